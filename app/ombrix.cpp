@@ -4,6 +4,7 @@
 #include "core/text.h"
 #include "forms/arguments.h"
 #include "forms/folders.h"
+#include "forms/trace_output.h"
 #include "qt/front.h"
 #include "qt/pictures.h"
 #include "qt/qt_runtime.h"
@@ -124,6 +125,9 @@ int main(int argc, char** argv) {
     Forms forms;
     auto engine = std::make_unique<Engine>(forms, runtime);
     Engine& e = *engine;
+    // OMBRIX_TRACE=1 writes the rule trace of every translation to standard error.
+    const std::unique_ptr<RuleTrace> trace = TraceToStandardError(false);
+    e.Trace = trace.get();
     Form_Load(e);
     QtFront front(e, runtime);
     QTimer::singleShot(0, [&] {

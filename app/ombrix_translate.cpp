@@ -5,6 +5,7 @@
 #include "forms/arguments.h"
 #include "forms/folders.h"
 #include "forms/runtime.h"
+#include "forms/trace_output.h"
 #include "ui/form1.h"
 
 #include <cstdio>
@@ -22,11 +23,13 @@ constexpr size_t kLongTranslation = 256 * 1024;
 int usage(const char* message) {
     std::ostream& out = message ? std::cerr : std::cout;
     if (message) out << "ombrix-translate: " << message << "\n";
-    out << "usage: ombrix-translate [--from fi|en] [--data DIR] [--] [TEXT...]\n"
+    out << "usage: ombrix-translate [--from fi|en] [--data DIR] [--trace] [--] [TEXT...]\n"
            "Translates TEXT (or standard input) from Finnish to English (--from fi, the default)\n"
            "or from English to Finnish (--from en) and prints the translation.\n"
            "Options take their value as --from en or --from=en; -- ends the options.\n"
            "  --data DIR   read the dictionaries from DIR\n"
+           "  --trace      write to standard error, for each word, the rule that ended it\n"
+           "               (also OMBRIX_TRACE=1)\n"
            "  --version    print the version\n"
            "  --help, -h   print this help\n";
     return message ? 2 : 0;
@@ -49,7 +52,7 @@ int main(int argc, char** argv) {
     using namespace ombrix;
     Return_Large_Buffers_To_System();
     const Arguments args = ParseArguments(std::vector<std::string>(argv + 1, argv + argc),
-                                          {"--from", "--data"}, {"--help", "-h", "--version"});
+                                          {"--from", "--data"}, {"--help", "-h", "--version", "--trace"});
     if (!args.error.empty()) return usage(args.error.c_str());
     if (args.has("--help") || args.has("-h")) return usage(nullptr);
     if (args.has("--version")) {
@@ -93,6 +96,8 @@ int main(int argc, char** argv) {
     Forms forms;
     auto engine = std::make_unique<Engine>(forms, runtime);
     Engine& e = *engine;
+    const std::unique_ptr<RuleTrace> trace = TraceToStandardError(args.has("--trace"));
+    e.Trace = trace.get();
     Form_Activate(e);
     if (!e.LoadErrors.empty()) {
         for (const auto& line : e.LoadErrors)

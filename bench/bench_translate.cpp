@@ -21,6 +21,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -29,6 +30,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #ifndef OMBRIX_SOURCE_DIR
 #define OMBRIX_SOURCE_DIR "."
@@ -402,40 +404,125 @@ void BM_StartUpAndOneWord(benchmark::State& state) {
 }
 BENCHMARK(BM_StartUpAndOneWord)->Unit(benchmark::kMillisecond);
 
+/// The environment variable under which this program, started again by itself, only runs the
+/// command it names and reports that command's own figures.
+constexpr const char* kMeasureChild = "OMBRIX_BENCH_MEASURE_CHILD";
+
+/// A child's CPU seconds and peak resident size as the system counts them for it alone.
+struct ChildFigures {
+    double cpu_seconds = 0;
+    long peak_kib = 0;
+    bool ok = false;
+};
+
+/// Runs `argv` with standard output to /dev/null and waits for it. The system counts into a
+/// child's peak the peak of the process whose memory it replaced when it started: a child
+/// started straight from this program would report this program's peak after the benchmarks
+/// before it. So the caller is a fresh, small copy of this program (see MeasuredChild).
+ChildFigures SpawnAndWait(char* const argv[]) {
+    posix_spawn_file_actions_t quiet;
+    posix_spawn_file_actions_init(&quiet);
+    posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
+    ChildFigures figures;
+    pid_t child = 0;
+    if (posix_spawn(&child, argv[0], &quiet, nullptr, argv, environ) == 0) {
+        int status = 0;
+        rusage usage{};
+        if (wait4(child, &status, 0, &usage) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0) {
+            const auto seconds = [](const timeval& t) {
+                return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6;
+            };
+            figures.cpu_seconds = seconds(usage.ru_utime) + seconds(usage.ru_stime);
+            figures.peak_kib = usage.ru_maxrss;
+            figures.ok = true;
+        }
+    }
+    posix_spawn_file_actions_destroy(&quiet);
+    return figures;
+}
+
+/// In the copy started under kMeasureChild, before the benchmarks' main: runs the arguments as
+/// the command and writes its figures to standard output, then ends.
+[[maybe_unused]] const bool kMeasuringChild = [] {
+    const char* measure = std::getenv(kMeasureChild);
+    if (measure == nullptr || *measure == '\0') return false;
+    std::ifstream cmdline("/proc/self/cmdline", std::ios::binary);
+    std::vector<std::string> args;
+    for (std::string arg; std::getline(cmdline, arg, '\0');)
+        args.push_back(arg);
+    std::vector<char*> argv;
+    for (size_t k = 1; k < args.size(); ++k)
+        argv.push_back(args[k].data());
+    argv.push_back(nullptr);
+    unsetenv(kMeasureChild);
+    const ChildFigures figures = argv.size() > 1 ? SpawnAndWait(argv.data()) : ChildFigures{};
+    std::printf("%d %.6f %ld\n", figures.ok ? 1 : 0, figures.cpu_seconds, figures.peak_kib);
+    std::fflush(stdout);
+    std::_Exit(figures.ok ? 0 : 1);
+}();
+
+/// The figures of `argv` run by a fresh copy of this program, whose own peak is a few MiB.
+ChildFigures MeasuredChild(const std::vector<std::string>& command) {
+    int out[2];
+    if (pipe(out) != 0) return {};
+    posix_spawn_file_actions_t to_pipe;
+    posix_spawn_file_actions_init(&to_pipe);
+    posix_spawn_file_actions_adddup2(&to_pipe, out[1], 1);
+    posix_spawn_file_actions_addclose(&to_pipe, out[0]);
+    std::vector<std::string> args = {"/proc/self/exe"};
+    args.insert(args.end(), command.begin(), command.end());
+    std::vector<char*> argv;
+    for (std::string& arg : args)
+        argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    std::vector<std::string> env_texts = {std::string(kMeasureChild) + "=1"};
+    for (char** v = environ; *v != nullptr; ++v)
+        if (!StartsWith(*v, std::string(kMeasureChild) + "=")) env_texts.emplace_back(*v);
+    std::vector<char*> env;
+    for (std::string& text : env_texts)
+        env.push_back(text.data());
+    env.push_back(nullptr);
+    pid_t launcher = 0;
+    const bool started = posix_spawn(&launcher, argv[0], &to_pipe, nullptr, argv.data(), env.data()) == 0;
+    posix_spawn_file_actions_destroy(&to_pipe);
+    close(out[1]);
+    std::string reply;
+    char buffer[256];
+    for (ssize_t n; started && (n = read(out[0], buffer, sizeof buffer)) > 0;)
+        reply.append(buffer, static_cast<size_t>(n));
+    close(out[0]);
+    int status = 0;
+    if (!started || waitpid(launcher, &status, 0) != launcher) return {};
+    ChildFigures figures;
+    int ok = 0;
+    std::istringstream in(reply);
+    if (!(in >> ok >> figures.cpu_seconds >> figures.peak_kib) || ok != 1) return {};
+    figures.ok = true;
+    return figures;
+}
+
 /// Start-up and one word as a user meets it the first time: ombrix-translate run as a fresh
 /// process, which has none of the data in its memory yet (the files may stand in the system's
 /// cache, as they do after an earlier run). Reports the child's CPU time (user and system)
-/// and its peak resident size; the real time includes the process's creation.
+/// and its own peak resident size; the real time includes the creation of the child and of the
+/// small process that starts it.
 void BM_ColdStartUpAndOneWord(benchmark::State& state) {
 #ifndef OMBRIX_TRANSLATE_PROGRAM
     state.SkipWithError("ombrix-translate is not built");
 #else
-    const std::string program = OMBRIX_TRANSLATE_PROGRAM;
-    const std::string data = std::string("--data=") + OMBRIX_DATA_DIR;
-    char* const argv[] = {const_cast<char*>(program.c_str()), const_cast<char*>(data.c_str()),
-                          const_cast<char*>("koira"), nullptr};
-    posix_spawn_file_actions_t quiet;
-    posix_spawn_file_actions_init(&quiet);
-    posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
+    const std::vector<std::string> command = {OMBRIX_TRANSLATE_PROGRAM,
+                                              std::string("--data=") + OMBRIX_DATA_DIR, "koira"};
     double cpu_seconds = 0;
     long peak_kib = 0;
     for (auto _ : state) {
-        pid_t child = 0;
-        if (posix_spawn(&child, program.c_str(), &quiet, nullptr, argv, environ) != 0) {
-            state.SkipWithError("ombrix-translate cannot be run");
+        const ChildFigures figures = MeasuredChild(command);
+        if (!figures.ok) {
+            state.SkipWithError("ombrix-translate cannot be run, or failed");
             break;
         }
-        int status = 0;
-        rusage usage{};
-        if (wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-            state.SkipWithError("ombrix-translate failed");
-            break;
-        }
-        const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
-        cpu_seconds += seconds(usage.ru_utime) + seconds(usage.ru_stime);
-        peak_kib = std::max(peak_kib, usage.ru_maxrss);
+        cpu_seconds += figures.cpu_seconds;
+        peak_kib = std::max(peak_kib, figures.peak_kib);
     }
-    posix_spawn_file_actions_destroy(&quiet);
     state.counters["child_cpu_ms"] = state.iterations() ? 1000.0 * cpu_seconds / state.iterations() : 0.0;
     state.counters["child_peak_MiB"] = static_cast<double>(peak_kib) / 1024.0;
 #endif

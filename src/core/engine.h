@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/shared_state.h"
+#include "core/trace_state.h"
 #include "data/state.h"
 #include "data/word_lists_state.h"
 #include "driver/repairs/repairs_state.h"
@@ -65,7 +66,8 @@ struct Engine : SharedState,
                 FiEnChainState,
                 EnFiState,
                 FinnishFormState,
-                UiState {
+                UiState,
+                TraceState {
     Engine(Forms& forms, Runtime& runtime) : ui(forms), rt(runtime) {}
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;

@@ -1,5 +1,6 @@
 // Word class choice from context: the entry guards and the first block of rows.
 #include "data/class_choice.h"
+#include "rules/vocabulary.h"
 
 #include "data/class_context.h"
 #include "data/dictionary.h"
@@ -57,14 +58,14 @@ void Choose_Word_Class_From_Context(Engine& e) {
 
     // Rows that run before an earlier preference is looked at.
     // After a personal pronoun: verb.
-    if (ends("29")) return verb();
+    if (ends(code::Pronoun)) return verb();
     // After a preposition, "of" + adjective, a possessive or an article: nominal.
-    if (ends("90")) return nominal();
-    if (ends("9001") && e.PreviousWordClass == 5) return nominal();
-    if (ends("98")) return nominal();
-    if (ends("61")) return nominal();
+    if (ends(code::Preposition)) return nominal();
+    if (ends(Seq<code::Preposition, code::Noun>) && e.PreviousWordClass == cls::Adjective) return nominal();
+    if (ends(code::Possessive)) return nominal();
+    if (ends(code::Article)) return nominal();
     // After an auxiliary, a form in -d is a participle.
-    if (ends("95") && EndsWith(K, "d")) return verb();
+    if (ends(code::Auxiliary) && EndsWith(K, "d")) return verb();
     // Followed by "of": nominal, even against a caller's verb request.
     if (holds([&] { return s(2) == "of"; })) {
         nominal();
@@ -73,7 +74,7 @@ void Choose_Word_Class_From_Context(Engine& e) {
     }
     e.ClassChoiceWord = K;
     // A name or an untranslated word before counts as a noun from now on.
-    if (ends("02")) attempt([&] { MidSet(e.ClassCodes, Len(e.ClassCodes) - 1, 2, "01"); });
+    if (ends(code::Name)) attempt([&] { MidSet(e.ClassCodes, Len(e.ClassCodes) - 1, 2, code::Noun); });
     if (e.PreferVerbSense + e.PreferNominalSense > 0) return;
 
     // Function words, months and days, addresses and superlatives are not class-ambiguous here.
@@ -128,11 +129,11 @@ void Choose_Word_Class_From_Context(Engine& e) {
     // A capitalised word inside the sentence is a name.
     if (si > 2 && holds([&] { return Left(s(0), 1) == UCase(Left(s(0), 1)); })) return nominal();
     if (si > 2 && holds([&] { return s(-2) == "of"; })) return nominal();
-    if (ends("9503")) return nominal();
+    if (ends(Seq<code::Auxiliary, code::Verb>)) return nominal();
     // Last word of the sentence.
     if (si + 2 >= e.SourceLast) return nominal();
     // After a singular noun with a singular subject: a compound noun.
-    if (ends("01") && e.SubjectPlural == 0 && e.PluralFlag == 0) return nominal();
+    if (ends(code::Noun) && e.SubjectPlural == 0 && e.PluralFlag == 0) return nominal();
 
     DoEvents(e);
     if (K == e.ClassChoiceLateKey) return;
@@ -142,17 +143,17 @@ void Choose_Word_Class_From_Context(Engine& e) {
     if (si > 2 && holds([&] { return InList(e.EnglishCasePrepositions, s(2)) & s(-2) == "to"; }))
         return verb();
     // After a genitive: the possessed noun.
-    if (ends("01") && holds([&] { return GM(e, -1) > 0; })) return nominal();
+    if (ends(code::Noun) && holds([&] { return GM(e, -1) > 0; })) return nominal();
     // After a plural subject noun a singular form is the verb.
-    if (ends("01") && e.SubjectPlural > 0 && e.PluralFlag == 0) return verb();
+    if (ends(code::Noun) && e.SubjectPlural > 0 && e.PluralFlag == 0) return verb();
     if (InWords<" and that but or still am have has had ">(K)) return;
     if (InList(e.AuxiliaryVerbs, K)) return;
     // Before "by" (or nothing): a passive participle.
     if (holds([&] { return InWords<" by  ">(s(2)); })) return verb();
     if (si > 2 && holds([&] { return InWords<" do does  ">(s(-2)); })) return verb();
     // After "of".
-    if (ends("91")) return nominal();
-    if (ends("01") && holds([&] { return InList(e.EnglishCasePrepositions, s(2)); })) return nominal();
+    if (ends(code::OfLink)) return nominal();
+    if (ends(code::Noun) && holds([&] { return InList(e.EnglishCasePrepositions, s(2)); })) return nominal();
     if (e.Tense > 0) return verb();
     // "Do/does X verb ...?": the third word is the verb.
     if (holds([&] {
@@ -165,11 +166,11 @@ void Choose_Word_Class_From_Context(Engine& e) {
     // "jotta pystyy" (in order to be able to) + verb.
     if (e.TargetIndex > 2 && holds([&] { return T(e, -1) == "jotta pystyy"; })) return verb();
     // After a noun: plural subject + singular form is a verb, otherwise a compound noun.
-    if (e.PreviousWordClass < 3 && e.SubjectPlural > 0 && e.PluralFlag == 0) return verb();
-    if (e.PreviousWordClass < 3 && e.SubjectPlural == 0 && e.PluralFlag == 0) return nominal();
+    if (e.PreviousWordClass < cls::Verb && e.SubjectPlural > 0 && e.PluralFlag == 0) return verb();
+    if (e.PreviousWordClass < cls::Verb && e.SubjectPlural == 0 && e.PluralFlag == 0) return nominal();
     // Before an object pronoun.
     if (holds([&] { return !s(2).empty() & InWords<" me you us them him her it ">(s(2)); })) return verb();
-    if (ends("01") && holds([&] { return s(2) == "as" & s(4) == "the"; })) return verb();
+    if (ends(code::Noun) && holds([&] { return s(2) == "as" & s(4) == "the"; })) return verb();
     // After an article or a preposition, an adjective-only line takes the adjective.
     if (si > 2 && holds([&] {
             return InWords<" a an the of in at from for on with ">(s(-2)) & InStr(e.EntryList, ":5") > 0 &
@@ -186,8 +187,8 @@ void Choose_Word_Class_From_Context(Engine& e) {
         e.NounContextCheck = 1;
         return;
     }
-    if (ends("01") && e.SubjectPlural == 0 && e.PreviousPendingWord.empty() && e.PluralFlag > 0 &&
-        !HasCode(e.ClassCodes, "03") && si > 8)
+    if (ends(code::Noun) && e.SubjectPlural == 0 && e.PreviousPendingWord.empty() && e.PluralFlag > 0 &&
+        !HasCode(e.ClassCodes, code::Verb) && si > 8)
         return verb();
     // After a modal.
     if (si > 4 && holds([&] { return InWords<" could would should will must ">(s(-4)); })) return verb();
@@ -210,26 +211,28 @@ void Choose_Word_Class_From_Context(Engine& e) {
     if (EndsWith(K, "s") && si > 5 && holds([&] { return s(-4) == "by" & EndsWith(s(-2), "ing"); }))
         return nominal();
     // The previous noun in the plural, then this: "cars need" is a verb.
-    if (ends("01") && holds([&] { return s(-2) == e.PreviousEntryKey + "s"; })) {
+    if (ends(code::Noun) && holds([&] { return s(-2) == e.PreviousEntryKey + "s"; })) {
         verb();
         e.VerbSenseHint = 1;
         e.VerbSenseLock = 1;
         return;
     }
     // Noun + this + article or quantifier: a verb governing an object.
-    if (ends("01") && holds([&] { return InWords<" a an the much many more ">(s(2)); }) &&
+    if (ends(code::Noun) && holds([&] { return InWords<" a an the much many more ">(s(2)); }) &&
         InStr(e.EntryList, ":3") > 0) {
         const int p = InStr(e.EntryList, ":");
         if (Mid(e.EntryList, p, 2) != ":3") attempt([&] { e.EntryList = Mid(e.EntryList, p + 2); });
         return verb();
     }
-    if (ends("01") && holds([&] { return Trim(s(1)).empty() & InWords<" a an the ">(s(2)); })) return verb();
-    if (ends("01") && holds([&] { return Trim(s(1)).empty() & InWords<" is are ">(s(2)); })) return nominal();
-    if (ends("01") && e.PluralFlag > 0 && e.SubjectPlural == 0) return verb();
-    if (ends("9509") && e.PluralFlag == 0 && e.Tense == 0 &&
+    if (ends(code::Noun) && holds([&] { return Trim(s(1)).empty() & InWords<" a an the ">(s(2)); }))
+        return verb();
+    if (ends(code::Noun) && holds([&] { return Trim(s(1)).empty() & InWords<" is are ">(s(2)); }))
+        return nominal();
+    if (ends(code::Noun) && e.PluralFlag > 0 && e.SubjectPlural == 0) return verb();
+    if (ends(Seq<code::Auxiliary, code::Other>) && e.PluralFlag == 0 && e.Tense == 0 &&
         holds([&] { return InList(e.IndeclinableWords, T(e, -1)); }))
         return nominal();
-    if (ends("9005")) return nominal();
+    if (ends(Seq<code::Preposition, code::Adjective>)) return nominal();
     if (si > 2 && holds([&] { return InWords<" something anything ">(s(-2)); })) return verb();
     if (holds([&] { return InWords<" something anything ">(s(2)); })) return verb();
     if (e.VerbSenseLock > 0) return verb();
@@ -237,15 +240,17 @@ void Choose_Word_Class_From_Context(Engine& e) {
     if (e.SavedPluralFlag > 0) e.SubjectPlural = 1;
     if (K == "man" && e.TargetIndex == 0) return nominal();
     if (holds([&] { return InWords<" me us them him it ">(s(2)); })) return;
-    if (ends("01") && e.PluralFlag > 0 && holds([&] { return s(2) == "of" & InWords<" a an the ">(s(4)); }))
+    if (ends(code::Noun) && e.PluralFlag > 0 &&
+        holds([&] { return s(2) == "of" & InWords<" a an the ">(s(4)); }))
         return nominal();
     if (si > 2 && holds([&] { return s(-2) == "please"; })) return verb();
     // Coordinated with a following word.
     if (holds([&] { return s(2) == "and"; })) return nominal();
     if (holds([&] { return s(2) == "or"; })) return nominal();
-    if (ends("0109") && e.PluralFlag > 0 && holds([&] { return s(2) == "to" & InWords<" then ">(s(-2)); }))
+    if (ends(Seq<code::Noun, code::Other>) && e.PluralFlag > 0 &&
+        holds([&] { return s(2) == "to" & InWords<" then ">(s(-2)); }))
         return verb();
-    if (ends("95") && holds([&] { return InWords<" a an the ">(s(2)); })) return verb();
+    if (ends(code::Auxiliary) && holds([&] { return InWords<" a an the ">(s(2)); })) return verb();
     // Finnish necessity words before the word: a verb follows.
     if (e.TargetIndex > 1 && holds([&] { return T(e, -1) == "t\xE4ytyy"; })) return verb();
     if (e.TargetIndex > 1 && holds([&] { return T(e, -1) == "on pakko"; })) return verb();

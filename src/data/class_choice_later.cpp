@@ -1,5 +1,6 @@
 // Word class choice from context: the later rows, after the checkpoint that sets the verb hint.
 #include "data/class_choice.h"
+#include "rules/vocabulary.h"
 
 #include "data/class_context.h"
 
@@ -26,7 +27,7 @@ void Choose_Word_Class_Later_Rules(Engine& e) {
     // A two-step condition: the first step protects the second from reading a missing slot.
     auto two_step = [](auto first, auto second) { return holds(first) && holds(second); };
     // The previous word becomes an adjective or an auxiliary.
-    auto set_previous_code = [&](const char* code) {
+    auto set_previous_code = [&](std::string_view code) {
         attempt([&] { MidSet(e.ClassCodes, e.TargetIndex - 1, 2, code); });
     };
     auto set_previous_word = [&](const char* word) {
@@ -39,22 +40,23 @@ void Choose_Word_Class_Later_Rules(Engine& e) {
     if (two_step([&] { return ti > 1 & e.PluralFlag > 0; },
                  [&] { return InList(e.NumberWords, e.PreviousEntryKey); }))
         return nominal();
-    if (two_step([&] { return ti > 1 & e.PluralFlag > 0; }, [&] { return e.PreviousWordClass == 3; }))
+    if (two_step([&] { return ti > 1 & e.PluralFlag > 0; }, [&] { return e.PreviousWordClass == cls::Verb; }))
         return nominal();
     if (holds([&] { return K == "vow" & s(2) == "to"; })) return;
     if (two_step([&] { return K == "cook" & si > 2; }, [&] { return s(-2) == "to"; })) return;
-    if (two_step([&] { return ends("9901") & e.PluralFlag > 0 & e.SubjectPlural > 0; },
-                 [&] { return Tag(e, -1) == "22"; }))
+    if (two_step(
+            [&] { return ends(Seq<code::Emptied, code::Noun>) & e.PluralFlag > 0 & e.SubjectPlural > 0; },
+            [&] { return Tag(e, -1) == tag::Plural; }))
         return nominal();
     // "virta" before a noun is the adjective "current": nykyinen.
-    if (two_step([&] { return ends("01"); }, [&] { return t(-1) == "virta"; })) {
-        set_previous_code("05");
+    if (two_step([&] { return ends(code::Noun); }, [&] { return t(-1) == "virta"; })) {
+        set_previous_code(code::Adjective);
         set_previous_word("nyky");
         return check();
     }
-    if (holds([&] { return ends("05") & e.PluralFlag > 0; })) return nominal();
+    if (holds([&] { return ends(code::Adjective) & e.PluralFlag > 0; })) return nominal();
     if (two_step([&] { return si > 4; }, [&] { return s(-4) == "able" & s(-2) == "to"; })) return;
-    if (two_step([&] { return ti > 1 & e.PreviousWordClass<3 & si> 4 & e.PluralFlag > 0; },
+    if (two_step([&] { return ti > 1 & e.PreviousWordClass<cls::Verb & si> 4 & e.PluralFlag > 0; },
                  [&] { return InWords<" a an ">(s(-4)) & GM(e, -1) == 0; }))
         return verb();
 
@@ -74,9 +76,10 @@ void Choose_Word_Class_Later_Rules(Engine& e) {
     if (K == "lasts") return verb();
     if (K == "long" && si == 1) return check();
     // After a numeral or a plural-tagged noun, a plural is a noun.
-    if (two_step([&] { return ti > 1; }, [&] { return Tag(e, -1) == "Nu" & e.PluralFlag > 0; }))
+    if (two_step([&] { return ti > 1; }, [&] { return Tag(e, -1) == tag::Numeral & e.PluralFlag > 0; }))
         return nominal();
-    if (two_step([&] { return ti > 1; }, [&] { return ends("01") & Tag(e, -1) == "22" & e.PluralFlag > 0; }))
+    if (two_step([&] { return ti > 1; },
+                 [&] { return ends(code::Noun) & Tag(e, -1) == tag::Plural & e.PluralFlag > 0; }))
         return nominal();
     if (two_step([&] { return si > 2; }, [&] { return InList(e.PreNounWords, lcs(-2)); })) return check();
     if (two_step([&] { return ti > 1; }, [&] { return lcs(-2) == "who"; })) return;
@@ -92,18 +95,19 @@ void Choose_Word_Class_Later_Rules(Engine& e) {
         e.VerbSenseHint = 0;
         return check();
     }
-    if (two_step([&] { return ends("01") & si > 4 & e.PluralFlag > 0; },
+    if (two_step([&] { return ends(code::Noun) & si > 4 & e.PluralFlag > 0; },
                  [&] { return InWordsLower<" a an the no any ">(s(-4)); }))
         return;
     // "paikallinen henkilö" before a noun is the adjective "paikallinen" (local).
-    if (two_step([&] { return ends("01"); }, [&] { return LCase(t(-1)) == "paikallinen henkil\xF6"; })) {
+    if (two_step([&] { return ends(code::Noun); },
+                 [&] { return LCase(t(-1)) == "paikallinen henkil\xF6"; })) {
         set_previous_word("paikallinen");
-        set_previous_code("05");
+        set_previous_code(code::Adjective);
         return check();
     }
-    if (two_step([&] { return ends("01"); }, [&] { return K == "starts"; })) return;
+    if (two_step([&] { return ends(code::Noun); }, [&] { return K == "starts"; })) return;
     if (two_step([&] { return ti > 1; }, [&] { return LCase(t(-1)) == "kanssa"; })) return nominal();
-    if (holds([&] { return ends("01") & K == "leave"; })) return;
+    if (holds([&] { return ends(code::Noun) & K == "leave"; })) return;
     if (holds([&] { return K == "need" & s(2) == "to"; })) return;
     if (two_step([&] { return K == "needs" & ti > 1; }, [&] { return LCase(t(-1)) == "jokainen"; })) return;
     if (two_step([&] { return K == "make" & ti > 1; }, [&] { return t(-1) == "to"; })) return;
@@ -115,31 +119,34 @@ void Choose_Word_Class_Later_Rules(Engine& e) {
     if (two_step([&] { return si > 2; },
                  [&] { return InWords<" a an the my your our their his her its ">(s(-2)); }))
         return nominal_not_verb();
-    if (two_step([&] { return ends("01") & e.PluralFlag > 0; }, [&] { return s(2) == "its"; })) return;
-    if (holds([&] { return e.PluralFlag > 0 & e.PreviousWordClass == 3; })) return check();
+    if (two_step([&] { return ends(code::Noun) & e.PluralFlag > 0; }, [&] { return s(2) == "its"; })) return;
+    if (holds([&] { return e.PluralFlag > 0 & e.PreviousWordClass == cls::Verb; })) return check();
     if (two_step([&] { return ti > 1; }, [&] { return EndsWith(t(-1), " pit\xE4isi"); })) return;
     if (two_step([&] { return ti > 1; },
                  [&] { return InWords<" someone no-one nobody ">(s(-2)) & e.PluralFlag > 0; }))
         return;
-    if (two_step([&] { return ends("09"); }, [&] { return InWords<" massa m\xE4ss\xE4 ">(Right(t(-1), 5)); }))
+    if (two_step([&] { return ends(code::Other); },
+                 [&] { return InWords<" massa m\xE4ss\xE4 ">(Right(t(-1), 5)); }))
         return check();
-    if (ends("9805")) return check();
+    if (ends(Seq<code::Possessive, code::Adjective>)) return check();
     if (two_step([&] { return ti > 1; }, [&] { return s(-2) == "one"; })) return check();
     if (two_step([&] { return ti > 1; }, [&] { return s(-2) == "to" & K == "rest"; })) return;
     if (two_step([&] { return ti > 1; }, [&] { return InWordsLower<" i you we they ">(t(-1)); })) return;
-    if (e.PreviousWordClass == 16) return;
-    if (ends("16")) return;
+    if (e.PreviousWordClass == cls::HeldConditional) return;
+    if (ends(code::HeldConditional)) return;
 
     DoEvents(e);
-    if (two_step([&] { return si > 1 & e.PreviousWordClass<3 & e.SubjectPlural> 0; },
+    if (two_step([&] { return si > 1 & e.PreviousWordClass<cls::Verb & e.SubjectPlural> 0; },
                  [&] { return Trim(s(-1)).empty(); }))
         return;
     // "X-ntly" after an auxiliary and an adjective: a perfect.
-    if (two_step([&] { return ends("9505"); }, [&] { return EndsWith(s(-2), "ntly"); })) {
+    if (two_step([&] { return ends(Seq<code::Auxiliary, code::Adjective>); },
+                 [&] { return EndsWith(s(-2), "ntly"); })) {
         e.Tense = 2;
         return;
     }
-    if (two_step([&] { return ends("0309"); }, [&] { return s(-2) == "that" & e.PluralFlag > 0; }))
+    if (two_step([&] { return ends(Seq<code::Verb, code::Other>); },
+                 [&] { return s(-2) == "that" & e.PluralFlag > 0; }))
         return check();
     if (holds([&] { return K == "level" & InList(e.NumberWords, s(2)); })) return check();
     if (holds([&] { return Val(s(2)) != 0 & K == "level"; })) return check();
@@ -156,7 +163,7 @@ void Choose_Word_Class_Later_Rules(Engine& e) {
     }
     if (two_step([&] { return ti > 1; }, [&] { return InWordsLower<" den det en et ">(s(-2)); })) return check();
     if (holds([&] { return InList(e.NumberWords, s(2)); })) return;
-    if (ends("0173")) return verb();
+    if (ends(Seq<code::Noun, code::Unwritten73>)) return verb();
     if (two_step([&] { return K == "offer" & si > 2; }, [&] { return s(-2) == "to"; })) return;
     if (holds([&] { return InList(e.AuxiliaryVerbs, s(2)); })) return check();
     if (two_step([&] { return e.PluralFlag > 0 & ti > 1; },
@@ -167,28 +174,29 @@ void Choose_Word_Class_Later_Rules(Engine& e) {
     if (two_step([&] { return (K == "cut" & ti > 1) | K == "set"; },
                  [&] { return InWords<" have has had ">(s(-2)); }))
         return;
-    if (holds([&] { return e.PluralFlag > 0 & e.SubjectPlural > 0 & e.PreviousWordClass < 3; }))
+    if (holds([&] { return e.PluralFlag > 0 & e.SubjectPlural > 0 & e.PreviousWordClass < cls::Verb; }))
         return check();
-    if (two_step([&] { return ends("01") & e.PluralFlag > 0 & s(2) == "to"; },
+    if (two_step([&] { return ends(code::Noun) & e.PluralFlag > 0 & s(2) == "to"; },
                  [&] { return GM(e, -1) == 0; }))
         return verb();
-    if (two_step([&] { return ends("95") & s(2) == "to"; },
+    if (two_step([&] { return ends(code::Auxiliary) & s(2) == "to"; },
                  [&] { return s(-2) == "are" & e.PluralFlag == 0; }))
         return;
     if (two_step([&] { return ti > 1; }, [&] { return t(-1) == "tulee olemaan"; })) return;
     if (two_step([&] { return si > 4; }, [&] { return s(-4) == "will" & s(-2) == "not"; })) return;
-    if (two_step([&] { return ends("9999"); }, [&] { return s(-4) == "would"; })) return nominal();
+    if (two_step([&] { return ends(Seq<code::Emptied, code::Emptied>); }, [&] { return s(-4) == "would"; }))
+        return nominal();
     if (two_step([&] { return e.CurrentEntryKey == "run"; },
                  [&] { return InWords<" a an the my your our their his her its ">(s(2)); }))
         return;
-    if (ends("0174")) return;
+    if (ends(Seq<code::Noun, code::Unwritten74>)) return;
     if (!(ti > 1 && si > 2)) return;
-    if (ends("2905")) return;
+    if (ends(Seq<code::Pronoun, code::Adjective>)) return;
     // "let's" was read as "sallia" (allow): here it is the auxiliary.
     if (holds([&] { return lcs(-2) == "let's"; })) {
         if (holds([&] { return t(-1) == "sallia"; })) {
             set_previous_word("is");
-            set_previous_code("95");
+            set_previous_code(code::Auxiliary);
         }
         return;
     }

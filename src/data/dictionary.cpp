@@ -1,5 +1,6 @@
 // Loading the dictionary index files into buckets and fetching the bucket of a word.
 #include "data/dictionary.h"
+#include "rules/vocabulary.h"
 
 #include "core/engine.h"
 #include "core/files.h"
@@ -549,7 +550,7 @@ std::string Unreadable_File_Message(const Engine& e, const std::string& what, co
 }
 
 bool Open_Target_Word_File(Engine& e) {
-    const bool english_target = Mid(e.ModeString, 9, 1) == "E";
+    const bool english_target = TargetIs(e, Language::English);
     const std::string name = english_target ? "English.wds" : "finnish.wds";
     // Asked for at every run: by the text of its name in the folder kept by the runtime, without
     // a copy of the folder or the path of its parts.

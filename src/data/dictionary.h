@@ -3,6 +3,7 @@
 
 #include "core/text.h"
 #include "data/data_checks.h"
+#include "rules/vocabulary.h"
 
 #include <string>
 #include <string_view>
@@ -18,16 +19,10 @@ void Load_Bilingual_Dictionaries(Engine& e);
 /// The same, keeping the bytes of each index file it read in `read` for the start-up checks.
 void Load_Bilingual_Dictionaries(Engine& e, DataFileBytes& read);
 
-/// The mode reads the Finnish dictionary: UCase(mode) == "OMBRIX_SE", without the copy. (Asked
-/// by every look-up and its shortcuts: kept in line.)
+/// The mode reads the Finnish dictionary: the whole mode is "Ombrix_SE" in any case. (Asked by
+/// every look-up and its shortcuts: kept in line.)
 inline bool Finnish_Mode(std::string_view mode) {
-    constexpr std::string_view kFinnish = "OMBRIX_SE";
-    if (mode.size() != kFinnish.size()) return false;
-    if (mode == "Ombrix_SE") return true; // as the program writes it
-    // From the end: the two direction letters, where the modes differ, come first.
-    for (size_t k = mode.size(); k-- > 0;)
-        if (UCaseChar(mode[k]) != kFinnish[k]) return false;
-    return true;
+    return IsModeAnyCase(mode, Direction::FinnishToEnglish);
 }
 
 /// Makes the bucket of `Word`'s first three characters current in `DictBucket`(1) (LF & bucket &

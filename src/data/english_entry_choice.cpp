@@ -1,5 +1,6 @@
 // Entry choice for English source words whose dictionary line offers a verb and a nominal sense.
 #include "data/english_entry_choice.h"
+#include "rules/vocabulary.h"
 
 #include "core/engine.h"
 #include "core/literal_compare.h"
@@ -49,7 +50,7 @@ bool Choose_English_Entry(Engine& e) {
     EntryTags tags(list);
 
     // 1. An adjective for a plural subject noun.
-    if (tags.Has(":5") && e.SubjectPlural > 0 && e.PreviousWordClass < 3) {
+    if (tags.Has(":5") && e.SubjectPlural > 0 && e.PreviousWordClass < cls::Verb) {
         bool stands = false;
         Fetch_Chosen(e, ":5", &stands);
         if (stands) e.WordFound = 1;
@@ -97,18 +98,19 @@ bool Choose_English_Entry(Engine& e) {
         m = 0;
     }
     // 10. Sentence-final after "of".
-    if (class_context::CodesEnd(e, "91") && e.SourceIndex + 2 > e.SourceLast) e.PreferNominalSense = 1;
+    if (class_context::CodesEnd(e, code::OfLink) && e.SourceIndex + 2 > e.SourceLast)
+        e.PreferNominalSense = 1;
     // 11-12. An adjective after an adverb in -sti, or after "adjective and".
     if (holds([&] {
-            return class_context::CodesEnd(e, "05") & !TrimView(next_token()).empty() &
-                   EndsWith(e.TargetWords[e.TargetIndex - 1], "sti") & tags.Has(":1") &
-                   tags.Has(":5") & e.PluralFlag == 0;
+            return class_context::CodesEnd(e, code::Adjective) & !TrimView(next_token()).empty() &
+                   EndsWith(e.TargetWords[e.TargetIndex - 1], "sti") & tags.Has(":1") & tags.Has(":5") &
+                   e.PluralFlag == 0;
         }))
         return Fetch_Chosen(e, ":5");
     if (holds([&] {
-            return class_context::CodesEnd(e, "0509") & !TrimView(next_token()).empty() &
-                   e.TargetWords[e.TargetIndex - 1] == "ja" & tags.Has(":1") & tags.Has(":5") &
-                   e.PluralFlag == 0;
+            return class_context::CodesEnd(e, Seq<code::Adjective, code::Other>) &
+                   !TrimView(next_token()).empty() & e.TargetWords[e.TargetIndex - 1] == "ja" &
+                   tags.Has(":1") & tags.Has(":5") & e.PluralFlag == 0;
         }))
         return Fetch_Chosen(e, ":5");
     // 13. "lasts" is left to the verb hint.
@@ -131,13 +133,14 @@ bool Choose_English_Entry(Engine& e) {
             e.NounContextCheck = 0;
         }
         if (e.SourceIndex == 1 && e.PluralFlag > 0) e.PreferNominalSense = 1;
-        if (class_context::CodesEnd(e, "05") && e.NounContextCheck > 0) e.PreferNominalSense = 1;
+        if (class_context::CodesEnd(e, code::Adjective) && e.NounContextCheck > 0) e.PreferNominalSense = 1;
         if (e.NounContextCheck > 0 &&
             holds([&] { return InWords<" of in on at to for from by ">(next_word()); }))
             e.PreferNominalSense = 1;
-        if (class_context::CodesEnd(e, "03") && e.PluralFlag == 0 && e.NounContextCheck > 0) e.ClassChosenFlag = 1;
+        if (class_context::CodesEnd(e, code::Verb) && e.PluralFlag == 0 && e.NounContextCheck > 0)
+            e.ClassChosenFlag = 1;
         if (holds([&] {
-                return class_context::CodesEnd(e, "01") & e.TargetIndex > 1 & e.NounContextCheck > 0 &
+                return class_context::CodesEnd(e, code::Noun) & e.TargetIndex > 1 & e.NounContextCheck > 0 &
                        e.GenitiveMarks[e.TargetIndex - 1] == 0;
             }))
             e.PreferNominalSense = 1;
@@ -183,11 +186,11 @@ bool Choose_English_Entry(Engine& e) {
     if (e.NounContextCheck <= 0 && e.PreferNominalSense <= 0 && e.ClassChosenFlag <= 0) return false;
 
     // 23. Nominal choice.
-    if (class_context::CodesEnd(e, "95") && tags.Has(":5")) {
+    if (class_context::CodesEnd(e, code::Auxiliary) && tags.Has(":5")) {
         e.PreferNominalSense = 0;
         e.ClassChosenFlag = 1;
     }
-    if (class_context::CodesEnd(e, "05") || e.SourceIndex + 2 >= e.SourceLast) {
+    if (class_context::CodesEnd(e, code::Adjective) || e.SourceIndex + 2 >= e.SourceLast) {
         if (e.ClassChosenFlag == 0 && tags.Has(":1") && tags.Has(":5"))
             e.PreferNominalSense = 1;
     }
@@ -207,7 +210,9 @@ bool Choose_English_Entry(Engine& e) {
     // A word that ends its clause after a full verb, alone or after an adverbial, tells how or
     // when the verb happens: the adverb, where the line has one (came late, came home late ->
     // myöhään), not the predicate adjective that a be-form takes.
-    if (tags.Has(":8") && (class_context::CodesEnd(e, "03") || class_context::CodesEnd(e, "0308")) &&
+    if (tags.Has(":8") &&
+        (class_context::CodesEnd(e, code::Verb) ||
+         class_context::CodesEnd(e, Seq<code::Verb, code::Adverbial>)) &&
         holds([&] { return next_token() != " "; }))
         return Fetch(e, ":8");
     int found = 0;

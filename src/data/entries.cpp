@@ -1,5 +1,6 @@
 // Entry decoding: walking an entry list to a class and reading the entry's word-file line.
 #include "data/entries.h"
+#include "rules/vocabulary.h"
 
 #include "core/engine.h"
 #include "core/text.h"
@@ -157,7 +158,7 @@ bool Fetch_In_Context(Engine& e, std::string& selector, std::string& list) {
     }
     if (InStr(source, " ") == 0 && InStr(source, "-") == 0) {
         if (selector == ":5" && e.PreferNominalSense > 0 && e.PluralFlag > 0) selector = ":1";
-        if (selector == ":5" && codes2 == "01" && Holds_Tag(list, ":1")) selector = ":1";
+        if (selector == ":5" && codes2 == code::Noun && Holds_Tag(list, ":1")) selector = ":1";
     }
     if (selector.empty() || !Holds_Tag(list, selector.c_str())) selector = First_Entry_Tag(list);
     const std::string copy = list;
@@ -180,7 +181,7 @@ bool Fetch_In_Context(Engine& e, std::string& selector, std::string& list) {
     // A capitalised word after one copied unchanged is a name, not a verb. The slot test comes
     // first: the first words of a sentence have no word two slots back, and a faulting read there
     // must not withdraw every hit they get.
-    if (e.TargetIndex > 2 && e.WordClass == 3 && holds([&] {
+    if (e.TargetIndex > 2 && e.WordClass == cls::Verb && holds([&] {
             const std::string back = e.TargetWords[e.TargetIndex - 2];
             return back == e.SourceWords[e.SourceIndex - 2] & Val(back) == 0 &
                    Left(source, 1) == UCase(Left(source, 1));

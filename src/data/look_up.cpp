@@ -1,5 +1,6 @@
 // Word look-up: fixed cases, the user word pairs, then the dictionary line and its entry choice.
 #include "data/look_up.h"
+#include "rules/vocabulary.h"
 
 #include "core/engine.h"
 #include "core/literal_compare.h"
@@ -59,17 +60,6 @@ constexpr uint32_t kFixedNameLengths = [] {
 }();
 bool May_Be_Fixed_Name(const std::string& key) {
     return key.size() < 32 && ((kFixedNameLengths >> key.size()) & 1) != 0;
-}
-
-// Character n (from 1) of the mode string is `c`: Mid(ModeString, n, 1) == c, without the copy.
-bool Mode_Char_Is(const Engine& e, size_t n, char c) {
-    return e.ModeString.size() >= n && e.ModeString[n - 1] == c;
-}
-bool Finnish_Source(const Engine& e) {
-    return Mode_Char_Is(e, 8, 'S');
-}
-bool English_Source(const Engine& e) {
-    return Mode_Char_Is(e, 9, 'S');
 }
 
 // The text without blanks at either end, as Trim gives it, without the copy.
@@ -192,18 +182,19 @@ void Choose_Entry_Generic(Engine& e, const std::string& Ending, int Cut) {
     }
     if (InStr(source, " ") == 0 && InStr(source, "-") == 0) {
         if (selector == ":5" && e.PreferNominalSense > 0 && e.PluralFlag > 0) selector = ":1";
-        if (selector == ":5" && codes2 == "01" && Holds_Tag(list, ":1")) selector = ":1";
+        if (selector == ":5" && codes2 == code::Noun && Holds_Tag(list, ":1")) selector = ":1";
     }
     if (selector.empty() || !Holds_Tag(list, selector.c_str())) selector = First_Entry_Tag(list);
     // A Finnish word written with a capital inside the sentence, or in a case at its start, is a
     // name: of a word with a proper-noun sense, that sense ("Suomessa" Finland, "Ruotsiin" Sweden;
     // "suomea" in lower case stays the language).
-    if (Finnish_Source(e) && Holds_Tag(list, ":2") && !source.empty() && IsLetter1252(source[0]) &&
-        source[0] == UCaseChar(source[0]) && (e.SourceIndex > 2 || LCase(source) != e.LookupText))
+    if (SourceIs(e, Language::Finnish) && Holds_Tag(list, ":2") && !source.empty() &&
+        IsLetter1252(source[0]) && source[0] == UCaseChar(source[0]) &&
+        (e.SourceIndex > 2 || LCase(source) != e.LookupText))
         selector = ":2";
     if (e.PossessiveStripFlag > 0) selector = ":3";
     // After a preposition: "for" asks for a noun, otherwise an adjective stands in for it.
-    if (English_Source(e) && codes2 == "90" && Ending.empty() && Cut == 0) {
+    if (TargetIs(e, Language::Finnish) && codes2 == code::Preposition && Ending.empty() && Cut == 0) {
         if (holds([&] { return e.SourceWords[e.SourceIndex - 2] == "for"; })) selector = ":1";
         if (!Holds_Tag(list, selector.c_str())) selector = ":5";
     }
@@ -230,9 +221,9 @@ void Choose_Entry_Generic(Engine& e, const std::string& Ending, int Cut) {
     e.CurrentEntryKey = e.LookupText;
     // An adjective sense for the previous noun when this word is a noun too.
     if (holds([&] {
-            return English_Source(e) &
-                   e.WordClass<3 & e.SubjectPlural == 0 & codes2 == "01" & !EndsWith(source, "s") &
-                               Left(source, 1) != UCase(Left(source, 1)) &
+            return TargetIs(e, Language::Finnish) &
+                   e.WordClass<cls::Verb & e.SubjectPlural == 0 & codes2 == code::Noun &
+                               !EndsWith(source, "s") & Left(source, 1) != UCase(Left(source, 1)) &
                                InStr(e.SlotEntryLists[e.TargetIndex], ":5")> 0;
         })) {
         e.EntrySlotIndex = e.TargetIndex - 2;
@@ -241,7 +232,7 @@ void Choose_Entry_Generic(Engine& e, const std::string& Ending, int Cut) {
         Get_Translation_By_Class(e, adjective, sel);
         if (!adjective.empty()) {
             e.TargetWords.set(e.TargetIndex - 2, adjective);
-            attempt([&] { MidSet(e.ClassCodes, e.TargetIndex - 2, 2, "05"); });
+            attempt([&] { MidSet(e.ClassCodes, e.TargetIndex - 2, 2, code::Adjective); });
         }
     }
     e.SlotEntryLists.set(e.TargetIndex, e.EntryList);
@@ -257,7 +248,7 @@ void Look_Up_Dictionary(Engine& e, const std::string& second_key, const std::str
         e.LookupText += ' ';
     const std::string& bucket = e.DictBucket.get(1);
     e.WordFound = Find_Headword_Line(e, first_key.view());
-    if (e.WordFound == 0 && English_Source(e) && EndsWith(e.LookupText, "ise"))
+    if (e.WordFound == 0 && TargetIs(e, Language::Finnish) && EndsWith(e.LookupText, "ise"))
         e.WordFound = Find_Headword_Line(e, Left(e.LookupText, Len(e.LookupText) - 2) + "ze");
     if (e.WordFound == 0 && !second_key.empty()) {
         e.WordFound = Find_Headword_Line(e, second_key);
@@ -300,7 +291,7 @@ void Look_Up_Dictionary(Engine& e, const std::string& second_key, const std::str
     }
     e.LookupSpacePos = InStr(e.LookupText, " ");
     // After an article a noun; a word already found to be a past form is a verb.
-    if (English_Source(e) && e.SourceIndex > 2) {
+    if (TargetIs(e, Language::Finnish) && e.SourceIndex > 2) {
         if (holds([&] { return InWordsLower<" a an the ">(e.SourceWords[e.SourceIndex - 2]); })) {
             std::string selector = Holds_Tag(e.EntryList, ":1")   ? ":1"
                                    : Holds_Tag(e.EntryList, ":2") ? ":2"
@@ -314,7 +305,7 @@ void Look_Up_Dictionary(Engine& e, const std::string& second_key, const std::str
             return;
         }
     }
-    if (English_Source(e) && several && InStr(e.LookupText, " ") == 0) {
+    if (TargetIs(e, Language::Finnish) && several && InStr(e.LookupText, " ") == 0) {
         if (Choose_English_Entry(e)) return;
     }
     Choose_Entry_Generic(e, Ending, Cut);
@@ -470,14 +461,14 @@ namespace {
     // The class codes' last four characters are compared in place.
     if (e.PreferNominalSense == 0 && holds([&] {
             const std::string& codes = e.ClassCodes;
-            return English_Source(e) &
+            return TargetIs(e, Language::Finnish) &
                    (codes.size() >= 4 && std::memcmp(codes.data() + codes.size() - 4, "0390", 4) == 0) &
                    std::as_const(e.TargetWords)[e.TargetIndex - 1] == "to";
         })) {
         e.PreferVerbSense = 1;
         e.PreferNominalSense = 0;
     }
-    if (Mode_Char_Is(e, 8, 'E') && Mode_Char_Is(e, 9, 'S') && e.SourceIndex > 2) {
+    if (SourceIs(e, Language::English) && TargetIs(e, Language::Finnish) && e.SourceIndex > 2) {
         // The word two back is read in place.
         if (holds([&] {
                 const std::string& back = e.SourceWords[e.SourceIndex - 2];
@@ -502,26 +493,26 @@ void Look_Up_Word(Engine& e, int& Cut, std::string& Ending) {
     // Names that stay as they are.
     if (May_Be_Fixed_Name(e.LookupKey)) {
         if (const std::string_view name = Untranslated_Name(e.LookupKey); !name.empty()) {
-            Write_Fixed(e, std::string(name), 2);
+            Write_Fixed(e, std::string(name), cls::ProperNoun);
             DoEvents(e);
             return;
         }
         if (e.LookupKey == kSurnameWord && source == kSurnameCapitalised) {
-            Write_Fixed(e, kSurnameCapitalised, 2);
+            Write_Fixed(e, kSurnameCapitalised, cls::ProperNoun);
             DoEvents(e);
             return;
         }
         if (e.LookupKey == kJuniorWord && source == kJuniorWritten) {
-            Write_Fixed(e, kJuniorWritten, 2);
+            Write_Fixed(e, kJuniorWritten, cls::ProperNoun);
             DoEvents(e);
             return;
         }
     }
     // An English preposition that governs a Finnish case stays in its own slot.
     // The list is the same from one word to the next: the engine's set of its words answers.
-    if (!e.ModeString.empty() && e.ModeString.back() == 'S' &&
+    if (ModeEndsIn(e, Language::Finnish) &&
         e.CasePrepositionSet.InList(e.EnglishCasePrepositions, e.LookupKey, e.FixedListsRun))
-        Write_Fixed(e, e.LookupKey, 90);
+        Write_Fixed(e, e.LookupKey, cls::Preposition);
 
     // The cut must leave the first word of a word group whole.
     const size_t blank = e.LookupKey.find(' ');
@@ -547,7 +538,7 @@ void Look_Up_Word(Engine& e, int& Cut, std::string& Ending) {
         if (!Ending.empty()) e.LookupText.append(Ending);
     }
     if (!Ending.empty()) {
-        if (Finnish_Source(e)) {
+        if (SourceIs(e, Language::Finnish)) {
             Switch_Vowel_Harmony_In_Place(Ending);
             second_key.append(stem);
             second_key.append(Ending);
@@ -566,12 +557,12 @@ void Look_Up_Word(Engine& e, int& Cut, std::string& Ending) {
         return;
     }
     Sense_Preferences(e);
-    if (Finnish_Source(e) && (e.LookupText == "mui" || e.LookupText == "jao")) {
+    if (SourceIs(e, Language::Finnish) && (e.LookupText == "mui" || e.LookupText == "jao")) {
         if (e.LookupText == "mui") {
             e.PluralFlag = 1;
-            Write_Fixed(e, "other", 5);
+            Write_Fixed(e, "other", cls::Adjective);
         } else {
-            Write_Fixed(e, "share", 1);
+            Write_Fixed(e, "share", cls::Noun);
         }
         DoEvents(e);
         return;

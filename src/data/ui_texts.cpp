@@ -1,5 +1,6 @@
 // Interface texts: the message blocks and help texts after the synonym part of the resource file.
 #include "data/ui_texts.h"
+#include "rules/vocabulary.h"
 
 #include "core/engine.h"
 #include "core/files.h"
@@ -52,11 +53,10 @@ void Set_Captions(Engine& e, bool english) {
         f.Menu_2[k].Caption = msg(16 + k);
     f.Menu_6[1].Caption = english ? "English > Finnish" : "Englanti > Suomi";
     f.Menu_6[2].Caption = english ? "Finnish > English" : "Suomi > Englanti";
-    const std::string direction = Mid(e.ModeString, 8, 2);
-    if (direction == "SE") {
+    if (LettersAre(e, Direction::FinnishToEnglish)) {
         f.Menu_6[2].Checked = true;
         f.Menu_6[1].Checked = false;
-    } else if (direction == "ES") {
+    } else if (LettersAre(e, Direction::EnglishToFinnish)) {
         f.Menu_6[1].Checked = true;
         f.Menu_6[2].Checked = false;
     }

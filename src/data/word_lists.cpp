@@ -1,5 +1,6 @@
 // The built-in word lists: which literal each list takes for each source language.
 #include "data/word_lists.h"
+#include "rules/vocabulary.h"
 
 #include "core/engine.h"
 #include "core/text.h"
@@ -12,18 +13,17 @@ namespace lit = word_list_literals;
 
 void Init_Word_Lists(Engine& e) {
     if (e.TablesLoaded == 0) Load_Grammar_Tables(e);
-    const std::string source = Mid(e.ModeString, 8, 1);
     // The English-source values of the lists that a Finnish source sets for itself below, which
     // every other source keeps.
-    if (source != "S") {
+    if (!SourceIs(e, Language::Finnish)) {
         e.ModifierWords = lit::kEnModifierWords;
         e.FinnishCaseEndings = lit::kEnFinnishCaseEndings;
         e.EnglishCasePrepositions = lit::kEnEnglishCasePrepositions;
         e.PunctuationChars = lit::kEnPunctuationChars;
     }
     e.TitleNouns = lit::kTitleNouns;
-    if (source == "E") Init_English_Source_Lists(e);
-    if (source == "S") Init_Finnish_Source_Lists(e);
+    if (SourceIs(e, Language::English)) Init_English_Source_Lists(e);
+    if (SourceIs(e, Language::Finnish)) Init_Finnish_Source_Lists(e);
     e.IndeclinableWords = lit::kIndeclinableWords;
 }
 

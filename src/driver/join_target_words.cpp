@@ -5,6 +5,7 @@
 #include "core/text.h"
 #include "driver/driver.h"
 #include "driver/slot_access.h"
+#include "rules/vocabulary.h"
 
 #include <algorithm>
 
@@ -149,14 +150,14 @@ void Join_Target_Words(Engine& e) {
     }
 
     // J3: "Are/Is ... ?" is a Finnish yes/no question.
-    if (driver::TargetLetter(e) == 'S') {
+    if (TargetIs(e, Language::Finnish)) {
         if (Tgt(e, 1) == "Are" && TrimView(Tgt(e, e.TargetIndex)) == "?") SetTgt(e, 1, "Onko");
         if (Tgt(e, 1) == "Is" && TrimView(Tgt(e, e.TargetIndex)) == "?") SetTgt(e, 1, "Onko");
     }
 
     // J4, J5
     const int end = e.TargetIndex;
-    if (driver::Direction(e) == "ES") {
+    if (LettersAre(e, Direction::EnglishToFinnish)) {
         for (int k = start; k <= end; ++k)
             RepairEnglishToFinnishSlot(e, k);
     }

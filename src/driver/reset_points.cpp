@@ -1,6 +1,7 @@
 // The reset points of a translation: what a run, a sentence and a word start afresh with.
 #include "core/engine.h"
 #include "driver/driver.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix {
 
@@ -73,7 +74,7 @@ void Reset_Sentence_State(Engine& e) {
     // No word of an earlier sentence waits in a target slot for a rule that reads ahead.
     e.TargetWords.clear();
     e.SubjectPlural = 0;
-    e.PreviousWordClass = 0;
+    e.PreviousWordClass = cls::None;
     e.SavedPluralFlag = 0;
     e.SavedSubjectPlural = 0;
     e.AgreementPlural = 0;
@@ -150,7 +151,7 @@ void Reset_Word_State(Engine& e) {
     e.CompoundReanalysis = false;
     e.IngFlag = 0;
     e.Tense = 0;
-    e.WordClass = 0;
+    e.WordClass = cls::None;
     e.PluralFlag = 0;
     ResetTokenizerMarks(e);
     e.CurrentEntry.clear();

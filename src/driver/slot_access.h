@@ -1,9 +1,10 @@
 // Short-hands of the driver's own code for the token arrays and the direction.
 #pragma once
 
-#include "core/engine.h"
 #include "core/char_set.h"
+#include "core/engine.h"
 #include "core/text.h"
+#include "rules/vocabulary.h"
 
 #include <cstring>
 #include <span>
@@ -192,17 +193,6 @@ inline bool AllUpper(const std::string& s) {
     for (const char c : s)
         if (UCaseChar(c) != c) return false;
     return true;
-}
-
-inline char SourceLetter(const Engine& e) {
-    return e.ModeString.size() >= 8 ? e.ModeString[7] : ' ';
-}
-inline char TargetLetter(const Engine& e) {
-    return e.ModeString.size() >= 9 ? e.ModeString[8] : ' ';
-}
-/// Characters 8 and 9 of `ModeString` (a view into it).
-inline std::string_view Direction(const Engine& e) {
-    return e.ModeString.size() >= 9 ? std::string_view(e.ModeString).substr(7, 2) : std::string_view();
 }
 
 } // namespace ombrix::driver

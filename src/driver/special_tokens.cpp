@@ -6,6 +6,7 @@
 #include "driver/driver.h"
 #include "driver/slot_access.h"
 #include "driver/tokenizer/tokenize_in_place.h"
+#include "rules/vocabulary.h"
 
 #include <algorithm>
 
@@ -39,7 +40,7 @@ void PairCopy(Engine& e) {
     CopyToTarget(e, W(e, 1));
     e.SourceIndex += 2;
     RefreshKey(e);
-    e.ClassCodes += "09";
+    e.ClassCodes += code::Other;
 }
 
 /// One slot goes to the target; the word/separator parity shifts by one.
@@ -85,7 +86,7 @@ void HandleFinnishPatterns(Engine& e) {
     // Letter greeting: "Terve" + name at the start of the sentence.
     if (Is(e, 0, "Terve") && e.SourceIndex < 2 && StartsUpper(W(e, 2))) {
         CopyToTarget(e, "Dear");
-        e.ClassCodes += "99";
+        e.ClassCodes += code::Emptied;
         e.SourceIndex += 1;
     }
     // Lower-case "oy" with "Ab" further on: the words up to "Ab" are stepped over.
@@ -224,7 +225,7 @@ void Handle_Special_Tokens(Engine& e) {
             SetW(e, 0, t.substr(n));
             if (!BlankToken(e)) {
                 CopyToTarget(e, "");
-                e.ClassCodes += "09";
+                e.ClassCodes += code::Other;
             }
             // The key is the word without the mark, so the rules after this see the word itself
             // ("(The dog" has its article).
@@ -234,7 +235,7 @@ void Handle_Special_Tokens(Engine& e) {
     PassBlankToken(e);
 
     // Finnish to English only ("SE", characters 8 and 9 of the mode).
-    if (SourceLetter(e) != 'S' || TargetLetter(e) != 'E') return;
+    if (!SourceIs(e, Language::Finnish) || !TargetIs(e, Language::English)) return;
     HandleFinnishPatterns(e);
 }
 

@@ -3,6 +3,7 @@
 #include "core/text.h"
 #include "driver/driver.h"
 #include "driver/slot_access.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix {
 
@@ -145,7 +146,7 @@ void Split_Into_Sentences(Engine& e) {
     e.SourceSentences.reset(0, -1);
     // The working text is rewritten in place and put back at the end: nothing reads it meanwhile.
     std::string w = std::move(e.TextParts[1]);
-    const bool finnish_target = !e.ModeString.empty() && UCaseChar(e.ModeString.back()) == 'S';
+    const bool finnish_target = ModeEndsInAnyCase(e, Language::Finnish);
 
     // P2: a leading dash is no sentence start.
     if (StartsWith(w, "\x96")) w.insert(0, " ");

@@ -4,6 +4,7 @@
 #include "core/literal_compare.h"
 #include "core/text.h"
 #include "driver/driver.h"
+#include "rules/vocabulary.h"
 
 #include "data/dictionary.h"
 #include "data/word_lists.h"
@@ -97,7 +98,7 @@ std::string ColonInClockTimes(std::string w) {
 /// The user's word pairs of the source language. A file of four characters or fewer is deleted,
 /// judged by its real size after a read that worked: a file that cannot be read is never deleted.
 void ReadUserWordPairs(Engine& e) {
-    e.UserDbFile = UCaseChar(SourceLetter(e)) == 'E' ? "English.oma" : "Finnish.oma";
+    e.UserDbFile = SourceIsAnyCase(e, Language::English) ? "English.oma" : "Finnish.oma";
     // Most runs find no file: it is asked for by its name as the folder's path and the file name
     // make it, without the path of its parts being made, and that path only for a file found.
     const std::filesystem::path& folder = e.rt.UserFolderInPlace();
@@ -254,7 +255,7 @@ void Finish_Translated_Sentence(Engine& e) {
     }
     if (HasSuffix(s, " of")) s.resize(s.size() - 3);
     Polish_Translated_Sentence(e);
-    if (TargetLetter(e) == 'S') ReplaceRows(s, kFinnishTargetRepairs);
+    if (TargetIs(e, Language::Finnish)) ReplaceRows(s, kFinnishTargetRepairs);
     KeepMarksOfTheSource(e, s);
     JoinCutSentence(e, s);
     GoOnAfterQuotationOrColon(e, s);
@@ -299,7 +300,7 @@ void Translate_Text(Engine& e) {
     e.ui.Form2.Combo2.Clear();
     e.WordStateLines.clear();
     // Clock times are rewritten in a Finnish source only: an English "3.5" is a decimal.
-    const bool finnish_source = UCaseChar(SourceLetter(e)) != 'E';
+    const bool finnish_source = !SourceIsAnyCase(e, Language::English);
     std::string w = finnish_source ? ColonInClockTimes(e.SourceText) : e.SourceText;
     ReplaceInPlace(w, "p\xE4ivitetty", " p\xE4ivitetty");
     SetWorkingText(e, std::move(w));

@@ -2,12 +2,14 @@
 #include "core/engine.h"
 #include "core/literal_compare.h"
 #include "core/literal_lists.h"
+#include "core/rule_trace.h"
 #include "core/text.h"
 #include "data/dictionary.h"
 #include "data/look_up.h"
 #include "driver/driver.h"
 #include "driver/slot_access.h"
 #include "rules/common/unknown_words/unknown_words.h"
+#include "rules/vocabulary.h"
 
 #include <algorithm>
 #include <array>
@@ -31,6 +33,8 @@ void LookUpPlain(Engine& e) {
 void FinnishUnknownWord(Engine& e) {
     const std::string token = Token(e);
     Split_Finnish_Compound(e);
+    if (e.Trace && e.WordFound > 0) [[unlikely]]
+        rule_trace::From(e, "the unknown-word analysis (compound split)");
     SetToken(e, token);
     if (e.WordFound > 0) e.CurrentEntryKey = Tgt(e, e.TargetIndex);
 
@@ -40,7 +44,7 @@ void FinnishUnknownWord(Engine& e) {
         if (HasSuffix(e.LookupKey, "in")) {
             ++e.TargetIndex;
             AssignTgt(e, e.TargetIndex, [&] { return Left(token, Len(token) - 2); });
-            e.WordClass = 2;
+            e.WordClass = cls::ProperNoun;
             e.GenitiveMarks.set(e.TargetIndex, 1);
             e.WordFound = 1;
         }
@@ -56,7 +60,7 @@ void FinnishUnknownWord(Engine& e) {
                 e.WordFound = 1;
                 ++e.TargetIndex;
                 AssignTgt(e, e.TargetIndex, [&] { return Left(token, Len(token) - 4); });
-                e.WordClass = 2;
+                e.WordClass = cls::ProperNoun;
             }
         }
     }
@@ -92,7 +96,7 @@ void Apply_Word_Fallbacks(Engine& e) {
     // Finnish "on" left as it is reads "is".
     if (Tgt(e, e.TargetIndex) == "on") {
         SetTgt(e, e.TargetIndex, "is");
-        e.WordClass = 95;
+        e.WordClass = cls::Auxiliary;
     }
     DoEvents(e);
 
@@ -118,7 +122,7 @@ void Apply_Word_Fallbacks(Engine& e) {
         SetToken(e, LCase(Token(e)));
 
     // An English -ing word before "of" or a preposition is tried again as a noun.
-    if (HasSuffix(e.LookupKey, "ing") && SourceLetter(e) == 'E' && e.WordFound == 0 &&
+    if (HasSuffix(e.LookupKey, "ing") && SourceIs(e, Language::English) && e.WordFound == 0 &&
         (Src(e, e.SourceIndex + 2) == "of" || InList(e.EnglishCasePrepositions, Src(e, e.SourceIndex + 2)))) {
         e.PreferNominalSense = 1;
         LookUpPlain(e);
@@ -127,15 +131,15 @@ void Apply_Word_Fallbacks(Engine& e) {
     // Words in capitals (and numbers) are kept as they are.
     if (e.WordFound == 0 && AllUpper(Token(e))) {
         e.WordFound = 1;
-        e.WordClass = SourceLetter(e) == 'E' ? 1 : 2;
+        e.WordClass = SourceIs(e, Language::English) ? cls::Noun : cls::ProperNoun;
         CopyToTarget(e, Token(e));
     }
 
     // A capitalised word before a Finnish target is a name: it is marked with ":".
-    if (TargetLetter(e) == 'S' && e.WordFound == 0 && e.TargetIndex > 1 && StartsUpper(Token(e))) {
+    if (TargetIs(e, Language::Finnish) && e.WordFound == 0 && e.TargetIndex > 1 && StartsUpper(Token(e))) {
         SetToken(e, Token(e) + ":");
         e.WordFound = 1;
-        e.WordClass = 1;
+        e.WordClass = cls::Noun;
         CopyToTarget(e, Token(e));
     }
 
@@ -146,38 +150,40 @@ void Apply_Word_Fallbacks(Engine& e) {
     // The unknown-word fall-back.
     if (e.WordFound == 0) {
         e.LookupKey = LCase(Token(e));
-        if (SourceLetter(e) == 'S') {
+        if (SourceIs(e, Language::Finnish)) {
             FinnishUnknownWord(e);
         } else {
             Split_Finnish_Compound(e);
+            if (e.Trace && e.WordFound > 0) [[unlikely]]
+                rule_trace::From(e, "the unknown-word analysis (compound split)");
             if (e.WordFound > 0) e.CurrentEntryKey = Tgt(e, e.TargetIndex);
         }
     }
     DoEvents(e);
 
     // English "of" and "eg" left over have no word of their own.
-    if (SourceLetter(e) == 'E' && e.WordFound == 0 && InWords<" of eg ">(Token(e))) {
+    if (SourceIs(e, Language::English) && e.WordFound == 0 && InWords<" of eg ">(Token(e))) {
         e.WordFound = 1;
         CopyToTarget(e, " ");
-        e.WordClass = 9;
+        e.WordClass = cls::Other;
     }
     // Capitalised words after the first slot are names.
     if (e.WordFound == 0 && e.TargetIndex > 1 && StartsUpper(Token(e))) {
         e.WordFound = 1;
         CopyToTarget(e, Token(e));
-        e.WordClass = 2;
+        e.WordClass = cls::ProperNoun;
     }
     // "in" stays a preposition.
     if (Token(e) == "in" && e.WordFound == 0) {
         CopyToTarget(e, "in");
-        e.WordClass = 90;
+        e.WordClass = cls::Preposition;
         e.WordFound = 1;
     }
     // A capitalised word that is no number (the first word of a sentence) is kept.
     if (e.WordFound == 0 && Val(Token(e)) == 0 && StartsUpper(Token(e))) {
         CopyToTarget(e, Token(e));
         e.WordFound = 1;
-        e.WordClass = 2;
+        e.WordClass = cls::ProperNoun;
     }
 }
 
@@ -300,7 +306,7 @@ void Offer_Unknown_Word(Engine& e, const std::string& word) {
 
 void List_Untranslated_Words(Engine& e) {
     if (e.SingleWordMode > 0) return;
-    const bool finnish_source = SourceLetter(e) != 'E';
+    const bool finnish_source = !SourceIs(e, Language::English);
     // A source word is listed only where a word of the translation begins with its first two
     // letters (lower-cased): as typed, with an ending added, or cut short to two letters or
     // more. A word that none begins with is not looked up.
@@ -352,11 +358,11 @@ void List_Unknown_Word(Engine& e) {
     const std::string token = Token(e);
     CopyToTarget(e, token);
     e.WordFound = 1;
-    e.WordClass = 2;
+    e.WordClass = cls::ProperNoun;
 }
 
 void Record_EnFi_Class_Code(Engine& e, int TargetIndexBefore, int ClassCodesLengthBefore) {
-    if (Direction(e) != "ES" || e.TargetIndex != TargetIndexBefore ||
+    if (!LettersAre(e, Direction::EnglishToFinnish) || e.TargetIndex != TargetIndexBefore ||
         Len(e.ClassCodes) != ClassCodesLengthBefore || !e.PendingWord.empty())
         return;
     // Codes that did not fit the slot were realigned by the chain's entry to one code per earlier
@@ -366,13 +372,13 @@ void Record_EnFi_Class_Code(Engine& e, int TargetIndexBefore, int ClassCodesLeng
     if (code.size() == 1) code = "0" + code;
     e.ClassCodes += code;
 
-    const char* tag = nullptr;
-    if (e.PluralFlag > 0) tag = "22";
-    if (e.Tense == 1) tag = "31";
-    if (e.Tense == 2) tag = "32";
-    if (e.Tense == 3) tag = "33";
-    if (e.IngFlag > 0) tag = "44";
-    if (tag) attempt([&] { MidSet(e.WordTags, e.TargetIndex, 2, tag); });
+    std::string_view tag;
+    if (e.PluralFlag > 0) tag = tag::Plural;
+    if (e.Tense == 1) tag = tag::PastForm;
+    if (e.Tense == 2) tag = tag::PerfectForm;
+    if (e.Tense == 3) tag = tag::PassiveForm;
+    if (e.IngFlag > 0) tag = tag::IngForm;
+    if (!tag.empty()) attempt([&] { MidSet(e.WordTags, e.TargetIndex, 2, tag); });
 }
 
 } // namespace ombrix

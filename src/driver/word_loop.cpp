@@ -2,6 +2,7 @@
 #include "core/engine.h"
 #include "core/literal_compare.h"
 #include "core/literal_lists.h"
+#include "core/rule_trace.h"
 #include "core/text.h"
 #include "data/look_up.h"
 #include "driver/driver.h"
@@ -10,6 +11,7 @@
 #include "rules/en_fi/chain/chain.h"
 #include "rules/en_fi/source_pass/source_pass.h"
 #include "rules/fi_en/chain/chain.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix {
 
@@ -44,12 +46,12 @@ void CleanUpToken(Engine& e) {
         const std::string_view trimmed = TrimView(Token(e));
         if (trimmed.size() != Token(e).size()) SetToken(e, std::string(trimmed));
     }
-    if (HasSuffix(Token(e), "'") && LCaseEquals(e.ModeString, "ombrix_se")) {
+    if (HasSuffix(Token(e), "'") && IsModeAnyCase(e, Direction::FinnishToEnglish)) {
         const std::string t = Token(e);
         SetToken(e, t.substr(0, t.size() - 1));
     }
     // A hyphenated continuation after a noun ("-kauppa") keeps its dash in the separator.
-    if (HasSuffix(e.ClassCodes, "01") && HasPrefix(Token(e), "-") && Len(Token(e)) > 3) {
+    if (HasSuffix(e.ClassCodes, code::Noun) && HasPrefix(Token(e), "-") && Len(Token(e)) > 3) {
         SetTgt(e, e.TargetIndex, " -");
         SetToken(e, Replace(Token(e), "-", ""));
     }
@@ -101,7 +103,7 @@ void HandleArticle(Engine& e) {
     if (!InWords<" a an the ">(e.LookupKey)) return;
     // After a noun and punctuation the article's place is kept by an empty word slot. An opening
     // mark before the article ("dog (a big one)") moves into that slot, so no blank follows it.
-    if (HasSuffix(e.ClassCodes, "01") && !TrimView(Src(e, e.SourceIndex - 1)).empty()) {
+    if (HasSuffix(e.ClassCodes, code::Noun) && !TrimView(Src(e, e.SourceIndex - 1)).empty()) {
         const std::string before = Tgt(e, e.TargetIndex);
         if (e.TargetIndex > 0 && EndsWithOpeningMark(before)) {
             SetTgt(e, e.TargetIndex, Left(before, Len(before) - 1));
@@ -110,7 +112,7 @@ void HandleArticle(Engine& e) {
             CopyToTarget(e, " ");
         }
         CopyToTarget(e, "");
-        e.ClassCodes += "09";
+        e.ClassCodes += code::Other;
     }
     // A mark that opens the next word ("The (big) dog") ends no phrase with the article: the
     // article goes, and the mark stays before the next word, in a slot of its own at the
@@ -169,7 +171,7 @@ WordLoopExit TranslateWord(Engine& e) {
         MoveLastCharToSeparator(e);
         RefreshKey(e);
     }
-    if (SourceLetter(e) == 'E') Apply_English_Source_Rules(e);
+    if (SourceIs(e, Language::English)) Apply_English_Source_Rules(e);
     Translate_Word(e);
     Apply_Word_Fallbacks(e);
     if (e.SingleWordMode > 0) return WordLoopExit::EndRun;
@@ -177,15 +179,15 @@ WordLoopExit TranslateWord(Engine& e) {
 
     const int target_index_before = e.TargetIndex;
     const int class_codes_length_before = Len(e.ClassCodes);
-    if (HasSuffix(e.ModeString, "SE")) {
+    if (ModeEndsWith(e, Direction::FinnishToEnglish)) {
         DoEvents(e);
         Apply_FiEn_Rules_1(e);
-        if (e.WordClass < 3 && e.PluralFlag > 0) e.LastPluralNounIndex = e.TargetIndex;
+        if (e.WordClass < cls::Verb && e.PluralFlag > 0) e.LastPluralNounIndex = e.TargetIndex;
         e.PreviousEntryKey = e.CurrentEntryKey;
         DoEvents(e);
     }
     DoEvents(e);
-    if (Direction(e) == "ES") {
+    if (LettersAre(e, Direction::EnglishToFinnish)) {
         Apply_EnFi_Rules_1(e);
         if (!e.HeldPhrase.empty()) {
             SetTgt(e, e.TargetIndex, Tgt(e, e.TargetIndex) + " " + e.HeldPhrase);
@@ -211,17 +213,23 @@ void CopyTokenAsTyped(Engine& e) {
 
 /// One pass of the loop: the token at `SourceIndex` and the separator after it.
 WordLoopExit TranslateToken(Engine& e) {
+    rule_trace::TokenStart(e);
     Reset_Word_State(e);
     CleanUpToken(e);
     TakeLookupKey(e);
     Handle_Special_Tokens(e);
+    rule_trace::StepOver(e, "passed through as typed (an address, a bracketed or control token)",
+                         "joined to a later token or left out");
 
     // A quote opening a longer word goes to the separator before it.
     if (HasPrefix(Token(e), "\"") && Len(Token(e)) > 4) {
         if (e.TargetIndex > 0) SetTgt(e, e.TargetIndex, Tgt(e, e.TargetIndex) + "\"");
         SetToken(e, Mid(Token(e), 2));
     }
-    if (TargetLetter(e) == 'S') HandleArticle(e);
+    if (TargetIs(e, Language::Finnish)) {
+        HandleArticle(e);
+        rule_trace::StepOver(e, "an English article, its place kept", "an English article, left out");
+    }
     SplitBackslashToken(e);
 
     // A double-click translates the whole clicked text as one word.
@@ -236,7 +244,8 @@ WordLoopExit TranslateToken(Engine& e) {
         // would be tried at each of its places.
         if (e.SingleWordMode > 0) return WordLoopExit::EndRun;
         CopyTokenAsTyped(e);
-        e.ClassCodes += "09";
+        e.ClassCodes += code::Other;
+        rule_trace::NotInChain(e, "passed through as typed (longer than any word the analysers take)");
     } else if (e.LookupKey.find_first_not_of(' ') != std::string::npos &&
                e.LookupKey.find('\\') == std::string::npos) {
         if (TranslateWord(e) == WordLoopExit::EndRun) return WordLoopExit::EndRun;
@@ -244,7 +253,9 @@ WordLoopExit TranslateToken(Engine& e) {
         // Blank tokens and control codes reach the target unchanged.
         if (e.SingleWordMode > 0) return WordLoopExit::EndRun;
         CopyTokenAsTyped(e);
+        rule_trace::NotInChain(e, "passed through as typed (a blank or control token)");
     }
+    rule_trace::WordLeft(e);
 
     if (e.DoubleClickMode > 0) return WordLoopExit::EndRun;
     // The separator after the word is copied to the next target slot.

@@ -1,5 +1,6 @@
 // The main window: start-up, layout, the translate trigger, the text buttons and the keys.
 #include "ui/form1.h"
+#include "rules/vocabulary.h"
 
 #include "core/engine.h"
 #include "core/text.h"
@@ -128,7 +129,7 @@ void Start_Up(Engine& e) {
     f.Image4[0].Visible = true;
     f.Label8[1].Visible = false;
     f.Image4[1].Visible = false;
-    e.ModeString = "Ombrix_SE";
+    e.ModeString = ModeOf(Direction::FinnishToEnglish);
     Load_UI_Texts(e);
     DoEvents(e);
     f.Menu_6[1].Checked = false;
@@ -293,7 +294,7 @@ void Run_Translation(Engine& e, bool from_key) {
     const bool blank0 = Blank(box[0].Text);
     const bool blank1 = Blank(box[1].Text);
     if (blank0 && blank1) return;
-    if (Mid(e.ModeString, 8, 1) == Mid(e.ModeString, 9, 1)) return;
+    if (SameLetters(e)) return;
     e.TargetWordFile.Close();
     if (e.DoubleClickMode == 0 && !blank0 && !blank1) {
         e.rt.MsgBox(e.Messages.get(71), MsgButtons::OK, MsgIcon::Information, "Ombrix");
@@ -333,7 +334,7 @@ void Report_Run_Faults(Engine& e, size_t known_errors) {
 
 void Prepare_Dictionary_Window(Engine& e) {
     auto& d = e.ui.Form13;
-    const bool finnish_source = UCase(Mid(e.ModeString, 8, 1)) != "E";
+    const bool finnish_source = DirectionOf(e) == Direction::FinnishToEnglish;
     d.Image1[1].Visible = finnish_source;
     d.Image8[0].Visible = finnish_source;
     d.Image1[0].Visible = !finnish_source;

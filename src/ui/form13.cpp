@@ -1,5 +1,6 @@
 // The dictionary window: a one-word run for the base form, its dictionary lines decoded, synonyms.
 #include "ui/form13.h"
+#include "rules/vocabulary.h"
 
 #include "core/engine.h"
 #include "core/text.h"
@@ -207,7 +208,7 @@ void Look_Up_Search_Word(Engine& e, std::string& Searchword, std::string& WordSt
             if (Copied_Unchanged(Searchword, translation)) WordString = std::string(kNotFound);
             Synonym.clear();
         } else {
-            const bool finnish_source = UCase(e.ModeString) == "OMBRIX_SE";
+            const bool finnish_source = IsModeAnyCase(e, Direction::FinnishToEnglish);
             Synonym = Find_Synonym_Line(e, finnish_source ? e.TargetWords.get(1) : e.CurrentEntryKey);
         }
     }

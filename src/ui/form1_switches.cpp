@@ -1,12 +1,13 @@
 // The direction switch and the interface-language switch of the main window.
 #include "core/engine.h"
 #include "core/text.h"
-#include "ui/form1.h"
-#include "ui/form2.h"
-#include "ui/run_guard.h"
 #include "data/dictionary.h"
 #include "data/ui_texts.h"
 #include "data/word_lists.h"
+#include "rules/vocabulary.h"
+#include "ui/form1.h"
+#include "ui/form2.h"
+#include "ui/run_guard.h"
 
 namespace ombrix {
 
@@ -38,7 +39,7 @@ void Show_Direction_On_Main_Window(Engine& e, bool finnish_source) {
 
 void Set_Direction(Engine& e, const char* letters) {
     attempt([&] { MidSet(e.ModeString, 8, 2, letters); });
-    const bool finnish_source = UCase(Mid(e.ModeString, 8, 1)) != "E";
+    const bool finnish_source = DirectionOf(e) == Direction::FinnishToEnglish;
     Show_Direction_On_Main_Window(e, finnish_source);
     Prepare_Dictionary_Window(e);
     if (e.ui.Form2.Loaded) form2::Show_Direction(e);
@@ -47,7 +48,7 @@ void Set_Direction(Engine& e, const char* letters) {
 void Image1_Click(Engine& e, int) {
     // The running translation reads the direction at every word.
     if (RunActive(e)) return;
-    const bool english_source = UCase(Mid(e.ModeString, 8, 1)) == "E";
+    const bool english_source = DirectionOf(e) == Direction::EnglishToFinnish;
     Set_Direction(e, english_source ? "SE" : "ES");
 }
 

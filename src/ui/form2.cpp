@@ -1,5 +1,6 @@
 // The user word-pair editor: candidates, class choice, and appending pairs to the user files.
 #include "ui/form2.h"
+#include "rules/vocabulary.h"
 
 #include "core/engine.h"
 #include "core/files.h"
@@ -59,7 +60,7 @@ void Form_Load(Engine& e) {
 void Show_Direction(Engine& e) {
     auto& w = e.ui.Form2;
     const auto& menu = e.ui.Form1.Menu_6;
-    const bool english_source = UCase(Mid(e.ModeString, 8, 1)) == "E";
+    const bool english_source = DirectionOf(e) == Direction::EnglishToFinnish;
     w.Check1[0].Caption = menu.get(english_source ? 1 : 2).Caption;
     w.Check1[1].Caption = menu.get(english_source ? 2 : 1).Caption;
     w.Image1[0].Visible = english_source;
@@ -148,7 +149,7 @@ void Save_Word_Pair(Engine& e) {
         return;
     }
     // The direction's one owner decides the file, so a pair never lands in the other language's.
-    const bool english_source = UCase(Mid(e.ModeString, 8, 1)) == "E";
+    const bool english_source = DirectionOf(e) == Direction::EnglishToFinnish;
     const std::string this_name = english_source ? "English.oma" : "Finnish.oma";
     const std::string other_name = english_source ? "Finnish.oma" : "English.oma";
     e.UserDbFile = this_name;

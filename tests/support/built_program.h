@@ -29,6 +29,8 @@ class BuiltProgram {
     }
     /// The Finnish `text` translated into English, in lower case.
     std::string TranslateFinnish(const std::string& text) { return Translate("Ombrix_SE", text); }
+    /// The engine behind the window, for a test that watches it (a trace, the chain's watcher).
+    Engine& Watched() { return e; }
 
   private:
     TempFolder user;

@@ -1,6 +1,7 @@
 // Final repairs of a joined, translated sentence: general clean-up, the target language's fixed
 // corrections and the closing repairs for both directions.
 #include "driver/repairs/repairs.h"
+#include "rules/vocabulary.h"
 
 #include "core/engine.h"
 #include "core/literal_lists.h"
@@ -247,7 +248,7 @@ void Apply_General_Repairs(Engine& e) {
     // "dropped" of an income is a calculation, not a fall.
     if (InStr(s, " dropped ") > 0 && InStr(s, " income") > 0) ReplaceInPlace(s, " dropped ", " calculated ");
 
-    if (std::string_view(e.ModeString).ends_with("ES")) {
+    if (ModeEndsWith(e, Direction::EnglishToFinnish)) {
         ReplaceInPlace(s, " into ", " ");
         // A leading English preposition that the Finnish case ending already expresses; "on" is
         // the Finnish "is" too, and stays where the source does not open with it ("On kissa."

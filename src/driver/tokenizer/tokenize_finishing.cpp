@@ -3,6 +3,7 @@
 // English "'s" and "%", slashes, backslash words and dialect pronouns.
 #include "driver/tokenizer/tokenizer_rules.h"
 #include "driver/working_text.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix {
 
@@ -68,7 +69,7 @@ void Apply_Token_Finishing(SentenceScan& s) {
         s.ModalTokenIndex = 0;
     }
     // (MidView(ModeString, 8, 1) == "E", read in place.)
-    const auto english_source = [&] { return e.ModeString.size() >= 8 && e.ModeString[7] == 'E'; };
+    const auto english_source = [&] { return SourceIs(e, Language::English); };
     // An opening character becomes the separator before the word; an English "'s" standing alone
     // keeps its apostrophe, so that it joins the word before it further on
     const bool possessive_s = english_source() && cur() == "'s";
@@ -101,7 +102,7 @@ void Apply_Token_Finishing(SentenceScan& s) {
     }
     // who's, what's ... -> who is, towards Finnish
     // (Every word of the list ends in "'s", which a token lower-cased must end in as well.)
-    if (EndsWith(e.ModeString, "S") && (EndsWith(cur(), "'s") || EndsWith(cur(), "'S")) &&
+    if (ModeEndsIn(e, Language::Finnish) && (EndsWith(cur(), "'s") || EndsWith(cur(), "'S")) &&
         InWordsLower<" how's who's what's when's why's that's there's where's ">(s.Current())) {
         s.Cut(2);
         s.Insert(" ", "is");

@@ -2,6 +2,7 @@
 // complements, numbers in digit groups, quotes and dashes on a word.
 #include "driver/slot_access.h"
 #include "driver/tokenizer/tokenizer_rules.h"
+#include "rules/vocabulary.h"
 
 #include <algorithm>
 
@@ -206,7 +207,7 @@ void Apply_Token_Merges_1(SentenceScan& s) {
         s.EiTokenIndex = 0;
     }
     // "comments on" towards English reads "comments from"
-    if (cur() == "on" && e.SourceLast > 2 && EndsWith(e.ModeString, "E")) {
+    if (cur() == "on" && e.SourceLast > 2 && ModeEndsIn(e, Language::English)) {
         if (LCaseEquals(s.Previous(), "comments")) cur() = "from";
     }
     // von der Name -> one name token

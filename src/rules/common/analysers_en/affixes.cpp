@@ -1,6 +1,7 @@
 // The English affix analysis: a word the plain look-up missed, taken apart by its inflection and
 // derivation affixes, with the Finnish form of a derivation built from the stem's translation.
 #include "rules/common/analysers_en/analysers_en.h"
+#include "rules/vocabulary.h"
 
 #include "rules/common/analysers_en/analyser_rules.h"
 #include "rules/en_fi/forms/forms.h"
@@ -36,12 +37,12 @@ Flow First_Group(Engine& e) {
     const std::string key = e.LookupKey;
     // "tämä ... books": a verb in -s after a demonstrative and its noun.
     if (e.TargetIndex > 3 && EndsWith(key, "s") && holds([&] {
-            return (RightView(e.ClassCodes, 4) == "0501") &
-                   (LCaseEquals(e.TargetWords[e.TargetIndex - 3], "t\xE4m\xE4"));
+            return (RightView(e.ClassCodes, 4) == Seq<code::Adjective, code::Noun>)&(
+                LCaseEquals(e.TargetWords[e.TargetIndex - 3], "t\xE4m\xE4"));
         })) {
         e.PreferVerbSense = 1;
         LookUp(e, 1);
-        WithdrawUnless(e, 3);
+        WithdrawUnless(e, cls::Verb);
         if (Found(e)) {
             e.PluralFlag = 1;
             return Flow::Leave;
@@ -70,12 +71,12 @@ Flow First_Group(Engine& e) {
         if (Found(e)) return Flow::Leave;
         e.LookupKey = CutRight(e.LookupKey, 1);
         LookUp(e, 0);
-        WithdrawUnless(e, 3);
+        WithdrawUnless(e, cls::Verb);
         want_verb();
         if (!Found(e)) {
             e.LookupKey = CutRight(e.LookupKey, 1);
             LookUp(e, 0);
-            WithdrawUnless(e, 3);
+            WithdrawUnless(e, cls::Verb);
             e.Tense = 0;
             e.LookupKey = LCase(Token(e));
         }
@@ -99,7 +100,7 @@ bool Like_Derivation(Engine& e, int cut) {
     Fix_Inflection_Vowel_Harmony(e, index, e.ExtraText, nominal);
     SetTW(e, TW(e) + e.ExtraText);
     e.ExtraText.clear();
-    e.WordClass = 5;
+    e.WordClass = cls::Adjective;
     return true;
 }
 
@@ -149,7 +150,7 @@ Flow Second_Group(Engine& e, const std::string& saved_key) {
         if (Found(e)) {
             if (e.TargetIndex > 3 && Trim(e.TargetWords.get(e.TargetIndex - 3)) == "'") return Flow::Leave;
             e.GenitiveMarks.set(e.TargetIndex, 1);
-            e.WordClass = 71;
+            e.WordClass = cls::Genitive;
             return Flow::Leave;
         }
     }
@@ -229,7 +230,7 @@ Flow Second_Group(Engine& e, const std::string& saved_key) {
     const int hyphen = InStr(e.LookupKey, "-");
     if (hyphen > 1 && hyphen < Len(e.LookupKey) && Val(Left(e.LookupKey, hyphen - 1)) > 0) {
         NewSlot(e, Left(e.LookupKey, hyphen - 1));
-        e.ClassCodes += "01";
+        e.ClassCodes += code::Noun;
         NewSlot(e, " ");
         e.LookupKey = Mid(e.LookupKey, hyphen + 1);
         e.SourceWords.set(e.SourceIndex, e.LookupKey);
@@ -239,17 +240,17 @@ Flow Second_Group(Engine& e, const std::string& saved_key) {
     // A number is copied; "by 2010" is "ennen 2010".
     if (Val(e.LookupKey) > 0) {
         NewSlot(e, e.LookupKey);
-        if (Len(TW(e)) == 4 && e.SourceIndex > 2 && UCase(e.ModeString) == "OMBRIX_ES" &&
+        if (Len(TW(e)) == 4 && e.SourceIndex > 2 && IsModeAnyCase(e, Direction::EnglishToFinnish) &&
             Src(e, e.SourceIndex - 2) == "by")
             SetTW(e, "ennen " + TW(e));
         e.WordFound = 9;
-        e.WordClass = 2;
+        e.WordClass = cls::ProperNoun;
         return Flow::Leave;
     }
     if (EndsWith(e.LookupKey, "ed")) {
         e.PreferVerbSense = 1;
         e.Tense = 1;
-        FirstHit(e, {{1, ""}, {2, ""}, {3, "y"}, {3, ""}}, 3);
+        FirstHit(e, {{1, ""}, {2, ""}, {3, "y"}, {3, ""}}, cls::Verb);
         e.PreferVerbSense = 0;
         e.Tense = 0;
         if (Found(e)) {
@@ -264,7 +265,7 @@ Flow Second_Group(Engine& e, const std::string& saved_key) {
         NewSlot(e, " ");
         e.LookupKey = Mid(e.LookupKey, 4);
         e.SourceWords.set(e.SourceIndex, e.LookupKey);
-        e.ClassCodes += "99";
+        e.ClassCodes += code::Emptied;
         e.WordFound = 0;
     }
     // non-smoker, nonsmoker
@@ -346,10 +347,10 @@ Flow Third_Group(Engine& e, const std::string& saved_key) {
     // handful -> "käsi täynnä"; a verb stem is no measure
     if (ToFinnish(e) && EndsWith(now, "ful")) {
         LookUp(e, 3);
-        if (Found(e) && e.WordClass >= 3) Withdraw(e);
+        if (Found(e) && e.WordClass >= cls::Verb) Withdraw(e);
         if (Found(e)) {
             SetTW(e, TW(e) + " t\xE4ynn\xE4");
-            e.WordClass = 5;
+            e.WordClass = cls::Adjective;
             return Flow::Leave;
         }
     }
@@ -386,7 +387,7 @@ Flow Third_Group(Engine& e, const std::string& saved_key) {
     if (word_stage::IsCapitalised(Token(e)) && holds([&] { return InWords<" road street ">(Next(e)); })) {
         const std::string name = Token(e);
         ConsumeNext(e);
-        WriteWord(e, name + " tie", 2);
+        WriteWord(e, name + " tie", cls::ProperNoun);
         return Flow::Leave;
     }
     return Flow::GoOn;
@@ -398,7 +399,7 @@ void Analyse_English_Affixes(Engine& e) {
     if (e.LookupKey.empty()) return;
     // A preposition stays as it is, for the later rules to give it a case.
     if (IsCasePreposition(e, e.LookupKey)) {
-        WriteWord(e, e.LookupKey, 90);
+        WriteWord(e, e.LookupKey, cls::Preposition);
         return;
     }
     LookUp(e, 0);

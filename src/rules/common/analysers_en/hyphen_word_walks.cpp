@@ -2,6 +2,7 @@
 // its hyphen, the walks over all its parts, numbers before the hyphen, and the rest after a first
 // part kept as typed. The last walk always writes the word.
 #include "rules/common/analysers_en/analysers_en.h"
+#include "rules/vocabulary.h"
 
 #include "rules/common/analysers_en/hyphen_word_rules.h"
 
@@ -13,14 +14,14 @@ namespace {
 Flow Number_Forms(Engine& e, HyphenWord& w) {
     w.p = InStr(e.LookupKey, "-");
     if (Val(Left(e.LookupKey, w.p - 1)) != 0 && Val(Mid(e.LookupKey, w.p + 1)) != 0) {
-        WriteWord(e, e.LookupKey, 1);
+        WriteWord(e, e.LookupKey, cls::Noun);
         return Flow::Leave;
     }
     w.copy = e.LookupKey;
     if (EndsWith(e.LookupKey, "-floor") && Val(CutRight(e.LookupKey, 6)) != 0) {
         std::string storey = CutRight(e.LookupKey, 6);
         if (EndsWith(storey, "th")) storey = CutRight(storey, 2);
-        WriteWord(e, storey + " kerros", 1);
+        WriteWord(e, storey + " kerros", cls::Noun);
         return Flow::Leave;
     }
     return Flow::GoOn;
@@ -47,7 +48,7 @@ Flow Walk_Found_Parts(Engine& e, HyphenWord& w) {
         if (w.p == 0) break;
         const std::string remainder = Mid(e.LookupKey, w.p + 1);
         e.LookupKey = Left(e.LookupKey, w.p - 1);
-        if (e.LookupKey == "us") WriteWord(e, "US", 2);
+        if (e.LookupKey == "us") WriteWord(e, "US", cls::ProperNoun);
         if (!Found(e)) Look_Up_Part(e);
         if (!Found(e)) break;
         e.CurrentEntry = "1";
@@ -73,7 +74,7 @@ Flow Number_Before_Hyphen(Engine& e, HyphenWord& w) {
     const std::string number = Left(word, w.p - 1);
     if (Val(number) == 0) return Flow::GoOn;
     if (Mid(word, w.p + 1) == "bit") {
-        WriteWord(e, word, 2);
+        WriteWord(e, word, cls::ProperNoun);
         return Flow::Leave;
     }
     NewSlot(e, number);
@@ -97,7 +98,7 @@ Flow Numbers_And_Times(Engine& e, HyphenWord& w) {
         if (Found(e)) return Flow::Leave;
     }
     if (word_stage::IsDigit(Left(e.LookupKey, 1)) && word_stage::IsDigit(Right(e.LookupKey, 1))) {
-        WriteWord(e, Token(e), 5);
+        WriteWord(e, Token(e), cls::Adjective);
         return Flow::Leave;
     }
     return Flow::GoOn;
@@ -108,7 +109,7 @@ bool Rest_After_Typed_First_Part(Engine& e, const std::string& word, int p, bool
     e.LookupKey = Mid(word, p + 1);
     Look_Up_Or_Analyse(e);
     // A numeric rest is copied (b-52).
-    if (copy_number && !Found(e) && Val(e.LookupKey) != 0) WriteWord(e, e.LookupKey, 2);
+    if (copy_number && !Found(e) && Val(e.LookupKey) != 0) WriteWord(e, e.LookupKey, cls::ProperNoun);
     if (!Found(e)) return false;
     SetTW(e, Left(Token(e), p) + TW(e));
     return true;
@@ -145,7 +146,7 @@ void Walk_All_Parts(Engine& e) {
         e.LookupKey = Left(LCase(source), p - 1);
         if (e.LookupKey == "us") e.LookupKey = "united states";
         Look_Up_Or_Analyse(e);
-        if (Found(e) && e.WordClass == 3 && e.Tense == 1) e.Tense = 3;
+        if (Found(e) && e.WordClass == cls::Verb && e.Tense == 1) e.Tense = 3;
         kept_mark = e.GenitiveMarks.get(e.TargetIndex);
         if (!Found(e)) NewSlot(e, Left(source, p - 1));
         joined += "-" + TW(e);

@@ -2,6 +2,7 @@
 // number, phrases with the next word, the word's own entry; prefixes and suffixes written with a
 // hyphen ("anti-", "re-", "-like" ...) and the splits at the first hyphen.
 #include "rules/common/analysers_en/analysers_en.h"
+#include "rules/vocabulary.h"
 
 #include "rules/common/analysers_en/hyphen_word_rules.h"
 
@@ -58,7 +59,7 @@ Flow analysers_en::Apply_Hyphen_Opening_Rules(Engine& e, HyphenWord& w) {
         LookUp(e, 0);
         if (Found(e)) {
             SetTW(e, TW(e) + "-liittyv\xE4");
-            e.WordClass = 5;
+            e.WordClass = cls::Adjective;
             return Flow::Leave;
         }
     }
@@ -88,7 +89,7 @@ Flow analysers_en::Apply_Hyphen_Opening_Rules(Engine& e, HyphenWord& w) {
         LookUp(e, 7);
         if (Found(e)) {
             SetTW(e, TW(e) + "-osainen");
-            e.WordClass = 1;
+            e.WordClass = cls::Noun;
             e.WordFound = 9;
             return Flow::Leave;
         }
@@ -131,7 +132,7 @@ Flow analysers_en::Apply_Hyphen_Opening_Rules(Engine& e, HyphenWord& w) {
     if (Val(e.LookupKey) != 0) {
         for (const NumberTail& t : kNumberTails) {
             if (!EndsWith(e.LookupKey, t.tail)) continue;
-            WriteWord(e, CutRight(e.LookupKey, Len(t.tail)) + t.finnish, 1);
+            WriteWord(e, CutRight(e.LookupKey, Len(t.tail)) + t.finnish, cls::Noun);
             return Flow::Leave;
         }
     }
@@ -144,7 +145,7 @@ Flow analysers_en::Apply_Hyphen_Opening_Rules(Engine& e, HyphenWord& w) {
         }
     }
     if (e.LookupKey == "g-8") {
-        WriteWord(e, "G-8", 1);
+        WriteWord(e, "G-8", cls::Noun);
         return Flow::Leave;
     }
     return Flow::GoOn;
@@ -220,7 +221,7 @@ Flow Prefix_And_Suffix_Rules(Engine& e) {
         LookUp(e, 7);
         if (Found(e)) {
             SetTW(e, TW(e) + "-mielinen");
-            e.WordClass = 5;
+            e.WordClass = cls::Adjective;
             return Flow::Leave;
         }
     }
@@ -229,7 +230,7 @@ Flow Prefix_And_Suffix_Rules(Engine& e) {
         LookUp(e, 5);
         if (Found(e)) {
             SetTW(e, TW(e) + "mainen");
-            e.WordClass = 5;
+            e.WordClass = cls::Adjective;
             return Flow::Leave;
         }
     }

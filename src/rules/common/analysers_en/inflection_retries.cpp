@@ -1,6 +1,7 @@
 // The English inflection retries: the word looked up again without its past, plural, degree or
 // -ing ending, a hit kept only when its class suits the ending.
 #include "rules/common/analysers_en/analysers_en.h"
+#include "rules/vocabulary.h"
 
 #include "rules/common/analysers_en/analyser_rules.h"
 #include "rules/en_fi/forms/forms.h"
@@ -27,7 +28,7 @@ void Look_Up_English_Past_Form(Engine& e) {
     // played, tried, stopped
     if (EndsWith(e.LookupKey, "ed")) {
         e.Tense = 1;
-        const bool hit = FirstHit(e, {{1, ""}, {2, ""}, {3, "y"}, {3, ""}}, 3);
+        const bool hit = FirstHit(e, {{1, ""}, {2, ""}, {3, "y"}, {3, ""}}, cls::Verb);
         e.Tense = hit ? 1 : 0;
         if (hit) return clear_fault();
     }
@@ -57,7 +58,7 @@ void Look_Up_English_Past_Form(Engine& e) {
     if (ToFinnish(e)) {
         for (const FixedVerb& v : kFixedVerbs) {
             if (e.LookupKey != v.base) continue;
-            WriteWord(e, v.finnish, 3);
+            WriteWord(e, v.finnish, cls::Verb);
             e.CurrentEntryKey = v.base;
             fixed = true;
         }
@@ -77,7 +78,7 @@ void Look_Up_English_Plural_Form(Engine& e) {
     const bool s_plural = EndsWith(key, "s") && !EndsWith(key, "'s");
     if (s_plural && !after_number) {
         LookUp(e, 1);
-        if (Found(e) && e.WordClass == 5) Withdraw(e);
+        if (Found(e) && e.WordClass == cls::Adjective) Withdraw(e);
         if (Found(e)) return clear_fault();
     }
     if (EndsWith(key, "ies") && FirstHit(e, {{3, "y"}})) return clear_fault();
@@ -85,7 +86,7 @@ void Look_Up_English_Plural_Form(Engine& e) {
     if (s_plural) {
         for (const Try& t : {Try{1, ""}, Try{2, ""}}) {
             LookUp(e, t.cut, t.ending);
-            if (Found(e) && e.WordClass == 9) Withdraw(e);
+            if (Found(e) && e.WordClass == cls::Other) Withdraw(e);
             if (Found(e)) return clear_fault();
         }
     }
@@ -111,8 +112,8 @@ void Look_Up_English_Degree_Form(Engine& e) {
     const int n = Len(key);
     const bool doubled = n > 4 && key[n - 3] == key[n - 4] && InStr("aeiouy", Mid(key, n - 2, 1)) == 0;
     // larger -> large, an adjective only; a Finnish target takes the comparative (suurempi)
-    if (EndsWith(key, "er") &&
-        (FirstHit(e, {{1, ""}, {2, ""}, {3, "y"}}, 5) || (doubled && FirstHit(e, {{3, ""}}, 5)))) {
+    if (EndsWith(key, "er") && (FirstHit(e, {{1, ""}, {2, ""}, {3, "y"}}, cls::Adjective) ||
+                                (doubled && FirstHit(e, {{3, ""}}, cls::Adjective)))) {
         if (ToFinnish(e)) SetTW(e, Finnish_Comparative(e, TW(e), e.WordClass));
         return clear_fault();
     }
@@ -120,9 +121,9 @@ void Look_Up_English_Degree_Form(Engine& e) {
     // Finnish target takes the superlative (iloisin), which is an adjective
     if (EndsWith(key, "est")) {
         const auto tries = {Try{2, ""}, Try{3, ""}, Try{4, ""}, Try{4, "y"}};
-        if ((FirstHit(e, tries, 5) || FirstHit(e, tries)) && ToFinnish(e)) {
+        if ((FirstHit(e, tries, cls::Adjective) || FirstHit(e, tries)) && ToFinnish(e)) {
             const std::string superlative = Finnish_Superlative(e, TW(e), e.WordClass);
-            if (superlative != TW(e)) e.WordClass = 5;
+            if (superlative != TW(e)) e.WordClass = cls::Adjective;
             SetTW(e, superlative);
         }
         return clear_fault();
@@ -140,7 +141,7 @@ void Look_Up_English_Ing_Form(Engine& e) {
     if (!EndsWith(e.LookupKey, "ing")) return;
     // making -> make, being -> be (not "bee"), running -> run
     e.IngFlag = 1;
-    if (!FirstHit(e, {{3, "e"}, {3, ""}, {4, ""}}, 3)) e.IngFlag = 0;
+    if (!FirstHit(e, {{3, "e"}, {3, ""}, {4, ""}}, cls::Verb)) e.IngFlag = 0;
     clear_fault();
 }
 

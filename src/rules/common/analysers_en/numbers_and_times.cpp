@@ -1,6 +1,7 @@
 // English numbers, clock times, ordinals and ages in Finnish: "1990", "kello 17", "4 päivä",
 // "25 vuotias".
 #include "rules/common/analysers_en/analysers_en.h"
+#include "rules/vocabulary.h"
 
 #include "rules/common/analysers_en/analyser_rules.h"
 
@@ -27,17 +28,17 @@ bool Ends_Sentence(const Engine& e, int tokens) {
 void Clock_Time(Engine& e, double hour, int tokens) {
     if (e.TargetIndex > 1 && e.TargetWords.get(e.TargetIndex - 1) == "at") {
         e.TargetWords.set(e.TargetIndex - 1, "");
-        if (Len(e.ClassCodes) >= 2) MidSet(e.ClassCodes, Len(e.ClassCodes) - 1, 2, "99");
+        if (Len(e.ClassCodes) >= 2) MidSet(e.ClassCodes, Len(e.ClassCodes) - 1, 2, code::Emptied);
     }
     const std::string time = "kello " + Number_Text(hour);
     if (Ends_Sentence(e, tokens)) {
         e.SourceIndex += tokens - 2;
-        WriteWord(e, time, 1);
+        WriteWord(e, time, cls::Noun);
         return;
     }
     NewSlot(e, time);
     NewSlot(e, Sep(e));
-    e.ClassCodes += "01";
+    e.ClassCodes += code::Noun;
     e.SourceIndex += tokens;
     e.LookupKey = LCase(Token(e));
 }
@@ -47,19 +48,19 @@ void Clock_Time(Engine& e, double hour, int tokens) {
 void Ordinal(Engine& e) {
     const std::string day = CutRight(e.LookupKey, 2) + " p\xE4iv\xE4";
     if (Ends_Sentence(e, 2)) {
-        WriteWord(e, day, 1);
+        WriteWord(e, day, cls::Noun);
         return;
     }
     NewSlot(e, day);
     NewSlot(e, Sep(e));
-    e.ClassCodes += "01";
+    e.ClassCodes += code::Noun;
     e.SourceIndex += 2;
     e.LookupKey = LCase(Token(e));
     // "of" is taken along only when a word follows it; otherwise it is the current word.
     if (e.LookupKey != "of" || Ends_Sentence(e, 2)) return;
     NewSlot(e, "of");
     NewSlot(e, Sep(e));
-    e.ClassCodes += "91";
+    e.ClassCodes += code::OfLink;
     e.SourceIndex += 2;
     e.LookupKey = LCase(Token(e));
 }
@@ -72,7 +73,7 @@ void Translate_English_Numbers_And_Times(Engine& e) {
     const bool time_word_follows = WordFollows(e) && InWords<" pm am ">(Next(e));
     // 1990, 3-4: copied
     if (word_stage::IsDigit(Left(key, 1)) && word_stage::IsDigit(Right(key, 1)) && !time_word_follows) {
-        WriteWord(e, e.LookupKey, 2);
+        WriteWord(e, e.LookupKey, cls::ProperNoun);
         return clear_fault();
     }
     // 5pm, 5.30am
@@ -94,7 +95,7 @@ void Translate_English_Numbers_And_Times(Engine& e) {
     if (olds || EndsWith(e.LookupKey, "-year-old")) {
         if (olds) e.PluralFlag = 1;
         const int hyphen = InStr(e.LookupKey, "-");
-        WriteWord(e, Left(e.LookupKey, hyphen - 1) + " vuotias", 1);
+        WriteWord(e, Left(e.LookupKey, hyphen - 1) + " vuotias", cls::Noun);
     }
     clear_fault();
 }

@@ -1,6 +1,7 @@
 // The English verb look-up: an inflected verb form traced back to its base form, whose verb
 // sense goes into the slot, with the tense, -ing and third-person facts found on the way.
 #include "rules/common/analysers_en/analysers_en.h"
+#include "rules/vocabulary.h"
 
 #include "data/entries.h"
 #include "rules/common/analysers_en/analyser_rules.h"
@@ -25,7 +26,7 @@ struct VerbSearch {
 /// translation: the slot never goes empty and never takes another word's sense.
 void Complete_Verb(Engine& e, const VerbSearch& s) {
     e.WordFound = 1;
-    e.WordClass = 3;
+    e.WordClass = cls::Verb;
     if (!s.own_line) return;
     const int semi = InStr(e.DictionaryLine, ";");
     if (semi == 0) return;
@@ -47,7 +48,7 @@ void Accept(Engine& e, int cut, std::string_view ending, bool rewrite_token) {
 /// Context that rules a verb out: after an adjective or number, an article, a preposition or
 /// "of", a word with an apostrophe; a preposition itself.
 bool Verb_Ruled_Out(Engine& e) {
-    if (holds([&] { return LastCodeIs(e, "05"); })) return true;
+    if (holds([&] { return LastCodeIs(e, code::Adjective); })) return true;
     if (e.Tense == 0 && e.SourceIndex > 2 &&
         holds([&] { return InWordsLower<" a an the ">(Src(e, e.SourceIndex - 2)); }))
         return true;
@@ -80,7 +81,7 @@ void Regular_Forms(Engine& e, VerbSearch& s) {
 
     // After an article: the word is a noun unless its line has a verb sense too. The noun's slot
     // is given up first, so the verb sense takes the same slot.
-    if (LastCodeIs(e, "01") && e.ArticledWordIndex == e.TargetIndex - 1) {
+    if (LastCodeIs(e, code::Noun) && e.ArticledWordIndex == e.TargetIndex - 1) {
         s.look(e, 0);
         if (Found(e)) {
             const bool verb = s.verb_line(e);
@@ -101,7 +102,7 @@ void Regular_Forms(Engine& e, VerbSearch& s) {
         }
     }
     // After an auxiliary: -ing, with a doubled consonant ("running") or without.
-    if (ing && LastCodeIs(e, "95")) {
+    if (ing && LastCodeIs(e, code::Auxiliary)) {
         if (holds([&] { return Mid(key, n - 4, 1) == Mid(key, n - 3, 1); })) {
             s.look(e, 4);
             if (Found(e) && s.verb_line(e)) {
@@ -132,7 +133,7 @@ void Regular_Forms(Engine& e, VerbSearch& s) {
         if (Found(e)) return;
         for (const Try& t : {Try{3, ""}, Try{3, "e"}, Try{4, ""}}) {
             s.look(e, t.cut, t.ending);
-            if (Found(e) && e.WordClass == 3) {
+            if (Found(e) && e.WordClass == cls::Verb) {
                 Accept(e, t.cut, t.ending, false);
                 e.IngFlag = 1;
                 return Complete_Verb(e, s);
@@ -154,7 +155,7 @@ void Regular_Forms(Engine& e, VerbSearch& s) {
     for (const Ending& r : kEndings) {
         if (!EndsWith(key, r.tail) || Found(e)) continue;
         s.look(e, r.cut, r.ending);
-        if (Found(e) && e.WordClass == 3) {
+        if (Found(e) && e.WordClass == cls::Verb) {
             Accept(e, r.cut, r.ending, false);
             if (r.plural)
                 e.PluralFlag = 1;
@@ -169,7 +170,7 @@ void Regular_Forms(Engine& e, VerbSearch& s) {
     if (n > 6) {
         s.look(e, 4);
         cut = 4;
-        WithdrawUnless(e, 3);
+        WithdrawUnless(e, cls::Verb);
     }
     if (!Found(e)) {
         s.look(e, 0);
@@ -183,11 +184,11 @@ void Regular_Forms(Engine& e, VerbSearch& s) {
         Accept(e, cut, "", true);
         return Complete_Verb(e, s);
     }
-    WithdrawUnless(e, 3);
+    WithdrawUnless(e, cls::Verb);
     for (const Try& t : {Try{3, "e"}, Try{3, "y"}}) {
         if (Found(e)) break;
         s.look(e, t.cut, t.ending);
-        WithdrawUnless(e, 3);
+        WithdrawUnless(e, cls::Verb);
         if (Found(e) && s.verb_line(e)) {
             Accept(e, t.cut, t.ending, true);
             return Complete_Verb(e, s);
@@ -202,7 +203,7 @@ void Look_Up_English_Verb(Engine& e) {
     VerbSearch s;
     if (e.WordFound == 0) {
         s.look(e, 0);
-        WithdrawUnless(e, 3);
+        WithdrawUnless(e, cls::Verb);
     }
     if (Found(e) || Verb_Ruled_Out(e)) return clear_fault();
 

@@ -16,8 +16,9 @@
 #include "core/engine.h"
 #include "core/fault.h"
 #include "core/text.h"
-#include "rules/common/analysers_en/analysers_en.h"
 #include "rules/common/analysers_en/analyser_rules.h"
+#include "rules/common/analysers_en/analysers_en.h"
+#include "rules/vocabulary.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -137,13 +138,13 @@ inline bool KeepIfClass(Engine& e, int n) {
 }
 /// Keep if noun: the same for the classes below 3 (nouns and names).
 inline bool KeepIfNoun(Engine& e) {
-    if (Found(e) && e.WordClass < 3) return true;
+    if (Found(e) && e.WordClass < cls::Verb) return true;
     if (Found(e)) Withdraw(e);
     return false;
 }
 /// A hit of a class above 2 is withdrawn; answers whether a hit stands.
 inline bool WithdrawUnlessNominal(Engine& e) {
-    if (Found(e) && e.WordClass > 2) Withdraw(e);
+    if (Found(e) && e.WordClass > cls::ProperNoun) Withdraw(e);
     return Found(e);
 }
 /// The key of a phrase: words joined with single blanks. A phrase that runs past the end of the

@@ -2,6 +2,7 @@
 // words, the third-person and plural "s", the "'s" genitive, past forms in "ed", and English
 // function words kept in the slot for the later rules.
 #include "rules/common/analysers_en/word_sense.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::analysers_en::word_sense {
 
@@ -36,22 +37,22 @@ Flow Auxiliary_Phrases(Engine& e, SenseCall& s) {
 
 Flow Choose_Sense_By_Class_Codes(Engine& e, SenseCall& s) {
     // After a possessive determiner: the noun.
-    if (LastCodeIs(e, "98") && NotFound(e)) {
+    if (LastCodeIs(e, code::Possessive) && NotFound(e)) {
         ClassLookUp(e, ":1");
         if (Found(e)) return Flow::Leave;
     }
     // After a personal pronoun: the verb.
-    if (LastCodeIs(e, "29") && NotFound(e)) {
+    if (LastCodeIs(e, code::Pronoun) && NotFound(e)) {
         ClassLookUp(e, ":3");
         if (Found(e)) return Flow::Leave;
     }
     // After a noun with a plural subject: the verb.
-    if (LastCodeIs(e, "01") && NotFound(e) && e.SubjectPlural > 0) {
+    if (LastCodeIs(e, code::Noun) && NotFound(e) && e.SubjectPlural > 0) {
         ClassLookUp(e, ":3");
         if (Found(e)) return Flow::Leave;
     }
     // After an adjective: the noun.
-    if (LastCodeIs(e, "05") && NotFound(e)) {
+    if (LastCodeIs(e, code::Adjective) && NotFound(e)) {
         ClassLookUp(e, ":1");
         if (Found(e)) return Flow::Leave;
     }
@@ -66,8 +67,8 @@ Flow Choose_Sense_By_Class_Codes(Engine& e, SenseCall& s) {
         e.LookupKey = s.SavedKey;
     }
     // "to" + a participle after a verb: the verb.
-    if (LastCodes(e, 2) == "0390" && NotFound(e) &&
-        holds([&] { return (PrevWord(e) == "to") & (TagBeforePrev(e) == "pp"); })) {
+    if (LastCodes(e, 2) == Seq<code::Verb, code::Preposition> && NotFound(e) &&
+        holds([&] { return (PrevWord(e) == "to") & (TagBeforePrev(e) == tag::PastParticiple); })) {
         ClassLookUp(e, ":3");
         if (Found(e)) return Flow::Leave;
     }
@@ -82,7 +83,7 @@ Flow Choose_Sense_By_Class_Codes(Engine& e, SenseCall& s) {
         e.LookupKey = s.SavedKey;
     }
     // After a noun with a singular subject: a third-person verb in "s", else the noun.
-    if (LastCodeIs(e, "01") && NotFound(e) && e.SubjectPlural == 0) {
+    if (LastCodeIs(e, code::Noun) && NotFound(e) && e.SubjectPlural == 0) {
         if (EndsWith(Word(e), "s")) {
             CutWord(e, 1);
             ClassLookUp(e, ":3");

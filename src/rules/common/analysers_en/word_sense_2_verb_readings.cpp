@@ -2,6 +2,7 @@
 // articles and after pronouns; past forms in "ied"; the "'s" and "s'" genitives and plural nouns;
 // "do"/"does" + "not" as "ei"; and the Finnish forms of -ing after "olen" and after "when".
 #include "rules/common/analysers_en/word_sense.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::analysers_en::word_sense {
 
@@ -41,7 +42,7 @@ bool Genitives_And_Plurals(Engine& e) {
     if (EndsWith(w, "'s") || EndsWith(w, "s'")) {
         PlainLookUp(e, 2);
         e.PluralFlag = EndsWith(w, "s'") ? 1 : 0;
-        if (Found(e) && e.WordClass > 2) {
+        if (Found(e) && e.WordClass > cls::ProperNoun) {
             Withdraw(e);
             ClassLookUp(e, ":1");
         }
@@ -57,7 +58,7 @@ bool Genitives_And_Plurals(Engine& e) {
         e.PreferVerbSense = 0;
         PlainLookUp(e, 1);
         if (NotFound(e)) PlainLookUp(e, 3, "y");
-        if (Found(e) && e.WordClass > 2) {
+        if (Found(e) && e.WordClass > cls::ProperNoun) {
             Withdraw(e);
             ClassLookUp(e, ":1");
         }
@@ -89,7 +90,7 @@ Flow Choose_Sense_By_Verb_Readings(Engine& e, SenseCall& s) {
         Verb_Without_S(e);
     }
     // After a personal pronoun: a verb (the hit stays).
-    if (LastCodeIs(e, "29") && NotFound(e)) {
+    if (LastCodeIs(e, code::Pronoun) && NotFound(e)) {
         TrialLookUp(e);
         ClassLookUp(e, ":3");
         Verb_Without_S(e);
@@ -103,19 +104,19 @@ Flow Choose_Sense_By_Verb_Readings(Engine& e, SenseCall& s) {
     e.LookupKey = s.SavedKey;
     if (e.SourceIndex == 1 && NotFound(e)) {
         ClassLookUp(e, ":5");
-        if (Found(e) && e.WordClass == 5) return Flow::Leave;
+        if (Found(e) && e.WordClass == cls::Adjective) return Flow::Leave;
         if (Found(e)) Withdraw(e);
     }
     // After "... pakko": the verb.
     if (e.TargetIndex > 1 && NotFound(e) && holds([&] { return RightView(PrevTarget(e), 6) == " pakko"; })) {
         ClassLookUp(e, ":3");
-        if (KeepIfClass(e, 3)) return Flow::Leave;
+        if (KeepIfClass(e, cls::Verb)) return Flow::Leave;
     }
     // After a kept "to" in a prepositional phrase: the verb (a hit of another class stays).
-    if (LastCodeIs(e, "90") && NotFound(e) &&
-        holds([&] { return (PrevTarget(e) == "to") & (TagBeforePrev(e) == "pr"); })) {
+    if (LastCodeIs(e, code::Preposition) && NotFound(e) &&
+        holds([&] { return (PrevTarget(e) == "to") & (TagBeforePrev(e) == tag::Prepositional); })) {
         ClassLookUp(e, ":3");
-        if (Found(e) && e.WordClass == 3) return Flow::Leave;
+        if (Found(e) && e.WordClass == cls::Verb) return Flow::Leave;
     }
     // A past form in "ied": "tried" -> "try" (the word stays changed).
     if (EndsWith(Word(e), "ied") && NotFound(e)) {
@@ -128,7 +129,7 @@ Flow Choose_Sense_By_Verb_Readings(Engine& e, SenseCall& s) {
         }
     }
     // After a noun and before an article: a verb (the hit stays).
-    if (LastCodeIs(e, "01") && NotFound(e) && InWords<kArticles>(Next(e))) {
+    if (LastCodeIs(e, code::Noun) && NotFound(e) && InWords<kArticles>(Next(e))) {
         TrialLookUp(e);
         ClassLookUp(e, ":3");
         Verb_Without_S(e);
@@ -140,7 +141,7 @@ Flow Choose_Sense_By_Verb_Readings(Engine& e, SenseCall& s) {
         if (Found(e) && !EndsWith(TW(e), "minen")) Withdraw(e);
         if (Found(e)) {
             Make_Massa_Form(e);
-            e.WordClass = 8;
+            e.WordClass = cls::Adverbial;
             return Flow::Leave;
         }
     }
@@ -169,7 +170,7 @@ Flow Choose_Sense_By_Verb_Readings(Engine& e, SenseCall& s) {
     // "do not", "does not": the negation verb "ei".
     if (InWords<" do does ">(Word(e)) && Next(e) == "not" && e.SourceIndex > 2 && NotFound(e)) {
         ConsumeWords(e, 1);
-        WriteWord(e, "ei", 78);
+        WriteWord(e, "ei", cls::Negation);
         return Flow::Leave;
     }
     // "will be" + -ing: the verb of the -ing form decides.
@@ -185,12 +186,12 @@ Flow Choose_Sense_By_Verb_Readings(Engine& e, SenseCall& s) {
     if (InWords<" when while ">(Word(e)) && EndsWith(Next(e), "ing") && NotFound(e)) {
         e.LookupKey = LCase(Next(e));
         PlainLookUp(e, 4);
-        WithdrawUnless(e, 3);
+        WithdrawUnless(e, cls::Verb);
         if (NotFound(e)) Look_Up_English_Verb(e);
         if (Found(e) && !Trim(TW(e)).empty()) {
             Make_Essa_Form(e);
             ConsumeWords(e, 1);
-            e.WordClass = 8;
+            e.WordClass = cls::Adverbial;
             return Flow::Leave;
         }
         e.LookupKey = LCase(Token(e));
@@ -202,7 +203,7 @@ Flow Choose_Sense_By_Verb_Readings(Engine& e, SenseCall& s) {
         })) {
         PlainLookUp(e);
         if (NotFound(e)) Analyse_English_Affixes(e);
-        WithdrawUnless(e, 3);
+        WithdrawUnless(e, cls::Verb);
         if (NotFound(e)) {
             e.LookupKey = e.FoundHeadword;
             ClassLookUp(e, ":3");

@@ -2,6 +2,7 @@
 // hyphenated words by their parts, a final ".", "has not" as "ei ole", and the Finnish forms of
 // "to be" + -ing ("van"), "by" + -ing ("malla") and pronoun + "is"/"are" + -ing ("sa").
 #include "rules/common/analysers_en/word_sense.h"
+#include "rules/vocabulary.h"
 
 #include "rules/en_fi/forms/forms.h"
 
@@ -44,11 +45,11 @@ bool To_Be_Ing(Engine& e, SenseCall& s) {
     e.PreferVerbSense = 1;
     e.PreferNominalSense = 0;
     e.LookupKey = LCase(AfterNext(e));
-    FirstHit(e, {{3, ""}, {3, "e"}, {4, ""}}, 3);
+    FirstHit(e, {{3, ""}, {3, "e"}, {4, ""}}, cls::Verb);
     if (NotFound(e)) {
         e.WordFound = 1;
         SetTW(e, "to");
-        e.WordClass = 90;
+        e.WordClass = cls::Preposition;
         e.LookupKey = s.SavedKey;
         return false;
     }
@@ -62,7 +63,7 @@ bool To_Be_Ing(Engine& e, SenseCall& s) {
         e.TargetWords.set(e.TargetIndex - 1, form);
     e.TargetIndex -= 1;
     ConsumeWords(e, 2);
-    e.WordClass = 9;
+    e.WordClass = cls::Other;
     return true;
 }
 
@@ -129,13 +130,13 @@ Flow Choose_Sense_After_Modals(Engine& e, SenseCall& s) {
         e.PreferNominalSense = 1;
         e.LookupKey = LCase(Next(e));
         PlainLookUp(e);
-        if (Found(e) && e.WordClass > 2) Withdraw(e);
+        if (Found(e) && e.WordClass > cls::ProperNoun) Withdraw(e);
         if (Found(e) && !EndsWith(TW(e), "minen")) Withdraw(e);
         if (Found(e)) {
             const std::string ending = Has_Front_Vowel(TW(e)) ? "m\xE4ll\xE4" : "malla";
             SetTW(e, CutRight(TW(e), 5) + ending);
             ConsumeWords(e, 1);
-            e.WordClass = 8;
+            e.WordClass = cls::Adverbial;
             return Flow::Leave;
         }
         e.LookupKey = s.SavedKey;

@@ -2,6 +2,7 @@
 // "when" or "after", two names kept as they are, "has to" as "on pakko", irregular past forms,
 // and the opening of the block for words that begin with a lower-case letter.
 #include "rules/common/analysers_en/word_sense.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::analysers_en::word_sense {
 
@@ -22,17 +23,17 @@ Step Clause_Final_Word(Engine& e) {
     if (NotFound(e)) {
         NewSlot(e, Token(e));
         e.WordFound = 1;
-        e.WordClass = 2;
+        e.WordClass = cls::ProperNoun;
         return Step::Leave;
     }
-    if (e.PreferVerbSense > 0 && e.WordClass != 3) Withdraw(e);
-    if (Found(e) && e.PreferNominalSense > 0 && e.Tense == 0 && e.WordClass > 2) Withdraw(e);
+    if (e.PreferVerbSense > 0 && e.WordClass != cls::Verb) Withdraw(e);
+    if (Found(e) && e.PreferNominalSense > 0 && e.Tense == 0 && e.WordClass > cls::ProperNoun) Withdraw(e);
     if (e.SourceLast > 2 && Found(e)) return Step::Leave;
     // A sentence of one word: the affix analysis's guess gives way to the preferred class.
     if (Found(e)) Withdraw(e);
     ClassLookUp(e, e.PreferVerbSense > 0 ? ":3" : ":1");
     if (ToFinnish(e) && Found(e) && TW(e) == "saada") SetTW(e, "hakea");
-    if (Found(e) && e.WordClass == 3 && e.SourceIndex > 2 &&
+    if (Found(e) && e.WordClass == cls::Verb && e.SourceIndex > 2 &&
         holds([&] { return InWordsLower<kArticles>(PrevWord(e)); }))
         Withdraw(e);
     return Found(e) ? Step::Leave : Step::GoOn;
@@ -43,24 +44,24 @@ Step Clause_Final_Word(Engine& e) {
 void Lower_Case_Block(Engine& e, SenseCall& s) {
     s.SavedKey = e.LookupKey;
     // Before a number, after a noun: "costs 5".
-    if (LastCodeIs(e, "01") && NotFound(e) && Val(Next(e)) > 0) Look_Up_English_Verb(e);
+    if (LastCodeIs(e, code::Noun) && NotFound(e) && Val(Next(e)) > 0) Look_Up_English_Verb(e);
     // After a single noun that opens the sentence.
-    if (e.ClassCodes == "01" && NotFound(e) && e.SourceIndex > 5) Look_Up_English_Verb(e);
+    if (e.ClassCodes == code::Noun && NotFound(e) && e.SourceIndex > 5) Look_Up_English_Verb(e);
     // -ing after an auxiliary.
-    if (EndsWith(Word(e), "ing") && LastCodeIs(e, "95") && NotFound(e)) Look_Up_English_Verb(e);
+    if (EndsWith(Word(e), "ing") && LastCodeIs(e, code::Auxiliary) && NotFound(e)) Look_Up_English_Verb(e);
     // After a noun that followed an article.
-    if (LastCodeIs(e, "01") && NotFound(e) && e.SourceIndex - 2 == e.ArticledWordIndex)
+    if (LastCodeIs(e, code::Noun) && NotFound(e) && e.SourceIndex - 2 == e.ArticledWordIndex)
         Look_Up_English_Verb(e);
     // A long -ing form somewhere after an auxiliary.
     if (EndsWith(Word(e), "ing") && Len(Word(e)) > 6 && NotFound(e) && e.TargetIndex > 1 &&
-        FindClassCode(e.ClassCodes, "95") > 0 && !TW(e).empty()) {
+        FindClassCode(e.ClassCodes, code::Auxiliary) > 0 && !TW(e).empty()) {
         Look_Up_English_Verb(e);
         if (Found(e)) e.IngFlag = 1;
     }
     // Short words are not read as verbs here.
     if (Len(Word(e)) < 3 && Found(e)) {
         Withdraw(e);
-        e.WordClass = 0;
+        e.WordClass = cls::None;
         e.LookupKey = s.SavedKey;
     }
 }
@@ -77,28 +78,28 @@ Flow Choose_Sense_Of_Clause_Final_Words(Engine& e, SenseCall& s) {
         holds([&] { return InWords<" when after ">(PrevWord(e)); })) {
         PlainLookUp(e, 3);
         if (NotFound(e)) PlainLookUp(e, 3, "e");
-        if (WithdrawUnless(e, 3)) {
-            e.WordClass = 44;
+        if (WithdrawUnless(e, cls::Verb)) {
+            e.WordClass = cls::ClauseEndVerb;
             return Flow::Leave;
         }
     }
     // The kept names.
     for (const std::string_view name : kKeptNames) {
         if (Token(e) == name) {
-            WriteWord(e, Token(e), 2);
+            WriteWord(e, Token(e), cls::ProperNoun);
             return Flow::Leave;
         }
     }
     // "has got to", "has to": "on pakko".
     if (InWords<" has have ">(Word(e)) && Next(e) == "got" && AfterNext(e) == "to") {
-        WriteWord(e, "on pakko", 8);
+        WriteWord(e, "on pakko", cls::Adverbial);
         ConsumeWords(e, 2);
         return Flow::Leave;
     }
     if (InWords<" has have ">(Word(e)) && Next(e) == "to") {
         // A dictionary phrase that begins so ("has to do with") is left to the phrase rules.
         if (!InBucket(e, Word(e) + " to ")) {
-            WriteWord(e, "on pakko", 8);
+            WriteWord(e, "on pakko", cls::Adverbial);
             ConsumeWords(e, 1);
             return Flow::Leave;
         }

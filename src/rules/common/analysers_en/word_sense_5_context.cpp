@@ -3,6 +3,7 @@
 // articles, auxiliaries, "on pakko", "olen", prepositions and possessives; past participles used
 // as passives; phrases of a plural first word.
 #include "rules/common/analysers_en/word_sense.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::analysers_en::word_sense {
 
@@ -17,7 +18,9 @@ bool Passive_Participle(Engine& e, SenseCall& s) {
         }))
         flag = 1;
     if (holds([&] {
-            return (LastCodes(e, 2) == "0508") & InWords<" and or ">(PrevWord(e)) & EndsWith(Word(e), "d");
+            return (LastCodes(e, 2) ==
+                    Seq<code::Adjective, code::Adverbial>)&InWords<" and or ">(PrevWord(e)) &
+                   EndsWith(Word(e), "d");
         }))
         flag = 1;
     if (flag == 1 && NotFound(e)) {
@@ -31,7 +34,7 @@ bool Passive_Participle(Engine& e, SenseCall& s) {
         }
     }
     if (Found(e)) {
-        attempt([&] { MidSet(e.WordTags, e.TargetIndex, 2, "33"); });
+        attempt([&] { MidSet(e.WordTags, e.TargetIndex, 2, tag::PassiveForm); });
         e.Tense = 3;
         return true;
     }
@@ -47,12 +50,12 @@ Flow Choose_Sense_By_Context(Engine& e, SenseCall& s) {
         if (InStr(e.DictionaryLine, ":3") == 0 && Found(e)) {
             e.LookupKey = s.SavedKey;
             Withdraw(e);
-            e.WordClass = 0;
+            e.WordClass = cls::None;
         }
         // One plain look-up, standing only as an adjective.
         if (NotFound(e)) {
             PlainLookUp(e);
-            WithdrawUnless(e, 5);
+            WithdrawUnless(e, cls::Adjective);
         }
         if (Found(e)) return Flow::Leave;
     }
@@ -71,7 +74,7 @@ Flow Choose_Sense_By_Context(Engine& e, SenseCall& s) {
     // "to" + the word + -ing: the verb.
     if (e.SourceIndex > 2 && NotFound(e) && PrevWord(e) == "to" && EndsWith(Next(e), "ing")) {
         ClassLookUp(e, ":3");
-        if (KeepIfClass(e, 3)) return Flow::Leave;
+        if (KeepIfClass(e, cls::Verb)) return Flow::Leave;
     }
     // An article + the word + a form of "be" or "have": the noun.
     if (e.SourceIndex > 2 && NotFound(e) && InWordsLower<kArticles>(PrevWord(e)) &&
@@ -80,17 +83,17 @@ Flow Choose_Sense_By_Context(Engine& e, SenseCall& s) {
         if (KeepIfNoun(e)) return Flow::Leave;
     }
     // A question that so far is a verb and a noun, the word before an article: the verb.
-    if (e.TargetIndex > 1 && NotFound(e) && e.ClassCodes == "0301" && Src(e, e.SourceLast) == "?" &&
-        InWordsLower<kArticles>(Next(e))) {
+    if (e.TargetIndex > 1 && NotFound(e) && e.ClassCodes == Seq<code::Verb, code::Noun> &&
+        Src(e, e.SourceLast) == "?" && InWordsLower<kArticles>(Next(e))) {
         ClassLookUp(e, ":3");
-        if (KeepIfClass(e, 3)) return Flow::Leave;
+        if (KeepIfClass(e, cls::Verb)) return Flow::Leave;
     }
     // An auxiliary and a noun so far, the word in -ing: the verb, "playing" as "play".
-    if (e.ClassCodes == "9501" && EndsWith(Word(e), "ing") && NotFound(e)) {
+    if (e.ClassCodes == Seq<code::Auxiliary, code::Noun> && EndsWith(Word(e), "ing") && NotFound(e)) {
         for (const int cut : {3, 1}) {
             CutWord(e, cut);
             ClassLookUp(e, ":3");
-            if (Found(e) && e.WordClass == 3) {
+            if (Found(e) && e.WordClass == cls::Verb) {
                 e.IngFlag = 1;
                 return Flow::Leave;
             }
@@ -99,26 +102,26 @@ Flow Choose_Sense_By_Context(Engine& e, SenseCall& s) {
         e.LookupKey = s.SavedKey;
     }
     // -ing after an auxiliary: the verbal noun in "minen", else the verb.
-    if (EndsWith(Word(e), "ing") && e.PreviousWordClass == 95 && NotFound(e)) {
+    if (EndsWith(Word(e), "ing") && e.PreviousWordClass == cls::Auxiliary && NotFound(e)) {
         ClassLookUp(e, ":1");
-        if (Found(e) && e.WordClass < 3 && EndsWith(TW(e), "minen")) return Flow::Leave;
+        if (Found(e) && e.WordClass < cls::Verb && EndsWith(TW(e), "minen")) return Flow::Leave;
         if (Found(e)) Withdraw(e);
         CutWord(e, 3);
         ClassLookUp(e, ":3");
-        if (KeepIfClass(e, 3)) return Flow::Leave;
+        if (KeepIfClass(e, cls::Verb)) return Flow::Leave;
         e.LookupKey = s.SavedKey;
     }
     // After "on pakko": the verb.
     if (holds([&] { return (PrevTarget(e) == "on pakko") & NotFound(e); })) {
         ClassLookUp(e, ":3");
-        if (KeepIfClass(e, 3)) return Flow::Leave;
+        if (KeepIfClass(e, cls::Verb)) return Flow::Leave;
     }
     // -ing after "olen", "olet", "olemme": the verb's stem in the source, the -ing in the flag.
     if (e.TargetIndex > 1 && NotFound(e) &&
         holds([&] { return InWordsLower<" olen olet olemme ">(PrevTarget(e)); }) &&
         EndsWith(Word(e), "ing")) {
         PlainLookUp(e, 3);
-        if (Found(e) && e.WordClass == 3) {
+        if (Found(e) && e.WordClass == cls::Verb) {
             CutWord(e, 3);
             e.SourceWords.set(e.SourceIndex, e.LookupKey);
             e.IngFlag = 1;
@@ -126,7 +129,7 @@ Flow Choose_Sense_By_Context(Engine& e, SenseCall& s) {
         }
         if (Found(e)) return Flow::Leave;
         Look_Up_English_Verb(e);
-        if (Found(e) && e.WordClass != 3) return Flow::Leave;
+        if (Found(e) && e.WordClass != cls::Verb) return Flow::Leave;
         if (Found(e)) Withdraw(e);
     }
     // After "on pakko" in any case: the verb, any hit kept.
@@ -135,8 +138,8 @@ Flow Choose_Sense_By_Context(Engine& e, SenseCall& s) {
         if (Found(e)) return Flow::Leave;
     }
     // A verb, "to" and a pronoun-tagged slot before it: the noun.
-    if (LastCodes(e, 2) == "0390" && NotFound(e) &&
-        holds([&] { return (PrevTarget(e) == "to") & (TagBeforePrev(e) == "29"); })) {
+    if (LastCodes(e, 2) == Seq<code::Verb, code::Preposition> && NotFound(e) &&
+        holds([&] { return (PrevTarget(e) == "to") & (TagBeforePrev(e) == tag::SubjectPronoun); })) {
         ClassLookUp(e, ":1");
         if (KeepIfNoun(e)) return Flow::Leave;
     }
@@ -173,38 +176,38 @@ Flow Choose_Sense_By_Context(Engine& e, SenseCall& s) {
         e.LookupKey = s.SavedKey;
     }
     // After a noun with a plural subject, before a word in "s": the noun.
-    if (LastCodeIs(e, "01") && e.SubjectPlural > 0 && EndsWith(Next(e), "s") && NotFound(e)) {
+    if (LastCodeIs(e, code::Noun) && e.SubjectPlural > 0 && EndsWith(Next(e), "s") && NotFound(e)) {
         ClassLookUp(e, ":1");
         if (KeepIfNoun(e)) return Flow::Leave;
     }
     // After a kept "to", before a preposition: the verb.
-    if (LastCodeIs(e, "90") && IsCasePreposition(e, Next(e)) && NotFound(e)) {
+    if (LastCodeIs(e, code::Preposition) && IsCasePreposition(e, Next(e)) && NotFound(e)) {
         if (holds([&] { return PrevTarget(e) == "to"; })) {
             ClassLookUp(e, ":3");
-            if (KeepIfClass(e, 3)) return Flow::Leave;
+            if (KeepIfClass(e, cls::Verb)) return Flow::Leave;
         }
     }
     // After any other preposition: the noun.
-    if (LastCodeIs(e, "90") && NotFound(e)) {
+    if (LastCodeIs(e, code::Preposition) && NotFound(e)) {
         if (holds([&] { return PrevTarget(e) != "to"; })) {
             ClassLookUp(e, ":1");
             if (KeepIfNoun(e)) return Flow::Leave;
         }
     }
     // After an article's code: the noun.
-    if (LastCodeIs(e, "61") && NotFound(e)) {
+    if (LastCodeIs(e, code::Article) && NotFound(e)) {
         ClassLookUp(e, ":1");
         if (KeepIfNoun(e)) return Flow::Leave;
     }
     // After a possessive and a noun: the noun.
-    if (LastCodes(e, 2) == "9801" && NotFound(e)) {
+    if (LastCodes(e, 2) == Seq<code::Possessive, code::Noun> && NotFound(e)) {
         ClassLookUp(e, ":1");
         if (KeepIfNoun(e)) return Flow::Leave;
     }
     // Before a possessive determiner, or after "kuka" (who): the verb.
     if (holds([&] { return NotFound(e) & (InWords<kPossessives>(Next(e)) | (PrevTarget(e) == "kuka")); })) {
         ClassLookUp(e, ":3");
-        if (KeepIfClass(e, 3)) return Flow::Leave;
+        if (KeepIfClass(e, cls::Verb)) return Flow::Leave;
     }
     return Flow::GoOn;
 }

@@ -3,6 +3,7 @@
 // clause-final plurals, forms of "be" as auxiliaries with the -ing form that follows them, and
 // the first look-up of a two-word phrase.
 #include "rules/common/analysers_en/word_sense.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::analysers_en::word_sense {
 
@@ -12,10 +13,10 @@ namespace {
 /// auxiliary's slot ("is playing" -> one Finnish verb). Answers whether the word is done.
 bool Auxiliary_Merge(Engine& e, SenseCall& s) {
     PlainLookUp(e);
-    if (KeepIfClass(e, 5)) return true;
+    if (KeepIfClass(e, cls::Adjective)) return true;
     CutWord(e, 3);
     Look_Up_English_Verb(e);
-    if (Found(e) && e.WordClass == 3) {
+    if (Found(e) && e.WordClass == cls::Verb) {
         e.TargetWords.set(e.TargetIndex - 2, TW(e));
         e.TargetIndex -= 2;
         e.ClassCodes = CutRight(e.ClassCodes, 2);
@@ -31,21 +32,21 @@ bool Auxiliary_Merge(Engine& e, SenseCall& s) {
 Flow Choose_Sense_Of_Fixed_Words(Engine& e, SenseCall& s) {
     // "is", "are": the Finnish auxiliary.
     if (Word(e) == "is" && NotFound(e)) {
-        WriteWord(e, "on", 95);
+        WriteWord(e, "on", cls::Auxiliary);
         return Flow::Leave;
     }
     if (Word(e) == "are" && NotFound(e)) {
-        WriteWord(e, "ovat", 95);
+        WriteWord(e, "ovat", cls::Auxiliary);
         return Flow::Leave;
     }
     // "women": the plural of "nainen".
     if (Word(e) == "women" && NotFound(e)) {
-        WriteWord(e, "nainen", 1);
+        WriteWord(e, "nainen", cls::Noun);
         e.PluralFlag = 1;
         return Flow::Leave;
     }
     // After "of": a noun or an adjective (the nominal preference stays for the word).
-    if (LastCodeIs(e, "91") && NotFound(e)) {
+    if (LastCodeIs(e, code::OfLink) && NotFound(e)) {
         e.PreferNominalSense = 1;
         PlainLookUp(e);
         if (WithdrawUnlessNominal(e)) return Flow::Leave;
@@ -54,17 +55,17 @@ Flow Choose_Sense_Of_Fixed_Words(Engine& e, SenseCall& s) {
     if (IsNumberWord(e, Word(e)) && Next(e) == "of" && NotFound(e))
         e.SourceWords.set(e.SourceIndex + 2, "from");
     // A kept "to" before an article: the verb.
-    if (LastCodeIs(e, "90") && InWords<kArticles>(Next(e)) && NotFound(e)) {
+    if (LastCodeIs(e, code::Preposition) && InWords<kArticles>(Next(e)) && NotFound(e)) {
         if (holds([&] { return PrevTarget(e) == "to"; })) {
             ClassLookUp(e, ":3");
-            if (KeepIfClass(e, 3)) return Flow::Leave;
+            if (KeepIfClass(e, cls::Verb)) return Flow::Leave;
         }
     }
     // A verb and a kept "to": the verb.
-    if (LastCodes(e, 2) == "0390" && NotFound(e)) {
+    if (LastCodes(e, 2) == Seq<code::Verb, code::Preposition> && NotFound(e)) {
         if (holds([&] { return (PrevTarget(e) == "to") & !InWords<kArticles>(PrevWord(e)); })) {
             ClassLookUp(e, ":3");
-            if (KeepIfClass(e, 3)) return Flow::Leave;
+            if (KeepIfClass(e, cls::Verb)) return Flow::Leave;
         }
     }
     // "each one of them": "of" is read as "from".
@@ -74,27 +75,27 @@ Flow Choose_Sense_Of_Fixed_Words(Engine& e, SenseCall& s) {
         ClassLookUp(e, ":1");
         if (KeepIfNoun(e)) return Flow::Leave;
         ClassLookUp(e, ":5");
-        if (KeepIfClass(e, 5)) return Flow::Leave;
+        if (KeepIfClass(e, cls::Adjective)) return Flow::Leave;
     }
     // After an article: the adjective, else the noun.
     if (e.SourceIndex > 2 && NotFound(e) && InWordsLower<kArticles>(PrevWord(e))) {
         ClassLookUp(e, ":5");
-        if (KeepIfClass(e, 5)) return Flow::Leave;
+        if (KeepIfClass(e, cls::Adjective)) return Flow::Leave;
         ClassLookUp(e, ":1");
         if (KeepIfNoun(e)) return Flow::Leave;
     }
     // A verb, "to" and a coordinated slot before it: the verb.
-    if (LastCodes(e, 2) == "0390" && NotFound(e) &&
-        holds([&] { return (PrevWord(e) == "to") & (TagBeforePrev(e) == "cc"); })) {
+    if (LastCodes(e, 2) == Seq<code::Verb, code::Preposition> && NotFound(e) &&
+        holds([&] { return (PrevWord(e) == "to") & (TagBeforePrev(e) == tag::IngClause); })) {
         ClassLookUp(e, ":3");
-        if (KeepIfClass(e, 3)) return Flow::Leave;
+        if (KeepIfClass(e, cls::Verb)) return Flow::Leave;
     }
     // A clause-final word in "s" after a singular noun: a plural noun.
-    if (LastCodeIs(e, "01") && e.SubjectPlural == 0 && EndsWith(Word(e), "s") && NotFound(e) &&
+    if (LastCodeIs(e, code::Noun) && e.SubjectPlural == 0 && EndsWith(Word(e), "s") && NotFound(e) &&
         e.SourceIndex + 2 >= e.SourceLast) {
         CutWord(e, 1);
         ClassLookUp(e, ":1");
-        if (Found(e) && e.WordClass < 3) {
+        if (Found(e) && e.WordClass < cls::Verb) {
             e.PluralFlag = 1;
             return Flow::Leave;
         }
@@ -102,12 +103,13 @@ Flow Choose_Sense_Of_Fixed_Words(Engine& e, SenseCall& s) {
         e.LookupKey = s.SavedKey;
     }
     // After "is", "are", "am": the previous word counts as an auxiliary.
-    if (!LastCodeIs(e, "95") && NotFound(e) && e.SourceIndex > 2) {
+    if (!LastCodeIs(e, code::Auxiliary) && NotFound(e) && e.SourceIndex > 2) {
         if (InWords<" is are am ">(PrevWord(e)))
-            attempt([&] { MidSet(e.ClassCodes, Len(e.ClassCodes) - 1, 2, "95"); });
+            attempt([&] { MidSet(e.ClassCodes, Len(e.ClassCodes) - 1, 2, code::Auxiliary); });
     }
     // An auxiliary + -ing before "and"/"or": an adjective or a noun.
-    if (LastCodeIs(e, "95") && EndsWith(Word(e), "ing") && InWords<" and or ">(Next(e)) && NotFound(e)) {
+    if (LastCodeIs(e, code::Auxiliary) && EndsWith(Word(e), "ing") && InWords<" and or ">(Next(e)) &&
+        NotFound(e)) {
         ClassLookUp(e, ":5");
         if (Found(e)) return Flow::Leave;
         ClassLookUp(e, ":1");
@@ -115,7 +117,7 @@ Flow Choose_Sense_Of_Fixed_Words(Engine& e, SenseCall& s) {
         e.LookupKey = s.SavedKey;
     }
     // An auxiliary + -ing: one Finnish verb in the auxiliary's slot.
-    if (LastCodeIs(e, "95") && EndsWith(Word(e), "ing") && NotFound(e)) {
+    if (LastCodeIs(e, code::Auxiliary) && EndsWith(Word(e), "ing") && NotFound(e)) {
         if (Auxiliary_Merge(e, s)) return Flow::Leave;
     }
     // The word and the next word as a dictionary phrase; the source keeps them as typed.

@@ -3,6 +3,7 @@
 // (prepositions, "heading to", "am", perfects of verbs in "ave", genitives, articles, adjectives
 // and verbs before the word).
 #include "rules/common/analysers_en/word_sense.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::analysers_en::word_sense {
 
@@ -18,7 +19,7 @@ bool Noun_Sense(Engine& e) {
 bool Later_Word(Engine& e, SenseCall& s) {
     TrialLookUp(e);
     // After a preposition: the noun, a plural one through its singular.
-    if (LastCodeIs(e, "90")) {
+    if (LastCodeIs(e, code::Preposition)) {
         ClassLookUp(e, ":1");
         if (EndsWith(Word(e), "s") && NotFound(e)) {
             CutWord(e, 1);
@@ -29,15 +30,15 @@ bool Later_Word(Engine& e, SenseCall& s) {
     }
     // "heading to": on the way; "to" stays for the next word.
     if (Word(e) == "heading" && Next(e) == "to") {
-        WriteWord(e, "suuntautumassa", 8);
+        WriteWord(e, "suuntautumassa", cls::Adverbial);
         return true;
     }
     if (Word(e) == "am") {
-        WriteWord(e, "olen", 8);
+        WriteWord(e, "olen", cls::Adverbial);
         return true;
     }
     // A word in "t" after an auxiliary: the perfect of a verb in "ave" ("has left" -> "leave").
-    if (EndsWith(Word(e), "t") && e.PreviousWordClass == 95) {
+    if (EndsWith(Word(e), "t") && e.PreviousWordClass == cls::Auxiliary) {
         e.LookupKey = CutRight(s.SavedKey, 2) + "ave";
         ClassLookUp(e, ":3");
         if (Found(e)) {
@@ -61,8 +62,8 @@ bool Later_Word(Engine& e, SenseCall& s) {
         if (Noun_Sense(e)) return true;
     }
     // After an article, "more", "much", an adjective or a verb: the noun.
-    if (InWordsLower<" a an the more much ">(PrevWord(e)) || LastCodeIs(e, "05") ||
-        e.PreviousWordClass == 3) {
+    if (InWordsLower<" a an the more much ">(PrevWord(e)) || LastCodeIs(e, code::Adjective) ||
+        e.PreviousWordClass == cls::Verb) {
         if (Noun_Sense(e)) return true;
         if (EndsWith(Word(e), "s") && NotFound(e)) {
             CutWord(e, 1);
@@ -82,7 +83,7 @@ Flow Choose_Sense_Of_Later_Words(Engine& e, SenseCall& s) {
     // After a token such as "does not": the verb.
     if (e.SourceIndex > 2 && NotFound(e) && RightView(PrevWord(e), 4) == " not") {
         ClassLookUp(e, ":3");
-        if (KeepIfClass(e, 3)) return Flow::Leave;
+        if (KeepIfClass(e, cls::Verb)) return Flow::Leave;
     }
     // A plural in "ves" after a genitive: "wolves" -> "wolf".
     if (EndsWith(Word(e), "ves") && e.TargetIndex > 1 && NotFound(e)) {
@@ -98,12 +99,12 @@ Flow Choose_Sense_Of_Later_Words(Engine& e, SenseCall& s) {
     }
     // "may" in lower case is the verb of permission; "May" is left for the month.
     if (Token(e) == "may" && NotFound(e)) {
-        WriteWord(e, "saa", 3);
+        WriteWord(e, "saa", cls::Verb);
         return Flow::Leave;
     }
     // The organisation's abbreviation stays as it is.
     if (Token(e) == "WHO" && NotFound(e)) {
-        WriteWord(e, Token(e), 2);
+        WriteWord(e, Token(e), cls::ProperNoun);
         return Flow::Leave;
     }
     if (e.SourceIndex > 2 && NotFound(e)) {

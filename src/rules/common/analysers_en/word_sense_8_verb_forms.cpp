@@ -3,6 +3,7 @@
 // verb group in "massa" ("on laulamassa"), the second two-word phrase, "according to", and a
 // word in "s" after a verbal noun in "minen" tried as a verb.
 #include "rules/common/analysers_en/word_sense.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::analysers_en::word_sense {
 
@@ -11,7 +12,7 @@ namespace {
 /// The verb look-up with a hit of another class withdrawn; answers whether a hit stands.
 bool Verb_Sense(Engine& e) {
     Look_Up_English_Verb(e);
-    return WithdrawUnless(e, 3);
+    return WithdrawUnless(e, cls::Verb);
 }
 
 /// A word in "s" as a plural noun. Answers whether the word is done.
@@ -28,7 +29,7 @@ bool Plural_Noun(Engine& e, SenseCall& s) {
     }
     // After "are" or "there are", which count as an auxiliary (a hit of the whole word stays).
     if (PrevWord(e) == "are" || PrevWord(e) == "there are") {
-        attempt([&] { MidSet(e.ClassCodes, e.TargetIndex - 1, 2, "95"); });
+        attempt([&] { MidSet(e.ClassCodes, e.TargetIndex - 1, 2, code::Auxiliary); });
         ClassLookUp(e, ":1");
         if (EndsWith(Word(e), "s") && NotFound(e)) {
             CutWord(e, 1);
@@ -62,11 +63,11 @@ bool Plural_Noun(Engine& e, SenseCall& s) {
 bool Passive_After_Article(Engine& e, SenseCall& s) {
     e.Tense = 3;
     Look_Up_English_Verb(e);
-    if (!LastCodeIs(e, "95") && Next(e) == "to" && AfterNext(e) == "be" && Found(e)) {
+    if (!LastCodeIs(e, code::Auxiliary) && Next(e) == "to" && AfterNext(e) == "be" && Found(e)) {
         ConsumeWords(e, 2);
         e.Tense = 0;
     }
-    if (Found(e) && e.WordClass == 3) return true;
+    if (Found(e) && e.WordClass == cls::Verb) return true;
     if (NotFound(e)) {
         e.LookupKey = s.SavedKey;
         e.Tense = 0;
@@ -78,7 +79,7 @@ bool Passive_After_Article(Engine& e, SenseCall& s) {
 /// done; when the -ing form is no verb, the key is left holding it.
 bool Massa_Form(Engine& e) {
     e.LookupKey = LCase(Next(e));
-    FirstHit(e, {{3, ""}, {4, ""}}, 3);
+    FirstHit(e, {{3, ""}, {4, ""}}, cls::Verb);
     if (NotFound(e)) return false;
     std::string slot = TW(e);
     std::string ending = "massa";
@@ -94,7 +95,7 @@ bool Massa_Form(Engine& e) {
     if (source == "were") slot = "olivat " + slot;
     SetTW(e, slot);
     ConsumeWords(e, 1);
-    e.WordClass = 8;
+    e.WordClass = cls::Adverbial;
     return true;
 }
 
@@ -106,8 +107,8 @@ Flow Choose_Sense_Of_Verb_Forms(Engine& e, SenseCall& s) {
         if (Verb_Sense(e)) return Flow::Leave;
     }
     // -ing after an adjective, or after a noun: the verb.
-    if ((LastCodeIs(e, "05") && EndsWith(Word(e), "ing")) ||
-        (LastCodeIs(e, "01") && EndsWith(Word(e), "ing") && NotFound(e))) {
+    if ((LastCodeIs(e, code::Adjective) && EndsWith(Word(e), "ing")) ||
+        (LastCodeIs(e, code::Noun) && EndsWith(Word(e), "ing") && NotFound(e))) {
         if (Verb_Sense(e)) return Flow::Leave;
     }
     // A word in "s": a plural noun.
@@ -115,17 +116,18 @@ Flow Choose_Sense_Of_Verb_Forms(Engine& e, SenseCall& s) {
         if (Plural_Noun(e, s)) return Flow::Leave;
     }
     // A noun, a preposition and a noun before a word in "d": the verb.
-    if (LastCodes(e, 3) == "019001" && EndsWith(Word(e), "d") && NotFound(e)) {
+    if (LastCodes(e, 3) == Seq<code::Noun, code::Preposition, code::Noun> && EndsWith(Word(e), "d") &&
+        NotFound(e)) {
         Look_Up_English_Verb(e);
-        if (Found(e) && e.WordClass != 3) {
+        if (Found(e) && e.WordClass != cls::Verb) {
             Withdraw(e);
             ClassLookUp(e, ":3");
-            WithdrawUnless(e, 3);
+            WithdrawUnless(e, cls::Verb);
         }
         if (Found(e)) return Flow::Leave;
     }
     // After an adjective: the verb.
-    if (LastCodeIs(e, "05")) {
+    if (LastCodeIs(e, code::Adjective)) {
         if (Verb_Sense(e)) return Flow::Leave;
     }
     // "that" + verb + preposition: the verb; "that" becomes the relative "joka".
@@ -144,7 +146,7 @@ Flow Choose_Sense_Of_Verb_Forms(Engine& e, SenseCall& s) {
     }
     // "parties" after a capitalised word: celebrations.
     if (Word(e) == "parties" && NotFound(e) && e.SourceIndex > 2 && IsCapitalised(PrevWord(e))) {
-        WriteWord(e, "juhla", 1);
+        WriteWord(e, "juhla", cls::Noun);
         e.PluralFlag = 1;
         return Flow::Leave;
     }
@@ -171,21 +173,21 @@ Flow Choose_Sense_Of_Verb_Forms(Engine& e, SenseCall& s) {
         if (Massa_Form(e)) return Flow::Leave;
     }
     // After a preposition, a word in "d": a past participle used as a passive.
-    if (LastCodeIs(e, "90") && EndsWith(Word(e), "d") && NotFound(e)) {
-        if (FirstHit(e, {{1, ""}, {2, ""}}, 3)) {
+    if (LastCodeIs(e, code::Preposition) && EndsWith(Word(e), "d") && NotFound(e)) {
+        if (FirstHit(e, {{1, ""}, {2, ""}}, cls::Verb)) {
             e.Tense = 3;
             return Flow::Leave;
         }
     }
     // After an auxiliary, a word in "d": the perfect (the hit stands for the rules after).
-    if (LastCodeIs(e, "95") && EndsWith(Word(e), "d") && NotFound(e)) {
-        if (FirstHit(e, {{1, ""}, {2, ""}, {3, ""}}, 3)) {
+    if (LastCodeIs(e, code::Auxiliary) && EndsWith(Word(e), "d") && NotFound(e)) {
+        if (FirstHit(e, {{1, ""}, {2, ""}, {3, ""}}, cls::Verb)) {
             e.Tense = 2;
             if (e.TargetWords.get(e.TargetIndex - 2) == "be") e.TargetWords.set(e.TargetIndex - 2, "olla");
         }
     }
     // A sentence so far of one noun, the word in -ing: a noun only.
-    if (e.ClassCodes == "01" && EndsWith(Word(e), "ing") && NotFound(e)) {
+    if (e.ClassCodes == code::Noun && EndsWith(Word(e), "ing") && NotFound(e)) {
         PlainLookUp(e);
         if (KeepIfNoun(e)) return Flow::Leave;
     }
@@ -201,18 +203,18 @@ Flow Choose_Sense_Of_Verb_Forms(Engine& e, SenseCall& s) {
     }
     // "according to": the postposition "mukaan".
     if (Word(e) == "according" && Next(e) == "to" && NotFound(e)) {
-        WriteWord(e, "mukaan", 81);
+        WriteWord(e, "mukaan", cls::Phrase);
         ConsumeWords(e, 1);
         return Flow::Leave;
     }
     // A word in "s" after a verbal noun in "minen": the verb.
     if (holds([&] {
-            return EndsWith(Word(e), "s") & NotFound(e) & (e.PreviousWordClass < 3) &
+            return EndsWith(Word(e), "s") & NotFound(e) & (e.PreviousWordClass < cls::Verb) &
                    (e.PreviousPendingWord == "") & (e.GenitiveMarks[e.TargetIndex - 1] == 0) &
                    EndsWith(PrevTarget(e), "minen");
         })) {
         Look_Up_English_Verb(e);
-        if (KeepIfClass(e, 3)) return Flow::Leave;
+        if (KeepIfClass(e, cls::Verb)) return Flow::Leave;
     }
     return Flow::GoOn;
 }

@@ -1,5 +1,6 @@
 // The word-sense choice by context: its entry and the order of its rule segments.
 #include "rules/common/analysers_en/word_sense.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix {
 
@@ -22,11 +23,11 @@ void Choose_English_Word_Sense(Engine& e) {
     s.SavedKey = e.LookupKey;
     // The coordinators are Finnish at once, whatever their context.
     if (e.LookupKey == "or") {
-        WriteWord(e, "tai", 8);
+        WriteWord(e, "tai", cls::Adverbial);
         return;
     }
     if (e.LookupKey == "and") {
-        WriteWord(e, "ja", 8);
+        WriteWord(e, "ja", cls::Adverbial);
         return;
     }
     for (const Segment segment : kSegments)

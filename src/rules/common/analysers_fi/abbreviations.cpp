@@ -3,6 +3,7 @@
 // after a colon ("EU:ssa", "YK:n") becomes a held-back preposition or a genitive mark.
 #include "rules/common/analysers_fi/abbreviations.h"
 #include "rules/common/analysers_fi/late_rules.h"
+#include "rules/vocabulary.h"
 
 #include <algorithm>
 #include <span>
@@ -88,12 +89,12 @@ void Translate_Finnish_Abbreviation(Engine& e) {
 
     // a word ending in a digit: in capitals, after its preposition
     if (EndsInDigit(key)) {
-        Write(e, e.PendingWord.empty() ? UCase(key) : e.PendingWord + " " + UCase(key), 9);
+        Write(e, e.PendingWord.empty() ? UCase(key) : e.PendingWord + " " + UCase(key), cls::Other);
         return;
     }
     // "EVA", the business forum
     if (!Found(e) && holds([&] { return FirstChars(Token(e), 3) == "EVA"sv; })) {
-        Write(e, "Finnish Business and Policy Forum", 2);
+        Write(e, "Finnish Business and Policy Forum", cls::ProperNoun);
         if (LastChars(key, 1) == "n"sv) MarkGenitive(e);
         return;
     }
@@ -109,7 +110,7 @@ void Translate_Finnish_Abbreviation(Engine& e) {
     // an unlisted word in the genitive or with a preposition: in capitals
     if (!listed && !Found(e) &&
         (holds([&] { return e.GenitiveMarks[e.TargetIndex + 1] > 0; }) || !e.PendingWord.empty())) {
-        Write(e, UCase(key), 2);
+        Write(e, UCase(key), cls::ProperNoun);
         return;
     }
     // a listed abbreviation: its expansion
@@ -128,10 +129,10 @@ void Translate_Finnish_Abbreviation(Engine& e) {
             break;
         }
         if (!text.empty()) {
-            Write(e, text, 2);
+            Write(e, text, cls::ProperNoun);
             if (listed->genitive) MarkGenitive(e);
             if (listed->plural_noun) {
-                e.WordClass = 1;
+                e.WordClass = cls::Noun;
                 e.PluralFlag = 1;
             }
             return;
@@ -140,7 +141,7 @@ void Translate_Finnish_Abbreviation(Engine& e) {
     // an unlisted word in capitals whose colon ending said nothing more
     std::string typed;
     if (CutCount > 0 && !Found(e) && assign(typed, [&] { return Token(e); }) && typed == UCase(typed))
-        Write(e, typed, 2);
+        Write(e, typed, cls::ProperNoun);
 }
 
 } // namespace ombrix

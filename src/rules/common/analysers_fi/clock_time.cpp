@@ -1,6 +1,7 @@
 // Finnish clock times: "klo"/"kello" with the time after it, and a following word of direction
 // or approximation ("asti", "alkaen", "aikaan"), as one English slot; the words used are consumed.
 #include "rules/common/analysers_fi/late_rules.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix {
 
@@ -25,7 +26,7 @@ void Translate_Finnish_Clock_Time(Engine& e) {
     if (holds([&] { return IsTime(Next(e)) & InList(" asti saakka ", AfterNext(e)); })) {
         const std::string time = Next(e);
         Consume(e, 2);
-        Write(e, "up to " + time, 8);
+        Write(e, "up to " + time, cls::Adverbial);
         return;
     }
     // a written time: "at", or "starting at" before "alkaen"
@@ -37,7 +38,7 @@ void Translate_Finnish_Clock_Time(Engine& e) {
             prefix = "starting at ";
             Consume(e, 1);
         }
-        Write(e, prefix + time, 8);
+        Write(e, prefix + time, cls::Adverbial);
         return;
     }
     // a number not written as a time: the hour with ":00", "about" before "aikoihin"/"aikaan"
@@ -58,7 +59,7 @@ void Translate_Finnish_Clock_Time(Engine& e) {
             key = "about " + key;
             Consume(e, 1);
         }
-        Write(e, key, 9);
+        Write(e, key, cls::Other);
         if (LastChars(Written(e), 4) == ":een") Written(e) = "to " + CutRight(key, 4) + ":00";
         return;
     }
@@ -68,7 +69,7 @@ void Translate_Finnish_Clock_Time(Engine& e) {
         if (Len(time) < 2) time = "0" + time;
         if (Len(time) == 2) time += ":00";
         Consume(e, 1);
-        Write(e, "to " + time, 8);
+        Write(e, "to " + time, cls::Adverbial);
         if (holds([&] { return Next(e) == "saakka"; })) Consume(e, 1);
         return;
     }
@@ -76,7 +77,7 @@ void Translate_Finnish_Clock_Time(Engine& e) {
     if (holds([&] { return Token(e) == "kello" && InList(" . : ", Mid(Next(e), 3, 1)); })) {
         const std::string time = Next(e);
         Consume(e, 1);
-        Write(e, "at " + time, 8);
+        Write(e, "at " + time, cls::Adverbial);
         if (holds([&] { return Next(e) == "alkaen"; })) {
             Written(e) = "starting " + Written(e);
             Consume(e, 1);
@@ -93,7 +94,7 @@ void Translate_Finnish_Clock_Time(Engine& e) {
             Consume(e, 1);
             e.WordFound = 1;
             e.PendingWord.clear();
-            e.WordClass = 8;
+            e.WordClass = cls::Adverbial;
             return;
         }
         key = LCase(Token(e));
@@ -102,7 +103,7 @@ void Translate_Finnish_Clock_Time(Engine& e) {
     if (holds([&] { return key == "kello" && InList(" :ta :t\xE4 ", LastChars(Next(e), 3)); })) {
         const double hour = Val(CutRight(Next(e), 3));
         Consume(e, 1);
-        Write(e, Str(hour) + "am", 8);
+        Write(e, Str(hour) + "am", cls::Adverbial);
     }
 }
 

@@ -2,6 +2,7 @@
 // "valtaa" and "kartan" by the class of the word before, "lähteä ... kaduille" as "take to the
 // streets", and one first name kept as typed.
 #include "rules/common/analysers_fi/late_rules.h"
+#include "rules/vocabulary.h"
 
 #include <string_view>
 
@@ -29,14 +30,14 @@ void Translate_Finnish_Fixed_Phrase(Engine& e, int& Fired) {
 
     // a number: kept as it is, written once
     if (EndsInDigit(key)) {
-        if (!Found(e)) act(key, 5);
+        if (!Found(e)) act(key, cls::Adjective);
         return;
     }
     // The phrases below translate a word that has no slot yet.
     if (Found(e)) return;
-    if (key == "valtaa"sv && e.PreviousWordClass == 5) return act("power", 2);
-    if (key == "kartan"sv && e.PreviousWordClass == 3) {
-        act("map", 1);
+    if (key == "valtaa"sv && e.PreviousWordClass == cls::Adjective) return act("power", cls::ProperNoun);
+    if (key == "kartan"sv && e.PreviousWordClass == cls::Verb) {
+        act("map", cls::Noun);
         MarkGenitive(e);
         return;
     }
@@ -44,12 +45,12 @@ void Translate_Finnish_Fixed_Phrase(Engine& e, int& Fired) {
     if ((key == "l\xE4hte\xE4"sv || key == "l\xE4htiv\xE4t"sv) &&
         holds([&] { return AfterNext(e) == "kaduille"sv; })) {
         const bool past = key == "l\xE4htiv\xE4t"sv;
-        act(past ? "took to the streets" : "take to the streets", past ? 8 : 3);
+        act(past ? "took to the streets" : "take to the streets", past ? cls::Adverbial : cls::Verb);
         attempt([&] { e.SourceWords[e.SourceIndex + 4] = e.SourceWords[e.SourceIndex + 2]; });
         Consume(e, 1);
         return;
     }
-    if (holds([&] { return Token(e) == kKeptFirstName; })) act(std::string(kKeptFirstName), 2);
+    if (holds([&] { return Token(e) == kKeptFirstName; })) act(std::string(kKeptFirstName), cls::ProperNoun);
 }
 
 } // namespace ombrix

@@ -2,6 +2,7 @@
 // tail translated apart and joined by a blank in one slot ("syöpä-lääkäri": cancer doctor).
 #include "rules/common/analysers_fi/analyser_rules.h"
 #include "rules/common/unknown_words/stages.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::analysers_fi {
 
@@ -47,7 +48,7 @@ Flow Hyphen_Ending_Retries_And_Halves(Engine& e, HyphenWord& h) {
     key = h.EntryWord;
     h.HyphenPosition = InStr(h.EntryWord, "-");
     key = Left(h.EntryWord, std::max(h.HyphenPosition - 1, 0));
-    if (key == "touko") Write(e, "May", 1);
+    if (key == "touko") Write(e, "May", cls::Noun);
     if (!Found(e)) LookUp(e, 0);
     // The benefits agency is a name, not a coil.
     if (Found(e) && Slot(e) == "coil") SetSlot(e, "Kela");
@@ -59,7 +60,7 @@ Flow Hyphen_Ending_Retries_And_Halves(Engine& e, HyphenWord& h) {
     key = Mid(h.EntryWord, h.HyphenPosition + 1);
     for (const EventTail& t : kEventTails) {
         if (key != t.tail) continue;
-        Write(e, "event", 1);
+        Write(e, "event", cls::Noun);
         e.PendingWord = t.pending;
     }
     if (!Found(e)) LookUp(e, 0);
@@ -70,7 +71,7 @@ Flow Hyphen_Ending_Retries_And_Halves(Engine& e, HyphenWord& h) {
         return Flow::Leave;
     }
     // "in the house": the preposition waits for the whole word, the article goes.
-    if (e.WordClass == 9 && StartsWithCasePreposition(e, Slot(e))) {
+    if (e.WordClass == cls::Other && StartsWithCasePreposition(e, Slot(e))) {
         const std::string slot = Slot(e);
         const int b = InStr(slot, " ");
         e.PendingWord = Left(slot, b - 1);

@@ -2,6 +2,7 @@
 // (fixed words, genitives, ages, numbers, the ELY centres) and the table of known prefixes
 // ("pohjois-suomen": north-Finland, genitive).
 #include "rules/common/analysers_fi/analyser_rules.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::analysers_fi {
 
@@ -60,18 +61,18 @@ Flow Late_Whole_Word_Rules(Engine& e, HyphenWord& h) {
     if (Found(e)) return Flow::Leave;
 
     if (key == "a-klinikkas\xE4\xE4ti\xF6n") {
-        Write(e, "A-clinic foundation", 1);
+        Write(e, "A-clinic foundation", cls::Noun);
         Mark(e, e.TargetIndex);
         return Flow::Leave;
     }
     if (key == "lgn-lastia") {
-        Write(e, "LGN load", 1);
+        Write(e, "LGN load", cls::Noun);
         return Flow::Leave;
     }
     // A genitive after an apostrophe.
     if (EndsWith(key, "'n")) {
         key = CutRight(key, 2);
-        Write(e, key, 2);
+        Write(e, key, cls::ProperNoun);
         Mark(e, e.TargetIndex);
         return Flow::Leave;
     }
@@ -84,19 +85,19 @@ Flow Late_Whole_Word_Rules(Engine& e, HyphenWord& h) {
     }
     // The partitive of an age after a numeral ("kaksi 5-vuotiasta").
     if (EndsWith(key, "-vuotiasta")) {
-        Write(e, CutRight(key, 10) + "-year-olds", 2);
+        Write(e, CutRight(key, 10) + "-year-olds", cls::ProperNoun);
         e.PendingWord.clear();
         e.PluralFlag = 0;
         return Flow::Leave;
     }
     h.HyphenPosition = InStr(key, "-");
     if (Number_Range(e, h.HyphenPosition)) {
-        Write(e, key, 1);
+        Write(e, key, cls::Noun);
         return Flow::Leave;
     }
     key = h.EntryWord;
     if (Number_Range(e, h.HyphenPosition)) {
-        Write(e, key, 1);
+        Write(e, key, cls::Noun);
         return Flow::Leave;
     }
     // The ELY centres: "ely-keskus".
@@ -131,13 +132,13 @@ Flow Listed_Prefix(Engine& e, HyphenWord& h) {
     const std::string tail = Mid(key, h.HyphenPosition + 1);
     if (tail == "suomen") {
         SetSlot(e, Slot(e) + "-Finland");
-        e.WordClass = 2;
+        e.WordClass = cls::ProperNoun;
         Mark(e, e.TargetIndex);
         return Flow::Leave;
     }
     if (tail == "korea") {
         SetSlot(e, Slot(e) + "-Korea");
-        e.WordClass = 2;
+        e.WordClass = cls::ProperNoun;
         return Flow::Leave;
     }
     key = tail;

@@ -2,6 +2,7 @@
 // ("1980-luvulla", in the 1980s), ages ("5-vuotias", 5-year-old) in their case forms, number
 // ranges, and the last part of the word looked up behind the number.
 #include "rules/common/analysers_fi/analyser_rules.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::analysers_fi {
 
@@ -95,23 +96,23 @@ Flow Hyphen_Number_Led_Rules(Engine& e, HyphenWord& h) {
     const std::string number = Left(key, p - 1);
 
     if (tail == "tien") {
-        Write(e, "highway " + number, 4);
+        Write(e, "highway " + number, cls::Unnamed);
         return Flow::Leave;
     }
     if (tail == "sivuinen") {
-        Write(e, number + " page", 5);
+        Write(e, number + " page", cls::Adjective);
         return Flow::Leave;
     }
     if (tail == "luvun") {
         for (const DecadePhrase& d : kDecadePhrases) {
             if (Next(e) != d.next) continue;
-            Write(e, std::string(d.lead) + number + "s", 8);
+            Write(e, std::string(d.lead) + number + "s", cls::Adverbial);
             MoveOn(e, 2);
             return Flow::Leave;
         }
     }
     if (LastIn(key, kDigits)) {
-        Write(e, key, 1);
+        Write(e, key, cls::Noun);
         return Flow::Leave;
     }
 
@@ -140,7 +141,7 @@ Flow Hyphen_Number_Led_Rules(Engine& e, HyphenWord& h) {
         key = LCase(Token(e));
         if (Found(e)) {
             SetSlot(e, "to be " + Left(key, p) + Slot(e));
-            e.WordClass = 9;
+            e.WordClass = cls::Other;
             return Flow::Leave;
         }
     }

@@ -3,6 +3,7 @@
 // is not a noun, name or adjective, or a last part that nothing translates, gives the word up.
 #include "rules/common/analysers_fi/analyser_rules.h"
 #include "rules/fi_en/helpers/fien_helpers.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::analysers_fi {
 
@@ -17,16 +18,16 @@ bool Translate_Part(Engine& e, const std::string& part, const std::string& parts
     e.WordFound = 0;
     key = part;
     // A number stays as it is.
-    if (Val(key) > 0) Write(e, key, 2);
+    if (Val(key) > 0) Write(e, key, cls::ProperNoun);
     if (!Found(e)) LookUp(e, 0);
-    if (e.WordClass == 9 && StartsWithCasePreposition(e, Slot(e))) Detach_Leading_Preposition(e);
+    if (e.WordClass == cls::Other && StartsWithCasePreposition(e, Slot(e))) Detach_Leading_Preposition(e);
     // The first part in the genitive: its base with an apostrophe.
     if (EndsWith(key, "n") && !Found(e) && e.TargetIndex == first_slot - 1) {
         LookUp(e, 1);
         if (Found(e)) SetSlot(e, Slot(e) + "'");
     }
-    if (e.WordClass == 4 && Found(e)) {
-        e.WordClass = 1;
+    if (e.WordClass == cls::Unnamed && Found(e)) {
+        e.WordClass = cls::Noun;
         Mark(e, first_slot);
     }
     if (!Found(e)) {
@@ -36,7 +37,7 @@ bool Translate_Part(Engine& e, const std::string& part, const std::string& parts
         if (InStr(Slot(e), "-") > 0 && e.WordFound == 1) SetSlot(e, part);
     }
     // A phrase of several words: a leading preposition or possessive waits for the word.
-    if (InStr(Slot(e), " ") > 0 && e.WordClass == 9 && Found(e)) {
+    if (InStr(Slot(e), " ") > 0 && e.WordClass == cls::Other && Found(e)) {
         const std::string slot = Slot(e);
         const int b = InStr(slot, " ");
         if (InStr(kPhraseLeads, " " + Left(slot, b)) > 0) {
@@ -44,19 +45,19 @@ bool Translate_Part(Engine& e, const std::string& part, const std::string& parts
             SetSlot(e, Mid(slot, b + 1));
         }
         if (StartsWith(Slot(e), "the ")) SetSlot(e, Mid(Slot(e), 5));
-        e.WordClass = 2;
+        e.WordClass = cls::ProperNoun;
     }
     // A part that nothing translates is copied when more parts follow, or when the word is
     // capitalised (a name, a model number).
-    if (InStr(parts_left, "-") > 0 && !Found(e)) Write(e, key, 2);
-    if (word_stage::IsCapitalised(Token(e)) && !Found(e)) Write(e, key, 2);
+    if (InStr(parts_left, "-") > 0 && !Found(e)) Write(e, key, cls::ProperNoun);
+    if (word_stage::IsCapitalised(Token(e)) && !Found(e)) Write(e, key, cls::ProperNoun);
     // Only the last part keeps a genitive mark.
     if (!parts_left.empty() && Found(e) && e.GenitiveMarks.get(e.TargetIndex) > 0) Mark(e, e.TargetIndex, 0);
-    if (e.WordClass == 4 && Found(e)) {
-        e.WordClass = 1;
+    if (e.WordClass == cls::Unnamed && Found(e)) {
+        e.WordClass = cls::Noun;
         Mark(e, e.TargetIndex);
     }
-    if (e.WordClass != 5 && e.WordClass > 2) e.WordFound = 0;
+    if (e.WordClass != cls::Adjective && e.WordClass > cls::ProperNoun) e.WordFound = 0;
     return Found(e);
 }
 

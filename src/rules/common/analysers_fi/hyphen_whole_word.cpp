@@ -2,6 +2,7 @@
 // entry with its repeat guard, the order of the rule blocks, and the first rules on the whole
 // word (plural, genitive and essive endings, contest prefixes, the word as it stands).
 #include "rules/common/analysers_fi/analysers_fi.h"
+#include "rules/vocabulary.h"
 
 #include "rules/common/analysers_fi/analyser_rules.h"
 #include "rules/fi_en/helpers/fien_helpers.h"
@@ -89,7 +90,8 @@ Flow Hyphen_Whole_Word_Rules(Engine& e, HyphenWord& h) {
         LookUp(e, 0);
         if (!Found(e)) Analyse_Inflection(e);
         if (Found(e)) {
-            if (e.WordClass == 9 && StartsWithCasePreposition(e, Slot(e))) Detach_Leading_Preposition(e);
+            if (e.WordClass == cls::Other && StartsWithCasePreposition(e, Slot(e)))
+                Detach_Leading_Preposition(e);
             for (const ContestPrefix& p : kContestPrefixes)
                 if (FirstChars(h.EntryWord, 2) == p.head) SetSlot(e, std::string(p.label) + " " + Slot(e));
             return Flow::Leave;

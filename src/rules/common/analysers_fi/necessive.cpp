@@ -2,6 +2,7 @@
 // verb. The auxiliary "is"/"are" that earlier rules wrote becomes "must" and the participle is
 // looked up as a verb; a -va word after a "... must" slot, or at the sentence's end, is looked up.
 #include "rules/common/analysers_fi/late_rules.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix {
 
@@ -12,7 +13,7 @@ namespace {
 /// A look-up that keeps only a verb; any other hit is given back.
 void Verb_Look_Up(Engine& e, int cut, const char* ending) {
     LookUp(e, cut, ending);
-    if (Found(e) && e.WordClass != 3) Withdraw(e);
+    if (Found(e) && e.WordClass != cls::Verb) Withdraw(e);
 }
 
 } // namespace
@@ -24,7 +25,7 @@ void Translate_Finnish_Necessive(Engine& e, int& Fired) {
 
     // the auxiliary: the sentence's first word coded as one, when it is "is" or "are"
     int AuxiliarySlot = 0;
-    if (const int p = FindClassCode(e.ClassCodes, "95");
+    if (const int p = FindClassCode(e.ClassCodes, code::Auxiliary);
         p > 0 && holds([&] { return InList(" is are ", e.TargetWords[p]); }))
         AuxiliarySlot = p;
     // a genitive subject ("minun on") takes no "must" here
@@ -34,11 +35,11 @@ void Translate_Finnish_Necessive(Engine& e, int& Fired) {
     if (Len(key) > 8 && AuxiliarySlot > 0) {
         LookUp(e, 2, "a");
         if (!Found(e)) LookUp(e, 7, "taa");
-        if (Found(e) && e.WordClass != 3) Withdraw(e);
+        if (Found(e) && e.WordClass != cls::Verb) Withdraw(e);
         if (Found(e)) {
             e.TargetWords.set(AuxiliarySlot, "must");
-            e.WordClass = 8;
-            attempt([&] { MidSet(e.ClassCodes, AuxiliarySlot, 2, "88"); });
+            e.WordClass = cls::Adverbial;
+            attempt([&] { MidSet(e.ClassCodes, AuxiliarySlot, 2, code::Consumed); });
             Fired = 1;
             return;
         }

@@ -2,6 +2,7 @@
 // blocks, and its first rules (names, "lisää", verbs in -aa/-ää, two-word groups, colon
 // genitives and a few abbreviations).
 #include "rules/common/analysers_fi/analysers_fi.h"
+#include "rules/vocabulary.h"
 
 #include "rules/common/analysers_fi/analyser_rules.h"
 #include "rules/common/word_stage/first_name_lists.h"
@@ -45,23 +46,23 @@ Flow Second_Chance_First_Rules(Engine& e, SecondChance& s) {
 
     // A first name kept in lower case.
     if (key == kLowerCaseName) {
-        Write(e, key, 2);
+        Write(e, key, cls::ProperNoun);
         return Flow::Leave;
     }
 
     // "lisää" after a verb or before a word in -a/-ä is the adjective "additional".
     if (key == "lis\xE4\xE4"sv) {
         const std::string next = Next(e);
-        if ((LastCodeIs(e, "03")) | LastIn(next, "a") | LastIn(next, "\xE4")) {
-            Write(e, "additional", 5);
+        if ((LastCodeIs(e, code::Verb)) | LastIn(next, "a") | LastIn(next, "\xE4")) {
+            Write(e, "additional", cls::Adjective);
             return Flow::Leave;
         }
     }
 
     // A verb in -aa/-ää looked up by its infinitive (-taa -> -ta), else without its last vowel.
-    if ((EndsWith(key, "aa") & (e.PreviousWordClass > 5)) | EndsWith(key, "\xE4\xE4")) {
+    if ((EndsWith(key, "aa") & (e.PreviousWordClass > cls::Adjective)) | EndsWith(key, "\xE4\xE4")) {
         LookUp(e, 1, "ta");
-        if (Found(e) && e.WordClass == 3) {
+        if (Found(e) && e.WordClass == cls::Verb) {
             e.PluralFlag = 1;
             return Flow::Leave;
         }
@@ -99,7 +100,7 @@ Flow Second_Chance_First_Rules(Engine& e, SecondChance& s) {
 
     // "§:n": of the section.
     if ((key == "\xA7:n"sv) & !Found(e)) {
-        Write(e, "section", 1);
+        Write(e, "section", cls::Noun);
         Mark(e, e.TargetIndex);
         return Flow::Leave;
     }
@@ -114,20 +115,18 @@ Flow Second_Chance_First_Rules(Engine& e, SecondChance& s) {
     // A first name at the start of a sentence is copied; the later rules that need an
     // untranslated word then leave it so. The name sets (which raise no fault) are asked only
     // about the first word.
-    if ((e.TargetIndex == 0) && InMaleFirstNames(e, key))
-        Write(e, Token(e), 2);
-    if ((e.TargetIndex == 0) && InFemaleFirstNames(e, key))
-        Write(e, Token(e), 2);
+    if ((e.TargetIndex == 0) && InMaleFirstNames(e, key)) Write(e, Token(e), cls::ProperNoun);
+    if ((e.TargetIndex == 0) && InFemaleFirstNames(e, key)) Write(e, Token(e), cls::ProperNoun);
 
     // "kanssa" before punctuation has no word of its own (its slot is written empty).
     if ((key == "kanssa"sv) & (Sep(e) != " "sv)) {
-        Write(e, "", 81);
+        Write(e, "", cls::Phrase);
         return Flow::Leave;
     }
 
     // Abbreviations written as typed.
     if (InList(kTypedAbbreviations, key)) {
-        Write(e, Token(e), 2);
+        Write(e, Token(e), cls::ProperNoun);
         return Flow::Leave;
     }
 

@@ -4,6 +4,7 @@
 #include "driver/driver.h"
 #include "rules/common/analysers_fi/analyser_rules.h"
 #include "rules/common/unknown_words/unknown_words.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::analysers_fi {
 
@@ -67,9 +68,9 @@ Flow Second_Chance_Necessive_And_Fallbacks(Engine& e, SecondChance& s) {
     std::string& key = e.LookupKey;
 
     // "2 tekijää" after a numeral: "factor", plural.
-    if ((LastCodeIs(e, "05")) & (key == "tekij\xE4\xE4"sv)) {
-        if (holds([&] { return Mid(e.WordTags, e.TargetIndex - 1, 2) == "Nu"sv; })) {
-            Write(e, "factor", 1);
+    if ((LastCodeIs(e, code::Adjective)) & (key == "tekij\xE4\xE4"sv)) {
+        if (holds([&] { return Mid(e.WordTags, e.TargetIndex - 1, 2) == tag::Numeral; })) {
+            Write(e, "factor", cls::Noun);
             e.PluralFlag = 1;
             return Flow::Leave;
         }
@@ -78,29 +79,29 @@ Flow Second_Chance_Necessive_And_Fallbacks(Engine& e, SecondChance& s) {
     if (Necessive(e) == Flow::Leave) return Flow::Leave;
 
     if (InList(kCapitalAbbreviations, key) & !Found(e)) {
-        Write(e, UCase(key), 2);
+        Write(e, UCase(key), cls::ProperNoun);
         return Flow::Leave;
     }
     // "vasta": "just"; the later rules leave the word so.
-    if ((key == "vasta"sv) & !Found(e)) Write(e, "just", 5);
+    if ((key == "vasta"sv) & !Found(e)) Write(e, "just", cls::Adjective);
     if ((key == "qr-koodilla"sv) & !Found(e)) {
-        Write(e, "QR-code", 2);
+        Write(e, "QR-code", cls::ProperNoun);
         e.PendingWord = "with";
         return Flow::Leave;
     }
     if ((key == "un"sv) & !Found(e)) {
-        Write(e, "YK", 2);
+        Write(e, "YK", cls::ProperNoun);
         return Flow::Leave;
     }
     if ((key == kCapitalisedName) & !Found(e)) {
         std::string name = key;
         name[0] = UCaseChar(name[0]);
-        Write(e, name, 2);
+        Write(e, name, cls::ProperNoun);
         return Flow::Leave;
     }
     // "vastaa" before punctuation is the verb "reply".
     if ((key == "vastaa"sv) & (Sep(e) != " "sv) & !Found(e)) {
-        Write(e, "reply", 3);
+        Write(e, "reply", cls::Verb);
         e.PluralFlag = 1;
         return Flow::Leave;
     }

@@ -2,6 +2,7 @@
 // two-word tokens and word pairs, the elided compound "koti- ja ulkomaat", and single words,
 // abbreviations and names with a fixed English form.
 #include "rules/common/analysers_fi/analyser_rules.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::analysers_fi {
 
@@ -50,17 +51,17 @@ Flow Second_Chance_Pronouns_Phrases_And_Names(Engine& e, SecondChance&) {
     if (InList(" minun sinun meid\xE4n heid\xE4n sen ", key) & InList(" on oli ", Next(e))) {
         for (const PronounSubject& p : kPronounSubjects) {
             if (key == p.genitive) {
-                Write(e, std::string(p.subject), 29);
+                Write(e, std::string(p.subject), cls::Pronoun);
                 return Flow::Leave;
             }
         }
     }
     if (key == "mit\xE4 k\xE4y"sv) {
-        Write(e, "what happens", 8);
+        Write(e, "what happens", cls::Adverbial);
         return Flow::Leave;
     }
     if ((key == "tv:n"sv) & (Next(e) == "n\xE4yt\xF6ll\xE4"sv)) {
-        Write(e, "on the television screen", 8);
+        Write(e, "on the television screen", cls::Adverbial);
         MoveOn(e, 2);
         return Flow::Leave;
     }
@@ -71,32 +72,32 @@ Flow Second_Chance_Pronouns_Phrases_And_Names(Engine& e, SecondChance&) {
     // "1998-2000" before a word in ":een": "at " and the rest of the range.
     if ((LastChars(Next(e), 4) == ":een"sv) & FirstIn(key, "123456789")) {
         // A key of four characters or fewer leaves "at " alone.
-        Write(e, "at " + Mid(key, 5), 9);
+        Write(e, "at " + Mid(key, 5), cls::Other);
         return Flow::Leave;
     }
     if ((key == "vuodet"sv) & (Next(e) == "t\xE4ytt\xE4neille"sv)) {
-        Write(e, "year olds", 2);
+        Write(e, "year olds", cls::ProperNoun);
         e.PendingWord = "to";
         MoveOn(e, 2);
         return Flow::Leave;
     }
     // Programme names in the inessive: "in a-studio", "in a-talk".
     if (key == "a-studiossa"sv) {
-        Write(e, "in " + CutRight(key, 3), 8);
+        Write(e, "in " + CutRight(key, 3), cls::Adverbial);
         return Flow::Leave;
     }
     if (key == "a-talkissa"sv) {
-        Write(e, "in " + CutRight(key, 4), 8);
+        Write(e, "in " + CutRight(key, 4), cls::Adverbial);
         return Flow::Leave;
     }
-    if ((LastCodeIs(e, "01")) & (key == "nimesi"sv)) {
-        Write(e, "name", 3);
+    if ((LastCodeIs(e, code::Noun)) & (key == "nimesi"sv)) {
+        Write(e, "name", cls::Verb);
         e.Tense = 1;
         return Flow::Leave;
     }
     // "tšekki" and "tšekin" (š is octal 232 in Windows-1252).
     if (InList(" t\232ekki t\232ekin ", key)) {
-        Write(e, "Czech", 2);
+        Write(e, "Czech", cls::ProperNoun);
         if (EndsWith(key, "n")) Mark(e, e.TargetIndex);
         return Flow::Leave;
     }
@@ -104,21 +105,21 @@ Flow Second_Chance_Pronouns_Phrases_And_Names(Engine& e, SecondChance&) {
     // Words told by their form as typed.
     const std::string& typed = Token(e); // no rule below changes the source words before it writes
     if (typed == "p\xE4\xE4siv\xE4t"sv) {
-        Write(e, "get", 3);
+        Write(e, "get", cls::Verb);
         e.Tense = 1;
         return Flow::Leave;
     }
     if (typed == "Pfizerin"sv) {
-        Write(e, "Pfizer", 2);
+        Write(e, "Pfizer", cls::ProperNoun);
         Mark(e, e.TargetIndex);
         return Flow::Leave;
     }
     if (typed == "OTKES"sv) {
-        Write(e, "Accident Investigation Centre", 2);
+        Write(e, "Accident Investigation Centre", cls::ProperNoun);
         return Flow::Leave;
     }
     if (typed == kNameAlsoNoun) {
-        Write(e, typed, 2);
+        Write(e, typed, cls::ProperNoun);
         return Flow::Leave;
     }
     return Flow::GoOn;

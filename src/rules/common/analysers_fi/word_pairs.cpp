@@ -3,6 +3,7 @@
 // few names, the prefix "ex-", ":laisten" after a capitalised abbreviation, and "on" with a
 // participle that the dictionary holds as a phrase.
 #include "rules/common/analysers_fi/late_rules.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix {
 
@@ -38,17 +39,18 @@ void Translate_Finnish_Word_Pair(Engine& e, int& Fired) {
     // "täyttää tänään": "today becomes" (an age reached today)
     if (holds([&] { return key == "t\xE4ytt\xE4\xE4"sv && Next(e) == "t\xE4n\xE4\xE4n"sv; })) {
         Consume(e, 1);
-        return act("today becomes", 8);
+        return act("today becomes", cls::Adverbial);
     }
     // "vastaa" after a noun: the verb "answer"
-    if (previous_code == "01"sv && e.PreviousPendingWord != ""sv && key == "vastaa"sv)
-        return act("answer", 3);
-    if (key == "vastaa"sv && e.SubjectPlural == 0 && previous_code == "01"sv) return act("answer", 3);
+    if (previous_code == code::Noun && e.PreviousPendingWord != ""sv && key == "vastaa"sv)
+        return act("answer", cls::Verb);
+    if (key == "vastaa"sv && e.SubjectPlural == 0 && previous_code == code::Noun)
+        return act("answer", cls::Verb);
     // party and drug abbreviations, and "olivat"
-    if (key == "ps"sv) return act("True Finns", 2);
-    if (key == "sd"sv) return act("Social Democrats", 2);
-    if (key == "lsd:ll\xE4"sv) return act("LSD", 2, "with");
-    if (key == "olivat"sv) return act("was", 95);
+    if (key == "ps"sv) return act("True Finns", cls::ProperNoun);
+    if (key == "sd"sv) return act("Social Democrats", cls::ProperNoun);
+    if (key == "lsd:ll\xE4"sv) return act("LSD", cls::ProperNoun, "with");
+    if (key == "olivat"sv) return act("was", cls::Auxiliary);
     // a decade: "1990-luvun" is "1990's"
     if (LastChars(key, 6) == "-luvun"sv) return act(CutRight(key, 6) + "'s", 2, nullptr, true);
     // "vuoden N jälkeen": "since the year N"
@@ -64,8 +66,8 @@ void Translate_Finnish_Word_Pair(Engine& e, int& Fired) {
         return act("since the year " + year, 8);
     }
     // after a noun: "virtaa" flows, "teillä" is on the roads
-    if (previous_code == "01"sv && key == "virtaa"sv) return act("flow", 3);
-    if (previous_code == "01"sv && key == "teill\xE4"sv) return act("on the roads", 9);
+    if (previous_code == code::Noun && key == "virtaa"sv) return act("flow", cls::Verb);
+    if (previous_code == code::Noun && key == "teill\xE4"sv) return act("on the roads", cls::Other);
     // "on" with a participle: the two words as one dictionary phrase
     if (holds([&] {
             return (key == "on"sv) & (Sep(e) == " "sv) & InList(" va v\xE4 ", LastChars(Next(e), 2));
@@ -90,11 +92,11 @@ void Translate_Finnish_Word_Pair(Engine& e, int& Fired) {
         return act(key, 1, "by");
     }
     // a programme and a place name
-    if (key == "a-studion"sv) return act("a-studio", 1, nullptr, true);
-    if (key == "a-studiossa"sv) return act("a-studio", 1, "in");
-    if (holds([&] { return Token(e) == "X:ss\xE4"sv; })) return act("X", 2, "in");
-    if (holds([&] { return Token(e) == "kolarissa"sv; })) return act("collision", 1, "in");
-    if (holds([&] { return Token(e) == "Kolarissa"sv; })) return act("kolari", 1, "in");
+    if (key == "a-studion"sv) return act("a-studio", cls::Noun, nullptr, true);
+    if (key == "a-studiossa"sv) return act("a-studio", cls::Noun, "in");
+    if (holds([&] { return Token(e) == "X:ss\xE4"sv; })) return act("X", cls::ProperNoun, "in");
+    if (holds([&] { return Token(e) == "kolarissa"sv; })) return act("collision", cls::Noun, "in");
+    if (holds([&] { return Token(e) == "Kolarissa"sv; })) return act("kolari", cls::Noun, "in");
     // "ex-": "former" before the rest of the word
     if (FirstChars(key, 3) == "ex-"sv) {
         key = Mid(key, 4);

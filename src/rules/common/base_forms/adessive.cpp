@@ -5,6 +5,7 @@
 #include "rules/common/base_forms/base_form_rules.h"
 #include "rules/fi_en/helpers/fien_helpers.h"
 #include "rules/fi_en/word_forms/word_forms.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::base_forms {
 
@@ -29,7 +30,7 @@ std::string By_Owner_Number(Engine& e, const char* singular, const char* plural)
 
 /// The owner is the subject now: it takes no preposition.
 Flow Close_Possession(Engine& e) {
-    e.WordClass = 8;
+    e.WordClass = cls::Adverbial;
     e.PendingWord.clear();
     return Flow::Leaves;
 }
@@ -141,7 +142,7 @@ Flow Possession_Rules(Engine& e, const std::string& word) {
     }
     // An adessive adjective before this word joins it.
     if (holds([&] {
-            return LastCode(e) == "05" && e.PreviousPendingWord == "on" &&
+            return LastCode(e) == code::Adjective && e.PreviousPendingWord == "on" &&
                    Trim(e.TargetWords[e.TargetIndex - 1]).empty() && IsAdessive(Prev(e));
         }))
         Merge_With_Adjective(e);
@@ -197,7 +198,8 @@ void Preposition_Rules(Engine& e, const std::string& word) {
         }
     }
     // An adjective in -less: "with".
-    if (IsAdessive(word) && e.TargetIndex > 2 && EndsWith(Target(e), "less") && e.WordClass == 5) {
+    if (IsAdessive(word) && e.TargetIndex > 2 && EndsWith(Target(e), "less") &&
+        e.WordClass == cls::Adjective) {
         e.PendingWord = "with";
         return;
     }
@@ -208,12 +210,12 @@ void Preposition_Rules(Engine& e, const std::string& word) {
     // After another adessive word the preposition its translation begins with.
     if (IsAdessive(word) && e.TargetIndex > 2 && holds([&] { return IsAdessive(Prev(e)); })) {
         const std::string& t = Target(e);
-        const char* chosen = StartsWith(t, "by ")                      ? "by"
-                             : StartsWith(t, "in ")                    ? "in"
-                             : StartsWith(t, "on ")                    ? "on"
-                             : StartsWith(t, "with ")                  ? "with"
-                             : EndsWith(t, "less") && e.WordClass == 5 ? "with"
-                                                                       : nullptr;
+        const char* chosen = StartsWith(t, "by ")                                   ? "by"
+                             : StartsWith(t, "in ")                                 ? "in"
+                             : StartsWith(t, "on ")                                 ? "on"
+                             : StartsWith(t, "with ")                               ? "with"
+                             : EndsWith(t, "less") && e.WordClass == cls::Adjective ? "with"
+                                                                                    : nullptr;
         if (chosen != nullptr) {
             e.PendingWord = chosen;
             return;
@@ -229,7 +231,7 @@ void Preposition_Rules(Engine& e, const std::string& word) {
         }
         e.PluralFlag = 0;
         Target(e) = Target(e) + " " + text;
-        e.WordClass = 9;
+        e.WordClass = cls::Other;
         e.PendingWord.clear();
         e.SourceIndex += 4;
         return;

@@ -14,6 +14,7 @@
 #include "rules/common/base_forms/ending_filter.h"
 #include "rules/common/base_forms/headword_reach.h"
 #include "rules/common/word_stage/translate_word_rules.h"
+#include "rules/vocabulary.h"
 
 #include <array>
 #include <cstdint>
@@ -176,7 +177,7 @@ inline std::string Aligned_Preposition(const Engine& e, int p) {
 /// A found word of a class above the adjective (adverbs, other words) is taken back, so that
 /// the following stem rules try the key again.
 inline void Discard_Above_Adjective(Engine& e) {
-    if (Found(e) && e.WordClass > 5) Withdraw(e);
+    if (Found(e) && e.WordClass > cls::Adjective) Withdraw(e);
 }
 
 /// Past participle used as an adjective.

@@ -2,6 +2,7 @@
 // few inessive, allative and elative forms, the essive mark, and whole words the dictionary
 // cannot reach through a plain cut.
 #include "rules/common/base_forms/base_form_rules.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::base_forms {
 
@@ -68,7 +69,7 @@ Flow Case_Ending_Adessive_And_Exception_Rules(Engine& e, CaseEndingCall& c) {
 
     // A capitalised -tiellä word is a street: "Mannerheimintiellä" -> "on mannerheimin road"
     if (LastChars(key, 6) == "tiell\xE4" && Val(key) == 0 && IsCapitalised(Token(e))) {
-        Write(e, Left(key, Len(key) - 6) + " road", 2);
+        Write(e, Left(key, Len(key) - 6) + " road", cls::ProperNoun);
         e.PendingWord = "on";
         return Flow::Leaves;
     }
@@ -105,17 +106,17 @@ Flow Case_Ending_Adessive_And_Exception_Rules(Engine& e, CaseEndingCall& c) {
     if (Run_Rows(e, kStationRows) == Flow::Leaves) return Flow::Leaves;
     // "teillä" not before "on" is the pronoun "you"
     if (!Found(e) && key == "teill\xE4"sv && Next(e) != "on") {
-        Write(e, "you", 2);
+        Write(e, "you", cls::ProperNoun);
         return Flow::Leaves;
     }
     if (!Found(e) && key == "pystytetyksi"sv) {
-        Write(e, "erect", 3);
+        Write(e, "erect", cls::Verb);
         e.Tense = 3;
         e.PendingWord = "to be";
         return Flow::Leaves;
     }
     if (!Found(e) && key == "olleissa"sv) {
-        Write(e, "be", 3);
+        Write(e, "be", cls::Verb);
         return Flow::Leaves;
     }
     // -ksella of an -s noun: "by" (a ring is worn "with"), unless "olla" follows
@@ -135,7 +136,7 @@ Flow Case_Ending_Adessive_And_Exception_Rules(Engine& e, CaseEndingCall& c) {
             e.PluralFlag = 1;
         } else {
             LookUp(e, 5, "a");
-            if (Found(e)) Make_Ing_Form_As(e, 5);
+            if (Found(e)) Make_Ing_Form_As(e, cls::Adjective);
         }
         if (Found(e)) {
             e.PendingWord = "from";

@@ -3,6 +3,7 @@
 // ending (plural stems in -i, consonant gradation, participle stems).
 #include "rules/common/base_forms/base_form_rules.h"
 #include "rules/fi_en/word_forms/word_forms.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::base_forms {
 
@@ -113,7 +114,7 @@ bool Agrees_With_Next_Word(Engine& e) {
             break;
         }
     }
-    return LastCode(e) == "01" && e.PreviousPendingWord != "" && same_case;
+    return LastCode(e) == code::Noun && e.PreviousPendingWord != "" && same_case;
 }
 
 /// The -sta/-stä block: partitives of -s words and -inen adjectives, superlatives and -minen
@@ -127,11 +128,11 @@ Flow Elative_Rules(Engine& e) {
         LookUp(e, 2);
     // The partitive of an -inen adjective, kept only as an adjective
     if (holds([&] {
-            return LastCode(e) != "09" && e.TargetIndex > 1 && !Found(e) &&
+            return LastCode(e) != code::Other && e.TargetIndex > 1 && !Found(e) &&
                    e.GenitiveMarks[e.TargetIndex - 1] == 0;
         })) {
         LookUp(e, 3, "nen");
-        if (Found(e) && e.WordClass != 5) Withdraw(e);
+        if (Found(e) && e.WordClass != cls::Adjective) Withdraw(e);
     }
     // Any find so far stands.
     if (Found(e)) return Flow::Leaves;
@@ -182,7 +183,7 @@ Flow Case_Ending_Elative_Rules_And_Step(Engine& e, CaseEndingCall& c) {
     if (!Found(e) && LastChars(key, 2) == "ee") {
         LookUp(e, 2, "a");
         if (Found(e)) {
-            if (e.WordClass == 3)
+            if (e.WordClass == cls::Verb)
                 e.Tense = 2;
             else
                 Withdraw(e);
@@ -203,7 +204,7 @@ Flow Case_Ending_Elative_Rules_And_Step(Engine& e, CaseEndingCall& c) {
     if (!Found(e) && LastIn(key, 3, " hko hk\xF6 ")) {
         LookUp(e, 3);
         if (Found(e)) {
-            if (e.WordClass == 5) {
+            if (e.WordClass == cls::Adjective) {
                 std::string& t = Target(e);
                 t = LastChars(t, 1) == "y" ? Left(t, Len(t) - 1) + "ish" : "somewhat " + t;
             } else {
@@ -215,7 +216,7 @@ Flow Case_Ending_Elative_Rules_And_Step(Engine& e, CaseEndingCall& c) {
     // -eista: elative of a plural stem after a plural subject
     if (!Found(e) && LastIn(key, 5, " eista eist\xE4 ") && e.AgreementPlural > 0) {
         NounStem(e, 6, 3);
-        if (Found(e) && e.WordClass == 5 && LastCode(e) == "01") Withdraw(e);
+        if (Found(e) && e.WordClass == cls::Adjective && LastCode(e) == code::Noun) Withdraw(e);
         if (Found(e)) {
             e.PendingWord = "from";
             e.PluralFlag = 1;
@@ -254,7 +255,7 @@ Flow Case_Ending_Elative_Rules_And_Step(Engine& e, CaseEndingCall& c) {
         LookUp(e, 1);
         if (!Found(e)) VerbStem(e, 4, 2, "ut");
         if (!Found(e)) VerbStem(e, 4, 2, "yt");
-        if (Found(e) && e.WordClass == 3) {
+        if (Found(e) && e.WordClass == cls::Verb) {
             e.Tense = 2;
             if (Agrees_With_Next_Word(e)) {
                 e.PendingWord.clear();
@@ -263,7 +264,7 @@ Flow Case_Ending_Elative_Rules_And_Step(Engine& e, CaseEndingCall& c) {
             }
             Make_Past_Form(e);
             e.Tense = 0;
-            e.WordClass = 5;
+            e.WordClass = cls::Adjective;
         }
     }
     return Flow::GoesOn;

@@ -3,6 +3,7 @@
 // phrases once every rule has had its turn.
 #include "rules/common/base_forms/base_form_rules.h"
 #include "rules/fi_en/word_forms/word_forms.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::base_forms {
 
@@ -53,7 +54,7 @@ Flow Case_Ending_First_Rules(Engine& e, CaseEndingCall& c) {
                 return Flow::Leaves;
             }
             Make_Past_Form(e);
-            e.WordClass = 5;
+            e.WordClass = cls::Adjective;
             e.Tense = 0;
             return Flow::Leaves;
         }
@@ -62,7 +63,7 @@ Flow Case_Ending_First_Rules(Engine& e, CaseEndingCall& c) {
     if (LastChars(key, 3) == "ksi" && c.CaseCut == 0 && c.Ending.empty()) {
         LookUp(e, 3);
         if (Found(e)) {
-            if (e.WordClass == 5) {
+            if (e.WordClass == cls::Adjective) {
                 e.PendingWord = "to be";
                 return Flow::Leaves;
             }
@@ -74,7 +75,7 @@ Flow Case_Ending_First_Rules(Engine& e, CaseEndingCall& c) {
         !InList(" on oli ovat ", Next(e))) {
         LookUp(e, 6, "s");
         if (Found(e)) {
-            if (e.WordClass < 3) {
+            if (e.WordClass < cls::Verb) {
                 e.PendingWord = "with";
                 if (InStr(Token(e), "ksi") > 0) e.PluralFlag = 1;
                 return Flow::Leaves;
@@ -102,7 +103,7 @@ Flow Case_Ending_First_Rules(Engine& e, CaseEndingCall& c) {
     if (Run_Rows(e, kUiseRows) == Flow::Leaves) return Flow::Leaves;
     // An elative after "from" or after a noun: "from"
     if (LastIn(key, 3, " sta st\xE4 ") && e.TargetIndex > 1 && holds([&] {
-            return LCase(Left(e.TargetWords[e.TargetIndex - 1], 5)) == "from " || LastCode(e) == "01";
+            return LCase(Left(e.TargetWords[e.TargetIndex - 1], 5)) == "from " || LastCode(e) == code::Noun;
         })) {
         LookUp(e, 3);
         if (Found(e)) {
@@ -117,7 +118,7 @@ Flow Case_Ending_First_Rules(Engine& e, CaseEndingCall& c) {
         if (Found(e)) {
             e.TargetWords[e.TargetIndex - 2] = "does the";
             Target(e) += " have";
-            e.WordClass = 8;
+            e.WordClass = cls::Adverbial;
             return Flow::Leaves;
         }
     }

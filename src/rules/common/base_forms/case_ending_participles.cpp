@@ -2,6 +2,7 @@
 // with "more", -nen base forms of adjectives, passive participles, and the last fall-backs. Found
 // words of a class above the adjective are let go at four points so that the next stems try again.
 #include "rules/common/base_forms/base_form_rules.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::base_forms {
 
@@ -91,7 +92,7 @@ Flow Case_Ending_Participle_Rules(Engine& e, CaseEndingCall& c) {
     Run_Rows(e, kComparativeRows);
     // -va after a noun: a passive past found as a verb drops the case preposition
     if (!Found(e) && LastIn(key, 2, " va v\xE4 ")) {
-        if (LastCode(e) == "01") {
+        if (LastCode(e) == code::Noun) {
             VerbStem(e, 6, 3, "iin");
             if (!Found(e)) VerbStem(e, 6, 3, "tiin");
             if (Found(e)) {
@@ -108,7 +109,7 @@ Flow Case_Ending_Participle_Rules(Engine& e, CaseEndingCall& c) {
     Discard_Above_Adjective(e);
     Run_Rows(e, kEssiveStemRows);
     // The -nen base form: kept only for a word that came in the elative, which it completes
-    if (!Found(e) && e.PreviousWordClass != 5) {
+    if (!Found(e) && e.PreviousWordClass != cls::Adjective) {
         LookUp(e, 0, "nen");
         if (Found(e)) {
             if (LastIn(c.EntryKey, 3, " sta st\xE4 ")) return Flow::Leaves;

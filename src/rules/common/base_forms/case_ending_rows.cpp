@@ -3,6 +3,7 @@
 #include "rules/common/base_forms/base_form_rules.h"
 #include "rules/fi_en/inflection/passive_participle.h"
 #include "rules/fi_en/word_forms/word_forms.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::base_forms {
 
@@ -15,7 +16,7 @@ void Make_Participle_Adjective(Engine& e) {
     e.Tense = 2;
     Make_Past_Form(e);
     e.Tense = 0;
-    e.WordClass = 5;
+    e.WordClass = cls::Adjective;
 }
 
 void Make_Ing_Form_As(Engine& e, int word_class) {
@@ -58,7 +59,7 @@ Flow Run_Rows(Engine& e, std::span<const Row> rows) {
         if (r.writes.empty())
             hit = First_Hit(e, r.tries);
         else
-            Write(e, std::string(r.writes), 1);
+            Write(e, std::string(r.writes), cls::Noun);
         if (r.number == Number::PluralAlways || (r.number == Number::PluralOnHit && hit > 0) ||
             (r.number == Number::PluralOnFirstTry && hit == 1))
             e.PluralFlag = 1;

@@ -2,6 +2,7 @@
 // -ei, -ui, -ai/-äi, consonant gradation, -kse- for -s, -ise-/-isi- for -inen) and the stems that
 // are answered whole.
 #include "rules/common/base_forms/base_form_rules.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::base_forms {
 
@@ -216,7 +217,7 @@ Flow Case_Ending_Stem_Rules(Engine& e, CaseEndingCall& c) {
         LookUp(e, 5);
         if (!Found(e)) LookUp(e, 6, "i");
         if (Found(e)) {
-            e.WordClass = 1;
+            e.WordClass = cls::Noun;
             Target(e) += " resident";
             e.PluralFlag = 1;
         }

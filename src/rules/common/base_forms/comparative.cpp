@@ -2,10 +2,11 @@
 // comparative stems (-mman, -mmaksi, -mpi), -va participles ("must" after "on", "should be"
 // after "olisi", else an -ing form), -ton/-tön forms and a few related endings. The first rule
 // whose ending matches and whose look-ups find the base form completes the word.
+#include "data/entries.h"
 #include "rules/common/analysers_fi/analysers_fi.h"
 #include "rules/common/base_forms/base_form_rules.h"
-#include "data/entries.h"
 #include "rules/fi_en/word_forms/word_forms.h"
+#include "rules/vocabulary.h"
 
 #include <initializer_list>
 #include <utility>
@@ -27,7 +28,7 @@ int Participle_Verb(Engine& e) {
 }
 
 void Ing_Form(Engine& e) {
-    Make_Ing_Form_As(e, 5);
+    Make_Ing_Form_As(e, cls::Adjective);
 }
 
 /// The slot `k` back from the word's own; faults before the first slot.
@@ -49,7 +50,7 @@ void Possessive_To_Subject(Engine& e) {
 /// "old-timer") takes the first adjective entry of its own dictionary line. Whether an adjective
 /// now stands in the slot.
 bool Take_Adjective_Sense(Engine& e) {
-    if (e.WordClass == 5) return true;
+    if (e.WordClass == cls::Adjective) return true;
     const std::string& line = e.DictionaryLine;
     const int semi = InStr(line, ";");
     // Only the hit's own line holds its senses.
@@ -63,7 +64,7 @@ bool Take_Adjective_Sense(Engine& e) {
     if (adjective.empty()) return false;
     e.SlotEntryLists.set(e.TargetIndex, e.EntryList);
     Target(e) = adjective;
-    e.WordClass = 5;
+    e.WordClass = cls::Adjective;
     return true;
 }
 
@@ -329,7 +330,8 @@ void Analyse_Finnish_Comparative(Engine& e) {
             e.IngFlag = 0;
             e.PendingWord.clear();
             attempt([&] { Back(e, 2) = "must"; });
-            if (LastChars(e.ClassCodes, 4) == "9895") Possessive_To_Subject(e);
+            if (LastChars(e.ClassCodes, 4) == Seq<code::Possessive, code::Auxiliary>)
+                Possessive_To_Subject(e);
             return;
         }
         // "olisi" + -va: "should be"
@@ -345,7 +347,7 @@ void Analyse_Finnish_Comparative(Engine& e) {
                        (e.TargetWords[e.TargetIndex - 3] == "is");
             }) &&
             Participle_Verb(e) > 0) {
-            e.WordClass = 9;
+            e.WordClass = cls::Other;
             e.PendingWord.clear();
             attempt([&] { Back(e, 4) = "must"; });
             return;
@@ -369,7 +371,7 @@ void Analyse_Finnish_Comparative(Engine& e) {
     if (LastIn(key, 4, " vaan v\xE4\xE4n ")) {
         if (Found(e)) return;
         LookUp(e, 4, "a");
-        if (Found(e) && e.WordClass == 3) {
+        if (Found(e) && e.WordClass == cls::Verb) {
             Ing_Form(e);
             e.PendingWord = "to";
             return;
@@ -385,7 +387,7 @@ void Analyse_Finnish_Comparative(Engine& e) {
             return;
         }
         LookUp(e, 4, "a");
-        if (Found(e) && e.WordClass == 3) {
+        if (Found(e) && e.WordClass == cls::Verb) {
             Ing_Form(e);
             e.GenitiveMarks.set(e.TargetIndex, 1);
             return;

@@ -1,6 +1,7 @@
 // Look-ups of the Finnish analysers that can only miss, told by how far the headwords of a key's
 // bucket reach into the key.
 #include "rules/common/base_forms/headword_reach.h"
+#include "rules/vocabulary.h"
 
 #include "core/text.h"
 #include "data/dictionary.h"
@@ -30,8 +31,7 @@ bool Plain_Key(std::string_view key) {
 /// Finnish, its eighth character "S" (the vowel harmony of an ending is switched) and its last
 /// one no "S" (no English case preposition is written).
 bool Finnish_Source_Mode(const Engine& e) {
-    return Finnish_Mode(e.ModeString) && e.ModeString.size() >= 8 && e.ModeString[7] == 'S' &&
-           e.ModeString.back() != 'S';
+    return Finnish_Mode(e.ModeString) && SourceIs(e, Language::Finnish) && !ModeEndsIn(e, Language::Finnish);
 }
 
 size_t Common_Prefix(std::string_view a, std::string_view b) {

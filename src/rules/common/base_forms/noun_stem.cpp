@@ -2,6 +2,7 @@
 // by the noun-ending rules of its form class, with the number, genitive mark or pending "to"
 // that the form carries.
 #include "rules/common/base_forms/base_form_rules.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::base_forms {
 
@@ -72,7 +73,7 @@ void Look_Up_Noun(Engine& e, int StemClass, int Cut, const std::string& Ending) 
 
     // Forms the ending rules miss, tested on the word as it came.
     if (entry_key == "asui"sv) {
-        Write(e, "clothing", 2);
+        Write(e, "clothing", cls::ProperNoun);
         e.PluralFlag = 1;
         return;
     }
@@ -88,7 +89,7 @@ void Look_Up_Noun(Engine& e, int StemClass, int Cut, const std::string& Ending) 
     if (LastChars(entry_key, 2) == "di" && Found_With(e, 2, "ti")) return;
     // A nominative plural: the singular less its "t", when that is no verb.
     if (StemClass == 3 && Found_With(e, 1, "")) {
-        if (e.WordClass != 3) {
+        if (e.WordClass != cls::Verb) {
             e.PluralFlag = 1;
             return;
         }
@@ -120,7 +121,7 @@ void Look_Up_Noun(Engine& e, int StemClass, int Cut, const std::string& Ending) 
     if (range.hi >= range.lo && Search_Ending_Rules(e, Ending_Rules_Of(e.NounEndingRules, StemClass), reduced,
                                                     range, RuleSearch::Noun) == SearchEnd::Accepted) {
         // After a plural noun subject the owner is "their".
-        if (e.SubjectPlural > 0 && e.PreviousWordClass < 3) e.Possessive = "their";
+        if (e.SubjectPlural > 0 && e.PreviousWordClass < cls::Verb) e.Possessive = "their";
         Set_Noun_Form(e, StemClass);
         return;
     }

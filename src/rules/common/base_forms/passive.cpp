@@ -4,6 +4,7 @@
 // suffix.
 #include "rules/common/analysers_fi/analysers_fi.h"
 #include "rules/common/base_forms/base_form_rules.h"
+#include "rules/vocabulary.h"
 
 #include <utility>
 
@@ -98,8 +99,8 @@ void Analyse_Finnish_Passive(Engine& e) {
 
     // -ttaan: a noun in the illative with the owner's possessive, else the passive of a verb
     if (LastIn(key, 5, " ttaan tt\xE4\xE4n ") && e.TargetIndex > 1) {
-        if (LastCode(e) != "01") NounStem(e, 7, 2);
-        if (Found(e) && e.WordClass != 3) {
+        if (LastCode(e) != code::Noun) NounStem(e, 7, 2);
+        if (Found(e) && e.WordClass != cls::Verb) {
             e.PendingWord = e.Possessive;
             return;
         }

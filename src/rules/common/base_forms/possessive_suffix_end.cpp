@@ -4,6 +4,7 @@
 // -va participle, or the owner of the suffix held back ("to my", "as your").
 #include "rules/common/base_forms/possessive_suffix_rules.h"
 #include "rules/fi_en/word_forms/word_forms.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::base_forms {
 
@@ -66,7 +67,7 @@ void Possessive_Last_Rules(Engine& e, PossessiveCall& c) {
     // -va: the present participle of a verb
     if (!Found(e) && LastIn(key, 3, kParticipleEndings)) {
         LookUp(e, 2, "a");
-        if (Found(e) && e.WordClass == 3)
+        if (Found(e) && e.WordClass == cls::Verb)
             e.IngFlag = 1;
         else if (Found(e))
             Withdraw(e);
@@ -117,7 +118,7 @@ void Possessive_Last_Rules(Engine& e, PossessiveCall& c) {
         break;
     case Person::SecondSingular:
         // a verb in -si is the past of its second person
-        if (e.WordClass == 3) {
+        if (e.WordClass == cls::Verb) {
             e.Tense = 1;
             return;
         }
@@ -127,7 +128,7 @@ void Possessive_Last_Rules(Engine& e, PossessiveCall& c) {
         c.PossessiveWord = "your";
         break;
     case Person::FirstPlural:
-        c.PossessiveWord = e.WordClass == 3 ? "we" : "our";
+        c.PossessiveWord = e.WordClass == cls::Verb ? "we" : "our";
         break;
     case Person::Third:
         break;

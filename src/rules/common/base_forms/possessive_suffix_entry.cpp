@@ -3,6 +3,7 @@
 // participles with a person ending, plural owners in -vieni).
 #include "rules/common/base_forms/possessive_suffix_rules.h"
 #include "rules/fi_en/word_forms/word_forms.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::base_forms {
 
@@ -64,7 +65,7 @@ Flow Possessive_First_Rules(Engine& e, PossessiveCall& c) {
     if (c.PersonLength > 0) {
         const int n = c.PersonLength;
         LookUp(e, n);
-        if (Found(e) && e.WordClass != 3) Withdraw(e);
+        if (Found(e) && e.WordClass != cls::Verb) Withdraw(e);
         Try_While_Unfound(e, {cut(n + 3, "da"), cut(n + 2, "taa"), cut(n + 2, "aa")});
         if (Found(e)) {
             // "be sorry" has no past form of its own: "when you have sorry"
@@ -76,7 +77,7 @@ Flow Possessive_First_Rules(Engine& e, PossessiveCall& c) {
                 e.Tense = 0;
             }
             Target(e) = "when " + c.PossessiveWord + " have " + Target(e);
-            e.WordClass = 9;
+            e.WordClass = cls::Other;
             return Flow::Leaves;
         }
     }

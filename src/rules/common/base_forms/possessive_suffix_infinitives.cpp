@@ -3,6 +3,7 @@
 // number, "let's" from -kaamme, and present participles with a person ending ("that he is").
 #include "rules/common/base_forms/possessive_suffix_rules.h"
 #include "rules/fi_en/word_forms/word_forms.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::base_forms {
 
@@ -67,8 +68,8 @@ Flow Possessive_Infinitive_And_Plural_Rules(Engine& e, PossessiveCall&) {
     // -si: the past tense of a verb; -ni words never complete here
     if (LastIn(e.LookupKey, 2, " si ni ")) {
         VerbStem(e, 2, 0);
-        if (LastChars(e.LookupKey, 2) == "ni" && Found(e) && e.WordClass == 3) Withdraw(e);
-        if (Found(e) && e.WordClass == 3) {
+        if (LastChars(e.LookupKey, 2) == "ni" && Found(e) && e.WordClass == cls::Verb) Withdraw(e);
+        if (Found(e) && e.WordClass == cls::Verb) {
             e.Tense = 1;
             return Flow::Leaves;
         }
@@ -76,7 +77,7 @@ Flow Possessive_Infinitive_And_Plural_Rules(Engine& e, PossessiveCall&) {
     }
 
     // An owner after an adjective in -aa/-ää: "iso taloni" gives "my" once
-    if (LastCode(e) == "05" && LastIn(e.LookupKey, 4, " aani \xE4\xE4ni aasi \xE4\xE4si ") &&
+    if (LastCode(e) == code::Adjective && LastIn(e.LookupKey, 4, " aani \xE4\xE4ni aasi \xE4\xE4si ") &&
         e.SourceIndex > 2 && LastIn(Prev(e), 2, " aa \xE4\xE4 ")) {
         LookUp(e, 3);
         if (Found(e)) {
@@ -95,8 +96,9 @@ Flow Possessive_Infinitive_And_Plural_Rules(Engine& e, PossessiveCall&) {
     // -eensa/-aansa: his ..., after a number an anniversary
     if (LastIn(e.LookupKey, 5, " eensa eens\xE4 aansa \xE4\xE4ns\xE4 ")) {
         if (e.TargetIndex > 1 && holds([&] {
-                return (e.PreviousWordClass < 3) & ((Val(e.TargetWords[e.TargetIndex - 1]) > 0) |
-                                                    (Mid(e.WordTags, e.TargetIndex - 1, 2) == "Nu"));
+                return (e.PreviousWordClass < cls::Verb) &
+                       ((Val(e.TargetWords[e.TargetIndex - 1]) > 0) |
+                        (Mid(e.WordTags, e.TargetIndex - 1, 2) == tag::Numeral));
             })) {
             LookUp(e, 4);
             if (Found(e)) {
@@ -106,7 +108,8 @@ Flow Possessive_Infinitive_And_Plural_Rules(Engine& e, PossessiveCall&) {
             }
         }
         if (e.TargetIndex > 3 && holds([&] {
-                return (e.PreviousWordClass < 3) & (Mid(e.WordTags, e.TargetIndex - 3, 2) == "Nu");
+                return (e.PreviousWordClass < cls::Verb) &
+                       (Mid(e.WordTags, e.TargetIndex - 3, 2) == tag::Numeral);
             })) {
             LookUp(e, 4);
             if (Found(e)) {
@@ -138,7 +141,7 @@ Flow Possessive_Infinitive_And_Plural_Rules(Engine& e, PossessiveCall&) {
             if (LastChars(Target(e), 3) == "ing") {
                 const std::string phrase = That_Clause(e);
                 Target(e) = (phrase.empty() ? phrase : phrase + " ") + Target(e);
-                e.WordClass = 9;
+                e.WordClass = cls::Other;
                 return Flow::Leaves;
             }
             Withdraw(e);
@@ -158,7 +161,7 @@ Flow Possessive_Infinitive_And_Plural_Rules(Engine& e, PossessiveCall&) {
             Make_Ing_Form(e);
             e.IngFlag = 0;
             Target(e) = phrase + " " + Target(e);
-            e.WordClass = 9;
+            e.WordClass = cls::Other;
             return Flow::Leaves;
         }
     }

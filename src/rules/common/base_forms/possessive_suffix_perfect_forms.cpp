@@ -4,6 +4,7 @@
 // form -kse as "in order for me to".
 #include "rules/common/base_forms/possessive_suffix_rules.h"
 #include "rules/fi_en/word_forms/word_forms.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::base_forms {
 
@@ -47,7 +48,7 @@ Flow Possessive_Perfect_And_Purpose_Rules(Engine& e, PossessiveCall& c) {
         Try_While_Unfound(e, {cut(3, "da"), cut(3, "a")});
         if (Found(e)) {
             Person_And_Past_Participle(e, c, Owner_Word(e, c));
-            e.WordClass = 2;
+            e.WordClass = cls::ProperNoun;
             e.GenitiveMarks.set(e.TargetIndex, 1);
             return Flow::Leaves;
         }
@@ -57,7 +58,7 @@ Flow Possessive_Perfect_And_Purpose_Rules(Engine& e, PossessiveCall& c) {
         Try_While_Unfound(e, {cut(3, "da"), cut(3, "a")});
         if (Found(e)) {
             Person_And_Past_Participle(e, c, Person_Word(e, c, kPastPerfect));
-            e.WordClass = 9;
+            e.WordClass = cls::Other;
             return Flow::Leaves;
         }
     }
@@ -91,7 +92,7 @@ Flow Possessive_Perfect_And_Purpose_Rules(Engine& e, PossessiveCall& c) {
         if (Found(e) && Person_Of(c.EntryKey) != Person::SecondSingular) Withdraw(e);
     }
     // -mme on a verb: "we"
-    if (LastChars(c.EntryKey, 3) == "mme" && Found(e) && e.WordClass == 3) {
+    if (LastChars(c.EntryKey, 3) == "mme" && Found(e) && e.WordClass == cls::Verb) {
         e.PendingWord = "we";
         return Flow::Leaves;
     }
@@ -106,7 +107,7 @@ Flow Possessive_Perfect_And_Purpose_Rules(Engine& e, PossessiveCall& c) {
     // -kseni: "in order for me to"
     if (!Found(e) && LastChars(key, 3) == "kse") {
         LookUp(e, 3);
-        if (Found(e) && e.WordClass != 3) Withdraw(e);
+        if (Found(e) && e.WordClass != cls::Verb) Withdraw(e);
         if (Found(e)) {
             c.PossessiveWord = Person_Word(e, c, kObjects);
             e.PendingWord = "in order for " + c.PossessiveWord + " to";
@@ -121,7 +122,7 @@ Flow Possessive_Perfect_And_Purpose_Rules(Engine& e, PossessiveCall& c) {
         VerbStem(e, 5, 0, "t");
         if (Found(e)) {
             Person_And_Past_Participle(e, c, Person_Word(e, c, kPerfect));
-            e.WordClass = 9;
+            e.WordClass = cls::Other;
             return Flow::Leaves;
         }
     }

@@ -3,6 +3,7 @@
 // participles, the stems "vuote" and "toiste", and the plain word with its owner held back.
 #include "rules/common/base_forms/possessive_suffix_rules.h"
 #include "rules/fi_en/word_forms/word_forms.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::base_forms {
 
@@ -59,7 +60,7 @@ Flow Possessive_Suffix_Recognition_Rules(Engine& e, PossessiveCall& c) {
                    "ess\xE4 uessa yess\xE4 ") &&
             e.TargetIndex > 1) {
             Try_While_Unfound(e, {cut(4), cut(4, "a"), cut(6, "da")});
-            if (Found(e) && e.WordClass == 3) {
+            if (Found(e) && e.WordClass == cls::Verb) {
                 if (Left(Target(e), 3) == "be ") {
                     Target(e) = Mid(Target(e), 4);
                 } else {
@@ -134,13 +135,13 @@ Flow Possessive_Suffix_Recognition_Rules(Engine& e, PossessiveCall& c) {
     }
     // vuote-: the year
     if (stem == "vuote") {
-        Write(e, "year", 1);
+        Write(e, "year", cls::Noun);
         e.PendingWord = c.PossessiveWord;
         return Flow::Leaves;
     }
     // toiste-: each other
     if (stem == "toiste") {
-        Write(e, "other", 5);
+        Write(e, "other", cls::Adjective);
         e.PendingWord = c.PossessiveWord;
         return Flow::Leaves;
     }
@@ -148,7 +149,7 @@ Flow Possessive_Suffix_Recognition_Rules(Engine& e, PossessiveCall& c) {
     // -vansa after a verb: "said that he speaks"
     if (holds([&] {
             return InList(" va v\xE4 ", Mid(key, Len(key) - c.SuffixLength - 1, 2)) &
-                   (e.PreviousWordClass == 3);
+                   (e.PreviousWordClass == cls::Verb);
         })) {
         Try_While_Unfound(e, {cut(c.SuffixLength + 2, "a"), cut(c.SuffixLength + 3, "ta")});
         if (Found(e)) {
@@ -175,7 +176,7 @@ Flow Possessive_Suffix_Recognition_Rules(Engine& e, PossessiveCall& c) {
             Make_Past_Form(e);
             e.Tense = 0;
             e.PendingWord = c.PossessiveWord;
-            e.WordClass = 79;
+            e.WordClass = cls::PossessedParticiple;
             return Flow::Leaves;
         }
     }
@@ -184,7 +185,7 @@ Flow Possessive_Suffix_Recognition_Rules(Engine& e, PossessiveCall& c) {
     // -oini: the past of an -aa verb with its subject
     if (!Found(e) && Letters_Before_In(key, c.SuffixLength, 2, " oi \xF6i ")) {
         LookUp(e, c.SuffixLength + 1, "a");
-        if (Found(e) && e.WordClass == 3) {
+        if (Found(e) && e.WordClass == cls::Verb) {
             e.Tense = 1;
             Put_Subject_Form(e, c.PossessiveWord);
             return Flow::Leaves;
@@ -206,12 +207,12 @@ Flow Possessive_Suffix_Recognition_Rules(Engine& e, PossessiveCall& c) {
     // other words are let go; a -ni word of another class may be a past verb
     if (EndsWith(c.EntryKey, "si")) Discard_Other_Word(e);
     if (EndsWith(c.EntryKey, "ni")) Discard_Other_Word(e);
-    if (EndsWith(key, "ni") && Found(e) && e.WordClass == 9) {
+    if (EndsWith(key, "ni") && Found(e) && e.WordClass == cls::Other) {
         Withdraw(e);
         VerbStem(e, 2, 0);
         if (Found(e)) return Flow::Leaves;
     }
-    if (c.PossessiveWord == "our" && Found(e) && e.WordClass == 3) c.PossessiveWord = "we";
+    if (c.PossessiveWord == "our" && Found(e) && e.WordClass == cls::Verb) c.PossessiveWord = "we";
     if (Found(e)) {
         e.PendingWord = c.PossessiveWord;
         return Flow::Leaves;

@@ -4,6 +4,7 @@
 // A word without a possessive suffix ends the analysis here.
 #include "rules/common/base_forms/possessive_suffix_rules.h"
 #include "rules/fi_en/word_forms/word_forms.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::base_forms {
 
@@ -47,7 +48,7 @@ Flow Possessive_Suffix_Removal_Rules(Engine& e, PossessiveCall& c) {
             }
             if (e.PluralFlag != 0) Make_Plural_Form(e);
             Target(e) = "that " + c.PossessiveWord + " " + Target(e);
-            e.WordClass = 9;
+            e.WordClass = cls::Other;
             return Flow::Leaves;
         }
     }
@@ -61,7 +62,7 @@ Flow Possessive_Suffix_Removal_Rules(Engine& e, PossessiveCall& c) {
     // -ama: the agent participle of a verb, as an adjective
     if (!Found(e) && LastIn(key, 3, " ama \xE4m\xE4 ")) {
         Try_While_Unfound(e, {cut(2, "a"), cut(2)});
-        if (Found(e) && e.WordClass != 3) Withdraw(e);
+        if (Found(e) && e.WordClass != cls::Verb) Withdraw(e);
         if (Found(e)) Make_Participle_Adjective(e);
     }
     // the illative stem: "to my"
@@ -87,19 +88,19 @@ Flow Possessive_Suffix_Removal_Rules(Engine& e, PossessiveCall& c) {
     }
     // a participle headword: "I will be"
     if (LastIn(Right(e.CurrentEntryKey, 3), 3, " ova \xF6v\xE4 eva ev\xE4 uva yv\xE4 ava \xE4v\xE4 ") &&
-        Found(e) && e.WordClass == 5 && e.PreviousWordClass != 3) {
+        Found(e) && e.WordClass == cls::Adjective && e.PreviousWordClass != cls::Verb) {
         e.PendingWord = Person_Word(e, c, kSubjects) + " will be";
         return Flow::Leaves;
     }
     // any find: the owner held back, "we" for a verb
     if (Found(e)) {
         e.PendingWord = Owner_Word(e, c);
-        if (e.PendingWord == "our"sv && e.WordClass == 3) e.PendingWord = "we";
+        if (e.PendingWord == "our"sv && e.WordClass == cls::Verb) e.PendingWord = "we";
         return Flow::Leaves;
     }
     // voivani: "that I could"
     if (key == "voiva"sv && !Found(e)) {
-        Write(e, "could", 9);
+        Write(e, "could", cls::Other);
         c.PossessiveWord = Person_Word(e, c, kLowerSubjects);
         Target(e) = "that " + c.PossessiveWord + " " + Target(e);
         return Flow::Leaves;

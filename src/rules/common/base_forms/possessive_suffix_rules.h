@@ -8,6 +8,7 @@
 
 #include "rules/common/base_forms/base_form_rules.h"
 #include "rules/fi_en/inflection/suffix_rules.h"
+#include "rules/vocabulary.h"
 
 #include <string>
 #include <string_view>
@@ -101,7 +102,7 @@ inline void Try_While_Unfound(Engine& e, std::initializer_list<Try> tries) {
 
 /// A find of class 9 (another word) is let go.
 inline void Discard_Other_Word(Engine& e) {
-    if (Found(e) && e.WordClass == 9) Withdraw(e);
+    if (Found(e) && e.WordClass == cls::Other) Withdraw(e);
 }
 
 // The blocks of the rule list, in their order.

@@ -3,6 +3,7 @@
 // in -dui), then the noun stems on the whole word: "my house" in one slot, "that we had done".
 #include "rules/common/base_forms/possessive_suffix_rules.h"
 #include "rules/fi_en/word_forms/word_forms.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::base_forms {
 
@@ -38,7 +39,7 @@ Flow Shortened_Stem_Rules(Engine& e, PossessiveCall& c) {
     if (LastChars(key, 3) == "kse") {
         LookUp(e, 3);
         if (Found(e)) {
-            if (e.WordClass == 3) c.PossessiveWord = "we";
+            if (e.WordClass == cls::Verb) c.PossessiveWord = "we";
             e.PendingWord = c.PossessiveWord;
             return Flow::Leaves;
         }
@@ -141,7 +142,7 @@ Flow Possessive_Stem_Rules(Engine& e, PossessiveCall& c) {
         c.PossessiveWord = "that " + Had_Subject(e, c.PossessiveWord) + " had ";
         Make_Past_Form(e);
         e.Tense = 0;
-        e.WordClass = 9;
+        e.WordClass = cls::Other;
         Target(e) = c.PossessiveWord + Target(e);
         return Flow::Leaves;
     }

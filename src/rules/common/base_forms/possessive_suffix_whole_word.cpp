@@ -3,6 +3,7 @@
 // -kaamme as "we"; -nsa nouns with the current owner; -mme as "we" or "our".
 #include "rules/common/base_forms/possessive_suffix_rules.h"
 #include "rules/fi_en/word_forms/word_forms.h"
+#include "rules/vocabulary.h"
 
 #include <array>
 
@@ -52,7 +53,7 @@ void Owner_And_Past_Participle(Engine& e, PossessiveCall& c) {
     e.Tense = 2;
     Make_Past_Form(e);
     e.Tense = 0;
-    e.WordClass = 9;
+    e.WordClass = cls::Other;
     Target(e) = c.PossessiveWord + " " + Target(e);
 }
 
@@ -66,7 +67,7 @@ Flow Possessive_Whole_Word_Rules(Engine& e, PossessiveCall& c) {
                                 " maamme maansa m\xE4\xE4mme m\xE4\xE4ns\xE4 ")) {
         Try_While_Unfound(e, {cut(n), cut(n, "a"), cut(n, "da")});
         if (Found(e)) {
-            if (LastCode(e) == "01" && !e.PreviousPendingWord.empty()) {
+            if (LastCode(e) == code::Noun && !e.PreviousPendingWord.empty()) {
                 e.Tense = 2;
                 return Flow::Leaves;
             }
@@ -91,7 +92,7 @@ Flow Possessive_Whole_Word_Rules(Engine& e, PossessiveCall& c) {
             e.TargetIndex -= 2;
             Target(e) = std::string(owner->subject) + " " + std::string(owner->be) + " " +
                         e.TargetWords[e.TargetIndex + 2];
-            e.WordClass = 81;
+            e.WordClass = cls::Phrase;
             e.ClassCodes = CutRight(e.ClassCodes, 2);
             return Flow::Leaves;
         }
@@ -122,7 +123,7 @@ Flow Possessive_Whole_Word_Rules(Engine& e, PossessiveCall& c) {
     // -nsa: a noun with the current owner; -vansa is a participle
     if (LastIn(key, 3, " nsa ns\xE4 ") && !LastIn(key, 5, " vansa v\xE4ns\xE4 ")) {
         LookUp(e, 3);
-        if (Found(e) && e.WordClass == 3) Withdraw(e);
+        if (Found(e) && e.WordClass == cls::Verb) Withdraw(e);
         if (!Found(e)) {
             NounStem(e, 1, 2);
             if (Found(e)) {
@@ -148,7 +149,7 @@ Flow Possessive_Whole_Word_Rules(Engine& e, PossessiveCall& c) {
     if (LastIn(key, 3, " mme ")) {
         Try_While_Unfound(e, {verb_stem(1, 3), verb_stem(2, 3)});
         if (Found(e)) {
-            e.PendingWord = e.WordClass == 3 ? "we" : "our";
+            e.PendingWord = e.WordClass == cls::Verb ? "we" : "our";
             return Flow::Leaves;
         }
     }

@@ -4,6 +4,7 @@
 #include "data/look_up.h"
 #include "rules/common/base_forms/base_form_rules.h"
 #include "rules/common/base_forms/headword_reach.h"
+#include "rules/vocabulary.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -87,9 +88,9 @@ bool Holds_Rule_Mark(std::string_view tail) {
 /// A verb search takes verbs only; a noun search takes no verb, and no adjective reading of a
 /// capitalised word inside the sentence (a name).
 bool Accepts(Engine& e, RuleSearch kind) {
-    if (kind == RuleSearch::Verb) return e.WordClass == 3;
-    if (e.WordClass == 3) return false;
-    return !(e.WordClass == 5 && e.TargetIndex > 2 && IsCapitalised(Token(e)));
+    if (kind == RuleSearch::Verb) return e.WordClass == cls::Verb;
+    if (e.WordClass == cls::Verb) return false;
+    return !(e.WordClass == cls::Adjective && e.TargetIndex > 2 && IsCapitalised(Token(e)));
 }
 
 /// The index of an ending-rule string, built on its first use. An index is kept per string

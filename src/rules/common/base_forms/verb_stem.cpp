@@ -1,6 +1,7 @@
 // The verb base-form look-up: a Finnish verb form rebuilt into its infinitive by the verb-ending
 // rules of its form class, with the tense or auxiliary that the form carries.
 #include "rules/common/base_forms/base_form_rules.h"
+#include "rules/vocabulary.h"
 
 #include <algorithm>
 
@@ -78,11 +79,11 @@ void Look_Up_Verb(Engine& e, int StemClass, int Cut, const std::string& Ending) 
     }
     // Two forms the ending rules miss.
     if (reduced == "hoidi"sv && StemClass == 2) {
-        Write(e, "take care of", 3);
+        Write(e, "take care of", cls::Verb);
         return;
     }
     if (reduced == "lykk\xE4isi"sv) {
-        Write(e, "postpone", 3);
+        Write(e, "postpone", cls::Verb);
         e.PendingWord = "would";
         return;
     }
@@ -90,7 +91,7 @@ void Look_Up_Verb(Engine& e, int StemClass, int Cut, const std::string& Ending) 
     // The rebuilt key may be a verb itself.
     LookUp(e, 0);
     if (Found(e)) {
-        if (e.WordClass == 3) return;
+        if (e.WordClass == cls::Verb) return;
         Withdraw(e);
     }
 

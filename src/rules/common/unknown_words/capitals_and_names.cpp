@@ -1,6 +1,7 @@
 // Words in capitals, the remaining -lainen forms, rapids in -kosken, and capitalised words next to
 // other capitalised words, which are names.
 #include "rules/common/unknown_words/stages.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::unknown_words {
 
@@ -30,14 +31,14 @@ Stage Translate_Finnish_Derivatives(Engine& e) {
         LookUp(e, 6, "nen");
         if (Found(e)) {
             Append(e, " child");
-            e.WordClass = 1;
+            e.WordClass = cls::Noun;
             e.PluralFlag = 1;
             return Stage::Leave;
         }
     }
     // The genitive of rapids: imatrankosken is imatrankoski's.
     if (EndsWith(e.LookupKey, "kosken")) {
-        Write(e, CutRight(e.LookupKey, 2) + "i", 2);
+        Write(e, CutRight(e.LookupKey, 2) + "i", cls::ProperNoun);
         e.GenitiveMarks.set(e.TargetIndex, 1);
         return Stage::Leave;
     }
@@ -77,7 +78,7 @@ Stage Translate_Second_Capitalised_Word(Engine& e) {
         e.LookupKey = CutRight(e.LookupKey, 3);
         if (StartsWithCapital(e)) e.LookupKey = UCase(Left(e.LookupKey, 1)) + Mid(e.LookupKey, 2);
     }
-    Write(e, e.LookupKey, 2);
+    Write(e, e.LookupKey, cls::ProperNoun);
     e.CurrentEntryKey = e.LookupKey;
     return Stage::Leave;
 }
@@ -90,9 +91,9 @@ Stage Apply_Capital_And_Name_Rules(Engine& e) {
 
     // An English name before another name is kept as typed (a next word past the sentence's end
     // reads empty and passes).
-    if (StartsWithCapital(e) && UCase(Mid(e.ModeString, 8, 1)) == "E" && e.SourceIndex > 1 &&
+    if (StartsWithCapital(e) && SourceIsAnyCase(e, Language::English) && e.SourceIndex > 1 &&
         IsCapitalised(Next(e)) && Val(Next(e)) == 0) {
-        Write(e, Token(e), 2);
+        Write(e, Token(e), cls::ProperNoun);
         return Stage::Leave;
     }
     if (e.SourceIndex > 2 && IsCapitalised(Prev(e)) && StartsWithCapital(e))

@@ -2,6 +2,7 @@
 // split in two, a letter typed three times, and a capitalised genitive name.
 #include "rules/common/analysers_fi/analysers_fi.h"
 #include "rules/common/unknown_words/stages.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::unknown_words {
 
@@ -86,7 +87,7 @@ Stage Write_Genitive_Name(Engine& e) {
     const std::string word = Token(e);
     if (e.SourceIndex <= 1 || !MayBeGenitiveName(e) || LastChars(word, 1) != "n") return Stage::GoOn;
     e.CutLength = EndsWith(word, "in") ? 2 : 1;
-    Write(e, Left(word, Len(e.LookupKey) - e.CutLength), 2);
+    Write(e, Left(word, Len(e.LookupKey) - e.CutLength), cls::ProperNoun);
     e.GenitiveMarks.set(e.TargetIndex, 1);
     return Stage::Leave;
 }

@@ -2,6 +2,7 @@
 // the word without it is looked up and the English of the last part appended; and words typed
 // with a soft hyphen.
 #include "rules/common/unknown_words/stages.h"
+#include "rules/vocabulary.h"
 
 #include <span>
 
@@ -64,7 +65,7 @@ Stage Try_Tails(Engine& e, std::span<const CompoundTail> tails) {
         if (!Found(e) && t.second_cut > 0) LookUp(e, t.second_cut);
         // A capitalised word in -kirkossa names its church: the name is kept as typed.
         if (!Found(e) && t.tail == kChurch && StartsWithCapital(e))
-            Write(e, CutRight(Token(e), Len(kChurch)), 1);
+            Write(e, CutRight(Token(e), Len(kChurch)), cls::Noun);
         if (Found(e)) return Complete(e, t);
     }
     return Stage::GoOn;

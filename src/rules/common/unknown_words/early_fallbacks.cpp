@@ -2,6 +2,7 @@
 // hyphenated Finnish words, the length guard and the prefix "vale" (fake).
 #include "rules/common/analysers_fi/analysers_fi.h"
 #include "rules/common/unknown_words/stages.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::unknown_words {
 
@@ -13,7 +14,7 @@ Stage Translate_Lais_Endings(Engine& e) {
         LookUp(e, 5, "nen");
         if (Found(e)) {
             Append(e, " plane");
-            e.WordClass = 1;
+            e.WordClass = cls::Noun;
             e.WordFound = 1;
             return Stage::Leave;
         }
@@ -23,7 +24,7 @@ Stage Translate_Lais_Endings(Engine& e) {
         e.TargetIndex += 1;
         SetSlot(e, CutRight(e.LookupKey, 6));
         e.WordFound = 1;
-        e.WordClass = 1;
+        e.WordClass = cls::Noun;
         e.GenitiveMarks.set(e.TargetIndex, 1);
         return Stage::Leave;
     }
@@ -40,17 +41,17 @@ Stage Apply_English_Word_Fallbacks(Engine& e) {
         if (Found(e)) return Stage::Leave;
     }
     // A preposition that the look-up kept for a Finnish case stays as it is.
-    if (e.WordClass == 90 && !Found(e)) {
-        Write(e, e.LookupKey, 90);
+    if (e.WordClass == cls::Preposition && !Found(e)) {
+        Write(e, e.LookupKey, cls::Preposition);
         return Stage::Leave;
     }
     if (IsCasePreposition(e, e.LookupKey) && !Found(e)) {
-        Write(e, e.LookupKey, 90);
+        Write(e, e.LookupKey, cls::Preposition);
         return Stage::Leave;
     }
     // A capitalised unknown word is a name, kept as typed.
     if (StartsWithCapital(e)) {
-        Write(e, Token(e), 2);
+        Write(e, Token(e), cls::ProperNoun);
         return Stage::Leave;
     }
     e.LookupKey = e.SavedWord;

@@ -1,7 +1,8 @@
 // Entry of the unknown-word fall-back: its guards, the short-word copy, the second whole-word
 // look-up and the order of its stages.
-#include "rules/common/unknown_words/unknown_words.h"
 #include "rules/common/unknown_words/stages.h"
+#include "rules/common/unknown_words/unknown_words.h"
+#include "rules/vocabulary.h"
 
 #include <algorithm>
 #include <iterator>
@@ -24,7 +25,7 @@ void Copy_Short_Word(Engine& e) {
     e.WordFound = 1;
     e.TargetIndex += 1;
     std::string word = e.LookupKey;
-    e.WordClass = 2;
+    e.WordClass = cls::ProperNoun;
     const std::string& typed = Token(e);
     const bool name = SourceIsFinnish(e) ? MayBeGenitiveName(e)
                                          : !typed.empty() && IsLetter1252(typed.front()) && IsCapitalised(typed);
@@ -49,7 +50,7 @@ void Start_General_Analysis(Engine& e) {
 /// A key of fewer than 5 characters is no compound: it is written as it is.
 Stage Copy_Short_Key(Engine& e) {
     if (Len(e.LookupKey) >= 5) return Stage::GoOn;
-    Write(e, e.LookupKey, 9);
+    Write(e, e.LookupKey, cls::Other);
     return Stage::Leave;
 }
 

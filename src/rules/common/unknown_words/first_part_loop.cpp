@@ -1,6 +1,7 @@
 // Splits after the shortest noun first part (street names among them) and after a -lainen adjective.
 #include "rules/common/analysers_fi/analysers_fi.h"
 #include "rules/common/unknown_words/stages.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::unknown_words {
 
@@ -108,7 +109,7 @@ Stage Split_Lais_Compound(Engine& e) {
 
     // A rest read as a phrase with a preposition in front: the preposition waits for the next
     // word, and an article after it goes.
-    if (e.WordClass == 9 && InStr(Slot(e), " ") > 0) {
+    if (e.WordClass == cls::Other && InStr(Slot(e), " ") > 0) {
         e.MatchPos = InStr(Slot(e), " ");
         if (InStr(e.EnglishCasePrepositions, " " + Left(Slot(e), e.MatchPos)) > 0 ||
             StartsWith(Slot(e), "with ")) {

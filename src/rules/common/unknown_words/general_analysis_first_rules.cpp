@@ -1,5 +1,6 @@
 // First rules of the general analysis: -laisella, -tapahtumassa, the -sen- split and -lais- compounds.
 #include "rules/common/unknown_words/stages.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::unknown_words {
 
@@ -9,7 +10,7 @@ namespace {
 
 /// The adessive of a -lainen word: the place is written as typed, as a name with "on".
 Stage Write_Laisella_Place(Engine& e, int ending_length) {
-    Write(e, CutRight(Token(e), ending_length), 2);
+    Write(e, CutRight(Token(e), ending_length), cls::ProperNoun);
     e.PendingWord = "on";
     return Stage::Leave;
 }
@@ -119,7 +120,7 @@ Stage Apply_Genitive_And_Lais_Rules(Engine& e) {
     // A capitalised plural -laiset: the place in lower case, as a name.
     e.LookupKey = e.SavedWord;
     if (EndsInOneOf(e, " laiset l\xE4iset ") && StartsWithCapital(e)) {
-        Write(e, CutRight(e.LookupKey, 6), 2);
+        Write(e, CutRight(e.LookupKey, 6), cls::ProperNoun);
         e.PluralFlag = 1;
         return Stage::Leave;
     }

@@ -3,6 +3,7 @@
 // as typed (the sentence's end lists the words its translation left untranslated).
 #include "driver/driver.h"
 #include "rules/common/unknown_words/stages.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::unknown_words {
 
@@ -22,20 +23,20 @@ void Write_Unsplit_Word(Engine& e) {
         std::string stem = CutRight(e.LookupKey, 3);
         if (EndsWith(stem, "i")) stem = CutRight(stem, 1);
         e.LookupKey = stem;
-        Write(e, stem, 2);
+        Write(e, stem, cls::ProperNoun);
         return;
     }
     // Before a Finnish target a capitalised word in "n" is a name in the genitive.
     if (TargetIsFinnish(e) && StartsWithCapital(e) && EndsWith(e.LookupKey, "n")) {
         e.GenitiveCut = EndsWith(Token(e), "in") ? 2 : 1;
-        Write(e, CutRight(Token(e), e.GenitiveCut), 2);
+        Write(e, CutRight(Token(e), e.GenitiveCut), cls::ProperNoun);
         e.GenitiveMarks.set(e.TargetIndex, 1);
         return;
     }
     // A look-up for the dictionary window is no translation: the word stays unfound there (the
     // window says so).
     if (e.SingleWordMode > 0) return;
-    Write(e, Token(e), 2);
+    Write(e, Token(e), cls::ProperNoun);
 }
 
 } // namespace ombrix::unknown_words

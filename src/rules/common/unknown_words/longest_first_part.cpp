@@ -2,6 +2,7 @@
 // is tried harder, and the first part's translation is written before the rest's.
 #include "rules/common/analysers_fi/analysers_fi.h"
 #include "rules/common/unknown_words/stages.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::unknown_words {
 
@@ -12,8 +13,8 @@ namespace {
 /// The rest as typed after a known first part. Gives Leave when the word is written.
 Stage Translate_Rest_As_Typed(Engine& e) {
     LookUp(e, 0);
-    if (Found(e) && e.WordClass == 3) Withdraw(e);
-    if (!Found(e) && e.LookupKey == "ajan") Write(e, "time", 1);
+    if (Found(e) && e.WordClass == cls::Verb) Withdraw(e);
+    if (!Found(e) && e.LookupKey == "ajan") Write(e, "time", cls::Noun);
     if (!Found(e) && InStr(e.LookupKey, "-") > 0) Translate_Finnish_Hyphen_Word(e);
     if (!Found(e)) Analyse_Inflection(e);
     if (!Found(e)) return Stage::GoOn;
@@ -31,7 +32,7 @@ Stage Translate_Rest_As_Typed(Engine& e) {
     if (!e.PendingWord.empty() && IsCasePreposition(e, e.PendingWord)) e.PendingWord += " the";
     if (!e.PendingWord.empty()) {
         SetSlot(e, e.PendingWord + " " + e.WorkWord + " " + rest);
-        e.WordClass = 9;
+        e.WordClass = cls::Other;
     } else {
         SetSlot(e, e.WorkWord + " " + rest);
     }
@@ -60,12 +61,12 @@ Stage Translate_Rest_After_Head(Engine& e) {
             e.CurrentEntryKey = e.SavedEntryKey + e.CurrentEntryKey;
         }
     }
-    if (Found(e) && e.WordClass == 3) {
+    if (Found(e) && e.WordClass == cls::Verb) {
         Withdraw(e);
         e.SplitOffText = Right(e.LookupKey, 2);
         if (Len(e.SplitOffText) == 2 && e.SplitOffText[0] == e.SplitOffText[1]) LookUp(e, 1);
     }
-    if (Found(e) && e.WordClass == 3) Withdraw(e);
+    if (Found(e) && e.WordClass == cls::Verb) Withdraw(e);
     if (!Found(e)) return Stage::GoOn;
     // A rest read as "vuode" (bed) is "vuosi" (year), whose forms it shares.
     if (Slot(e) == "bed") SetSlot(e, "year");

@@ -1,7 +1,8 @@
 // The multi-part split: passes over the text still to be split, each scanning it for a known
 // first part from two characters up, and ending the word as soon as a part's remainder is found.
-#include "rules/common/unknown_words/unknown_words.h"
 #include "rules/common/unknown_words/stages.h"
+#include "rules/common/unknown_words/unknown_words.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::unknown_words {
 
@@ -16,7 +17,7 @@ void Look_Up_Candidate(Engine& e) {
         if (const CompoundHead* listed = Find_Compound_Prefix(e.LookupKey)) {
             e.TargetIndex += 1;
             SetSlot(e, std::string(listed->english));
-            e.WordClass = 2;
+            e.WordClass = cls::ProperNoun;
             e.WordFound = static_cast<int>(listed - kCompoundPrefixes) + 1;
         } else if (LastChars(e.LookupKey, 5) == "elais" || LastChars(e.LookupKey, 5) == "el\xE4is") {
             LookUp(e, 4);
@@ -44,9 +45,9 @@ bool Find_Remainder(Engine& e) {
     e.LookupKey = DropFirst(e.CompoundWord, e.SplitPos);
     e.SavedWord = e.LookupKey;
     LookUp(e, 0);
-    if (SplitsFinnish(e) && Found(e) && e.WordClass == 3) Withdraw(e);
+    if (SplitsFinnish(e) && Found(e) && e.WordClass == cls::Verb) Withdraw(e);
     // A preposition in front of a function word's translation is held back.
-    if (SplitsFinnish(e) && Found(e) && e.WordClass == 9) {
+    if (SplitsFinnish(e) && Found(e) && e.WordClass == cls::Other) {
         std::string rest = Slot(e);
         const int blank = InStr(rest, " ");
         if (blank > 0 && InStr(e.EnglishCasePrepositions, " " + Left(rest, blank)) > 0) {
@@ -60,7 +61,7 @@ bool Find_Remainder(Engine& e) {
         Analyse_Inflection(e);
         // A remainder in -sta read as a verb is tried as the partitive of a noun in -s; the
         // verb's slot is taken back first, so that a miss leaves the remainder unfound.
-        if (Found(e) && e.WordClass == 3 &&
+        if (Found(e) && e.WordClass == cls::Verb &&
             (EndsWith(e.SavedWord, "sta") || EndsWith(e.SavedWord, "st\xE4"))) {
             Withdraw(e);
             LookUp(e, 2);
@@ -73,7 +74,7 @@ bool Find_Remainder(Engine& e) {
             if (pending == "you") e.PluralFlag = 1;
             if (pending == "i" || pending == "you") {
                 SetSlot(e, "time");
-                e.WordClass = 1;
+                e.WordClass = cls::Noun;
                 e.PendingWord.clear();
             }
         }
@@ -88,29 +89,31 @@ Stage Scan_Candidate(Engine& e) {
     e.LookupKey = Left(e.CompoundWord, e.SplitPos);
     Look_Up_Candidate(e);
     // Later parts are nouns, names or adjectives.
-    if (SplitsFinnish(e) && !first_pass && Found(e) && e.WordClass > 2 && e.WordClass != 5) Withdraw(e);
+    if (SplitsFinnish(e) && !first_pass && Found(e) && e.WordClass > cls::ProperNoun &&
+        e.WordClass != cls::Adjective)
+        Withdraw(e);
     // A first part that leaves three characters or fewer ends the split.
     if (SplitsFinnish(e) && first_pass && Found(e) && e.SplitPos + 3 >= e.WordLength) {
         Withdraw(e);
         return Stage::Leave;
     }
     if (Found(e)) e.LastHeadPos = e.SplitPos;
-    if (SplitsFinnish(e) && Found(e) && e.WordClass == 9) Withdraw(e);
-    if (Found(e) && e.WordClass == 3) Withdraw(e);
+    if (SplitsFinnish(e) && Found(e) && e.WordClass == cls::Other) Withdraw(e);
+    if (Found(e) && e.WordClass == cls::Verb) Withdraw(e);
     Look_Up_Genitive_Candidate(e);
     if (SplitsFinnish(e) && !first_pass && Found(e)) {
         if (Slot(e) == "manure") {
             Withdraw(e);
             return Stage::Leave;
         }
-        if (e.WordClass == 3) Withdraw(e);
+        if (e.WordClass == cls::Verb) Withdraw(e);
     }
     // A part that ends in a hyphen is written as typed.
     if (!Found(e) && EndsWith(e.LookupKey, "-")) {
         const int offset = Len(e.SplitWord) - Len(e.CompoundWord);
         std::string typed;
         assign(typed, [&] { return Mid(Token(e), offset + 1, e.SplitPos); });
-        Write(e, typed, 1);
+        Write(e, typed, cls::Noun);
     }
     if (!Found(e)) return Stage::GoOn;
 

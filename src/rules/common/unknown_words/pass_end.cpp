@@ -2,6 +2,7 @@
 // the remainder is tried as the last part or becomes the text of the next pass.
 #include "rules/common/analysers_en/analysers_en.h"
 #include "rules/common/unknown_words/stages.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::unknown_words {
 
@@ -23,7 +24,7 @@ void Write_Collected_Parts(Engine& e, const std::string& last) {
     e.PartsText += " " + last;
     e.TargetIndex = e.PartStartSlot;
     SetSlot(e, e.PartsText);
-    if (e.WordClass == 0) e.WordClass = 1;
+    if (e.WordClass == cls::None) e.WordClass = cls::Noun;
     e.CompoundWord.clear();
     e.LookupKey.clear();
 }
@@ -41,7 +42,7 @@ PassEnd Try_Rest_As_Last_Part(Engine& e) {
         e.WordFound = 0;
         e.LookupKey = DropFirst(e.LookupKey, e.CutLength);
         LookUp(e, 0);
-        if (Found(e) && e.WordClass == 3) Withdraw(e);
+        if (Found(e) && e.WordClass == cls::Verb) Withdraw(e);
         DoEvents(e);
         Analyse_Part(e);
         if (Found(e)) {
@@ -61,7 +62,7 @@ PassEnd Try_Rest_As_Last_Part(Engine& e) {
     LookUp(e, 0);
     Analyse_Part(e);
     if (!Found(e)) return PassEnd::EndPasses;
-    if (finnish && e.WordClass == 3) {
+    if (finnish && e.WordClass == cls::Verb) {
         e.PendingWord.clear();
         Withdraw(e);
         return PassEnd::Leave;
@@ -95,23 +96,23 @@ PassEnd Finish_Part_Pass(Engine& e) {
     e.CompoundWord = e.LookupKey;
 
     if (finnish && e.LookupKey == "vuoden") {
-        Write(e, Trim(e.PartsText) + " year", 1);
+        Write(e, Trim(e.PartsText) + " year", cls::Noun);
         e.GenitiveMarks.set(e.TargetIndex, 1);
         return PassEnd::Leave;
     }
     // A capitalised name in the genitive "-lan": the name as typed without its "n".
     if (finnish && e.LookupKey == "lan" && StartsWithCapital(e)) {
-        Write(e, CutRight(Token(e), 1), 2);
+        Write(e, CutRight(Token(e), 1), cls::ProperNoun);
         e.GenitiveMarks.set(e.TargetIndex, 1);
         return PassEnd::Leave;
     }
 
     // The remainder as the last part.
     LookUp(e, 0);
-    if (finnish && Found(e) && e.WordClass == 3) Withdraw(e);
+    if (finnish && Found(e) && e.WordClass == cls::Verb) Withdraw(e);
     if (!Found(e)) {
         Analyse_Part(e);
-        if (finnish && Found(e) && e.WordClass == 3) Withdraw(e);
+        if (finnish && Found(e) && e.WordClass == cls::Verb) Withdraw(e);
         if (finnish && Found(e)) {
             if (const CompoundHead* special = Find_Special_Head(e.CurrentEntryKey))
                 SetSlot(e, std::string(special->english));
@@ -123,7 +124,7 @@ PassEnd Finish_Part_Pass(Engine& e) {
         // "jätin" read as a form of "jättää" (leave): a giant.
         if (e.CurrentEntryKey == "j\xE4tt\xE4\xE4") {
             SetSlot(e, "giant");
-            e.WordClass = 1;
+            e.WordClass = cls::Noun;
             e.PendingWord.clear();
             e.Tense = 0;
             if (e.LookupKey == "j\xE4tin") e.GenitiveMarks.set(e.TargetIndex, 1);

@@ -1,9 +1,10 @@
 // The stages of the unknown-word fall-back and the shorthands they share, in absolute slot numbers.
 #pragma once
 
-#include "rules/common/word_stage/translate_word_rules.h"
 #include "rules/common/unknown_words/compound_heads.h"
+#include "rules/common/word_stage/translate_word_rules.h"
 #include "rules/fi_en/inflection/finnish_inflection.h"
+#include "rules/vocabulary.h"
 
 #include <string>
 #include <string_view>
@@ -75,7 +76,7 @@ inline bool MayBeGenitiveName(Engine& e) {
 }
 /// Character 8 of `ModeString` is "S".
 inline bool SourceIsFinnish(Engine& e) {
-    return UCase(Mid(e.ModeString, 8, 1)) == "S";
+    return SourceIsAnyCase(e, Language::Finnish);
 }
 /// The part search splits a Finnish word (its `SourceLetter` is "S").
 inline bool SplitsFinnish(Engine& e) {
@@ -104,7 +105,7 @@ inline void JoinParts(Engine& e) {
 }
 /// A part that is neither a noun nor a name is given up.
 inline void KeepNounsOnly(Engine& e) {
-    if (e.WordFound > 0 && e.WordClass > 2) word_stage::Withdraw(e);
+    if (e.WordFound > 0 && e.WordClass > cls::ProperNoun) word_stage::Withdraw(e);
 }
 /// A leading "a ", then "an ", then "the " is taken off, each tested on what the one before left.
 inline std::string DropLeadingArticles(std::string text) {

@@ -2,6 +2,7 @@
 // cut whose first and last parts are both found written as one slot.
 #include "rules/common/analysers_fi/analysers_fi.h"
 #include "rules/common/unknown_words/stages.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::unknown_words {
 
@@ -52,7 +53,7 @@ void Fix_Head_Translation(Engine& e, const std::string& head) {
 Stage Move_Leading_Words_Of_Tail(Engine& e) {
     std::string tail = Slot(e);
     e.ListPos = InStr(tail, " ");
-    if (StartsWith(tail, "to be ") && e.WordClass == 9) {
+    if (StartsWith(tail, "to be ") && e.WordClass == cls::Other) {
         e.PendingWord = "to be";
         tail = DropLeadingArticles(DropFirst(tail, 6));
         e.TargetWords.set(e.TargetIndex - 1, "to be the " + Tgt(e, e.TargetIndex - 1) + " " + tail);
@@ -64,7 +65,7 @@ Stage Move_Leading_Words_Of_Tail(Engine& e) {
         e.PendingWord = Left(tail, e.ListPos - 1);
         tail = DropFirst(tail, e.ListPos);
     }
-    if (StartsWith(tail, "to be ") && e.WordClass == 9) e.ListPos = 6;
+    if (StartsWith(tail, "to be ") && e.WordClass == cls::Other) e.ListPos = 6;
     if (e.PendingWord == "to be" || InStr(e.EnglishCasePrepositions, " " + Left(tail, e.ListPos)) > 0) {
         e.PendingWord = Left(tail, e.ListPos - 1);
         tail = DropFirst(tail, e.ListPos);
@@ -109,17 +110,17 @@ Stage Try_Cut(Engine& e) {
     e.LookupKey = DropFirst(e.SplitWord, e.SplitPos);
     if (InList(" lais l\xE4is ", FirstChars(e.LookupKey, 4))) e.LookupKey = DropFirst(e.LookupKey, 4);
     LookUpPart(e);
-    if (Found(e) && (e.WordClass == 3 || e.WordClass == 8)) Withdraw(e);
+    if (Found(e) && (e.WordClass == cls::Verb || e.WordClass == cls::Adverbial)) Withdraw(e);
 
     if (Found(e) && InStr(Slot(e), " ") > 0 && Move_Leading_Words_Of_Tail(e) == Stage::Leave)
         return Stage::Leave;
     if (Retry_Tail_Without_Genitive_N(e) == Stage::Leave) return Stage::Leave;
 
     // Before a Finnish target a last part that is no noun or name leaves the word as typed.
-    if (TargetIsFinnish(e) && Found(e) && e.WordClass > 2) {
+    if (TargetIsFinnish(e) && Found(e) && e.WordClass > cls::ProperNoun) {
         e.TargetIndex -= 1;
         SetSlot(e, Token(e));
-        e.WordClass = 9;
+        e.WordClass = cls::Other;
         return Stage::Leave;
     }
     if (Found(e)) {
@@ -127,7 +128,7 @@ Stage Try_Cut(Engine& e) {
         if (Slot(e) == "you drive") {
             SetSlot(e, "time");
             e.PluralFlag = 1;
-            e.WordClass = 1;
+            e.WordClass = cls::Noun;
         }
         if (!e.PendingWord.empty()) {
             e.TargetWords.set(e.TargetIndex - 1, e.PendingWord + " " + Tgt(e, e.TargetIndex - 1));

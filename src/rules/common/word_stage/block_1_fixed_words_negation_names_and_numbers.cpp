@@ -4,6 +4,7 @@
 #include "rules/common/word_stage/translate_word_names.h"
 #include "rules/common/word_stage/translate_word_rules.h"
 #include "rules/fi_en/word_forms/word_forms.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::word_stage {
 
@@ -20,62 +21,62 @@ Exit Apply_Word_Rules_1(Engine& e, WordStage& st) {
 
     // A number glued to punctuation is kept as typed.
     if (holds([&] { return Sep(e) != " "sv && IsDigit(LastChars(key, 1)); })) {
-        Write(e, NumberAsTyped(Token(e)), 5);
+        Write(e, NumberAsTyped(Token(e)), cls::Adjective);
         return Exit::Plain;
     }
     // Arabic names with "al-" in the genitive: the name without -in or -n.
     if (holds([&] { return FirstChars(key, 3) == "al-"sv && LastChars(key, 2) == "in"sv; })) {
-        Write(e, CutRight(key, 2), 2);
+        Write(e, CutRight(key, 2), cls::ProperNoun);
         e.GenitiveMarks.set(e.TargetIndex, 1);
         return Exit::Plain;
     }
     if (holds([&] { return FirstChars(key, 3) == "al-"sv && LastChars(key, 1) == "n"sv; })) {
-        Write(e, CutRight(key, 1), 2);
+        Write(e, CutRight(key, 1), cls::ProperNoun);
         e.GenitiveMarks.set(e.TargetIndex, 1);
         return Exit::Plain;
     }
 
     // Fixed words.
     if (key == "el"sv) {
-        Write(e, "el", 2);
+        Write(e, "el", cls::ProperNoun);
         return Exit::Plain;
     }
     if (key == "hoipu"sv) {
-        Write(e, "teeter", 3);
+        Write(e, "teeter", cls::Verb);
         return Exit::Plain;
     }
     if (key == "y-tunnusta"sv) {
-        Write(e, "business registration", 1);
+        Write(e, "business registration", cls::Noun);
         return Exit::Plain;
     }
-    if (key == "hirve\xE4"sv && e.PreviousWordClass == 5) { // "a big elk", not "terrible"
-        Write(e, "elk", 1);
+    if (key == "hirve\xE4"sv && e.PreviousWordClass == cls::Adjective) { // "a big elk", not "terrible"
+        Write(e, "elk", cls::Noun);
         return Exit::Plain;
     }
     if (key == "maksaa"sv) {
-        Write(e, "pay", 3);
+        Write(e, "pay", cls::Verb);
         return Exit::Finishing;
     }
     if (key == "vajaa"sv) {
-        Write(e, "less than", 8);
+        Write(e, "less than", cls::Adverbial);
         return Exit::Finishing;
     }
     if (key == "saavat"sv) {
-        Write(e, "get", 3);
+        Write(e, "get", cls::Verb);
         return Exit::Finishing;
     }
     if (key == kForeignSurnameGenitive) {
-        Write(e, CutRight(key, 1), 2);
+        Write(e, CutRight(key, 1), cls::ProperNoun);
         e.GenitiveMarks.set(e.TargetIndex, 1);
         return Exit::Plain;
     }
     if (holds([&] { return key == "tuo"sv && Next(e) == "mukaan"sv; })) {
-        Write(e, "brings along", 8);
+        Write(e, "brings along", cls::Adverbial);
         e.SourceIndex += 2;
         return Exit::Plain;
     }
     if (holds([&] { return Token(e) == kGivenNameFirstRules; })) {
-        Write(e, Token(e), 2);
+        Write(e, Token(e), cls::ProperNoun);
         return Exit::Plain;
     }
 
@@ -83,12 +84,12 @@ Exit Apply_Word_Rules_1(Engine& e, WordStage& st) {
     if (holds([&] { return key == "on"sv && InWords<" vaksi v\xE4ksi ">(LastChars(Next(e), 5)); })) {
         key = Next(e);
         LookUp(e, 5, "a");
-        if (Found(e) && e.WordClass != 3) Withdraw(e);
+        if (Found(e) && e.WordClass != cls::Verb) Withdraw(e);
         if (Found(e)) {
             e.Tense = 2;
             Make_Past_Form(e);
             e.Tense = 0;
-            e.WordClass = 8;
+            e.WordClass = cls::Adverbial;
             attempt([&] { e.TargetWords[e.TargetIndex] = "has to be " + e.TargetWords[e.TargetIndex]; });
             e.SourceIndex += 2;
             return Exit::Plain;
@@ -106,7 +107,7 @@ Exit Apply_Word_Rules_1(Engine& e, WordStage& st) {
         if (Found(e)) return Exit::Plain;
     }
     // A participle in -ttava after an earlier is/are/was: "has to", "have to", "had to".
-    const int aux = FindClassCode(e.ClassCodes, "95");
+    const int aux = FindClassCode(e.ClassCodes, code::Auxiliary);
     if (holds([&] { return aux > 0 && InWords<kNecessiveEndings>(LastChars(key, 7)); })) {
         std::string must;
         const std::string w = e.TargetWords.get(aux);
@@ -115,10 +116,10 @@ Exit Apply_Word_Rules_1(Engine& e, WordStage& st) {
         if (InWords<" was were ">(w)) must = "had to";
         LookUp(e, 6, "aa");
         if (!Found(e)) LookUp(e, 6, "taa");
-        if (Found(e) && e.WordClass == 3) {
+        if (Found(e) && e.WordClass == cls::Verb) {
             e.TargetWords.set(aux, must);
-            MidSet(e.ClassCodes, aux, 2, "88");
-            e.WordClass = 8;
+            MidSet(e.ClassCodes, aux, 2, code::Consumed);
+            e.WordClass = cls::Adverbial;
             return Exit::Plain;
         }
         if (Found(e)) Withdraw(e);
@@ -126,7 +127,8 @@ Exit Apply_Word_Rules_1(Engine& e, WordStage& st) {
 
     // Third-person plural verbs in -vat/-vät after a noun-like word.
     if (holds([&] {
-            return InWords<" vat v\xE4t ">(LastChars(key, 3)) && Sep(e) == " "sv && e.PreviousWordClass < 3;
+            return InWords<" vat v\xE4t ">(LastChars(key, 3)) && Sep(e) == " "sv &&
+                   e.PreviousWordClass < cls::Verb;
         })) {
         // The verb with the next word as one headword.
         key = st.EntryLookupKey + " " + LCase(Next(e));
@@ -141,16 +143,16 @@ Exit Apply_Word_Rules_1(Engine& e, WordStage& st) {
             if (Found(e)) return Exit::Plain;
         }
         // After "X and Y": the infinitive.
-        if (holds([&] { return LastCodeIs(e, "01") && InStr(PrevTarget(e), " and ") > 0; })) {
+        if (holds([&] { return LastCodeIs(e, code::Noun) && InStr(PrevTarget(e), " and ") > 0; })) {
             LookUp(e, 3, "a");
             if (Found(e)) return Exit::Finishing;
         }
         // After a plural two words back: the verb's infinitive, else the -ata infinitive.
         if (holds([&] {
-                return e.SourceIndex > 2 && e.PreviousWordClass < 3 && LastChars(Prev(e), 1) == "t"sv;
+                return e.SourceIndex > 2 && e.PreviousWordClass < cls::Verb && LastChars(Prev(e), 1) == "t"sv;
             })) {
             LookUp(e, 3, "a");
-            if (Found(e) && e.WordClass != 3) Withdraw(e);
+            if (Found(e) && e.WordClass != cls::Verb) Withdraw(e);
             if (Found(e)) return Exit::Finishing;
             if (Len(key) > 9) {
                 LookUp(e, 6, "ata");
@@ -158,11 +160,11 @@ Exit Apply_Word_Rules_1(Engine& e, WordStage& st) {
             }
         }
         // After a plural subject noun.
-        if (holds([&] { return LastCodeIs(e, "01") && e.SubjectPlural > 0; })) {
+        if (holds([&] { return LastCodeIs(e, code::Noun) && e.SubjectPlural > 0; })) {
             LookUp(e, 3, "a");
             if (Found(e)) return Exit::Finishing;
         }
-        if (holds([&] { return LastCodeIs(e, "01") && e.SubjectPlural > 0; })) {
+        if (holds([&] { return LastCodeIs(e, code::Noun) && e.SubjectPlural > 0; })) {
             LookUp(e, 4, "la");
             if (Found(e)) return Exit::Finishing;
         }
@@ -171,7 +173,7 @@ Exit Apply_Word_Rules_1(Engine& e, WordStage& st) {
             if (Found(e)) return Exit::Finishing;
         }
         // After a genitive: the plural noun in -va/-vä.
-        if (holds([&] { return Mid(e.WordTags, e.TargetIndex - 1, 2) == "g1"sv; })) {
+        if (holds([&] { return Mid(e.WordTags, e.TargetIndex - 1, 2) == tag::Genitive; })) {
             LookUp(e, 1);
             if (Found(e)) {
                 e.PluralFlag = 1;
@@ -184,7 +186,7 @@ Exit Apply_Word_Rules_1(Engine& e, WordStage& st) {
     if (holds([&] {
             return TargetIsEnglish(e) && key == "on"sv && InWords<" va v\xE4 ">(LastChars(Next(e), 2));
         })) {
-        Write(e, "is", 95);
+        Write(e, "is", cls::Auxiliary);
         return Exit::Finishing;
     }
     // The necessive construction.
@@ -222,7 +224,7 @@ Exit Apply_Word_Rules_2(Engine& e, WordStage& st) {
     }
     // Words in -junat: "-trains".
     if (LastChars(key, 6) == "-junat"sv) {
-        Write(e, CutRight(key, 5) + "trains", 2);
+        Write(e, CutRight(key, 5) + "trains", cls::ProperNoun);
         return Exit::Plain;
     }
     // The word with its neighbour.
@@ -233,15 +235,15 @@ Exit Apply_Word_Rules_2(Engine& e, WordStage& st) {
     }
     // Given names that are also common words, and "had".
     if (holds([&] { return Token(e) == kGivenNamePairRules; })) {
-        Write(e, Token(e), 2);
+        Write(e, Token(e), cls::ProperNoun);
         return Exit::Plain;
     }
     if (holds([&] { return Token(e) == kGivenNamePairRules2; })) {
-        Write(e, Token(e), 2);
+        Write(e, Token(e), cls::ProperNoun);
         return Exit::Plain;
     }
     if (holds([&] { return Token(e) == "had"sv; })) {
-        Write(e, "had", 95);
+        Write(e, "had", cls::Auxiliary);
         return Exit::Plain;
     }
     // Participles of "olla" are skipped: the next word takes their place.
@@ -252,16 +254,17 @@ Exit Apply_Word_Rules_2(Engine& e, WordStage& st) {
     // A verb in -aa/-ää after a genitive noun, and after an adjective. A listed postposition
     // after a genitive is the postposition ("talon takaa"), which its own rule gives.
     if (holds([&] {
-            return LastCodeIs(e, "01") && InWords<" aa \xE4\xE4 ">(LastChars(key, 2)) && key != "kannattaa"sv &&
-                   !IsPostposition(e, key);
+            return LastCodeIs(e, code::Noun) && InWords<" aa \xE4\xE4 ">(LastChars(key, 2)) &&
+                   key != "kannattaa"sv && !IsPostposition(e, key);
         })) {
-        if (holds([&] { return Mid(e.WordTags, e.TargetIndex - 1, 2) == "g1"sv; })) {
+        if (holds([&] { return Mid(e.WordTags, e.TargetIndex - 1, 2) == tag::Genitive; })) {
             LookUp(e, 1);
             if (Found(e)) return Exit::Plain;
         }
     }
     if (holds([&] {
-            return LastCodeIs(e, "05") && InWords<" aa \xE4\xE4 ">(LastChars(key, 2)) && key != "kannattaa"sv;
+            return LastCodeIs(e, code::Adjective) && InWords<" aa \xE4\xE4 ">(LastChars(key, 2)) &&
+                   key != "kannattaa"sv;
         })) {
         LookUp(e, 1);
         if (Found(e)) return Exit::Plain;
@@ -274,31 +277,31 @@ Exit Apply_Word_Rules_2(Engine& e, WordStage& st) {
     // Pronouns, a surname and fixed expressions. The Finnish "me" only: the English object
     // pronoun is the source pass's (help me -> auttaa minua, not "min� we").
     if (key == "me"sv && !TargetIsFinnish(e)) {
-        Write(e, "we", 29);
+        Write(e, "we", cls::Pronoun);
         return Exit::Finishing;
     }
     if (key == kForeignSurname) {
-        Write(e, std::string(kForeignSurname), 2);
+        Write(e, std::string(kForeignSurname), cls::ProperNoun);
         return Exit::Finishing;
     }
     if (holds([&] { return key == "t\xE4ytt\xE4\xE4"sv && Src(e, e.SourceIndex + 4) == "vuotta"sv; })) {
-        Write(e, "become", 3);
+        Write(e, "become", cls::Verb);
         return Exit::Finishing;
     }
     if (key == "oy:n"sv && e.SourceIndex > 2) {
-        Write(e, "Ltd", 2);
+        Write(e, "Ltd", cls::ProperNoun);
         e.GenitiveMarks.set(e.TargetIndex, 1);
         return Exit::Plain;
     }
     // "ym" after a noun: "etc" on the noun; the next word becomes current.
-    if (LastCodeIs(e, "01") && key == "ym"sv) {
+    if (LastCodeIs(e, code::Noun) && key == "ym"sv) {
         attempt([&] { e.TargetWords[e.TargetIndex - 1] = e.TargetWords[e.TargetIndex - 1] + " etc"; });
         e.SourceIndex += 2;
         assign(key, [&] { return LCase(e.SourceWords[e.SourceIndex]); });
     }
     // The genitive of "tv".
     if (LastChars(key, 2) == ":n"sv && FirstChars(key, 2) == "tv"sv) {
-        Write(e, CutRight(key, 2), 4);
+        Write(e, CutRight(key, 2), cls::Unnamed);
         return Exit::Plain;
     }
     // A number before a detached ":een" is joined to it.
@@ -322,22 +325,22 @@ Exit Apply_Word_Rules_2(Engine& e, WordStage& st) {
 
     // Names and pronouns by the exact token.
     if (holds([&] { return Token(e) == kGivenNamePronouns; })) {
-        Write(e, Token(e), 2);
+        Write(e, Token(e), cls::ProperNoun);
         return Exit::Finishing;
     }
     if (holds([&] { return Token(e) == "se"sv || Token(e) == "Se"sv; })) {
-        Write(e, "it", 29);
+        Write(e, "it", cls::Pronoun);
         return Exit::Finishing;
     }
     if (!TargetIsFinnish(e) && holds([&] { return Token(e) == "Me"sv; })) {
-        Write(e, "we", 29);
+        Write(e, "we", cls::Pronoun);
         return Exit::Finishing;
     }
     // "tapahtumaan" after a dash.
     if (holds([&] {
             return key == "tapahtumaan"sv && e.SourceIndex > 1 && Src(e, e.SourceIndex - 1) == " -"sv;
         })) {
-        Write(e, "event", 1);
+        Write(e, "event", cls::Noun);
         return Exit::Plain;
     }
     // "sataa" with the next word ("sataa lunta").
@@ -355,11 +358,11 @@ Exit Apply_Word_Rules_2(Engine& e, WordStage& st) {
     if (holds([&] { return key == "of"sv && Next(e) == "that"sv; }))
         e.SourceWords.set(e.SourceIndex + 2, "the");
     // English source: prepositions and pronouns the source pass already translated.
-    if (TargetIsFinnish(e) && Found(e) && e.WordClass == 90) return Exit::Finishing;
-    if (TargetIsFinnish(e) && Found(e) && e.WordClass == 29) return Exit::Finishing;
+    if (TargetIsFinnish(e) && Found(e) && e.WordClass == cls::Preposition) return Exit::Finishing;
+    if (TargetIsFinnish(e) && Found(e) && e.WordClass == cls::Pronoun) return Exit::Finishing;
     // English source: a preposition is kept for the case rules.
     if (TargetIsFinnish(e) && IsCasePreposition(e, key) && !Found(e)) {
-        Write(e, key, 90);
+        Write(e, key, cls::Preposition);
         return Exit::Finishing;
     }
     return Exit::GoOn;

@@ -5,6 +5,7 @@
 #include "rules/common/analysers_fi/analysers_fi.h"
 #include "rules/common/word_stage/translate_word_names.h"
 #include "rules/common/word_stage/translate_word_rules.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::word_stage {
 
@@ -21,19 +22,19 @@ Exit Apply_Word_Rules_3(Engine& e, WordStage& st) {
 
     // "takaa" after a noun is "guarantee"; after a genitive it is the postposition "from
     // behind" ("talon takaa").
-    if (LastCodeIs(e, "01") && key == "takaa"sv &&
-        !holds([&] { return Mid(e.WordTags, e.TargetIndex - 1, 2) == "g1"sv; })) {
-        Write(e, "guarantee", 3);
+    if (LastCodeIs(e, code::Noun) && key == "takaa"sv &&
+        !holds([&] { return Mid(e.WordTags, e.TargetIndex - 1, 2) == tag::Genitive; })) {
+        Write(e, "guarantee", cls::Verb);
         return Exit::Finishing;
     }
     // After an auxiliary, a verb in -aa/-ää is read as its -ta infinitive.
-    if (LastCodeIs(e, "95") && LastTwoInDoubleA(key)) {
+    if (LastCodeIs(e, code::Auxiliary) && LastTwoInDoubleA(key)) {
         LookUp(e, 1, "ta");
         if (Found(e)) return Exit::Finishing;
     }
     // Verbs in -aa/-ää: a plural after a noun with a pending word, else the whole word.
     if (LastTwoInDoubleA(key)) {
-        if (LastCodeIs(e, "01") && e.PreviousPendingWord != ""sv) {
+        if (LastCodeIs(e, code::Noun) && e.PreviousPendingWord != ""sv) {
             LookUp(e, 1);
             if (Found(e)) {
                 e.PluralFlag = 1;
@@ -66,7 +67,7 @@ Exit Apply_Word_Rules_3(Engine& e, WordStage& st) {
             if (tok == "olisi"sv) prefix = "would have to ";
             attempt([&] { e.TargetWords[e.TargetIndex] = prefix + e.TargetWords[e.TargetIndex]; });
             e.SourceIndex += 2;
-            e.WordClass = 8;
+            e.WordClass = cls::Adverbial;
             return Exit::Plain;
         }
     }
@@ -81,7 +82,7 @@ Exit Apply_Word_Rules_3(Engine& e, WordStage& st) {
         e.SourceWords.set(e.SourceIndex, key);
     }
     // English source: a verb after "not".
-    if (LastChars(e.ModeString, 1) == "S"sv && !Found(e) && e.SourceIndex > 2) {
+    if (ModeEndsIn(e, Language::Finnish) && !Found(e) && e.SourceIndex > 2) {
         if (holds([&] { return Prev(e) == "not"sv; })) {
             e.PreferVerbSense = 1;
             e.PreferNominalSense = 0;
@@ -90,7 +91,7 @@ Exit Apply_Word_Rules_3(Engine& e, WordStage& st) {
         }
     }
     // English source: a verb after "to" after a verb ("want to go").
-    if (LastChars(e.ClassCodes, 4) == "0390"sv && TargetIsFinnish(e) && !Found(e)) {
+    if (LastChars(e.ClassCodes, 4) == Seq<code::Verb, code::Preposition> && TargetIsFinnish(e) && !Found(e)) {
         if (holds([&] { return Prev(e) == "to"sv; })) {
             e.PreferVerbSense = 1;
             LookUp(e, 0);
@@ -100,7 +101,7 @@ Exit Apply_Word_Rules_3(Engine& e, WordStage& st) {
     // English source: a translation already stands.
     if (TargetIsFinnish(e) && Found(e)) return Exit::Finishing;
     // A plural verb after the negation verb ("eivät tiedä" has its -vät form too).
-    if (LastCodeIs(e, "78") && InWords<" v\xE4t ">(LastChars(key, 3))) {
+    if (LastCodeIs(e, code::Negation) && InWords<" v\xE4t ">(LastChars(key, 3))) {
         LookUp(e, 1);
         if (Found(e)) {
             e.PluralFlag = 1;
@@ -116,7 +117,7 @@ Exit Apply_Word_Rules_3(Engine& e, WordStage& st) {
         }
     }
     // A partitive object after a singular noun subject.
-    if (Len(key) > 4 && LastCodeIs(e, "01") && InWords<" aa \xE4\xE4 ">(LastChars(key, 2)) &&
+    if (Len(key) > 4 && LastCodeIs(e, code::Noun) && InWords<" aa \xE4\xE4 ">(LastChars(key, 2)) &&
         e.SubjectPlural == 0) {
         LookUp(e, 1, "ta");
         if (Found(e)) {
@@ -132,7 +133,7 @@ Exit Apply_Word_Rules_4(Engine& e, WordStage& st) {
 
     // English source: the neighbours decide between the verb and the nominal sense.
     if (!Found(e) && TargetIsFinnish(e)) {
-        if (LastCodeIs(e, "90")) {
+        if (LastCodeIs(e, code::Preposition)) {
             if (holds([&] { return InWords<kArticles>(Next(e)); })) { // "for a ..."
                 e.PreferNominalSense = 1;
                 LookUp(e, 0);
@@ -143,13 +144,14 @@ Exit Apply_Word_Rules_4(Engine& e, WordStage& st) {
             }
         }
         if (holds([&] {
-                return !Found(e) && LastCodeIs(e, "90") && InWords<kArticles>(Next(e)) && Prev(e) == "to"sv;
+                return !Found(e) && LastCodeIs(e, code::Preposition) && InWords<kArticles>(Next(e)) &&
+                       Prev(e) == "to"sv;
             })) {
             e.PreferVerbSense = 1; // "to buy a car"
             LookUp(e, 0);
             if (!Found(e)) Analyse_English_Affixes(e);
         }
-        if (!Found(e) && LastChars(e.ClassCodes, 4) == "9001"sv) {
+        if (!Found(e) && LastChars(e.ClassCodes, 4) == Seq<code::Preposition, code::Noun>) {
             if (holds([&] { return Prev(e) == "and"sv; })) {
                 e.PreferNominalSense = 1;
                 LookUp(e, 0);
@@ -188,7 +190,7 @@ Exit Apply_Word_Rules_4(Engine& e, WordStage& st) {
             e.TargetIndex += 1;
             e.TargetWords.set(e.TargetIndex, Left(key, hyphen - 1));
             key = Right(key, Len(key) - hyphen);
-            e.ClassCodes += "05";
+            e.ClassCodes += code::Adjective;
             e.TargetIndex += 1;
             e.TargetWords.set(e.TargetIndex, " ");
             e.SourceWords.set(e.SourceIndex, key);
@@ -217,42 +219,42 @@ Exit Apply_Word_Rules_4(Engine& e, WordStage& st) {
 
     // Fixed translations.
     if (key == "ovat"sv) {
-        Write(e, "are", 95);
+        Write(e, "are", cls::Auxiliary);
         return Exit::Finishing;
     }
     if (key == "tue"sv) {
-        Write(e, "support", 3);
+        Write(e, "support", cls::Verb);
         return Exit::Finishing;
     }
     if (key == "icon-alusta"sv) {
-        Write(e, "icon vessel", 1);
+        Write(e, "icon vessel", cls::Noun);
         e.PluralFlag = 1;
         return Exit::Plain;
     }
     // "vuonna 1999": "during the year 1999".
     if (holds([&] { return key == "vuonna"sv && Sep(e) == " "sv && Val(Next(e)) > 0; })) {
-        Write(e, "during the year " + Next(e), 8);
+        Write(e, "during the year " + Next(e), cls::Adverbial);
         e.SourceIndex += 2;
         return Exit::Plain;
     }
     if (holds([&] { return Token(e) == kFemaleNameWord; })) {
-        Write(e, LCase(Token(e)), 2);
+        Write(e, LCase(Token(e)), cls::ProperNoun);
         e.Possessive = "her";
         return Exit::Finishing;
     }
     if (holds([&] { return Token(e) == "ITV"sv; })) {
-        Write(e, "ITV", 2);
+        Write(e, "ITV", cls::ProperNoun);
         return Exit::Finishing;
     }
     // "tulevien 5 vuoden": "coming 5" in the genitive.
     if (holds([&] { return key == "tulevien"sv && Sep(e) == " "sv && Val(Next(e)) > 0; })) {
-        Write(e, "coming " + Next(e), 5);
+        Write(e, "coming " + Next(e), cls::Adjective);
         e.SourceIndex += 2;
         e.GenitiveMarks.set(e.TargetIndex, 1);
         return Exit::Plain;
     }
     if (holds([&] { return InWords<kKeptPersonName>(Token(e)); })) {
-        Write(e, Token(e), 2);
+        Write(e, Token(e), cls::ProperNoun);
         return Exit::Plain;
     }
     return Exit::GoOn;

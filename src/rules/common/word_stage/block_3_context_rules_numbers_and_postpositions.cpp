@@ -5,6 +5,7 @@
 #include "rules/common/word_stage/translate_word_rules.h"
 #include "rules/fi_en/helpers/row_filter.h"
 #include "rules/fi_en/inflection/finnish_inflection.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::word_stage {
 
@@ -123,11 +124,11 @@ Exit Apply_Word_Rules_5(Engine& e, WordStage& st) {
         if (holds([&] {
                 return key == "eroa"sv && e.TargetIndex > 1 && e.GenitiveMarks[e.TargetIndex - 1] > 0;
             })) {
-            Write(e, "separation", 1);
+            Write(e, "separation", cls::Noun);
             return Exit::Plain;
         }
-        if (key == "mahdollista"sv && e.PreviousWordClass == 3) {
-            Write(e, "possible", 5);
+        if (key == "mahdollista"sv && e.PreviousWordClass == cls::Verb) {
+            Write(e, "possible", cls::Adjective);
             return Exit::Plain;
         }
         // A verb in -aa/-ää after he, she or it ("hän osaa"): the -ta infinitive.
@@ -152,15 +153,15 @@ Exit Apply_Word_Rules_5(Engine& e, WordStage& st) {
     }
 
     if (key == "ettei\xE4t"sv) {
-        Write(e, "that do not", 8);
+        Write(e, "that do not", cls::Adverbial);
         return Exit::Finishing;
     }
-    if (LastCodeIs(e, "01") && e.PreviousPendingWord != ""sv && key == "toimia"sv) {
-        Write(e, "action", 2);
+    if (LastCodeIs(e, code::Noun) && e.PreviousPendingWord != ""sv && key == "toimia"sv) {
+        Write(e, "action", cls::ProperNoun);
         return Exit::Plain;
     }
     // A plural verb form at the sentence start or after a possessive is a plural participle.
-    if (InWords<kVat>(LastChars(key, 3)) && (e.TargetIndex == 0 || LastCodeIs(e, "98"))) {
+    if (InWords<kVat>(LastChars(key, 3)) && (e.TargetIndex == 0 || LastCodeIs(e, code::Possessive))) {
         LookUp(e, 1);
         if (Found(e)) {
             e.PluralFlag = 1;
@@ -175,9 +176,9 @@ Exit Apply_Word_Rules_5(Engine& e, WordStage& st) {
         })) {
         LookUp(e, 0);
         if (Found(e)) return Exit::Plain;
-        if (e.PreviousWordClass < 3 && e.SubjectPlural > 0) {
+        if (e.PreviousWordClass < cls::Verb && e.SubjectPlural > 0) {
             Analyse_Finnish_Inflection_1(e);
-            if (Found(e) && e.WordClass == 3) {
+            if (Found(e) && e.WordClass == cls::Verb) {
                 key = e.CurrentEntryKey;
                 e.SourceWords.set(e.SourceIndex, key);
                 return Exit::Finishing;
@@ -209,27 +210,27 @@ Exit Apply_Word_Rules_5(Engine& e, WordStage& st) {
         // The past in -ivat: the infinitive in -a.
         if (InWords<" ivat iv\xE4t ">(LastChars(key, 4))) {
             LookUp(e, 4, "a");
-            if (Found(e) && e.WordClass == 3) {
+            if (Found(e) && e.WordClass == cls::Verb) {
                 e.Tense = 1;
                 return Exit::Finishing;
             }
         }
         if (Found(e)) Withdraw(e);
         LookUp(e, 3, "a");
-        if (Found(e) && e.WordClass == 3) return Exit::Finishing;
+        if (Found(e) && e.WordClass == cls::Verb) return Exit::Finishing;
         if (Found(e)) Withdraw(e);
         // The participle in -va/-vä with "are".
         LookUp(e, 1);
         if (Found(e)) {
             attempt([&] { e.TargetWords[e.TargetIndex] = "are " + e.TargetWords[e.TargetIndex]; });
-            e.WordClass = 8;
+            e.WordClass = cls::Adverbial;
             return Exit::Plain;
         }
         // The stem by the inflection analysis.
         key = CutRight(key, 3);
         const int saved_index = e.TargetIndex;
         Analyse_Finnish_Inflection_1(e);
-        if (Found(e) && e.WordClass == 3) {
+        if (Found(e) && e.WordClass == cls::Verb) {
             e.TargetIndex = saved_index + 1;
             return Exit::Finishing;
         }
@@ -246,18 +247,18 @@ Exit Apply_Word_Rules_5(Engine& e, WordStage& st) {
             return e.TargetIndex > 1 && InWords<" ava \xE4v\xE4 ">(LastChars(key, 3)) &&
                    InWords<" is are was were ">(LCase(Tgt(e, 1))) && Src(e, e.SourceLast) == "?"sv;
         }))
-        attempt([&] { MidSet(e.ClassCodes, 1, 2, "08"); });
+        attempt([&] { MidSet(e.ClassCodes, 1, 2, code::Adverbial); });
 
     // English source: a verb after "to" and before a determiner ("to read my book").
     if (!Found(e) && TargetIsFinnish(e)) {
         if (holds([&] {
-                return e.TargetIndex > 2 && e.PreviousWordClass == 90 && Sep(e) == " "sv &&
+                return e.TargetIndex > 2 && e.PreviousWordClass == cls::Preposition && Sep(e) == " "sv &&
                        InWords<kDeterminers>(First_Word(Next(e))) && PrevTarget(e) == "to"sv;
             })) {
             e.PreferVerbSense = 1;
             e.PreferNominalSense = 0;
             LookUp(e, 0);
-            if (Found(e) && e.WordClass != 3) Withdraw(e);
+            if (Found(e) && e.WordClass != cls::Verb) Withdraw(e);
             if (Found(e)) return Exit::Finishing;
         }
     }
@@ -270,22 +271,22 @@ Exit Apply_Word_Rules_5(Engine& e, WordStage& st) {
     }
     // Ordinals with ":s" ("5:s kerros"): the number, and the next word becomes current.
     if (LastChars(key, 2) == ":s"sv && IsDigit(FirstChars(key, 1))) {
-        Write(e, CutRight(key, 2), 8);
+        Write(e, CutRight(key, 2), cls::Adverbial);
         if (holds([&] { return Sep(e) == " "sv; })) {
             e.WordFound = 0;
             e.TargetIndex += 1;
             e.TargetWords.set(e.TargetIndex, " ");
             e.SourceIndex += 2;
-            e.ClassCodes += "88";
+            e.ClassCodes += code::Consumed;
             assign(key, [&] { return LCase(e.SourceWords[e.SourceIndex]); });
         }
         return Exit::Plain;
     }
     // "uhkaa" after a genitive noun is the noun "threat".
     if (holds([&] {
-            return LastCodeIs(e, "01") && key == "uhkaa"sv && e.GenitiveMarks[e.TargetIndex - 1] > 0;
+            return LastCodeIs(e, code::Noun) && key == "uhkaa"sv && e.GenitiveMarks[e.TargetIndex - 1] > 0;
         })) {
-        Write(e, "threat", 1);
+        Write(e, "threat", cls::Noun);
         return Exit::Plain;
     }
     // English source: whatever translation stands goes to the finishing step.
@@ -299,7 +300,7 @@ Exit Apply_Word_Rules_6(Engine& e, WordStage& st) {
     // Two numbers ("10 000") are one number.
     if (holds([&] { return IsDigit(LastChars(key, 1)) && Sep(e) == " "sv && IsDigit(LastChars(Next(e), 1)); })) {
         e.WordFound = 1;
-        e.WordClass = 5;
+        e.WordClass = cls::Adjective;
         e.TargetIndex += 1;
         e.SourceIndex += 2;
         e.TargetWords.set(e.TargetIndex, key + " " + Token(e));
@@ -337,13 +338,13 @@ Exit Apply_Word_Rules_6(Engine& e, WordStage& st) {
         e.SourceWords.set(e.SourceIndex, hour);
         key = FullClockTime(LCase(hour));
         if (holds([&] { return Next(e) == "aikaan"sv; })) e.SourceWords.set(e.SourceIndex + 2, "");
-        Write(e, e.PendingWord + " " + key, 8);
+        Write(e, e.PendingWord + " " + key, cls::Adverbial);
         return Exit::Plain;
     }
     // Illative colon endings ("EU:een"): the word with "to".
     for (std::string_view ending : {":een", ":aan", ":\xE4\xE4n"}) {
         if (LastChars(key, 4) == ending) {
-            Write(e, CutRight(key, 4), 1);
+            Write(e, CutRight(key, 4), cls::Noun);
             e.PendingWord = "to";
             return Exit::Plain;
         }
@@ -356,7 +357,7 @@ Exit Apply_Word_Rules_6(Engine& e, WordStage& st) {
     // "tuo" is the verb "bring", but after "kuin" ("than that", "like that") the pronoun.
     if (holds([&] { return key == "tuo"sv && Sep(e) != ""sv; }) &&
         !(e.SourceIndex > 2 && holds([&] { return LCase(Prev(e)) == "kuin"; }))) {
-        Write(e, "bring", 3);
+        Write(e, "bring", cls::Verb);
         e.PluralFlag = 1;
         return Exit::Plain;
     }
@@ -367,7 +368,7 @@ Exit Apply_Word_Rules_6(Engine& e, WordStage& st) {
         e.PendingWord.clear();
     }
     if (const DemonstrativeInCase* row = Demonstrative_Before_Its_Noun(e)) {
-        Write(e, std::string(row->english), 5);
+        Write(e, std::string(row->english), cls::Adjective);
         e.PendingWord = std::string(row->preposition);
         return Exit::Plain;
     }
@@ -388,7 +389,7 @@ Exit Apply_Word_Rules_6(Engine& e, WordStage& st) {
     if (holds([&] {
             return key == "liput"sv && e.SourceIndex > 2 && Val(Prev(e)) == 0 && IsCapitalised(Prev(e));
         })) {
-        Write(e, "flag", 1);
+        Write(e, "flag", cls::Noun);
         e.PluralFlag = 1;
         return Exit::Plain;
     }
@@ -397,7 +398,7 @@ Exit Apply_Word_Rules_6(Engine& e, WordStage& st) {
         key = Next(e);
         e.SourceIndex += 2;
         key = FullClockTime(Replace(key, ":n", ""));
-        Write(e, "at " + key, 8);
+        Write(e, "at " + key, cls::Adverbial);
         return Exit::Plain;
     }
     // Postpositions: with the next word as one headword, else alone.
@@ -414,7 +415,7 @@ Exit Apply_Word_Rules_6(Engine& e, WordStage& st) {
         key = st.EntryLookupKey;
         LookUp(e, 0);
         if (Found(e)) {
-            e.WordClass = 81;
+            e.WordClass = cls::Phrase;
             return Exit::Plain;
         }
     }

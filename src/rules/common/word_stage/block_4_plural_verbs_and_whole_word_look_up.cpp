@@ -2,8 +2,9 @@
 // forms, the whole-word look-up and the fixed words, names and verb endings around it.
 #include "rules/common/word_stage/translate_word_names.h"
 #include "rules/common/word_stage/translate_word_rules.h"
-#include "rules/fi_en/inflection/finnish_inflection.h"
 #include "rules/fi_en/helpers/fien_helpers.h"
+#include "rules/fi_en/inflection/finnish_inflection.h"
+#include "rules/vocabulary.h"
 
 #include <vector>
 
@@ -47,7 +48,7 @@ Exit Apply_Word_Rules_7(Engine& e, WordStage&) {
     std::string& key = e.LookupKey;
 
     // Finnish source: a plural verb in -vat/-vät after a noun-like word.
-    if (TargetIsEnglish(e) && LastCodeIs(e, "01") && InWords<kVat>(LastChars(key, 3)) && !Found(e)) {
+    if (TargetIsEnglish(e) && LastCodeIs(e, code::Noun) && InWords<kVat>(LastChars(key, 3)) && !Found(e)) {
         if (e.SubjectPlural > 0) {
             LookUp(e, 3, "a"); // the infinitive
             if (Found(e)) return Exit::Finishing;
@@ -63,14 +64,14 @@ Exit Apply_Word_Rules_7(Engine& e, WordStage&) {
     // English source from here on.
 
     // A verb after a plural noun.
-    if (LastCodeIs(e, "01") && e.SubjectPlural > 0) {
+    if (LastCodeIs(e, code::Noun) && e.SubjectPlural > 0) {
         TryVerb(e, 0);
         if (Found(e)) return Exit::Finishing;
     }
     // A plural noun after an adjective.
-    if (LastCodeIs(e, "01") && LastChars(key, 1) == "s"sv && e.PreviousWordClass == 5) {
+    if (LastCodeIs(e, code::Noun) && LastChars(key, 1) == "s"sv && e.PreviousWordClass == cls::Adjective) {
         LookUpNoun(e, 1);
-        if (Found(e) && e.WordClass > 2) Withdraw(e);
+        if (Found(e) && e.WordClass > cls::ProperNoun) Withdraw(e);
         if (Found(e)) {
             e.PluralFlag = 1;
             return Exit::Plain;
@@ -87,7 +88,7 @@ Exit Apply_Word_Rules_7(Engine& e, WordStage&) {
         if (Found(e)) {
             const std::string aux = LCase(e.TargetWords.get(e.TargetIndex - 2));
             auto give_way = [&] {
-                attempt([&] { MidSet(e.ClassCodes, e.TargetIndex - 2, 2, "88"); });
+                attempt([&] { MidSet(e.ClassCodes, e.TargetIndex - 2, 2, code::Consumed); });
                 e.TargetWords.set(e.TargetIndex - 2, "");
             };
             if (InWords<" olen olet olemme ">(aux)) {
@@ -115,7 +116,7 @@ Exit Apply_Word_Rules_7(Engine& e, WordStage&) {
         assign(saved_code, [&] { return Mid(e.ClassCodes, e.TargetIndex - 1, 2); });
         e.PreferVerbSense = 1;
         e.PreferNominalSense = 0;
-        attempt([&] { MidSet(e.ClassCodes, e.TargetIndex - 1, 2, "95"); });
+        attempt([&] { MidSet(e.ClassCodes, e.TargetIndex - 1, 2, code::Auxiliary); });
         TryVerb(e, 2);
         if (!Found(e)) TryVerb(e, 1);
         if (!Found(e)) TryVerb(e, 3, "y");
@@ -130,7 +131,7 @@ Exit Apply_Word_Rules_7(Engine& e, WordStage&) {
         if (!saved_code.empty()) attempt([&] { MidSet(e.ClassCodes, e.TargetIndex - 1, 2, saved_code); });
     }
     // A verbal noun in -minen after a noun and an auxiliary.
-    if (LastChars(e.ClassCodes, 4) == "0195"sv && LastChars(key, 3) == "ing"sv) {
+    if (LastChars(e.ClassCodes, 4) == Seq<code::Noun, code::Auxiliary> && LastChars(key, 3) == "ing"sv) {
         e.PreferVerbSense = 1;
         e.PreferNominalSense = 0;
         LookUp(e, 0);
@@ -140,7 +141,7 @@ Exit Apply_Word_Rules_7(Engine& e, WordStage&) {
     if (Found(e)) return Exit::Finishing;
     // English auxiliaries are handed on unchanged.
     if (InWords<kEnglishAuxiliaries>(key)) {
-        Write(e, key, 95);
+        Write(e, key, cls::Auxiliary);
         e.CurrentEntryKey = key;
         return Exit::Finishing;
     }
@@ -150,13 +151,13 @@ Exit Apply_Word_Rules_7(Engine& e, WordStage&) {
                    InWords<" a an the some any many much ">(LCase(Prev(e)));
         })) {
         LookUpNoun(e, 0);
-        if (Found(e) && e.WordClass < 3) return Exit::Finishing;
+        if (Found(e) && e.WordClass < cls::Verb) return Exit::Finishing;
         if (Found(e)) Withdraw(e);
     }
     // A noun before "be" or "have".
     if (holds([&] { return Next(e) != ""sv && InWords<kEnglishAuxiliaries>(Next(e)); })) {
         LookUpNoun(e, 0);
-        if (Found(e) && (e.WordClass < 3 || e.WordClass == 5)) return Exit::Finishing;
+        if (Found(e) && (e.WordClass < cls::Verb || e.WordClass == cls::Adjective)) return Exit::Finishing;
         if (Found(e)) Withdraw(e);
     }
     // "about the" is "from" (the elative).
@@ -182,7 +183,7 @@ Exit Apply_Word_Rules_7(Engine& e, WordStage&) {
             const std::string w = e.TargetWords.get(e.TargetIndex);
             const std::string v = Right(w, 1);
             e.TargetWords.set(e.TargetIndex, CutRight(w, 1) + "m" + v + "ll" + v);
-            e.WordClass = 91;
+            e.WordClass = cls::OfLink;
             return Exit::Plain;
         }
     }
@@ -194,7 +195,7 @@ Exit Apply_Word_Rules_8(Engine& e, WordStage& st) {
 
     // The abbreviation "mm." is "for instance"; its full stop goes.
     if (key == "mm"sv) {
-        Write(e, "for instance", 8);
+        Write(e, "for instance", cls::Adverbial);
         e.SourceWords.set(e.SourceIndex + 1, " ");
         return Exit::Plain;
     }
@@ -205,7 +206,7 @@ Exit Apply_Word_Rules_8(Engine& e, WordStage& st) {
     }
     // A partitive after a genitive noun: the form without its last letter.
     if (holds([&] {
-            return LastCodeIs(e, "01") && LastTwoInDoubleA(key) &&
+            return LastCodeIs(e, code::Noun) && LastTwoInDoubleA(key) &&
                    e.GenitiveMarks[e.TargetIndex - 1] > 0;
         })) {
         LookUp(e, 1);
@@ -213,12 +214,12 @@ Exit Apply_Word_Rules_8(Engine& e, WordStage& st) {
     }
     // A first name that is also a noun, before a capitalised word (a surname).
     if (holds([&] { return key == kFemaleNameNoun && IsCapitalised(Next(e)); })) {
-        Write(e, std::string(kFemaleNameNoun), 2);
+        Write(e, std::string(kFemaleNameNoun), cls::ProperNoun);
         return Exit::Plain;
     }
     // A two-part name.
     if (holds([&] { return key == kHeadOfStateGiven && Next(e) == kHeadOfStateFamily; })) {
-        Write(e, std::string(kHeadOfStateName), 2);
+        Write(e, std::string(kHeadOfStateName), cls::ProperNoun);
         e.SourceIndex += 2;
         return Exit::Plain;
     }
@@ -250,7 +251,7 @@ Exit Apply_Word_Rules_8(Engine& e, WordStage& st) {
         key = Right(key, Len(key) - 3);
         LookUp(e, 0);
         if (!Found(e)) Analyse_Finnish_Inflection_1(e);
-        if (Found(e) && InStr(e.TargetWords.get(e.TargetIndex), " ") > 0 && e.WordClass == 9)
+        if (Found(e) && InStr(e.TargetWords.get(e.TargetIndex), " ") > 0 && e.WordClass == cls::Other)
             Detach_Leading_Preposition(e);
         if (Found(e)) {
             e.TargetWords.set(e.TargetIndex, Left(Token(e), 3) + e.TargetWords.get(e.TargetIndex));
@@ -261,7 +262,7 @@ Exit Apply_Word_Rules_8(Engine& e, WordStage& st) {
     // An abbreviation in capitals with the genitive ending "in" ("NATOin").
     if (Len(key) > 3 && LastChars(key, 2) == "in"sv && UCase(Mid(Token(e), 2, 1)) == Mid(Token(e), 2, 1)) {
         key = CutRight(key, 2);
-        Write(e, UCase(key), 2);
+        Write(e, UCase(key), cls::ProperNoun);
         e.GenitiveMarks.set(e.TargetIndex, 1);
         return Exit::Plain;
     }
@@ -278,14 +279,14 @@ Exit Apply_Word_Rules_8(Engine& e, WordStage& st) {
         }
     }
     if (Token(e) == "Mik\xE4\xE4n"sv) {
-        Write(e, "no", 8);
+        Write(e, "no", cls::Adverbial);
         return Exit::Plain;
     }
     // An abbreviation typed in capitals with ":n" ("EU:n").
     if (LastChars(key, 2) == ":n"sv && !Found(e)) {
         const std::string stem = CutRight(key, 2);
         if (Left(Token(e), Len(stem)) == UCase(stem)) {
-            Write(e, UCase(stem), 2);
+            Write(e, UCase(stem), cls::ProperNoun);
             e.GenitiveMarks.set(e.TargetIndex, 1);
             return Exit::Plain;
         }
@@ -296,7 +297,7 @@ Exit Apply_Word_Rules_8(Engine& e, WordStage& st) {
                    Src(e, e.SourceIndex - 1) == " -"sv;
         })) {
         e.TargetWords.set(e.TargetIndex, " ");
-        Write(e, "-" + key, 5);
+        Write(e, "-" + key, cls::Adjective);
         return Exit::Plain;
     }
     // Plural verbs in -vat/-vät.
@@ -307,7 +308,7 @@ Exit Apply_Word_Rules_8(Engine& e, WordStage& st) {
             LookUp(e, 1); // the participle in -va/-vä
             if (Found(e)) return Exit::Plain;
         }
-        if (holds([&] { return LastChars(Prev(e), 1) == "t"sv && e.PreviousWordClass < 3; })) {
+        if (holds([&] { return LastChars(Prev(e), 1) == "t"sv && e.PreviousWordClass < cls::Verb; })) {
             LookUp(e, 3, "a");
             if (Found(e)) return Exit::Finishing;
         }

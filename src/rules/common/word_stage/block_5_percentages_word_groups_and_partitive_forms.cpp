@@ -4,6 +4,7 @@
 #include "rules/common/analysers_fi/analysers_fi.h"
 #include "rules/common/word_stage/translate_word_names.h"
 #include "rules/common/word_stage/translate_word_rules.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::word_stage {
 
@@ -27,7 +28,7 @@ constexpr ColonEnding kColonEndingsLong[] = {
 template <size_t N> bool Write_Colon_Number(Engine& e, const ColonEnding (&table)[N]) {
     for (const ColonEnding& row : table) {
         if (Right(e.LookupKey, Len(row.ending)) != row.ending || !IsDigit(FirstChars(e.LookupKey, 1))) continue;
-        Write(e, CutRight(e.LookupKey, Len(row.ending)), 5);
+        Write(e, CutRight(e.LookupKey, Len(row.ending)), cls::Adjective);
         if (row.pending) e.PendingWord = row.pending;
         return true;
     }
@@ -94,12 +95,12 @@ Exit Apply_Word_Rules_9(Engine& e, WordStage&) {
 
     // Abbreviations kept as typed.
     if (InWords<" TAK RAU ALT YTN OP CAA CNN PAM EIT TTP IPCR ">(Token(e)) || InWords<" vkk ">(Token(e))) {
-        Write(e, Token(e), 2);
+        Write(e, Token(e), cls::ProperNoun);
         return Exit::Plain;
     }
     // Fixed words and names.
     if (Token(e) == kPlaceInessive && e.SourceIndex > 2) {
-        Write(e, std::string(kPlace), 2);
+        Write(e, std::string(kPlace), cls::ProperNoun);
         return Exit::Plain;
     }
     for (const FixedWord& row : kFixedWordsBeforeColonEndings) {
@@ -107,17 +108,17 @@ Exit Apply_Word_Rules_9(Engine& e, WordStage&) {
         return Apply_Fixed_Word(e, row);
     }
     if (holds([&] { return Token(e) == "vanhempaa"sv && Sep(e) != " "sv; })) {
-        Write(e, "parent", 1);
+        Write(e, "parent", cls::Noun);
         e.PluralFlag = 1;
         return Exit::Finishing;
     }
     if (Token(e) == kKeptGivenName) {
-        Write(e, Token(e), 2);
+        Write(e, Token(e), cls::ProperNoun);
         return Exit::Finishing;
     }
     // Shifts after a number.
     if (holds([&] { return key == "vuoroa"sv && e.SourceIndex > 2 && Val(Prev(e)) > 0; })) {
-        Write(e, "shift", 1);
+        Write(e, "shift", cls::Noun);
         e.PluralFlag = 1;
         return Exit::Plain;
     }
@@ -130,7 +131,7 @@ Exit Apply_Word_Rules_10(Engine& e, WordStage& st) {
 
     if (Write_Colon_Number(e, kColonEndingsLong)) return Exit::Plain;
     if (InWords<kKeptAsTyped>(Token(e))) {
-        Write(e, Token(e), 2);
+        Write(e, Token(e), cls::ProperNoun);
         return Exit::Plain;
     }
     // Fixed translations; month names are written before a dash ("elo-syyskuu").
@@ -170,16 +171,16 @@ Exit Apply_Word_Rules_10(Engine& e, WordStage& st) {
     }
     for (const Abbreviation& row : kCapitalAbbreviations) {
         if (Token(e) != row.typed) continue;
-        Write(e, std::string(row.writes), 2);
+        Write(e, std::string(row.writes), cls::ProperNoun);
         return Exit::Plain;
     }
     if (key == "von"sv) {
-        Write(e, "Von", 1);
+        Write(e, "Von", cls::Noun);
         return Exit::Plain;
     }
     // Web addresses stay as they are.
     if (LastChars(key, 3) == ".fi"sv || LastChars(key, 4) == ".com"sv) {
-        Write(e, key, 8);
+        Write(e, key, cls::Adverbial);
         return Exit::Plain;
     }
     e.SavedSubjectPlural = e.SubjectPlural;
@@ -192,7 +193,7 @@ Exit Apply_Word_Rules_11(Engine& e, WordStage& st) {
     std::string& key = e.LookupKey;
 
     if (Token(e) == kGivenNameClockRules) {
-        Write(e, Token(e), 2);
+        Write(e, Token(e), cls::ProperNoun);
         return Exit::Plain;
     }
     // Fixed words.
@@ -250,7 +251,7 @@ Exit Apply_Word_Rules_11(Engine& e, WordStage& st) {
         e.SourceIndex += 2;
         e.TargetIndex += 1;
         e.TargetWords.set(e.TargetIndex, "at " + time);
-        e.WordClass = 8;
+        e.WordClass = cls::Adverbial;
         return Exit::Plain;
     }
     // Colloquial pronouns.
@@ -265,22 +266,22 @@ Exit Apply_Word_Rules_11(Engine& e, WordStage& st) {
         e.SourceIndex += 2;
     }
     if (holds([&] { return Val(key) > 0 && LastChars(Token(e), 4) == ":lla"sv; })) {
-        Write(e, CutRight(key, 4), 5);
+        Write(e, CutRight(key, 4), cls::Adjective);
         e.PendingWord = "by";
         return Exit::Plain;
     }
     // Thousands written "000:ta" after a number.
-    if (holds([&] { return LastCodeIs(e, "05") && key == "000:ta"sv && Sep(e) == " "sv; })) {
+    if (holds([&] { return LastCodeIs(e, code::Adjective) && key == "000:ta"sv && Sep(e) == " "sv; })) {
         attempt([&] { e.TargetWords[e.TargetIndex - 1] = e.TargetWords[e.TargetIndex - 1] + "000"; });
         e.SourceIndex += 2;
         assign(key, [&] { return e.SourceWords[e.SourceIndex]; });
     }
     // An -aa/-ää word after a singular noun: a plural partitive, else the -ta infinitive.
-    if (LastCodeIs(e, "01") && e.PreviousPendingWord == ""sv && InWords<kAa>(LastChars(key, 2)) &&
+    if (LastCodeIs(e, code::Noun) && e.PreviousPendingWord == ""sv && InWords<kAa>(LastChars(key, 2)) &&
         e.SubjectPlural == 0) {
         if (holds([&] { return InWords<" sta st\xE4 ">(LastChars(Prev(e), 3)); })) {
             LookUp(e, 1);
-            if (Found(e) && e.WordClass < 3) {
+            if (Found(e) && e.WordClass < cls::Verb) {
                 e.PluralFlag = 1;
                 return Exit::Finishing;
             }
@@ -292,12 +293,12 @@ Exit Apply_Word_Rules_11(Engine& e, WordStage& st) {
             return Exit::Finishing;
         }
     }
-    if (LastChars(e.ModeString, 2) == "ES"sv && key == "and"sv) {
-        Write(e, "ja", 8);
+    if (ModeEndsWith(e, Direction::EnglishToFinnish) && key == "and"sv) {
+        Write(e, "ja", cls::Adverbial);
         return Exit::Plain;
     }
     if (Token(e) == "se"sv) {
-        Write(e, "it", 98);
+        Write(e, "it", cls::Possessive);
         return Exit::Finishing;
     }
     // A closing bracket goes to the separator.
@@ -309,7 +310,7 @@ Exit Apply_Word_Rules_11(Engine& e, WordStage& st) {
         e.SourceWords.set(e.SourceIndex, key);
     }
     if (Token(e) == "Me"sv || Token(e) == "Se"sv) {
-        Write(e, Token(e) == "Me"sv ? "we" : "it", 29);
+        Write(e, Token(e) == "Me"sv ? "we" : "it", cls::Pronoun);
         return Exit::Finishing;
     }
     if (InWords<" kl kello ">(key)) {
@@ -347,7 +348,7 @@ Exit Apply_Word_Rules_12(Engine& e, WordStage& st) {
         assign(key, [&] { return LCase(e.SourceWords[e.SourceIndex]); });
     }
     if (key == LCase(kForeignSurnameIn) + "in") {
-        Write(e, std::string(kForeignSurnameIn), 2);
+        Write(e, std::string(kForeignSurnameIn), cls::ProperNoun);
         e.GenitiveMarks.set(e.TargetIndex, 1);
         return Exit::Plain;
     }
@@ -361,7 +362,7 @@ Exit Apply_Word_Rules_12(Engine& e, WordStage& st) {
             LookUp(e, 0);
             if (Found(e)) return Exit::Finishing;
             LookUp(e, 1);
-            if (Found(e) && e.WordClass != 3) {
+            if (Found(e) && e.WordClass != cls::Verb) {
                 e.PluralFlag = 1;
                 return Exit::Finishing;
             }
@@ -371,28 +372,28 @@ Exit Apply_Word_Rules_12(Engine& e, WordStage& st) {
             // A participle adjective before a plural noun.
             if (holds([&] {
                     return LastChars(Next(e), 1) == "t"sv && e.PreviousPendingWord != ""sv &&
-                           e.PreviousWordClass < 3;
+                           e.PreviousWordClass < cls::Verb;
                 })) {
                 LookUp(e, 1);
-                if (Found(e) && e.WordClass != 5) Withdraw(e);
+                if (Found(e) && e.WordClass != cls::Adjective) Withdraw(e);
                 if (Found(e)) {
                     key = CutRight(key, 1);
                     e.SourceWords.set(e.SourceIndex, key);
                     return Exit::Finishing;
                 }
             }
-            if (holds([&] { return LastChars(Prev(e), 1) == "t"sv && e.PreviousWordClass < 3; }))
+            if (holds([&] { return LastChars(Prev(e), 1) == "t"sv && e.PreviousWordClass < cls::Verb; }))
                 e.SubjectPlural = 1;
             if (holds([&] { return LCase(Prev(e)) == "jotka"sv; })) e.SubjectPlural = 1;
         }
-        if (!Found(e) && e.SubjectPlural > 0 && e.PreviousWordClass < 3) LookUp(e, 4, "la");
-        if (!Found(e) && e.SubjectPlural > 0 && e.PreviousWordClass < 3) LookUp(e, 3, "a");
+        if (!Found(e) && e.SubjectPlural > 0 && e.PreviousWordClass < cls::Verb) LookUp(e, 4, "la");
+        if (!Found(e) && e.SubjectPlural > 0 && e.PreviousWordClass < cls::Verb) LookUp(e, 3, "a");
         if (!Found(e)) LookUp(e, 3, "a");
         if (key == "uhkaavat"sv && Found(e)) {
             e.TargetWords.set(e.TargetIndex, "threaten");
-            e.WordClass = 3;
+            e.WordClass = cls::Verb;
         }
-        if (Found(e) && e.WordClass == 3) {
+        if (Found(e) && e.WordClass == cls::Verb) {
             e.Possessive = "their";
             return Exit::Finishing;
         }
@@ -400,12 +401,13 @@ Exit Apply_Word_Rules_12(Engine& e, WordStage& st) {
     }
     // A -vat/-vät word after a noun: before a word in -t a participle, else the infinitive.
     if (holds([&] {
-            return LastCodeIs(e, "01") && InWords<kVat>(LastChars(key, 3)) && LastChars(Next(e), 1) == "t"sv;
+            return LastCodeIs(e, code::Noun) && InWords<kVat>(LastChars(key, 3)) &&
+                   LastChars(Next(e), 1) == "t"sv;
         })) {
         LookUp(e, 1);
         if (Found(e)) return Exit::Plain;
     }
-    if (LastCodeIs(e, "01") && InWords<kVat>(LastChars(key, 3)) && LastChars(Token(e), 1) == "t"sv) {
+    if (LastCodeIs(e, code::Noun) && InWords<kVat>(LastChars(key, 3)) && LastChars(Token(e), 1) == "t"sv) {
         LookUp(e, 3, "a");
         if (Found(e)) return Exit::Finishing;
     }
@@ -419,21 +421,21 @@ Exit Apply_Word_Rules_12(Engine& e, WordStage& st) {
     }
     // Fixed words.
     if (Token(e) == kAssociationGenitive) {
-        Write(e, UCase(kAssociation), 2);
+        Write(e, UCase(kAssociation), cls::ProperNoun);
         e.GenitiveMarks.set(e.TargetIndex, 1);
         return Exit::Plain;
     }
     if (key == "t\xE4m\xE4n"sv) {
-        Write(e, "this", 5);
+        Write(e, "this", cls::Adjective);
         e.GenitiveMarks.set(e.TargetIndex, 1);
         return Exit::Plain;
     }
     if (key == "siirry"sv) {
-        Write(e, "transfer", 3);
+        Write(e, "transfer", cls::Verb);
         return Exit::Plain;
     }
     // -kaa/-kää and -aa/-ää verbs after a noun that is no genitive.
-    if (LastCodeIs(e, "01") && e.PreviousPendingWord == ""sv &&
+    if (LastCodeIs(e, code::Noun) && e.PreviousPendingWord == ""sv &&
         InWords<" kaa k\xE4\xE4 ">(LastChars(key, 3))) {
         if (holds([&] { return e.GenitiveMarks[e.TargetIndex - 1] == 0; })) {
             LookUp(e, 3, "ata");
@@ -443,7 +445,7 @@ Exit Apply_Word_Rules_12(Engine& e, WordStage& st) {
             }
         }
     }
-    if (LastCodeIs(e, "01") && e.PreviousPendingWord == ""sv && InWords<kAa>(LastChars(key, 2))) {
+    if (LastCodeIs(e, code::Noun) && e.PreviousPendingWord == ""sv && InWords<kAa>(LastChars(key, 2))) {
         if (holds([&] {
                 return e.GenitiveMarks[e.TargetIndex - 1] == 0 && !InWords<kAa>(LastChars(Next(e), 2));
             })) {

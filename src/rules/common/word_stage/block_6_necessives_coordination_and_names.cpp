@@ -6,6 +6,7 @@
 #include "rules/common/word_stage/first_name_lists.h"
 #include "rules/common/word_stage/translate_word_names.h"
 #include "rules/common/word_stage/translate_word_rules.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::word_stage {
 
@@ -15,26 +16,26 @@ Exit Apply_Word_Rules_13(Engine& e, WordStage&) {
     std::string& key = e.LookupKey;
 
     if (Token(e) == "SE"sv) {
-        Write(e, "Finnish Record", 2);
+        Write(e, "Finnish Record", cls::ProperNoun);
         return Exit::Plain;
     }
     // Roman numerals stay as typed.
     if (InWords<" i ii iii iv v vi vii viii ix x ">(key)) {
-        Write(e, Token(e), 2);
+        Write(e, Token(e), cls::ProperNoun);
         return Exit::Plain;
     }
     // "on" + -va/-vä: "is" becomes "must" ("se on tehtävä": "it must be done").
     if (holds([&] {
             return TargetIsEnglish(e) && InWords<" va v\xE4 ">(LastChars(key, 2)) && e.TargetIndex > 1 &&
-                   !Found(e) && LastCodeIs(e, "95") && InWords<" is are ">(PrevTarget(e));
+                   !Found(e) && LastCodeIs(e, code::Auxiliary) && InWords<" is are ">(PrevTarget(e));
         })) {
         LookUp(e, 2, "a");
         if (!Found(e)) LookUp(e, 4, "da");
         if (!Found(e)) LookUp(e, 5, "a");
-        if (Found(e) && e.WordClass == 3) {
+        if (Found(e) && e.WordClass == cls::Verb) {
             e.TargetWords.set(e.TargetIndex - 2, "must");
-            e.WordClass = 8;
-            attempt([&] { MidSet(e.ClassCodes, e.TargetIndex - 2, 2, "08"); });
+            e.WordClass = cls::Adverbial;
+            attempt([&] { MidSet(e.ClassCodes, e.TargetIndex - 2, 2, code::Adverbial); });
             return Exit::Plain;
         }
         if (Found(e)) Withdraw(e);
@@ -46,7 +47,7 @@ Exit Apply_Word_Rules_13(Engine& e, WordStage&) {
                    InWords<" is are ">(Tgt(e, e.TargetIndex - 3));
         })) {
         LookUp(e, 2, "a");
-        if (Found(e) && e.WordClass == 3) {
+        if (Found(e) && e.WordClass == cls::Verb) {
             e.TargetWords.set(e.TargetIndex - 4, "must");
             return Exit::Plain;
         }
@@ -93,15 +94,15 @@ Exit Apply_Word_Rules_13(Engine& e, WordStage&) {
         assign(key, [&] { return LCase(e.SourceWords[e.SourceIndex]); });
     }
     if (TargetIsFinnish(e) && Token(e) == "on"sv && !Found(e)) {
-        Write(e, "on", 90);
+        Write(e, "on", cls::Preposition);
         return Exit::Finishing;
     }
     // Fixed words.
     if ((Token(e) == kVerbSurname && e.SourceIndex > 2) || (Token(e) == "Lataa"sv && e.SourceIndex == 1) ||
         Token(e) == "partaalla"sv) {
-        if (Token(e) == kVerbSurname) Write(e, Token(e), 2);
-        if (Token(e) == "Lataa"sv) Write(e, "load", 3);
-        if (Token(e) == "partaalla"sv) Write(e, "on the brink of", 81);
+        if (Token(e) == kVerbSurname) Write(e, Token(e), cls::ProperNoun);
+        if (Token(e) == "Lataa"sv) Write(e, "load", cls::Verb);
+        if (Token(e) == "partaalla"sv) Write(e, "on the brink of", cls::Phrase);
         return Exit::Finishing;
     }
     // "Nord Stream 2".
@@ -111,7 +112,7 @@ Exit Apply_Word_Rules_13(Engine& e, WordStage&) {
         })) {
         e.WordFound = 1;
         e.TargetIndex += 1;
-        e.WordClass = 2;
+        e.WordClass = cls::ProperNoun;
         e.TargetWords.set(e.TargetIndex, "Nord Stream " + Src(e, e.SourceIndex + 4));
         e.SourceIndex += 4;
         return Exit::Plain;
@@ -135,7 +136,7 @@ Exit Apply_Word_Rules_14(Engine& e, WordStage& st) {
         e.PreferVerbSense = 1;
         LookUp(e, 3);
         if (!Found(e)) LookUp(e, 3, "e");
-        if (Found(e) && e.WordClass == 3) {
+        if (Found(e) && e.WordClass == cls::Verb) {
             e.PluralFlag = 1;
             e.SourceIndex += 2;
             return Exit::Plain;
@@ -144,38 +145,40 @@ Exit Apply_Word_Rules_14(Engine& e, WordStage& st) {
         key = st.EntryLookupKey;
     }
     if (!Found(e) && key == "believes"sv) {
-        Write(e, "uskoa", 3);
+        Write(e, "uskoa", cls::Verb);
         e.PluralFlag = 1;
     }
     // A noun coordinated with "and"/"or" after a noun.
     if (holds([&] {
-            return !Found(e) && LastChars(e.ClassCodes, 4) == "0108"sv && InWords<" and or ">(Prev(e));
+            return !Found(e) && LastChars(e.ClassCodes, 4) == Seq<code::Noun, code::Adverbial> &&
+                   InWords<" and or ">(Prev(e));
         })) {
         e.PreferNominalSense = 1;
         LookUp(e, 0);
-        if (Found(e) && e.WordClass < 3) return Exit::Finishing;
+        if (Found(e) && e.WordClass < cls::Verb) return Exit::Finishing;
         if (Found(e)) Withdraw(e);
     }
     // Every word that has a translation by now is finished.
     if (Found(e)) return Exit::Finishing;
 
     if (IsDigit(LastChars(key, 1))) {
-        Write(e, key, 5);
+        Write(e, key, cls::Adjective);
         return Exit::Plain;
     }
     st.EntryLookupKey = key;
 
     // "ero"/"eroaa" after a capitalised name: resignation.
     if (holds([&] {
-            return !Found(e) && LastCodeIs(e, "01") && key == "ero"sv &&
+            return !Found(e) && LastCodeIs(e, code::Noun) && key == "ero"sv &&
                    e.GenitiveMarks[e.TargetIndex - 1] > 0 && IsCapitalised(Prev(e));
         })) {
-        Write(e, "resignation", 1);
+        Write(e, "resignation", cls::Noun);
         return Exit::Plain;
     }
-    if (holds(
-            [&] { return !Found(e) && LastCodeIs(e, "01") && key == "eroaa"sv && IsCapitalised(Prev(e)); })) {
-        Write(e, "resign", 3);
+    if (holds([&] {
+            return !Found(e) && LastCodeIs(e, code::Noun) && key == "eroaa"sv && IsCapitalised(Prev(e));
+        })) {
+        Write(e, "resign", cls::Verb);
         e.PluralFlag = 1;
         return Exit::Plain;
     }
@@ -186,16 +189,16 @@ Exit Apply_Word_Rules_14(Engine& e, WordStage& st) {
         if (Found(e)) return Exit::Plain;
     }
     if (holds([&] { return Token(e) == "AY"sv && Val(Next(e)) > 0; })) {
-        Write(e, Token(e) + " " + Next(e), 2);
+        Write(e, Token(e) + " " + Next(e), cls::ProperNoun);
         e.SourceIndex += 2;
         assign(key, [&] { return LCase(e.SourceWords[e.SourceIndex]); });
         return Exit::Plain;
     }
     if (InWords<kKeptGivenNames>(Token(e))) {
-        Write(e, Token(e), 2);
+        Write(e, Token(e), cls::ProperNoun);
         return Exit::Plain;
     }
-    if (e.SourceIndex == 1 && Token(e) == "Suuntaa"sv) Write(e, "direction", 1);
+    if (e.SourceIndex == 1 && Token(e) == "Suuntaa"sv) Write(e, "direction", cls::Noun);
     // A first name decides his or her.
     if (IsMaleFirstName(e, key)) e.Possessive = "his";
     if (IsFemaleFirstName(e, key)) e.Possessive = "her";
@@ -204,11 +207,11 @@ Exit Apply_Word_Rules_14(Engine& e, WordStage& st) {
     if (e.SourceIndex > 1 && Len(Token(e)) > 1 && IsCapitalised(Token(e)) &&
         !IsCapitalised(Mid(Token(e), 2)) &&
         (IsMaleFirstName(e, key) || IsFemaleFirstName(e, key))) {
-        Write(e, Token(e), 2);
+        Write(e, Token(e), cls::ProperNoun);
         return Exit::Plain;
     }
     if (key == "h\xE4n"sv && e.Possessive == "her"sv) {
-        Write(e, "she", 29);
+        Write(e, "she", cls::Pronoun);
         return Exit::Finishing;
     }
     // After a partitive of the previous word's base form the subject is singular.

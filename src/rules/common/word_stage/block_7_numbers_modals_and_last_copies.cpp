@@ -5,6 +5,7 @@
 #include "rules/common/word_stage/translate_word_names.h"
 #include "rules/common/word_stage/translate_word_rules.h"
 #include "rules/fi_en/inflection/finnish_inflection.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::word_stage {
 
@@ -15,57 +16,57 @@ Exit Apply_Word_Rules_15(Engine& e, WordStage& st) {
 
     // "yhä elämään": "live" with "to".
     if (holds([&] { return e.SourceIndex > 2 && key == "el\xE4m\xE4\xE4n"sv && Prev(e) == "yh\xE4"sv; })) {
-        Write(e, "live", 3);
+        Write(e, "live", cls::Verb);
         e.PendingWord = "to";
         return Exit::Plain;
     }
     // Television studios in the inessive.
     if (!Found(e) && InWords<" a-studiossa a-talkissa ">(key)) {
-        Write(e, CutRight(key, 3), 2);
+        Write(e, CutRight(key, 3), cls::ProperNoun);
         e.PendingWord = "in";
         return Exit::Plain;
     }
-    if (Token(e) == kGivenNameAamu) Write(e, Token(e), 2);
+    if (Token(e) == kGivenNameAamu) Write(e, Token(e), cls::ProperNoun);
     // Numbers and "+" words that already have their translation.
-    if (Found(e) && Val(key) > 0 && e.WordClass == 5) return Exit::Plain;
+    if (Found(e) && Val(key) > 0 && e.WordClass == cls::Adjective) return Exit::Plain;
     if (Found(e) && FirstChars(key, 1) == "+"sv) return Exit::Plain;
     if (!Found(e) && FirstChars(key, 1) == "+"sv && IsDigit(LastChars(key, 1))) {
-        Write(e, key, 5);
+        Write(e, key, cls::Adjective);
         return Exit::Plain;
     }
     // A lone letter or sign is kept as typed.
     if (!Found(e) && Len(key) < 2) {
-        Write(e, Token(e), 2);
+        Write(e, Token(e), cls::ProperNoun);
         return Exit::Plain;
     }
     if (!Found(e) && Token(e) == kGivenNameIlta) {
-        Write(e, Token(e), 2);
+        Write(e, Token(e), cls::ProperNoun);
         return Exit::Plain;
     }
     if (key == "h\xE4n"sv) e.Possessive = "his";
     if (!Found(e) && key == "eu-aikana"sv) {
-        Write(e, "in the EU time", 9);
+        Write(e, "in the EU time", cls::Other);
         return Exit::Plain;
     }
     // Numbers.
-    if (Val(key) > 0 && IsDigit(LastChars(key, 1))) Write(e, key, 5);
-    if (!Found(e) && e.SourceIndex > 2 && Token(e) == kGivenNameInto) Write(e, Token(e), 2);
+    if (Val(key) > 0 && IsDigit(LastChars(key, 1))) Write(e, key, cls::Adjective);
+    if (!Found(e) && e.SourceIndex > 2 && Token(e) == kGivenNameInto) Write(e, Token(e), cls::ProperNoun);
     if (!Found(e) && Token(e) == "On"sv) {
         e.SourceWords.set(e.SourceIndex, "on");
         key = "on";
     }
     if (!Found(e) && LastChars(key, 2) == ":n"sv && Val(key) > 0) {
-        Write(e, CutRight(key, 2), 5);
+        Write(e, CutRight(key, 2), cls::Adjective);
         e.GenitiveMarks.set(e.TargetIndex, 1);
         return Exit::Plain;
     }
     if (Val(key) > 0 && InStr(key, ":") > 0) {
-        Write(e, key, 5);
+        Write(e, key, cls::Adjective);
         return Exit::Plain;
     }
     if (Val(key) > 0) { // "3kg": a number with the numeral tag
-        Write(e, key, 5);
-        attempt([&] { MidSet(e.WordTags, e.TargetIndex, 2, "Nu"); });
+        Write(e, key, cls::Adjective);
+        attempt([&] { MidSet(e.WordTags, e.TargetIndex, 2, tag::Numeral); });
         return Exit::Plain;
     }
     // Checks on a translation that stands.
@@ -80,7 +81,7 @@ Exit Apply_Word_Rules_15(Engine& e, WordStage& st) {
     if (Found(e) && Val(Left(key, 1)) > 0) return Exit::Plain;
     if (!Found(e) && InWords<" staa st\xE4\xE4 ">(LastChars(key, 4))) LookUp(e, 0);
     if (key == "t\xE4ytt\xE4\xE4"sv) {
-        Write(e, "fill", 3);
+        Write(e, "fill", cls::Verb);
         return Exit::Finishing;
     }
     // "f-35-koneet": the rest, with the aircraft's name in front.
@@ -133,38 +134,38 @@ Exit Apply_Word_Rules_16(Engine& e, WordStage& st) {
         if (Found(e)) {
             std::string modal = "has to";
             if (Token(e) == "ovat"sv) modal = "have to";
-            if (e.PreviousWordClass == 29 &&
+            if (e.PreviousWordClass == cls::Pronoun &&
                 InWords<" i you we they ">(LCase(e.TargetWords.get(e.TargetIndex - 2))))
                 modal = "have to";
             if (Token(e) == "oli"sv) modal = "had to";
             e.TargetWords.set(e.TargetIndex, modal + " " + e.TargetWords.get(e.TargetIndex));
             e.SourceIndex += 2;
-            e.WordClass = 8;
+            e.WordClass = cls::Adverbial;
             return Exit::Plain;
         }
         key = st.EntryLookupKey;
     }
     if (!Found(e) && Token(e) == "Sakon"sv) {
-        Write(e, "Sako", 2);
+        Write(e, "Sako", cls::ProperNoun);
         e.GenitiveMarks.set(e.TargetIndex, 1);
         return Exit::Plain;
     }
     if (!Found(e) && Token(e) == "tapani"sv) {
-        Write(e, "my way", 9);
+        Write(e, "my way", cls::Other);
         return Exit::Plain;
     }
     if (!Found(e) && InWords<" \x9Aokkina ">(key)) {
-        Write(e, "as a shock", 8);
+        Write(e, "as a shock", cls::Adverbial);
         return Exit::Plain;
     }
     key = st.EntryLookupKey;
     // A possessive "'s" after a preposition and a noun: those two words are consumed.
-    if (LastChars(e.ClassCodes, 4) == "9001"sv && LastChars(key, 1) == "'"sv)
-        attempt([&] { MidSet(e.ClassCodes, e.TargetIndex - 3, 4, "8888"); });
-    if (LastChars(e.ClassCodes, 4) == "9001"sv && LastChars(key, 2) == "'s"sv)
-        attempt([&] { MidSet(e.ClassCodes, e.TargetIndex - 3, 4, "8888"); });
+    if (LastChars(e.ClassCodes, 4) == Seq<code::Preposition, code::Noun> && LastChars(key, 1) == "'"sv)
+        attempt([&] { MidSet(e.ClassCodes, e.TargetIndex - 3, 4, Seq<code::Consumed, code::Consumed>); });
+    if (LastChars(e.ClassCodes, 4) == Seq<code::Preposition, code::Noun> && LastChars(key, 2) == "'s"sv)
+        attempt([&] { MidSet(e.ClassCodes, e.TargetIndex - 3, 4, Seq<code::Consumed, code::Consumed>); });
     if (key == "eu-tuomioistuin"sv) {
-        Write(e, "European Court of Justice", 2);
+        Write(e, "European Court of Justice", cls::ProperNoun);
         return Exit::Plain;
     }
     // English modal verbs.
@@ -172,7 +173,7 @@ Exit Apply_Word_Rules_16(Engine& e, WordStage& st) {
                                          {"would", "olisi"},
                                          {"should", "pit\xE4isi"}}) {
         if (!Found(e) && key == modal) {
-            Write(e, finnish, 95);
+            Write(e, finnish, cls::Auxiliary);
             return Exit::Finishing;
         }
     }
@@ -210,7 +211,7 @@ Exit Apply_Word_Rules_17(Engine& e, WordStage& st) {
     if (holds([&] {
             return e.SourceIndex > 2 && key == "number"sv && Next(e) == "of"sv && !InWords<" a the ">(Prev(e));
         })) {
-        Write(e, "luku", 1);
+        Write(e, "luku", cls::Noun);
         return Exit::Plain;
     }
     if (holds([&] { return Found(e) && Val(Next(e)) > 0; })) return Exit::Plain;
@@ -219,11 +220,11 @@ Exit Apply_Word_Rules_17(Engine& e, WordStage& st) {
     const int apostrophe = LastChars(key, 1) == "s"sv ? InStr(key, "'") : 0;
     if (Found(e) && apostrophe > 0) return Exit::Plain;
     if (!Found(e) && key == "had"sv) {
-        Write(e, key, 95);
+        Write(e, key, cls::Auxiliary);
         return Exit::Finishing;
     }
     if (!Found(e) && Token(e) == kGivenNameAhti) {
-        Write(e, Token(e), 2);
+        Write(e, Token(e), cls::ProperNoun);
         return Exit::Finishing;
     }
     // Key repairs.
@@ -232,7 +233,7 @@ Exit Apply_Word_Rules_17(Engine& e, WordStage& st) {
         e.SourceWords.set(e.SourceIndex, "will");
     }
     if (holds([&] { return key == "storm"sv && IsCapitalised(Next(e)); })) {
-        Write(e, "myrsky", 1);
+        Write(e, "myrsky", cls::Noun);
         return Exit::Finishing;
     }
     if (key == "prof"sv) {
@@ -243,23 +244,23 @@ Exit Apply_Word_Rules_17(Engine& e, WordStage& st) {
         key = Mid(key, 2);
         e.SourceWords.set(e.SourceIndex, key);
     }
-    if (Found(e) && e.WordClass == 0) e.WordClass = 2;
+    if (Found(e) && e.WordClass == cls::None) e.WordClass = cls::ProperNoun;
     // A number before punctuation stands as typed, a hyphen between its digits too ("555-1234").
     if (holds([&] { return TargetIsFinnish(e) && Val(key) > 0 && Trim(Sep(e)) != ""sv; })) {
-        Write(e, NumberAsTyped(key), 2);
+        Write(e, NumberAsTyped(key), cls::ProperNoun);
         return Exit::Plain;
     }
     if (Token(e) == "teille"sv) {
-        Write(e, "road", 1);
+        Write(e, "road", cls::Noun);
         e.PendingWord = "to";
         e.PluralFlag = 1;
         return Exit::Plain;
     }
     if (TargetIsFinnish(e) && e.TargetIndex > 2 && Token(e) == kEnglishGivenName) {
-        Write(e, Token(e), 2);
+        Write(e, Token(e), cls::ProperNoun);
         return Exit::Plain;
     }
-    if (LastCodeIs(e, "03") && key == "disabled"sv) {
+    if (LastCodeIs(e, code::Verb) && key == "disabled"sv) {
         key = "invalid";
         e.SourceWords.set(e.SourceIndex, "invalid");
     }
@@ -274,7 +275,7 @@ Exit Apply_Word_Rules_17(Engine& e, WordStage& st) {
         return Exit::Finishing;
     }
     if (IsDigit(LastChars(key, 1))) {
-        Write(e, key, 5);
+        Write(e, key, cls::Adjective);
         return Exit::Plain;
     }
     // Closed-class English words are copied for the case rules. The key must be a whole listed

@@ -1,12 +1,13 @@
 // The finishing step of the word translation stage: verb flags, capitals, his/her, slot parity,
 // the multi-word dictionary phrase that begins with the word, and the fall-backs of an unfound word.
 #include "rules/common/analysers_en/analysers_en.h"
+#include "rules/common/unknown_words/unknown_words.h"
 #include "rules/common/word_stage/first_name_lists.h"
 #include "rules/common/word_stage/phrase_look_ups.h"
 #include "rules/common/word_stage/translate_word.h"
 #include "rules/common/word_stage/translate_word_rules.h"
-#include "rules/common/unknown_words/unknown_words.h"
 #include "rules/fi_en/inflection/finnish_inflection.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix {
 
@@ -57,7 +58,7 @@ void Extend_To_Dictionary_Phrase(Engine& e) {
     const bool toEnglish = TargetIsEnglish(e);
     const int PhraseSlot = e.TargetIndex;
     int PhraseClass = e.WordClass;
-    if (e.WordClass == 3 && !e.CurrentEntryKey.empty()) e.LookupKey = e.CurrentEntryKey;
+    if (e.WordClass == cls::Verb && !e.CurrentEntryKey.empty()) e.LookupKey = e.CurrentEntryKey;
     // Every phrase key begins with this key and a blank: the look-ups that cannot find one are
     // not made.
     PhraseLookUps phrase(e, e.LookupKey);
@@ -98,7 +99,7 @@ void Extend_To_Dictionary_Phrase(Engine& e) {
         // A genitive in -in on the last word of the phrase.
         if (!Found(e) && LastChars(e.LookupKey, 2) == "in"sv && e.LookupKey != "in"sv) {
             phrase.LookUp(e, 2);
-            if (Found(e) && e.WordClass < 3) {
+            if (Found(e) && e.WordClass < cls::Verb) {
                 e.GenitiveMarks.set(PhraseSlot, 1);
                 keep_hit();
                 e.SourceIndex += PhraseOffset;
@@ -110,7 +111,7 @@ void Extend_To_Dictionary_Phrase(Engine& e) {
              {std::tuple<const char*, int, const char*>{"s", 1, ""}, {"ies", 3, "y"}}) {
             if (!Found(e) && toFinnish && EndsWith(e.LookupKey, suffix)) {
                 phrase.LookUp(e, cut, ending);
-                if (Found(e) && e.WordClass < 3) {
+                if (Found(e) && e.WordClass < cls::Verb) {
                     e.PluralFlag = 1;
                     keep_hit();
                     e.SourceIndex += PhraseOffset;
@@ -140,7 +141,7 @@ void Extend_To_Dictionary_Phrase(Engine& e) {
         // A genitive in -n on the last word, for an English target.
         if (!Found(e) && toEnglish && LastChars(e.LookupKey, 1) == "n"sv) {
             phrase.LookUp(e, 1);
-            if (Found(e) && e.WordClass != 3) e.GenitiveMarks.set(PhraseSlot, 1);
+            if (Found(e) && e.WordClass != cls::Verb) e.GenitiveMarks.set(PhraseSlot, 1);
             if (Found(e)) {
                 keep_hit();
                 e.SourceIndex += PhraseOffset;
@@ -213,16 +214,16 @@ void Finish_Word_Translation(Engine& e, std::string& CurrentEntry) {
     const bool toFinnish = TargetIsFinnish(e);
     const bool toEnglish = TargetIsEnglish(e);
 
-    const bool verb = Found(e) && e.WordClass == 3;
+    const bool verb = Found(e) && e.WordClass == cls::Verb;
     e.BaseFormVerbFlag = verb && e.CurrentEntryKey == e.CurrentSourceWord ? 1 : 0;
     e.PluralVerbEndingFlag = verb && InWords<" vat v\xE4t ">(LastChars(Token(e), 3)) ? 1 : 0;
 
     // "-lla on tarkoitus": the adessive is adverbial.
     if (holds([&] {
-            return e.WordClass == 9 && InWords<" lla ll\xE4 ">(LastChars(e.CurrentSourceWord, 3)) &&
+            return e.WordClass == cls::Other && InWords<" lla ll\xE4 ">(LastChars(e.CurrentSourceWord, 3)) &&
                    Src(e, e.SourceIndex + 2) == "on"sv && Src(e, e.SourceIndex + 4) == "tarkoitus"sv;
         }))
-        e.WordClass = 8;
+        e.WordClass = cls::Adverbial;
 
     // A capitalised word translated by several words gets them capitalised (not at the start).
     // Only a translation is trimmed: an unfound word's slot index is still the separator before
@@ -313,7 +314,7 @@ void Finish_Word_Translation(Engine& e, std::string& CurrentEntry) {
         if (!Found(e)) {
             const int kept = e.TargetIndex;
             Analyse_Finnish_Inflection_1(e);
-            if (Found(e) && e.WordClass == 3) {
+            if (Found(e) && e.WordClass == cls::Verb) {
                 e.LookupKey = e.CurrentEntryKey;
                 e.SourceWords.set(e.SourceIndex, e.LookupKey);
             }
@@ -324,7 +325,7 @@ void Finish_Word_Translation(Engine& e, std::string& CurrentEntry) {
                 e.LookupKey = FinishEntryKey;
                 if (Found(e) && e.TargetWords.get(e.TargetIndex).empty()) {
                     e.TargetWords.set(e.TargetIndex, typed);
-                    e.WordClass = 2;
+                    e.WordClass = cls::ProperNoun;
                 }
                 if (Found(e)) return;
             }
@@ -333,18 +334,18 @@ void Finish_Word_Translation(Engine& e, std::string& CurrentEntry) {
 
     // English source: the singular of a plural, then the affixes.
     if (!Found(e) && toFinnish) {
-        if (!LastCodeIs(e, "01") && LastChars(e.LookupKey, 1) == "s"sv) {
+        if (!LastCodeIs(e, code::Noun) && LastChars(e.LookupKey, 1) == "s"sv) {
             e.PreferNominalSense = 1;
             LookUp(e, 1);
             if (Found(e)) e.PluralFlag = 1;
         }
         if (!Found(e)) Analyse_English_Affixes(e);
-        if (Found(e) && e.WordClass < 3) return;
-        if (Found(e) && e.WordClass == 3) e.LookupKey = e.CurrentEntryKey;
+        if (Found(e) && e.WordClass < cls::Verb) return;
+        if (Found(e) && e.WordClass == cls::Verb) e.LookupKey = e.CurrentEntryKey;
     }
 
     // A capitalised unfound word is a name.
-    if (!Found(e) && toFinnish && IsCapitalised(Token(e))) Write(e, Token(e), 2);
+    if (!Found(e) && toFinnish && IsCapitalised(Token(e))) Write(e, Token(e), cls::ProperNoun);
     if (holds([&] {
             return Found(e) && e.TargetIndex > 3 && e.TargetIndex % 2 == 0 &&
                    !Tgt(e, e.TargetIndex - 3).empty();
@@ -352,11 +353,11 @@ void Finish_Word_Translation(Engine& e, std::string& CurrentEntry) {
         e.TargetIndex -= 1;
         e.TargetWords.set(e.TargetIndex, e.TargetWords.get(e.TargetIndex + 1));
     }
-    if (!Found(e) && IsCapitalised(Token(e))) Write(e, e.LookupKey, 2);
+    if (!Found(e) && IsCapitalised(Token(e))) Write(e, e.LookupKey, cls::ProperNoun);
 
     if (Found(e)) {
         if (InStr(e.LookupKey, " ") > 0) e.LookupKey = e.CurrentEntryKey;
-        if (e.WordClass == 3) e.SourceWords.set(e.SourceIndex, e.CurrentEntryKey);
+        if (e.WordClass == cls::Verb) e.SourceWords.set(e.SourceIndex, e.CurrentEntryKey);
         if (e.TargetIndex % 2 == 0) Move_To_Word_Slot(e);
         Extend_To_Dictionary_Phrase(e);
         return;
@@ -364,7 +365,7 @@ void Finish_Word_Translation(Engine& e, std::string& CurrentEntry) {
 
     // Nothing found: the token goes into the next slot as typed, but `TargetIndex` stays, so the
     // driver's own fall-backs and its copy of an unknown word write that same slot (one copy).
-    e.WordClass = 2;
+    e.WordClass = cls::ProperNoun;
     e.TargetWords.set(e.TargetIndex + 1, Token(e));
 }
 

@@ -1,5 +1,6 @@
 // The look-up dispatcher: the ordinary look-up of a word no rule translated, the analysers of
 // the direction and the fall-backs after them.
+#include "core/rule_trace.h"
 #include "data/dictionary.h"
 #include "rules/common/analysers_en/analysers_en.h"
 #include "rules/common/analysers_fi/analysers_fi.h"
@@ -7,6 +8,7 @@
 #include "rules/common/word_stage/translate_word_rules.h"
 #include "rules/fi_en/inflection/finnish_inflection.h"
 #include "rules/fi_en/inflection/number_by_table.h"
+#include "rules/vocabulary.h"
 
 #include <algorithm>
 
@@ -26,7 +28,7 @@ constexpr WordList kStemCaseEndings = " lla ll\xE4 lta lt\xE4 lle ssa ss\xE4 sta
 /// the plural, as the table of the noun's forms tells ("to the children"); "paperille" (paperi-)
 /// stays singular.
 void Plural_On_The_Plural_Stem(Engine& e, const std::string& key) {
-    if (e.WordClass >= 3 || e.PluralFlag > 0 || Len(key) < 6) return;
+    if (e.WordClass >= cls::Verb || e.PluralFlag > 0 || Len(key) < 6) return;
     const std::string& lemma = e.CurrentEntryKey;
     if (lemma.empty() || lemma.back() != 'i' || !StartsWith(key, lemma)) return;
     const std::string ending = Mid(key, Len(lemma) + 1);
@@ -43,6 +45,15 @@ void Look_Up_Or_Analyse_Word(Engine& e, int& DispatchResult) {
     const bool toFinnish = TargetIsFinnish(e);
     const bool toEnglish = TargetIsEnglish(e);
     auto result = [&](int n) { DispatchResult = n; };
+    // The trace's account of what found the word: the first step after which it stands found.
+    const auto found_by = [&](std::string_view how) {
+        if (e.Trace && Found(e)) [[unlikely]]
+            rule_trace::From(e, how);
+    };
+    const auto found_by_inflection = [&] {
+        if (e.Trace && Found(e)) [[unlikely]]
+            rule_trace::FromInflection(e);
+    };
 
     // English source: the look-up, the sense chosen by context, then the affixes.
     if (toFinnish) {
@@ -50,10 +61,12 @@ void Look_Up_Or_Analyse_Word(Engine& e, int& DispatchResult) {
         if (holds([&] { return e.TargetIndex > 1 && Tgt(e, e.TargetIndex - 1) == "\xE4lk\xE4\xE4"sv; }))
             e.PreferVerbSense = 1;
         LookUp(e, 0);
+        found_by("the look-up");
         if (Found(e)) return result(1);
         DispatchKey = e.LookupKey;
         DispatchIndex = e.TargetIndex;
         Choose_English_Word_Sense(e);
+        found_by("the sense chosen by context");
         if (e.LookupKey.empty()) {
             e.LookupKey = DispatchKey;
             e.WordFound = 0;
@@ -61,10 +74,12 @@ void Look_Up_Or_Analyse_Word(Engine& e, int& DispatchResult) {
         if (!Found(e)) {
             e.TargetIndex = DispatchIndex;
             LookUp(e, 0);
+            found_by("the look-up of the sense's key");
         }
         if (!Found(e)) {
             Analyse_English_Affixes(e);
-            if (Found(e) && e.WordClass != 3) return result(1);
+            found_by("the affix analysis");
+            if (Found(e) && e.WordClass != cls::Verb) return result(1);
         }
         if (Found(e)) return result(2);
     }
@@ -72,10 +87,12 @@ void Look_Up_Or_Analyse_Word(Engine& e, int& DispatchResult) {
     // Finnish source: the look-up, the second-chance analysis, then the inflection analysis.
     if (toEnglish) {
         LookUp(e, 0);
+        found_by("the look-up");
         if (Found(e)) return result(2);
         DispatchKey = e.LookupKey;
         DispatchIndex = e.TargetIndex;
         Analyse_Finnish_Word(e);
+        found_by("the second-chance analysis");
         if (e.LookupKey.empty()) {
             e.LookupKey = DispatchKey;
             e.WordFound = 0;
@@ -83,11 +100,15 @@ void Look_Up_Or_Analyse_Word(Engine& e, int& DispatchResult) {
         if (!Found(e)) {
             e.TargetIndex = DispatchIndex;
             LookUp(e, 0);
-            if (!Found(e)) Analyse_Finnish_Inflection_1(e);
+            found_by("the look-up of the analysis's key");
+            if (!Found(e)) {
+                Analyse_Finnish_Inflection_1(e);
+                found_by_inflection();
+            }
         }
         if (Found(e)) {
             Plural_On_The_Plural_Stem(e, DispatchKey);
-            e.LookupKey = e.WordClass != 3 ? DispatchKey : e.CurrentEntryKey;
+            e.LookupKey = e.WordClass != cls::Verb ? DispatchKey : e.CurrentEntryKey;
             return result(2);
         }
     }
@@ -95,9 +116,16 @@ void Look_Up_Or_Analyse_Word(Engine& e, int& DispatchResult) {
     // Second try with the saved key.
     e.LookupKey = DispatchKey;
     LookUp(e, 0);
+    found_by("the look-up");
     if (!Found(e)) {
-        if (toEnglish) Analyse_Finnish_Inflection_1(e);
-        if (toFinnish) Analyse_English_Affixes(e);
+        if (toEnglish) {
+            Analyse_Finnish_Inflection_1(e);
+            found_by_inflection();
+        }
+        if (toFinnish) {
+            Analyse_English_Affixes(e);
+            found_by("the affix analysis");
+        }
     }
     if (Found(e)) return result(1);
     e.LookupKey = DispatchKey;
@@ -107,14 +135,16 @@ void Look_Up_Or_Analyse_Word(Engine& e, int& DispatchResult) {
 
     // An English preposition is kept for the case rules of the Finnish target.
     if (toFinnish && IsCasePreposition(e, e.LookupKey)) {
-        Write(e, LCase(Token(e)), 90);
+        Write(e, LCase(Token(e)), cls::Preposition);
+        found_by("the preposition kept for the case rules");
         return result(2);
     }
 
     // After an auxiliary: a form in -d is tried as a past form.
-    if (LastCodeIs(e, "95")) {
+    if (LastCodeIs(e, code::Auxiliary)) {
         if (LastChars(e.LookupKey, 1) == "d"sv) {
             LookUp(e, 1);
+            found_by("the look-up of a past form after an auxiliary");
             if (Found(e)) e.Tense = 1;
         }
         return result(2);
@@ -124,23 +154,34 @@ void Look_Up_Or_Analyse_Word(Engine& e, int& DispatchResult) {
     // It gives up slots that this word's failed attempts left behind, never the slots of the
     // tokens before the word: a token passed through unchanged ("ab\c") has no code.
     e.TargetIndex = std::max(Len(e.ClassCodes), e.WordStartTargetIndex);
-    if (LastCodeIs(e, "02")) MidSet(e.ClassCodes, Len(e.ClassCodes), 1, "1");
+    if (LastCodeIs(e, code::Name)) MidSet(e.ClassCodes, Len(e.ClassCodes), 1, "1");
     if (e.Tense > 0) return result(2);
 
     // A word before punctuation gets one more pass of the look-up and the analysers.
     if (holds([&] { return Sep(e) != " "sv; })) {
         LookUp(e, 0);
-        if (Found(e) && IsPostposition(e, e.FoundHeadword)) e.WordClass = 81;
-        if (!Found(e) && toEnglish) Analyse_Finnish_Inflection_1(e);
-        if (!Found(e) && InStr(e.LookupKey, "-") > 0) Translate_Finnish_Hyphen_Word(e);
-        if (Found(e) && IsPostposition(e, e.FoundHeadword)) e.WordClass = 81;
-        if (!Found(e) && toFinnish) Analyse_English_Affixes(e);
+        found_by("the look-up before punctuation");
+        if (Found(e) && IsPostposition(e, e.FoundHeadword)) e.WordClass = cls::Phrase;
+        if (!Found(e) && toEnglish) {
+            Analyse_Finnish_Inflection_1(e);
+            found_by_inflection();
+        }
+        if (!Found(e) && InStr(e.LookupKey, "-") > 0) {
+            Translate_Finnish_Hyphen_Word(e);
+            found_by("the hyphenated-word analysis");
+        }
+        if (Found(e) && IsPostposition(e, e.FoundHeadword)) e.WordClass = cls::Phrase;
+        if (!Found(e) && toFinnish) {
+            Analyse_English_Affixes(e);
+            found_by("the affix analysis");
+        }
         if (Found(e)) return result(1);
     }
 
     // "öiden": the genitive plural of "yö", night.
     if (e.LookupKey == "\xF6iden"sv) {
-        Write(e, "night", 1);
+        Write(e, "night", cls::Noun);
+        found_by("the dispatcher's own rules");
         e.PluralFlag = 1;
         e.GenitiveMarks.set(e.TargetIndex, 1);
         return result(1);
@@ -150,7 +191,8 @@ void Look_Up_Or_Analyse_Word(Engine& e, int& DispatchResult) {
             return InWords<" :lla :ll\xE4 ">(LastChars(e.LookupKey, 4)) && IsDigit(FirstChars(e.LookupKey, 1));
         })) {
         e.PendingWord = "with";
-        Write(e, CutRight(e.LookupKey, 4), 5);
+        Write(e, CutRight(e.LookupKey, 4), cls::Adjective);
+        found_by("the dispatcher's own rules");
         return result(1);
     }
     // A present participle in the genitive before a postposition is read as a noun.
@@ -158,7 +200,8 @@ void Look_Up_Or_Analyse_Word(Engine& e, int& DispatchResult) {
             return InWords<" van v\xE4n ">(LastChars(e.LookupKey, 3)) && IsPostposition(e, Next(e));
         })) {
         LookUp(e, 1);
-        if (Found(e) && e.WordClass < 3) {
+        found_by("the look-up of a participle as a noun");
+        if (Found(e) && e.WordClass < cls::Verb) {
             e.GenitiveMarks.set(e.TargetIndex, 1);
             return result(1);
         }
@@ -172,7 +215,8 @@ void Look_Up_Or_Analyse_Word(Engine& e, int& DispatchResult) {
         e.TargetWords.set(e.TargetIndex - 1, w);
         if (EndsWith(w, " do not") || EndsWith(w, " does not") || EndsWith(w, " is not") ||
             EndsWith(w, " are not") || EndsWith(w, " was not") || EndsWith(w, " were not")) {
-            Write(e, "able", 8);
+            Write(e, "able", cls::Adverbial);
+            found_by("the dispatcher's own rules");
             return result(1);
         }
     }
@@ -182,6 +226,7 @@ void Look_Up_Or_Analyse_Word(Engine& e, int& DispatchResult) {
         e.TargetIndex -= 1;
 
     Apply_Finnish_Rescue_Rules(e, DispatchResult);
+    found_by("the rescue rules");
     if (DispatchResult > 0) return;
 
     // An English preposition not before an article is kept; the steps below need an unfound word.
@@ -189,20 +234,23 @@ void Look_Up_Or_Analyse_Word(Engine& e, int& DispatchResult) {
             return toFinnish && !Found(e) && IsCasePreposition(e, e.LookupKey) &&
                    !InWords<" a an the ">(Next(e));
         }))
-        Write(e, e.LookupKey, 90);
+        Write(e, e.LookupKey, cls::Preposition);
+    found_by("the preposition kept for the case rules");
 
     e.LookupKey = DispatchKey;
     if (toEnglish && !Found(e)) {
         LookUp(e, 0);
+        found_by("the look-up");
         if (Found(e)) return result(2);
         DispatchIndex = e.TargetIndex;
         Analyse_Finnish_Inflection_1(e);
+        found_by_inflection();
         e.LookupKey = DispatchKey;
         if (!Found(e)) e.TargetIndex = DispatchIndex;
         // A word that begins a two- or three-word headword is left to the phrase search.
         if (holds([&] {
                 const std::string two = e.LookupKey + " " + LCase(Next(e));
-                return Sep(e) == " "sv && Found(e) && e.WordClass != 3 &&
+                return Sep(e) == " "sv && Found(e) && e.WordClass != cls::Verb &&
                        (InBucket(e, two + ";") ||
                         InBucket(e, two + " " + LCase(Src(e, e.SourceIndex + 4)) + ";"));
             })) {
@@ -211,16 +259,17 @@ void Look_Up_Or_Analyse_Word(Engine& e, int& DispatchResult) {
             e.PluralFlag = 0;
             return result(2);
         }
-        if (Found(e) && e.WordClass == 3) {
+        if (Found(e) && e.WordClass == cls::Verb) {
             e.LookupKey = e.FoundHeadword;
             e.SourceWords.set(e.SourceIndex, e.LookupKey);
         }
         if (!Found(e)) {
             e.LookupKey = DispatchKey;
             if (InStr(e.LookupKey, "-") > 0) Translate_Finnish_Hyphen_Word(e);
+            found_by("the hyphenated-word analysis");
         }
-        if (Found(e) && IsPostposition(e, Token(e))) e.WordClass = 81;
-        if (Found(e)) return result(e.WordClass != 3 ? 1 : 2);
+        if (Found(e) && IsPostposition(e, Token(e))) e.WordClass = cls::Phrase;
+        if (Found(e)) return result(e.WordClass != cls::Verb ? 1 : 2);
     }
 
     // Further fall-backs ("according" waits for the word after it).
@@ -248,18 +297,24 @@ void Look_Up_Or_Analyse_Word(Engine& e, int& DispatchResult) {
             if (LastChars(e.LookupKey, 1) == "s"sv && e.SourceIndex == 1) {
                 e.LookupKey = CutRight(e.LookupKey, 1);
                 Look_Up_Word_Of_Class(e, noun);
+                found_by("the look-up of a plural noun without its -s");
                 if (Found(e)) e.PluralFlag = 1;
                 e.LookupKey = LCase(Token(e));
             }
             if (holds([&] { return !Found(e) && InWords<" am is are was were be ">(Next(e)); })) {
                 e.LookupKey = CutRight(e.LookupKey, 1);
                 Look_Up_Word_Of_Class(e, noun);
+                found_by("the look-up of a plural noun without its -s");
                 e.LookupKey = LCase(Token(e));
             }
-            if (!Found(e)) Analyse_English_Affixes(e);
-            if (Found(e) && e.WordClass != 3) return result(1);
+            if (!Found(e)) {
+                Analyse_English_Affixes(e);
+                found_by("the affix analysis");
+            }
+            if (Found(e) && e.WordClass != cls::Verb) return result(1);
         } else if (toEnglish) {
             Analyse_Finnish_Inflection_1(e);
+            found_by_inflection();
             if (Found(e)) return result(2);
         }
         // A verb with the rest of its key: the verb's headword with that rest.
@@ -293,6 +348,7 @@ void Look_Up_Or_Analyse_Word(Engine& e, int& DispatchResult) {
         const std::string before = e.LookupKey;
         e.LookupKey = e.LookupKey + " " + Next(e);
         LookUp(e, 0);
+        found_by("the look-up of the word with the next word");
         if (!Found(e)) {
             e.LookupKey = before;
         } else {

@@ -1,6 +1,7 @@
 // The look-ups of the finishing step's phrase search, with the ones that can only fail answered
 // without searching.
 #include "rules/common/word_stage/phrase_look_ups.h"
+#include "rules/vocabulary.h"
 
 #include "core/text.h"
 #include "data/dictionary.h"
@@ -95,8 +96,7 @@ bool PhraseLookUps::CannotFind(Engine& e, int cut, std::string_view ending) {
     if (!NoPairStarts(e)) return false;
     if (key == kFixedNameWithBlank) return false;
     // A case preposition is written for a Finnish target whatever else the look-up finds.
-    return !(!e.ModeString.empty() && e.ModeString.back() == 'S' && MayBeCasePreposition(e) &&
-             IsCasePreposition(e, key));
+    return !(ModeEndsIn(e, Language::Finnish) && MayBeCasePreposition(e) && IsCasePreposition(e, key));
 }
 
 void PhraseLookUps::LookUp(Engine& e, int cut, const std::string& ending) {

@@ -1,4 +1,5 @@
 // The frame of the word translation stage: the rule list in order, its end and its two exits.
+#include "core/rule_trace.h"
 #include "rules/common/word_stage/translate_word.h"
 #include "rules/common/word_stage/translate_word_rules.h"
 
@@ -32,8 +33,11 @@ void Translate_Word(Engine& e) {
     e.PreferNominalSense = 0;
 
     Exit exit = Exit::GoOn;
-    for (Segment segment : kRuleList) {
-        exit = segment(e, st);
+    for (size_t k = 0; k < std::size(kRuleList); ++k) {
+        exit = kRuleList[k](e, st);
+        // The trace names the segment that found the word or ended the list.
+        if (e.Trace && (exit != Exit::GoOn || Found(e))) [[unlikely]]
+            rule_trace::From(e, "the word rules' ", rule_trace::BlockNames<kRuleList>[k]);
         if (exit != Exit::GoOn) break;
     }
 

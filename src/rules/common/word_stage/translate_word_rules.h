@@ -7,6 +7,7 @@
 #include "core/text.h"
 #include "data/dictionary.h"
 #include "data/look_up.h"
+#include "rules/vocabulary.h"
 
 #include <string>
 #include <string_view>
@@ -126,15 +127,12 @@ inline bool LowerCaseIs(std::string_view w, std::string_view lower) {
         if (LCaseChar(w[k]) != lower[k]) return false;
     return true;
 }
-/// The last character of `ModeString`, in upper case, is `letter` (the target language's).
-inline bool ModeEndsIn(const Engine& e, char letter) {
-    return !e.ModeString.empty() && UCaseChar(e.ModeString.back()) == letter;
-}
+/// The target language, read from the mode's last character in either case.
 inline bool TargetIsEnglish(Engine& e) {
-    return ModeEndsIn(e, 'E');
+    return ModeEndsInAnyCase(e, Language::English);
 }
 inline bool TargetIsFinnish(Engine& e) {
-    return ModeEndsIn(e, 'S');
+    return ModeEndsInAnyCase(e, Language::Finnish);
 }
 inline bool Found(Engine& e) {
     return e.WordFound > 0;
@@ -179,7 +177,7 @@ inline void TryVerb(Engine& e, int cut, std::string ending = {}) {
     e.PreferVerbSense = 1;
     e.PreferNominalSense = 0;
     LookUp(e, cut, std::move(ending));
-    if (e.WordFound > 0 && e.WordClass != 3) {
+    if (e.WordFound > 0 && e.WordClass != cls::Verb) {
         e.WordFound = 0;
         e.TargetIndex -= 1;
     }

@@ -6,6 +6,7 @@
 #include "rules/en_fi/forms/forms.h"
 #include "rules/en_fi/forms/forms_rules.h"
 #include "rules/en_fi/forms/inflection_table.h"
+#include "rules/vocabulary.h"
 
 #include <array>
 #include <string>
@@ -88,7 +89,7 @@ void Attach_Case_Ending(Engine& e, std::string& Word, std::string& Ending, int& 
     // "to" after anything but a verb, on a stem in -oi or -öi: the illative (taloihin), not "lle";
     // the plural illative is built on the stem of the illative plural (kyl\xF6ihin beside kyliss\xE4)
     const std::string illative_stem = k == 6 ? Plural_Strong_Stem(t) : t[k];
-    if (Ending == "lle" && e.TargetIndex > 4 && Code(e, e.TargetIndex - 4) != "03" &&
+    if (Ending == "lle" && e.TargetIndex > 4 && Code(e, e.TargetIndex - 4) != code::Verb &&
         (EndsWith(illative_stem, "oi") || EndsWith(illative_stem, "\xF6i"))) {
         t[k] = illative_stem + "hin";
         Result = t[k];

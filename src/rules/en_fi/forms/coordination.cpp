@@ -8,6 +8,7 @@
 #include "rules/common/analysers_en/analysers_en.h"
 #include "rules/en_fi/forms/forms.h"
 #include "rules/en_fi/forms/forms_rules.h"
+#include "rules/vocabulary.h"
 
 #include <string>
 
@@ -20,7 +21,8 @@ void Translate_And_Or_Phrase(Engine& e) {
     const int s = e.SourceIndex;
     if (Src(e, s + 1) != " ") return;
     e.SavedPluralFlag = e.PluralFlag;
-    if (e.WordClass == 5 && e.PluralFlag > 0) e.WordClass = 1; // a plural adjective as a noun
+    if (e.WordClass == cls::Adjective && e.PluralFlag > 0)
+        e.WordClass = cls::Noun; // a plural adjective as a noun
     const int saved_class = e.WordClass;
     const bool is_and = Src(e, s + 2) == "and";
     const std::string conjunction = is_and ? "ja" : "tai";
@@ -37,7 +39,7 @@ void Translate_And_Or_Phrase(Engine& e) {
         e.LookupKey = LCase(Src(e, s + 4));
         e.PreferNominalSense = 1;
         LookUp(e, 0);
-        if (e.WordFound > 0 && e.WordClass > 2) return give_up();
+        if (e.WordFound > 0 && e.WordClass > cls::ProperNoun) return give_up();
         if (e.WordFound > 0) {
             const int t = e.TargetIndex;
             if (IsCapitalised(Src(e, s + 4))) capitalise(t);
@@ -51,15 +53,15 @@ void Translate_And_Or_Phrase(Engine& e) {
     if (Src(e, s + 5) == " ") {
         e.LookupKey = LCase(Src(e, s + 4)) + " " + LCase(Src(e, s + 6));
         LookUp(e, 0);
-        if (e.WordFound > 0 && e.WordClass > 2) return give_up();
+        if (e.WordFound > 0 && e.WordClass > cls::ProperNoun) return give_up();
         if (e.WordFound > 0) give_up();
     }
 
-    if (e.PluralFlag > 0) attempt([&] { SetTag(e, e.TargetIndex, "22"); });
+    if (e.PluralFlag > 0) attempt([&] { SetTag(e, e.TargetIndex, tag::Plural); });
     e.LookupKey = LCase(Src(e, s + 4));
     LookUp(e, 0);
     if (e.WordFound == 0 && e.SavedPluralFlag > 0) Analyse_English_Affixes(e);
-    if (e.WordFound > 0 && e.WordClass > 2) {
+    if (e.WordFound > 0 && e.WordClass > cls::ProperNoun) {
         give_up();
         e.WordFound = 0;
     }
@@ -68,7 +70,7 @@ void Translate_And_Or_Phrase(Engine& e) {
         Analyse_English_Affixes(e);
         if (e.WordFound > 0) e.SourceIndex = s + 2;
     }
-    if (e.WordFound > 0 && e.WordClass > 2) return give_up();
+    if (e.WordFound > 0 && e.WordClass > cls::ProperNoun) return give_up();
     if (e.WordFound == 0) {
         e.PluralFlag = e.SavedPluralFlag;
         e.WordClass = saved_class;
@@ -95,14 +97,15 @@ void Translate_And_Or_Phrase(Engine& e) {
     };
     auto as_it_stands = [&] { return Tgt(e, t - 1); };
     // after a postposition: the first conjunct in the genitive
-    if (RightView(e.ClassCodes, 2) == "61") {
+    if (RightView(e.ClassCodes, 2) == code::Article) {
         const int k = e.SavedPluralFlag > 0 ? 2 : 1;
         join([&] { return first_form(k); });
-        attempt([&] { MidSet(e.WordTags, e.TargetIndex, 6, "      "); });
+        attempt([&] { MidSet(e.WordTags, e.TargetIndex, 6, Seq<tag::None, tag::None, tag::None>); });
         return;
     }
     if (IsCapitalised(Src(e, e.SourceIndex))) capitalise(t);
-    const bool plain = First_Code(e, "91") == 0 && First_Code(e, "61") == 0 && First_Code(e, "90") == 0;
+    const bool plain = First_Code(e, code::OfLink) == 0 && First_Code(e, code::Article) == 0 &&
+                       First_Code(e, code::Preposition) == 0;
     if (e.SavedPluralFlag == 0 && plain) return join(as_it_stands);
     // both plural: both in the nominative plural
     if (e.SavedPluralFlag > 0 && e.PluralFlag > 0 && plain) {

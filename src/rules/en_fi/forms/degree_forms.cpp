@@ -6,6 +6,7 @@
 #include "rules/en_fi/forms/forms.h"
 #include "rules/en_fi/forms/forms_rules.h"
 #include "rules/en_fi/forms/inflection_table.h"
+#include "rules/vocabulary.h"
 
 #include <array>
 #include <string>
@@ -124,14 +125,14 @@ bool Fill_Built_Superlative(Engine& e, const std::string& word) {
 
 std::string Finnish_Comparative(Engine& e, const std::string& Word, int WordClass) {
     if (const IrregularDegree* d = Irregular(Word)) return std::string(d->comparative);
-    if (WordClass != 5 || InStr(Word, " ") > 0) return Word;
+    if (WordClass != cls::Adjective || InStr(Word, " ") > 0) return Word;
     const std::string stem = Degree_Stem(e, Word);
     return stem.empty() ? Word : stem + "mpi";
 }
 
 std::string Finnish_Superlative(Engine& e, const std::string& Word, int WordClass) {
     if (const IrregularDegree* d = Irregular(Word)) return Remember_Superlative(e, std::string(d->superlative));
-    if (WordClass != 5 || InStr(Word, " ") > 0) return Word;
+    if (WordClass != cls::Adjective || InStr(Word, " ") > 0) return Word;
     const std::string stem = Degree_Stem(e, Word);
     if (stem.empty()) return Word;
     // a word in -i keeps its strong grade: uusi -> uusin, pieni -> pienin

@@ -6,6 +6,7 @@
 #include "core/text.h"
 #include "rules/en_fi/forms/forms.h"
 #include "rules/en_fi/forms/forms_rules.h"
+#include "rules/vocabulary.h"
 
 #include <array>
 #include <string>
@@ -85,15 +86,16 @@ void Translate_Have(Engine& e, int& FiredFlag) {
     };
     auto complete = [&](int k, std::string_view suffix = {}) {
         build(k, suffix);
-        e.ClassCodes += "03";
+        e.ClassCodes += code::Verb;
         FiredFlag = 1;
     };
     auto before = [&] { return Tgt(e, i - 2); };
     auto set_before = [&](std::string_view text) { attempt([&] { T(e, i - 2) = std::string(text); }); };
 
     // Tense: after an auxiliary the perfect; after a number word the participle (two eaten ...)
-    if (e.Tense > 0 && LastCodeIs(e, "95")) e.Tense = 2;
-    if (e.SourceIndex > 2 && LastCodeIs(e, "05") && IsNumberWord(e, LCase(Src(e, e.SourceIndex - 2))))
+    if (e.Tense > 0 && LastCodeIs(e, code::Auxiliary)) e.Tense = 2;
+    if (e.SourceIndex > 2 && LastCodeIs(e, code::Adjective) &&
+        IsNumberWord(e, LCase(Src(e, e.SourceIndex - 2))))
         e.Tense = 3;
     // "I have" left in English becomes the possession phrase, then the auxiliary
     if (i > 4 && Tgt(e, i - 4) == "I" && before() == "have") {
@@ -105,7 +107,7 @@ void Translate_Have(Engine& e, int& FiredFlag) {
         for (const AuxiliaryRewrite& r : kPossessionToAuxiliary) {
             if (before() != r.from) continue;
             set_before(r.to);
-            attempt([&] { Set_Code(e, i - 2, "95"); });
+            attempt([&] { Set_Code(e, i - 2, code::Auxiliary); });
             e.Tense = 2;
             perfect = true;
             break;
@@ -132,7 +134,7 @@ void Translate_Have(Engine& e, int& FiredFlag) {
         }
         if (!rest.empty()) verb = verb + " " + rest;
         // the subject pronoun before it, left in English, in Finnish (she sleeps -> hän nukkuu)
-        if (i > 2 && LastCodeIs(e, "29")) {
+        if (i > 2 && LastCodeIs(e, code::Pronoun)) {
             const std::string pronoun = LCase(before());
             for (const SubjectPronoun& p : kPronounPersonEndings)
                 if (pronoun == p.english && !p.finnish.empty()) set_before(p.finnish);
@@ -145,15 +147,17 @@ void Translate_Have(Engine& e, int& FiredFlag) {
     int verb_class = kVerbParts;
     Fill_Finnish_Inflection_Table(e, verb_class, verb);
     // The passive participle as an adjective: the chain goes on with the word
-    if (e.Tense == 3 && !LastCodeIs(e, "95")) {
+    if (e.Tense == 3 && !LastCodeIs(e, code::Auxiliary)) {
         build(3, {});
-        e.WordClass = 5;
+        e.WordClass = cls::Adjective;
         return;
     }
     // After a subject pronoun: the person ending, in the present or the past
     // (a be-form between them that the rules emptied is stepped over: they were eating -> he
     // söivät)
-    const int subject = LastCodeIs(e, "29") ? i - 2 : (i > 4 && RightView(e.ClassCodes, 4) == "2988") ? i - 4 : 0;
+    const int subject = LastCodeIs(e, code::Pronoun)                                                  ? i - 2
+                        : (i > 4 && RightView(e.ClassCodes, 4) == Seq<code::Pronoun, code::Consumed>) ? i - 4
+                                                                                                      : 0;
     if (subject > 0 && e.Tense < 2) {
         attempt([&] { T(e, subject) = LCase(Tgt(e, subject)); });
         // must: the subject in the genitive and "täytyy" (you must help -> sinun täytyy auttaa)
@@ -162,7 +166,7 @@ void Translate_Have(Engine& e, int& FiredFlag) {
                 if (Tgt(e, subject) != p.english) continue;
                 attempt([&] { T(e, subject) = std::string(p.genitive); });
                 verb = std::string(e.Tense == 0 ? "t\xE4ytyy" : "t\xE4ytyi") + rest;
-                e.ClassCodes += "03";
+                e.ClassCodes += code::Verb;
                 FiredFlag = 1;
                 return;
             }
@@ -182,14 +186,14 @@ void Translate_Have(Engine& e, int& FiredFlag) {
                 return e.Tense == 0 ? Present_Person_Form(e, verb, ending) : Past_Person_Form(e, verb, ending);
             }) && !person.empty()) {
             verb = person + rest;
-            e.ClassCodes += "03";
+            e.ClassCodes += code::Verb;
             FiredFlag = 1;
             return;
         }
         return complete(e.Tense == 0 ? 1 : 2, ending);
     }
     // The perfect after an auxiliary
-    if (e.Tense > 0 && e.WordClass == 3 && e.PendingWord.empty() && LastCodeIs(e, "95")) {
+    if (e.Tense > 0 && e.WordClass == cls::Verb && e.PendingWord.empty() && LastCodeIs(e, code::Auxiliary)) {
         const std::string auxiliary = before();
         if (perfect) return complete(4);
         if (InWords<" has have had ">(auxiliary)) {
@@ -224,7 +228,7 @@ void Translate_Have(Engine& e, int& FiredFlag) {
             if (!assign(verb,
                         [&] { return Replace(Table_Form(e, verb, 6), "iin", vowel + vowel + "n") + rest; }))
                 verb = as_it_came;
-            e.ClassCodes += "03";
+            e.ClassCodes += code::Verb;
             FiredFlag = 1;
             set_before("");
             return;
@@ -233,7 +237,7 @@ void Translate_Have(Engine& e, int& FiredFlag) {
     }
     // After the negation verb in the past (did not come): the active past participle, plural
     // after a plural person of the negation (ei tullut, eivät tulleet)
-    if (e.Tense == 2 && e.PendingWord.empty() && LastCodeIs(e, "78")) {
+    if (e.Tense == 2 && e.PendingWord.empty() && LastCodeIs(e, code::Negation)) {
         const bool plural = i > 2 && holds([&] {
             const std::string& negation = before();
             return EndsWith(negation, "emme") || EndsWith(negation, "ette") || EndsWith(negation, "eiv\xE4t");
@@ -244,8 +248,10 @@ void Translate_Have(Engine& e, int& FiredFlag) {
     // pronoun before it, as the subject's nominative plural asks): the third person plural, in the
     // present or the past (the dogs run -> koirat juoksevat, my brothers worked -> tekivät); a
     // subject counted by a numeral or a word of quantity takes the singular (kaksi koiraa juoksee)
-    if (e.Tense < 2 && e.PendingWord.empty() && e.SubjectPlural > 0 && (LastCodeIs(e, "01") || LastCodeIs(e, "88")) &&
-        First_Code(e, "03") == 0 && First_Code(e, "95") == 0 && First_Code(e, "78") == 0 && First_Code(e, "29") == 0) {
+    if (e.Tense < 2 && e.PendingWord.empty() && e.SubjectPlural > 0 &&
+        (LastCodeIs(e, code::Noun) || LastCodeIs(e, code::Consumed)) && First_Code(e, code::Verb) == 0 &&
+        First_Code(e, code::Auxiliary) == 0 && First_Code(e, code::Negation) == 0 &&
+        First_Code(e, code::Pronoun) == 0) {
         const bool counted = e.SourceIndex > 4 && holds([&] {
             const std::string& before_subject = Src(e, e.SourceIndex - 4);
             return IsNumberWord(e, LCase(before_subject)) || Val(before_subject) > 0 ||
@@ -257,14 +263,14 @@ void Translate_Have(Engine& e, int& FiredFlag) {
                 return e.Tense == 0 ? Present_Person_Form(e, verb, ending) : Past_Person_Form(e, verb, ending);
             }) && !person.empty()) {
             verb = person + rest;
-            e.ClassCodes += "03";
+            e.ClassCodes += code::Verb;
             FiredFlag = 1;
             return;
         }
     }
     if (e.Tense == 1 && e.PendingWord.empty()) return complete(2);
     // to + verb: the third infinitive illative (to buy -> ostamaan)
-    if (i > 2 && e.Tense == 0 && LastCodeIs(e, "90") && before() == "to") {
+    if (i > 2 && e.Tense == 0 && LastCodeIs(e, code::Preposition) && before() == "to") {
         const std::string vowel = Right(verb, 1);
         // The third infinitive is built on the strong present stem (tekemään, tulemaan,
         // menemään, avaamaan): the participle's stem lost letters (tehmään, tulmaan). After
@@ -275,17 +281,18 @@ void Translate_Have(Engine& e, int& FiredFlag) {
                 return stem + "m" + vowel + vowel + "n" + rest;
             }))
             verb = as_it_came;
-        e.ClassCodes += "03";
+        e.ClassCodes += code::Verb;
         set_before("");
-        attempt([&] { Set_Code(e, i - 2, "88"); });
+        attempt([&] { Set_Code(e, i - 2, code::Consumed); });
         FiredFlag = 1;
         return;
     }
     // After a modal the verb stays in its first infinitive (we can swim -> voimme uida)
-    if (e.Tense == 0 && e.SourceIndex > 2 && LastCodeIs(e, "03") &&
-        holds([&] { return InWordsLower<" can could must may might should would ">(Src(e, e.SourceIndex - 2)); })) {
+    if (e.Tense == 0 && e.SourceIndex > 2 && LastCodeIs(e, code::Verb) && holds([&] {
+            return InWordsLower<" can could must may might should would ">(Src(e, e.SourceIndex - 2));
+        })) {
         verb = as_it_came;
-        e.ClassCodes += "03";
+        e.ClassCodes += code::Verb;
         FiredFlag = 1;
         return;
     }
@@ -293,7 +300,7 @@ void Translate_Have(Engine& e, int& FiredFlag) {
         // with no subject before it, at the sentence's start or after "Ole hyv� ja" (Please), the
         // present stem is the imperative: the tag "iv" tells the object's rules
         if (i == 1 || (i == 3 && holds([&] { return LCaseEquals(Tgt(e, 1), "ole hyv\xE4 ja"); })))
-            attempt([&] { SetTag(e, i, "iv"); });
+            attempt([&] { SetTag(e, i, tag::Imperative); });
         return complete(1);
     }
     verb = as_it_came;

@@ -6,6 +6,7 @@
 #include "core/text.h"
 #include "rules/en_fi/forms/forms.h"
 #include "rules/en_fi/forms/forms_rules.h"
+#include "rules/vocabulary.h"
 
 #include <string>
 
@@ -18,32 +19,38 @@ void Agree_Noun_And_Noun(Engine& e, int& FiredFlag) {
     const int i = e.TargetIndex;
     auto last_codes = [&](int n) { return Right(e.ClassCodes, 2 * n); };
     auto fire = [&] { FiredFlag = 1; };
-    auto blank_tags = [&](int from) { attempt([&] { MidSet(e.WordTags, from, 6, "      "); }); };
+    auto blank_tags = [&](int from) {
+        attempt([&] { MidSet(e.WordTags, from, 6, Seq<tag::None, tag::None, tag::None>); });
+    };
     // the codes of the last `n` words become one "08": one noun phrase
-    auto join_codes = [&](int n) { e.ClassCodes = Left(e.ClassCodes, Len(e.ClassCodes) - 2 * n) + "08"; };
+    auto join_codes = [&](int n) {
+        e.ClassCodes = Left(e.ClassCodes, Len(e.ClassCodes) - 2 * n) + std::string(code::Adverbial);
+    };
 
     // noun of noun, then an adjective after an adjective: the possessor counts as an adjective
-    if (last_codes(3) == "019101" && e.WordClass == 5 && e.PreviousWordClass == 5)
-        attempt([&] { Set_Code(e, i - 2, "05"); });
+    if (last_codes(3) == Seq<code::Noun, code::OfLink, code::Noun> && e.WordClass == cls::Adjective &&
+        e.PreviousWordClass == cls::Adjective)
+        attempt([&] { Set_Code(e, i - 2, code::Adjective); });
     // noun of adjective, then a noun: the adjective was the possessor's, read as a noun
-    if (last_codes(3) == "019105" && e.WordClass < 3) attempt([&] { Set_Code(e, i - 2, "01"); });
+    if (last_codes(3) == Seq<code::Noun, code::OfLink, code::Adjective> && e.WordClass < cls::Verb)
+        attempt([&] { Set_Code(e, i - 2, code::Noun); });
 
     // noun of noun before a verb or another word: the possessor's genitive before the head noun
-    if (last_codes(3) == "019101" && e.WordClass > 2) {
-        if (e.WordClass == 3 && e.Tense == 1) e.Tense = 3;
+    if (last_codes(3) == Seq<code::Noun, code::OfLink, code::Noun> && e.WordClass > cls::ProperNoun) {
+        if (e.WordClass == cls::Verb && e.Tense == 1) e.Tense = 3;
         int nominal = kNominalParts;
         attempt([&] { Fill_Finnish_Inflection_Table(e, nominal, T(e, i - 2)); });
-        const int g = Tag(e, i - 2) == "pl" ? 2 : 1;
+        const int g = Tag(e, i - 2) == tag::PluralAfterOf ? 2 : 1;
         assign(T(e, i - 6), [&] { return Table_Form(e, Tgt(e, i - 2), g) + " " + Tgt(e, i - 6); });
         attempt([&] { T(e, i - 4) = ""; });
         attempt([&] { T(e, i - 2) = ""; });
-        attempt([&] { Set_Code(e, i - 6, "888888"); });
+        attempt([&] { Set_Code(e, i - 6, Seq<code::Consumed, code::Consumed, code::Consumed>); });
         blank_tags(i - 6);
         return;
     }
     // noun of noun, then a noun: the second noun's genitive; before has, punctuation or the end
     // the phrase becomes one: second noun, possessor's genitive, head noun
-    if (last_codes(3) == "019101" && e.WordClass < 3) {
+    if (last_codes(3) == Seq<code::Noun, code::OfLink, code::Noun> && e.WordClass < cls::Verb) {
         Make_Genitive(e);
         attempt([&] { T(e, i - 2) = Tgt(e, i - 2) + " " + Tgt(e, i); });
         e.TargetIndex = i - 2;
@@ -57,15 +64,15 @@ void Agree_Noun_And_Noun(Engine& e, int& FiredFlag) {
         return fire();
     }
     // a -minen gerund after "of" from an English -ing word: its genitive in -misen
-    if (last_codes(2) == "0191" && RightView(Tgt(e, i), 5) == "minen" &&
-        RightView(Src(e, e.SourceIndex), 3) == "ing" && e.WordClass < 3) {
+    if (last_codes(2) == Seq<code::Noun, code::OfLink> && RightView(Tgt(e, i), 5) == "minen" &&
+        RightView(Src(e, e.SourceIndex), 3) == "ing" && e.WordClass < cls::Verb) {
         attempt([&] { T(e, i) = Replace(Tgt(e, i), "minen", "misen"); });
-        e.ClassCodes += "01";
+        e.ClassCodes += code::Noun;
         return fire();
     }
     // noun of noun: the possessor's genitive; before punctuation it goes in front of the head now,
     // otherwise the next word decides
-    if (last_codes(2) == "0191" && e.WordClass < 3) {
+    if (last_codes(2) == Seq<code::Noun, code::OfLink> && e.WordClass < cls::Verb) {
         if (e.TargetIndex == 5) attempt([&] { T(e, 1) = LCase(Tgt(e, 1)); });
         Make_Genitive(e);
         if (Src(e, e.SourceIndex + 1) != " ") {
@@ -74,27 +81,27 @@ void Agree_Noun_And_Noun(Engine& e, int& FiredFlag) {
             join_codes(2);
             return fire();
         }
-        e.ClassCodes += "01";
+        e.ClassCodes += code::Noun;
         return fire();
     }
     // an adjective after "of": in the genitive when it ends in a vowel
-    if (last_codes(2) == "0191" && e.WordClass == 5) {
+    if (last_codes(2) == Seq<code::Noun, code::OfLink> && e.WordClass == cls::Adjective) {
         if (InStr(kFinnishVowels, Right(Tgt(e, i), 1)) == 0) {
-            e.ClassCodes += "01";
+            e.ClassCodes += code::Noun;
             return fire();
         }
         Make_Genitive(e);
-        e.ClassCodes += "05";
+        e.ClassCodes += code::Adjective;
         return fire();
     }
     // of, gerund genitive, then a noun: the gerund in the elative (tekemisestä), the noun in the
     // genitive
-    if (last_codes(2) == "9101" && e.WordClass < 3 && Len(Tgt(e, i - 2)) > 7 &&
+    if (last_codes(2) == Seq<code::OfLink, code::Noun> && e.WordClass < cls::Verb && Len(Tgt(e, i - 2)) > 7 &&
         RightView(Tgt(e, i - 2), 5) == "misen") {
         const std::string gerund = Tgt(e, i - 2);
         const std::string ending = Mid(gerund, Len(gerund) - 6, 1) == "a" ? "misesta" : "misest\xE4";
         attempt([&] { T(e, i - 2) = Replace(Tgt(e, i - 2), "misen", ending); });
-        attempt([&] { Set_Code(e, i - 4, "0861"); });
+        attempt([&] { Set_Code(e, i - 4, Seq<code::Adverbial, code::Article>); });
         Make_Genitive(e);
     }
 }

@@ -6,6 +6,7 @@
 #include "rules/en_fi/forms/forms.h"
 #include "rules/en_fi/forms/forms_rules.h"
 #include "rules/en_fi/forms/inflection_table.h"
+#include "rules/vocabulary.h"
 
 #include <array>
 #include <string>
@@ -59,7 +60,7 @@ void Make_Partitive_Singular(Engine& e) {
     std::string& w = T(e, e.TargetIndex);
     if (InWords<kPartitiveIndeclinables>(w)) return;
     // an adverb in -sti stays
-    if (holds([&] { return (Code(e, e.TargetIndex) == "05") & EndsWith(w, "sti"); })) return;
+    if (holds([&] { return (Code(e, e.TargetIndex) == code::Adjective) & EndsWith(w, "sti"); })) return;
     if (w == "kuolema") {
         w = "kuollutta";
         return;
@@ -92,10 +93,11 @@ void Make_Genitive(Engine& e) {
     clear_fault();
     std::string& w = T(e, e.TargetIndex);
     const std::string source = Src(e, e.SourceIndex);
-    if (EndsWith(w, "sti") && e.WordClass == 5) return;
-    if (LastCodeIs(e, "03") && e.WordClass > 2 && InList(e.IndeclinableWords, w)) return;
+    if (EndsWith(w, "sti") && e.WordClass == cls::Adjective) return;
+    if (LastCodeIs(e, code::Verb) && e.WordClass > cls::ProperNoun && InList(e.IndeclinableWords, w)) return;
     // a preposition before the noun goes with the genitive phrase
-    if (Last_Two_Codes(e) == "9001") attempt([&] { Set_Code(e, e.TargetIndex - 4, "08"); });
+    if (Last_Two_Codes(e) == Seq<code::Preposition, code::Noun>)
+        attempt([&] { Set_Code(e, e.TargetIndex - 4, code::Adverbial); });
     if (InWords<kNoGenitiveWords>(source)) return;
     // An untranslated name: n after a vowel, :n after a consonant (Oslon, Berlin:n)
     if (LCase(source) == LCase(w) && IsCapitalised(source)) {
@@ -104,7 +106,9 @@ void Make_Genitive(Engine& e) {
         return;
     }
     // an adjective ending in a consonant stays, but for a superlative the degree forms built
-    if (InStr(kFinnishVowels, Right(w, 1)) == 0 && e.WordClass == 5 && !Is_Built_Superlative(e, w)) return;
+    if (InStr(kFinnishVowels, Right(w, 1)) == 0 && e.WordClass == cls::Adjective &&
+        !Is_Built_Superlative(e, w))
+        return;
     int nominal = kNominalParts;
     Fill_Finnish_Inflection_Table(e, nominal, w);
     const int k = e.PluralFlag > 0 ? 2 : 1;

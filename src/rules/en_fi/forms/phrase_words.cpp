@@ -6,6 +6,7 @@
 #include "core/text.h"
 #include "rules/en_fi/forms/forms.h"
 #include "rules/en_fi/forms/forms_rules.h"
+#include "rules/vocabulary.h"
 
 #include <array>
 #include <string>
@@ -65,11 +66,11 @@ void Agree_Adjective_With_Noun(Engine& e, int& FiredFlag, int table_slot) {
     using namespace finnish_forms;
     clear_fault();
     const int i = e.TargetIndex;
-    const bool after_adjective = LastCodeIs(e, "05");
+    const bool after_adjective = LastCodeIs(e, code::Adjective);
     // a noun counted by a numeral keeps its form
-    if (e.WordClass < 3 && after_adjective && i > 2 && Tag(e, i - 2) == "Nu") return;
+    if (e.WordClass < cls::Verb && after_adjective && i > 2 && Tag(e, i - 2) == tag::Numeral) return;
     // a plural noun right after a cardinal number word: the partitive singular (kaksi koiraa)
-    if (e.WordClass < 3 && e.SourceIndex > 2 && Is_Cardinal_Above_One(e, Src(e, e.SourceIndex - 2))) {
+    if (e.WordClass < cls::Verb && e.SourceIndex > 2 && Is_Cardinal_Above_One(e, Src(e, e.SourceIndex - 2))) {
         Make_Partitive_Singular(e);
         FiredFlag = 1;
         return;
@@ -77,7 +78,7 @@ void Agree_Adjective_With_Noun(Engine& e, int& FiredFlag, int table_slot) {
     const int first = after_adjective && i > 2 ? i - 2 : i;
     const bool capital = IsCapitalised(Src(e, e.SourceIndex));
     for (int k = first; k <= i; k += 2) {
-        if (Tag(e, k) == "Nu") continue;
+        if (Tag(e, k) == tag::Numeral) continue;
         std::string& w = T(e, k);
         int nominal = kNominalParts;
         Fill_Finnish_Inflection_Table(e, nominal, w);
@@ -107,7 +108,7 @@ void Translate_Pronoun_To_From(Engine& e) {
     assign(T(e, i - 2), [&] { return Left(w, Len(w) - row->cut) + ending; });
     e.TargetIndex = i - 2;
     assign(e.ClassCodes, [&] { return Left(e.ClassCodes, Len(e.ClassCodes) - 2); });
-    e.WordClass = 8;
+    e.WordClass = cls::Adverbial;
 }
 
 void Join_Proper_Name_Words(Engine& e) {

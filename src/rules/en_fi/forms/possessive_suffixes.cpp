@@ -4,10 +4,11 @@
 #include "core/engine.h"
 #include "core/fault.h"
 #include "core/text.h"
+#include "rules/en_fi/chain/segment_1/chain_rules.h"
 #include "rules/en_fi/forms/forms.h"
 #include "rules/en_fi/forms/forms_rules.h"
 #include "rules/en_fi/forms/inflection_table.h"
-#include "rules/en_fi/chain/segment_1/chain_rules.h"
+#include "rules/vocabulary.h"
 
 #include <array>
 #include <string>
@@ -68,13 +69,15 @@ void Attach_Possessive_Suffix(Engine& e, int& FiredFlag) {
     clear_fault();
     const std::string& codes = e.ClassCodes;
     // possessive, adjective, noun: the adjective is taken with its noun
-    if (e.WordClass < 3 && EndsWith(codes, "9805")) attempt([&] { Set_Code(e, e.TargetIndex - 2, "01"); });
+    if (e.WordClass < cls::Verb && EndsWith(codes, Seq<code::Possessive, code::Adjective>))
+        attempt([&] { Set_Code(e, e.TargetIndex - 2, code::Noun); });
     // possessive and noun before a word that is not a noun: the noun is two slots back
-    const int shift = e.WordClass > 2 && EndsWith(codes, "9801") ? 2 : 0;
+    const int shift =
+        e.WordClass > cls::ProperNoun && EndsWith(codes, Seq<code::Possessive, code::Noun>) ? 2 : 0;
     // possessive, noun, noun (or adjective and noun): the two share one slot; a mark between them
     // ("friend (Matti") goes into the slot with them, and the separator it stood in is left blank so
     // that it does not come back when the slot moves on
-    if (e.WordClass < 3 && EndsWith(codes, "9801")) {
+    if (e.WordClass < cls::Verb && EndsWith(codes, Seq<code::Possessive, code::Noun>)) {
         const int i = e.TargetIndex;
         attempt([&] {
             T(e, i - 2) = Tgt(e, i - 2) + enfi_chain::Join_Separator(e, i - 1) + Tgt(e, i);
@@ -82,7 +85,7 @@ void Attach_Possessive_Suffix(Engine& e, int& FiredFlag) {
         });
         e.TargetIndex -= 2;
     }
-    const int p = First_Code(e, "98");
+    const int p = First_Code(e, code::Possessive);
     if (p == 0) return;
     std::string suffix;
     T(e, p) = LCase(Tgt(e, p));
@@ -103,14 +106,14 @@ void Attach_Possessive_Suffix(Engine& e, int& FiredFlag) {
                suffix;
     });
     e.TargetIndex = p + 2 + shift;
-    attempt([&] { Set_Code(e, p, "8888"); });
+    attempt([&] { Set_Code(e, p, Seq<code::Consumed, code::Consumed>); });
     // a postposition before the possessive goes behind the noun: kanssa minun ystäväni ->
     // minun ystäväni kanssa
-    if (EndsWith(codes, "618888")) {
+    if (EndsWith(codes, Seq<code::Article, code::Consumed, code::Consumed>)) {
         const int i = e.TargetIndex;
         attempt([&] { T(e, i - 2) = Tgt(e, i - 2) + " " + Tgt(e, i - 6); });
         attempt([&] { T(e, i - 6) = ""; });
-        attempt([&] { Set_Code(e, p - 2, "8888"); });
+        attempt([&] { Set_Code(e, p - 2, Seq<code::Consumed, code::Consumed>); });
     }
 }
 
@@ -119,13 +122,14 @@ void Attach_Possessive_In_Phrase(Engine& e, int& FiredFlag) {
     clear_fault();
     FiredFlag = 0;
     const std::string& codes = e.ClassCodes;
-    if (EndsWith(codes, "909805")) attempt([&] { Set_Code(e, e.TargetIndex - 2, "01"); });
+    if (EndsWith(codes, Seq<code::Preposition, code::Possessive, code::Adjective>))
+        attempt([&] { Set_Code(e, e.TargetIndex - 2, code::Noun); });
     // two nouns after the possessive are written as one compound
-    if (e.WordClass < 3 && EndsWith(codes, "909801")) {
+    if (e.WordClass < cls::Verb && EndsWith(codes, Seq<code::Preposition, code::Possessive, code::Noun>)) {
         attempt([&] { T(e, e.TargetIndex - 2) = Tgt(e, e.TargetIndex - 2) + Tgt(e, e.TargetIndex); });
         e.TargetIndex -= 2;
     }
-    const int p = First_Code(e, "9098");
+    const int p = First_Code(e, Seq<code::Preposition, code::Possessive>);
     if (p == 0) return;
     const int n = p + 4;
     std::string suffix;
@@ -134,7 +138,7 @@ void Attach_Possessive_In_Phrase(Engine& e, int& FiredFlag) {
     std::string ending;
     std::string tail;
     int nominal = kNominalParts;
-    if (e.WordClass < 3 && EndsWith(codes, "9098")) {
+    if (e.WordClass < cls::Verb && EndsWith(codes, Seq<code::Preposition, code::Possessive>)) {
         int position = e.TargetIndex - 4;
         Attach_Case_Ending(e, T(e, n), ending, position, tail);
         Fill_Finnish_Inflection_Table(e, nominal, T(e, e.TargetIndex));
@@ -155,12 +159,12 @@ void Attach_Possessive_In_Phrase(Engine& e, int& FiredFlag) {
         assign(T(e, e.TargetIndex),
                [&] { return Table_Form(e, Tgt(e, n), k) + ending + suffix + " " + conjunction; });
         e.SourceIndex += 2;
-        e.ClassCodes += "01";
+        e.ClassCodes += code::Noun;
         FiredFlag = 1;
         return;
     }
     assign(T(e, n), [&] { return Table_Form(e, Tgt(e, n), k) + ending + suffix; });
-    attempt([&] { Set_Code(e, e.TargetIndex - 6, "888888"); });
+    attempt([&] { Set_Code(e, e.TargetIndex - 6, Seq<code::Consumed, code::Consumed, code::Consumed>); });
     // the English preposition is carried by the case ending
     attempt([&] { T(e, p) = ""; });
     FiredFlag = 1;

@@ -6,6 +6,7 @@
 #include "core/text.h"
 #include "rules/en_fi/forms/forms.h"
 #include "rules/en_fi/forms/forms_rules.h"
+#include "rules/vocabulary.h"
 
 #include <string>
 
@@ -22,39 +23,41 @@ void Place_Postposition_Phrase(Engine& e, int& FiredFlag) {
     auto set_codes = [&](std::string_view codes) { attempt([&] { Set_Code(e, i - 4, codes); }); };
 
     // a possessive after the postposition is left to the possessive rules
-    if (e.WordClass == 98) return;
+    if (e.WordClass == cls::Possessive) return;
     // a second adjective joins the first one's genitive in its slot
-    if (last_two == "6105" && e.WordClass == 5) {
+    if (last_two == Seq<code::Article, code::Adjective> && e.WordClass == cls::Adjective) {
         Make_Genitive(e);
         attempt([&] { T(e, i - 2) = Tgt(e, i - 2) + " " + Tgt(e, i); });
         e.TargetIndex = i - 2;
         return fire();
     }
     // the first adjective: genitive, in its own slot after the postposition
-    if (previous == "61" && e.WordClass == 5) {
+    if (previous == code::Article && e.WordClass == cls::Adjective) {
         Make_Genitive(e);
-        e.ClassCodes += "05";
+        e.ClassCodes += code::Adjective;
         return fire();
     }
     // the noun after adjectives or another noun: the genitive words, then the postposition, in
     // the postposition's slot; its code and the first word's become one "08"
-    if ((last_two == "6105" || last_two == "6101") && e.WordClass < 3) {
+    if ((last_two == Seq<code::Article, code::Adjective> ||
+         last_two == Seq<code::Article, code::Noun>)&&e.WordClass < cls::Verb) {
         Make_Genitive(e);
         attempt([&] { T(e, i - 4) = Tgt(e, i - 2) + " " + Tgt(e, i) + " " + Tgt(e, i - 4); });
         e.TargetIndex = i - 4;
-        assign(e.ClassCodes, [&] { return Left(e.ClassCodes, Len(e.ClassCodes) - 4) + "08"; });
+        assign(e.ClassCodes,
+               [&] { return Left(e.ClassCodes, Len(e.ClassCodes) - 4) + std::string(code::Adverbial); });
         return fire();
     }
     // the noun directly after the postposition: genitive; before an article or at the sentence
     // end it goes in front of the postposition now, otherwise the next word decides
-    if (previous == "61" && e.WordClass < 3) {
+    if (previous == code::Article && e.WordClass < cls::Verb) {
         Make_Genitive(e);
         const int s = e.SourceIndex;
         if (InWords<" a an the ">(Src(e, s + 2))) {
             attempt([&] { T(e, i) = Tgt(e, i) + " " + Tgt(e, i - 2); });
             attempt([&] { T(e, i - 2) = ""; });
-            e.ClassCodes += "01";
-            set_codes("8888");
+            e.ClassCodes += code::Noun;
+            set_codes(Seq<code::Consumed, code::Consumed>);
         }
         if (s + 2 >= e.SourceLast) {
             attempt([&] {
@@ -62,23 +65,23 @@ void Place_Postposition_Phrase(Engine& e, int& FiredFlag) {
                 T(e, i) = Tgt(e, i - 2);
                 T(e, i - 2) = noun;
             });
-            set_codes("8888");
+            set_codes(Seq<code::Consumed, code::Consumed>);
         }
         return fire();
     }
     // a word after postposition and noun: the genitive noun goes in front of the postposition
-    if (last_two == "6101" && e.WordClass > 2) {
+    if (last_two == Seq<code::Article, code::Noun> && e.WordClass > cls::ProperNoun) {
         if (e.TargetIndex > 5 && Tgt(e, i - 5).empty()) attempt([&] { T(e, i - 5) = " "; });
         if (Tgt(e, i) == "of") {
             attempt([&] { T(e, i - 2) = Tgt(e, i - 2) + " " + Tgt(e, i - 4); });
             attempt([&] { T(e, i - 4) = ""; });
-            set_codes("8801");
+            set_codes(Seq<code::Consumed, code::Noun>);
             return;
         }
         attempt([&] { T(e, i - 4) = Tgt(e, i - 2) + " " + Tgt(e, i - 4); });
         attempt([&] { T(e, i - 2) = ""; });
         attempt([&] { T(e, i - 1) = ", "; });
-        set_codes("8888");
+        set_codes(Seq<code::Consumed, code::Consumed>);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "rules/en_fi/forms/forms.h"
 #include "rules/en_fi/forms/forms_rules.h"
 #include "rules/en_fi/forms/inflection_table.h"
+#include "rules/vocabulary.h"
 
 #include <algorithm>
 #include <string>
@@ -82,21 +83,26 @@ void Apply_Preposition_Case(Engine& e, int& FiredFlag) {
     const int s = e.SourceIndex;
 
     // A clock time that is already "kello ..." (nine o'clock) takes no case of "at": "at" is dropped
-    if (holds([&] { return LastCodeIs(e, "90") & StartsWith(Tgt(e, i), "kello ") & LCaseEquals(Tgt(e, i - 2), "at"); })) {
+    if (holds([&] {
+            return LastCodeIs(e, code::Preposition) & StartsWith(Tgt(e, i), "kello ") &
+                   LCaseEquals(Tgt(e, i - 2), "at");
+        })) {
         attempt([&] { T(e, i - 2) = ""; });
-        e.WordClass = 8;
-        attempt([&] { Set_Code(e, i - 2, "88"); });
+        e.WordClass = cls::Adverbial;
+        attempt([&] { Set_Code(e, i - 2, code::Consumed); });
         return;
     }
     // Preposition before punctuation: a clock time after "at" takes "kello", anything else the case
-    if (holds([&] { return LastCodeIs(e, "90") & (e.WordClass != 3) & (Src(e, s + 1) != " "); })) {
+    if (holds([&] {
+            return LastCodeIs(e, code::Preposition) & (e.WordClass != cls::Verb) & (Src(e, s + 1) != " ");
+        })) {
         if (holds([&] {
                 return (Val(Tgt(e, i)) > 0) & (InStr(Tgt(e, i), ":") > 0) &
                        (LCaseEquals(Tgt(e, i - 2), "at"));
             })) {
             attempt([&] { T(e, i - 2) = "kello"; });
-            e.WordClass = 8;
-            attempt([&] { Set_Code(e, i - 2, "88"); });
+            e.WordClass = cls::Adverbial;
+            attempt([&] { Set_Code(e, i - 2, code::Consumed); });
             return;
         }
         c.Case_Ending(i - 2);
@@ -107,27 +113,34 @@ void Apply_Preposition_Case(Engine& e, int& FiredFlag) {
         // the joined sentence drops the other prepositions the case stands for; "on" it keeps as
         // the Finnish "is", so the case empties its slot (nukkuu lattialla, not "nukkuu on lattialla")
         if (holds([&] { return LCaseEquals(Tgt(e, i - 2), "on"); })) attempt([&] { T(e, i - 2) = ""; });
-        e.WordClass = 8;
-        attempt([&] { Set_Code(e, i - 2, "88"); });
+        e.WordClass = cls::Adverbial;
+        attempt([&] { Set_Code(e, i - 2, code::Consumed); });
         FiredFlag = 1;
         return;
     }
     // An inflected phrase before a word that is no noun closes its codes
-    if (holds([&] { return (Last_Two_Codes(e) == "9001") & (e.WordClass > 2) & (Tag(e, i - 2) == "pr"); })) {
-        attempt([&] { Set_Code(e, i - 4, "8888"); });
+    if (holds([&] {
+            return (Last_Two_Codes(e) == Seq<code::Preposition, code::Noun>)&(e.WordClass > cls::ProperNoun) &
+                   (Tag(e, i - 2) == tag::Prepositional);
+        })) {
+        attempt([&] { Set_Code(e, i - 4, Seq<code::Consumed, code::Consumed>); });
         return;
     }
     // An adverb in -sti after a preposition stays as it is
-    if (holds(
-            [&] { return LastCodeIs(e, "90") & (RightView(Tgt(e, i), 3) == "sti") & (e.WordClass == 5); })) {
-        e.ClassCodes += "05";
+    if (holds([&] {
+            return LastCodeIs(e, code::Preposition) & (RightView(Tgt(e, i), 3) == "sti") &
+                   (e.WordClass == cls::Adjective);
+        })) {
+        e.ClassCodes += code::Adjective;
         FiredFlag = 1;
         return;
     }
     // The same closing after a word of class 9
-    if (holds(
-            [&] { return (Last_Two_Codes(e) == "9001") & (e.WordClass > 2) & (e.PreviousWordClass == 9); })) {
-        attempt([&] { Set_Code(e, i - 4, "8888"); });
+    if (holds([&] {
+            return (Last_Two_Codes(e) == Seq<code::Preposition, code::Noun>)&(e.WordClass > cls::ProperNoun) &
+                   (e.PreviousWordClass == cls::Other);
+        })) {
+        attempt([&] { Set_Code(e, i - 4, Seq<code::Consumed, code::Consumed>); });
         return;
     }
     // A capitalised source word keeps its capital in the translation
@@ -135,17 +148,19 @@ void Apply_Preposition_Case(Engine& e, int& FiredFlag) {
     // An adjective ending in a consonant waits for its noun; a superlative the degree forms built
     // inflects as the others do
     if (holds([&] {
-            return LastCodeIs(e, "90") & (s + 2 <= e.SourceLast) &
-                   (InStr(kFinnishVowels, Right(Tgt(e, i), 1)) == 0) & (e.WordClass == 5) &
+            return LastCodeIs(e, code::Preposition) & (s + 2 <= e.SourceLast) &
+                   (InStr(kFinnishVowels, Right(Tgt(e, i), 1)) == 0) & (e.WordClass == cls::Adjective) &
                    !Is_Built_Superlative(e, Tgt(e, i));
         })) {
-        attempt([&] { SetTag(e, i, "Av"); });
-        e.ClassCodes += "01";
+        attempt([&] { SetTag(e, i, tag::AdjectiveInCase); });
+        e.ClassCodes += code::Noun;
         FiredFlag = 1;
         return;
     }
     // Preposition, adjective, noun: the adjective in the genitive, the noun inflected after it
-    if (holds([&] { return (Last_Two_Codes(e) == "9005") & (e.WordClass < 3); })) {
+    if (holds([&] {
+            return (Last_Two_Codes(e) == Seq<code::Preposition, code::Adjective>)&(e.WordClass < cls::Verb);
+        })) {
         if (holds([&] { return !InList(e.IndeclinableWords, Tgt(e, i - 2)); })) {
             e.TargetIndex = i - 2;
             Make_Genitive(e);
@@ -153,16 +168,16 @@ void Apply_Preposition_Case(Engine& e, int& FiredFlag) {
         }
         c.Case_Ending(i - 4);
         c.Fill_Table(e.PluralFlag);
-        if (holds([&] { return Tag(e, i - 2) == "Nu"; })) e.PluralFlag = 1;
+        if (holds([&] { return Tag(e, i - 2) == tag::Numeral; })) e.PluralFlag = 1;
         c.k = e.PluralFlag > 0 ? 6 : 5;
         assign(T(e, i - 2), [&] { return Tgt(e, i - 2) + enfi_chain::Join_Separator(e, i - 1) + c.Form(); });
         e.TargetIndex = std::max(i - 2, 1);
-        attempt([&] { Set_Code(e, e.TargetIndex, "01"); });
+        attempt([&] { Set_Code(e, e.TargetIndex, code::Noun); });
         FiredFlag = 1;
         return;
     }
     // A noun after an inflected noun takes the same case
-    if (Last_Two_Codes(e) == "9001") {
+    if (Last_Two_Codes(e) == Seq<code::Preposition, code::Noun>) {
         c.Case_Ending(i - 4);
         c.Fill_Table(e.PluralFlag);
         c.Check_Illative(i - 2);
@@ -171,7 +186,10 @@ void Apply_Preposition_Case(Engine& e, int& FiredFlag) {
         return;
     }
     // A noun or adjective after a preposition: the case ending on the word
-    if (holds([&] { return LastCodeIs(e, "90") & ((e.WordClass < 3) | (e.WordClass == 5)); })) {
+    if (holds([&] {
+            return LastCodeIs(e, code::Preposition) &
+                   ((e.WordClass < cls::Verb) | (e.WordClass == cls::Adjective));
+        })) {
         c.Case_Ending(i - 2);
         c.Fill_Table(e.SubjectPlural);
         c.Into_Place(i - 2);
@@ -181,8 +199,8 @@ void Apply_Preposition_Case(Engine& e, int& FiredFlag) {
             T(e, i) = "suomeen";
         else
             c.Write_Form();
-        e.ClassCodes += "01";
-        if (Src(e, e.SourceIndex + 2) == "of") attempt([&] { SetTag(e, i - 2, "pr"); });
+        e.ClassCodes += code::Noun;
+        if (Src(e, e.SourceIndex + 2) == "of") attempt([&] { SetTag(e, i - 2, tag::Prepositional); });
         // a following "or", "and" joins the phrase
         if (Src(e, e.SourceIndex + 2) == "or") {
             T(e, i) += " tai";
@@ -194,7 +212,7 @@ void Apply_Preposition_Case(Engine& e, int& FiredFlag) {
         }
         // at the end of the sentence the preposition itself goes
         if (e.SourceIndex + 2 >= e.SourceLast) attempt([&] { T(e, i - 2) = ""; });
-        attempt([&] { SetTag(e, i, "pr"); });
+        attempt([&] { SetTag(e, i, tag::Prepositional); });
         FiredFlag = 1;
         return;
     }

@@ -5,6 +5,7 @@
 #include "core/text.h"
 #include "rules/en_fi/forms/forms.h"
 #include "rules/en_fi/forms/forms_rules.h"
+#include "rules/vocabulary.h"
 
 #include <array>
 #include <string>
@@ -64,7 +65,7 @@ void Make_Ko_Question(Engine& e, int& FiredFlag) {
     auto fire = [&] { FiredFlag = 1; };
     auto mark_do_word = [&](std::string_view tag) {
         attempt([&] { SetTag(e, e.TargetIndex, std::string(tag)); });
-        e.ClassCodes += "03";
+        e.ClassCodes += code::Verb;
     };
     // the question's do, does or did: marked, the verb comes later
     if (Src(e, e.SourceLast) == "?" && e.TargetIndex == 1) {
@@ -85,7 +86,9 @@ void Make_Ko_Question(Engine& e, int& FiredFlag) {
     // the verb after a noun-like subject: verb-class do-word, noun, verb
     const int d = e.TargetIndex - 4;
     const std::string tag = d >= 1 ? Tag(e, d) : std::string();
-    if (RightView(e.ClassCodes, 4) != "0301" || e.WordClass != 3 || (tag != kDoTag && tag != kDidTag)) return;
+    if (RightView(e.ClassCodes, 4) != Seq<code::Verb, code::Noun> || e.WordClass != cls::Verb ||
+        (tag != kDoTag && tag != kDidTag))
+        return;
     std::string& w = T(e, e.TargetIndex);
     const bool front = Takes_Front_Vowels(e, w);
     const std::string_view back = e.SubjectPlural > 0 ? "vatko" : "ko";
@@ -97,7 +100,7 @@ void Make_Ko_Question(Engine& e, int& FiredFlag) {
     const int k = tag == kDoTag ? 1 : 2;
     assign(T(e, d), [&] { return Table_Form(e, w, k) + ending; });
     e.TargetIndex -= 2;
-    attempt([&] { SetTag(e, d, "  "); });
+    attempt([&] { SetTag(e, d, tag::None); });
     attempt([&] { e.SourceWords[e.SourceIndex + 1] = ", "; });
     fire();
 }
@@ -115,7 +118,7 @@ void Make_Question_Person_Suffix(Engine& e, int& FiredFlag) {
     }
     // the person ending with the clitic, in the verb's harmony
     std::string ending = "ko";
-    if (Code(e, d + 2) == "29") {
+    if (Code(e, d + 2) == code::Pronoun) {
         const std::string pronoun = LCase(Tgt(e, d + 2));
         for (const PersonEnding& row : kPersonEndings)
             if (pronoun == row.pronoun) ending = std::string(row.ending);
@@ -125,12 +128,13 @@ void Make_Question_Person_Suffix(Engine& e, int& FiredFlag) {
     }
     // a noun subject after "do", not "does" (which leaves the verb its -s mark): the subject is
     // plural and so is the verb (Do the dogs bark? -> Haukkuvatko koirat?)
-    if (Code(e, d) == "do" && Code(e, d + 2) == "01" && e.PluralFlag == 0) ending = "vatko";
+    if (Code(e, d) == code::PresentQuestion && Code(e, d + 2) == code::Noun && e.PluralFlag == 0)
+        ending = "vatko";
     const bool weak = Takes_Weak_Past_Stem(ending);
     if (Takes_Front_Vowels(e, w)) ending = Front(ending);
     int verb = kVerbParts;
     Fill_Finnish_Inflection_Table(e, verb, w);
-    const int k = Code(e, d) == "dd" ? 2 : 1;
+    const int k = Code(e, d) == code::PastQuestion ? 2 : 1;
     // the past of the first and second persons on the weak grade the present shows (näitkö,
     // otitko, teimmekö); a verb too short for its table's cut takes the table's past as it is
     std::string person_past;
@@ -150,13 +154,13 @@ void Make_Question_Person_Suffix(Engine& e, int& FiredFlag) {
         if (weak) attempt([&] { e.InflectionTable[k] = Replace(e.InflectionTable[k], "tti", "ti"); });
         assign(T(e, d), [&] { return Table_Form(e, w, k); });
     }
-    attempt([&] { Set_Code(e, d, "88"); });
-    attempt([&] { SetTag(e, d, "  "); });
+    attempt([&] { Set_Code(e, d, code::Consumed); });
+    attempt([&] { SetTag(e, d, tag::None); });
     if (!weak_past && !third_form) attempt([&] { T(e, d) = Tgt(e, d) + ending; });
     // a multiword verb: the rest stays in the verb's slot and goes on as an adverbial word
     if (!e.ExtraText.empty()) {
         w = e.ExtraText;
-        e.WordClass = 8;
+        e.WordClass = cls::Adverbial;
         return;
     }
     e.TargetIndex -= 2;

@@ -5,6 +5,7 @@
 #include "core/text.h"
 #include "rules/en_fi/forms/forms.h"
 #include "rules/en_fi/forms/forms_rules.h"
+#include "rules/vocabulary.h"
 
 #include <algorithm>
 #include <array>
@@ -57,7 +58,7 @@ void Conjugate_Verb_For_Pronoun(Engine& e) {
     // An emptied pronoun slot: the English pronoun of the source word that the first pronoun code
     // points to
     if (Tgt(e, P()).empty()) {
-        const std::string source = Src(e, First_Code(e, "29"));
+        const std::string source = Src(e, First_Code(e, code::Pronoun));
         for (std::string_view pronoun : kEnglishSubjects) {
             if (source != pronoun) continue;
             attempt([&] { T(e, P()) = source; });
@@ -95,8 +96,8 @@ void Conjugate_Verb_For_Pronoun(Engine& e) {
                    (k == 2 ? Past_Person_Form(e, verb, ending) : Present_Person_Form(e, verb, ending)) + rest;
         });
         e.TargetIndex -= 2;
-        attempt([&] { MidSet(e.ClassCodes, Len(e.ClassCodes) - 1, 2, "03"); });
-        attempt([&] { SetTag(e, e.TargetIndex, "29"); });
+        attempt([&] { MidSet(e.ClassCodes, Len(e.ClassCodes) - 1, 2, code::Verb); });
+        attempt([&] { SetTag(e, e.TargetIndex, tag::SubjectPronoun); });
     };
     switch (e.Tense) {
     case 1: // simple past: söimme
@@ -105,8 +106,8 @@ void Conjugate_Verb_For_Pronoun(Engine& e) {
     case 2: // perfect and passive: the auxiliary carries the person, the verb keeps its slot
     case 3:
         T(e, V()) = whole_verb;
-        e.ClassCodes += "03";
-        attempt([&] { SetTag(e, e.TargetIndex, "29"); });
+        e.ClassCodes += code::Verb;
+        attempt([&] { SetTag(e, e.TargetIndex, tag::SubjectPronoun); });
         return;
     case 0: // present: syömme; the third person singular lengthens the stem's last short vowel
         merge(1);
@@ -126,7 +127,7 @@ std::string_view Finnish_Subject_Pronoun(std::string_view pronoun) {
 
 void Translate_Subject_Pronoun(Engine& e, int& FiredFlag) {
     FiredFlag = 0;
-    if (e.WordClass != 3 || RightView(e.ClassCodes, 2) != "29") return;
+    if (e.WordClass != cls::Verb || RightView(e.ClassCodes, 2) != code::Pronoun) return;
     Conjugate_Verb_For_Pronoun(e);
     FiredFlag = 1;
 }

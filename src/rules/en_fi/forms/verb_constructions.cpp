@@ -6,6 +6,7 @@
 #include "core/text.h"
 #include "rules/en_fi/forms/forms.h"
 #include "rules/en_fi/forms/forms_rules.h"
+#include "rules/vocabulary.h"
 
 #include <array>
 #include <string>
@@ -93,7 +94,7 @@ constexpr PassiveSubject kPassiveSubjects[] = {
 void Subject_Pronoun_As_Passive_Object(Engine& e, int auxiliary) {
     using namespace finnish_forms;
     const int k = auxiliary - 2;
-    if (k < 1 || Code(e, k) != "29") return;
+    if (k < 1 || Code(e, k) != code::Pronoun) return;
     std::string pronoun;
     if (!assign(pronoun, [&] { return LCase(Tgt(e, k)); })) return;
     for (const PassiveSubject& row : kPassiveSubjects)
@@ -133,7 +134,7 @@ void Make_Third_Infinitive_Inessive(Engine& e, int& FiredFlag) {
         break;
     }
     slot = stem + std::string(chosen->ending) + rest;
-    e.ClassCodes += "03";
+    e.ClassCodes += code::Verb;
     FiredFlag = 1;
 }
 
@@ -153,8 +154,8 @@ void Make_Third_Infinitive_Illative(Engine& e, int& FiredFlag) {
     std::string& w = T(e, e.TargetIndex);
     if (Takes_First_Infinitive_After_To(e)) {
         attempt([&] { T(e, e.TargetIndex - 2) = ""; });
-        e.ClassCodes += "03";
-        attempt([&] { Set_Code(e, e.TargetIndex - 2, "88"); });
+        e.ClassCodes += code::Verb;
+        attempt([&] { Set_Code(e, e.TargetIndex - 2, code::Consumed); });
         FiredFlag = 1;
         return;
     }
@@ -165,8 +166,8 @@ void Make_Third_Infinitive_Illative(Engine& e, int& FiredFlag) {
     if (!e.ExtraText.empty()) w += " " + e.ExtraText;
     // the "to" goes: its slot emptied and its code "88"
     attempt([&] { T(e, e.TargetIndex - 2) = ""; });
-    e.ClassCodes += "03";
-    attempt([&] { Set_Code(e, e.TargetIndex - 2, "88"); });
+    e.ClassCodes += code::Verb;
+    attempt([&] { Set_Code(e, e.TargetIndex - 2, code::Consumed); });
     FiredFlag = 1;
 }
 
@@ -186,7 +187,7 @@ void Make_Finnish_Necessive(Engine& e) {
     // the passive past less its "iin", then the participle ending: ostettiin -> ostettava
     assign(w, [&] { return Table_Form(e, w, 6); });
     assign(w, [&] { return Left(w, Len(w) - 3) + ending; });
-    e.ClassCodes += "08";
+    e.ClassCodes += code::Adverbial;
 }
 
 void Make_Finnish_Passive(Engine& e, int& FiredFlag) {
@@ -206,7 +207,8 @@ void Make_Finnish_Passive(Engine& e, int& FiredFlag) {
         Subject_Pronoun_As_Passive_Object(e, i - 2);
         assign(T(e, i - 2), [&] { return Table_Form(e, w, 6) + e.ExtraText; });
         e.TargetIndex = i - 2;
-        assign(e.ClassCodes, [&] { return Left(e.ClassCodes, Len(e.ClassCodes) - 2) + "03"; });
+        assign(e.ClassCodes,
+               [&] { return Left(e.ClassCodes, Len(e.ClassCodes) - 2) + std::string(code::Verb); });
         FiredFlag = 1;
     };
     // has, have, had: on and the active past participle (on syönyt)

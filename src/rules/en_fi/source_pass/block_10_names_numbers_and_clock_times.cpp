@@ -6,6 +6,7 @@
 #include "rules/common/analysers_en/analysers_en.h"
 #include "rules/en_fi/source_pass/pass_lists.h"
 #include "rules/en_fi/source_pass/pass_rules.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::source_pass {
 
@@ -19,7 +20,7 @@ bool HasOrdinalEnding(std::string_view word) {
 /// "clock 5": the clock time "kello 05.00".
 Exit Translate_Clock_Time(Engine& e) {
     std::string& key = e.LookupKey;
-    Emit(e, "kello", 9);
+    Emit(e, "kello", cls::Other);
     Step_To_Next_Word(e);
     if (Len(key) == 1) key = "0" + key + ".00";
     if (Len(key) < 3) key += ".00";
@@ -36,7 +37,7 @@ Exit Translate_Ordinal(Engine& e) {
         e.SourceIndex += 2;
     }
     if (Next(e) == "century") word = Trim(Str(Val(word) - 1));
-    Emit(e, word, 1);
+    Emit(e, word, cls::Noun);
     return Exit::Emitted;
 }
 
@@ -72,7 +73,7 @@ Exit Translate_Have_Possessive(Engine& e, const HavePossessive& form) {
         return Exit::GoOn;
     }
     e.SourceIndex += 2;
-    Emit(e, text, 9);
+    Emit(e, text, cls::Other);
     return Exit::Emitted;
 }
 
@@ -91,7 +92,7 @@ Exit Apply_Name_And_Number_Rules(Engine& e, SourcePass& pass) {
         SetSrc(e, i, key);
     }
     if (InWords<kRomanNumerals>(key)) {
-        Emit(e, key, 9);
+        Emit(e, key, cls::Other);
         return Exit::Emitted;
     }
     // "10 . 5": one number again.
@@ -102,23 +103,23 @@ Exit Apply_Name_And_Number_Rules(Engine& e, SourcePass& pass) {
     }
     // A key with "xx" is kept; any other key is the one stored before the replacements.
     if (InStr(key, "xx") > 0) {
-        Emit(e, key, 9);
+        Emit(e, key, cls::Other);
         return Exit::Emitted;
     }
     key = pass.SavedKey;
 
     if (IsCasePreposition(e, key)) {
-        Emit(e, key, 90);
+        Emit(e, key, cls::Preposition);
         return Exit::Emitted;
     }
     if (key == "off" && Next(e) == "to") Step_To_Next_Word(e);
     if (Src(e, i) == "General") {
-        Emit(e, "General", 1);
+        Emit(e, "General", cls::Noun);
         return Exit::Emitted;
     }
     if (key == "founded") RewriteWord(e, "established");
     if (key == "order" && Next(e) == "to") {
-        Emit(e, "m\xE4\xE4r\xE4ys", 1);
+        Emit(e, "m\xE4\xE4r\xE4ys", cls::Noun);
         return Exit::Emitted;
     }
     if (Val(key) != 0 && HasOrdinalEnding(key)) return Translate_Ordinal(e);
@@ -134,18 +135,18 @@ Exit Apply_Name_And_Number_Rules(Engine& e, SourcePass& pass) {
         MarkGenitive(e, e.TargetIndex + 1);
         LookUp(e, 2);
         if (e.WordFound > 0) {
-            e.WordClass = 71;
+            e.WordClass = cls::Genitive;
             return Exit::Emitted;
         }
     }
     // "1066 AD", "300 BC".
     if (e.TargetIndex > 1 && IsCapitalised(Src(e, i)) && Val(Prev(e)) > 0) {
         if (Src(e, i) == "AD") {
-            Emit(e, "jK", 2);
+            Emit(e, "jK", cls::ProperNoun);
             return Exit::Emitted;
         }
         if (Src(e, i) == "BC") {
-            Emit(e, "eK", 2);
+            Emit(e, "eK", cls::ProperNoun);
             return Exit::Emitted;
         }
     }
@@ -153,15 +154,15 @@ Exit Apply_Name_And_Number_Rules(Engine& e, SourcePass& pass) {
     if (e.TargetIndex > 1 && IsCapitalised(Src(e, i)) && Trim(Src(e, i - 1)).empty() &&
         LCase(Tgt(e, e.TargetIndex - 1)) == LCase(Prev(e)) && Val(LastCode(e)) < 10 &&
         Val(Prev(e)) == 0) {
-        Emit(e, Src(e, i), 2);
+        Emit(e, Src(e, i), cls::ProperNoun);
         return Exit::Emitted;
     }
     if (Src(e, i) == "Turkey") {
-        Emit(e, "turkki", 2);
+        Emit(e, "turkki", cls::ProperNoun);
         return Exit::Emitted;
     }
     if (Src(e, i) == "WHO") {
-        Emit(e, "WHO", 2);
+        Emit(e, "WHO", cls::ProperNoun);
         return Exit::Emitted;
     }
     if (key == "have" || key == "has") {

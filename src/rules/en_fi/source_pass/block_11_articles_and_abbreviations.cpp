@@ -4,6 +4,7 @@
 // "children's", "no") and "to have" after a verb in the past.
 #include "rules/en_fi/source_pass/pass_lists.h"
 #include "rules/en_fi/source_pass/pass_rules.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::source_pass {
 
@@ -16,7 +17,7 @@ Exit Translate_By_Ing(Engine& e) {
     if (e.WordFound == 0) LookUp(e, 3, "e");
     if (e.WordFound == 0) LookUp(e, 4);
     if (e.WordFound == 0) return Exit::GoOn;
-    if (e.WordClass == 3) {
+    if (e.WordClass == cls::Verb) {
         e.IngFlag = 1;
         return Exit::Emitted;
     }
@@ -35,11 +36,11 @@ Exit Apply_Article_And_Abbreviation_Rules(Engine& e, SourcePass&) {
     // to the separator.
     if (Val(key) != 0) {
         const std::string number = word_stage::NumberAsTyped(key);
-        Emit(e, EndsWith(number, ")") ? Left(number, Len(number) - 1) : number, 1);
+        Emit(e, EndsWith(number, ")") ? Left(number, Len(number) - 1) : number, cls::Noun);
         return Exit::Emitted;
     }
     if (key == "men") {
-        Emit(e, "mies", 1);
+        Emit(e, "mies", cls::Noun);
         e.PluralFlag = 1;
         return Exit::Emitted;
     }
@@ -69,30 +70,30 @@ Exit Apply_Article_And_Abbreviation_Rules(Engine& e, SourcePass&) {
         Step_To_Next_Word(e);
     }
     if (key == "means" && i > 2 && LCaseEquals(Prev(e), "the")) {
-        Emit(e, "varat", 2);
+        Emit(e, "varat", cls::ProperNoun);
         return Exit::Emitted;
     }
     if (Src(e, i) == "Please") {
-        Emit(e, "ole hyv\xE4 ja", 9);
+        Emit(e, "ole hyv\xE4 ja", cls::Other);
         return Exit::Emitted;
     }
     if (LCaseEquals(Src(e, i), "children's")) {
-        Emit(e, "lapsi", 1);
+        Emit(e, "lapsi", cls::Noun);
         MarkGenitive(e, e.TargetIndex);
         e.PluralFlag = 1;
         return Exit::Emitted;
     }
     if (key == "no") {
-        Emit(e, "ei", 9);
+        Emit(e, "ei", cls::Other);
         return Exit::Emitted;
     }
     if (key == "primaries") {
-        Emit(e, "esikoulu", 1);
+        Emit(e, "esikoulu", cls::Noun);
         e.PluralFlag = 1;
         return Exit::Emitted;
     }
     // "seemed to have gone": "to" and "have" get no words after a verb in the past.
-    if (key == "to" && Next(e) == "have" && LastCodeIs(e, "03") &&
+    if (key == "to" && Next(e) == "have" && LastCodeIs(e, code::Verb) &&
         holds([&] { return LeftView(TagAt(e, e.TargetIndex - 1), 1) == "3"; })) {
         if (i + 4 > e.SourceLast) {
             i += 2;

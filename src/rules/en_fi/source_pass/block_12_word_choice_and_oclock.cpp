@@ -7,6 +7,7 @@
 #include "rules/en_fi/forms/forms.h"
 #include "rules/en_fi/source_pass/pass_lists.h"
 #include "rules/en_fi/source_pass/pass_rules.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::source_pass {
 
@@ -61,7 +62,7 @@ Exit Translate_Time_Adverbial(Engine& e, std::string_view determiner, std::strin
     std::string noun = Tgt(e, e.TargetIndex);
     if (!ending.empty()) noun = Singular_Case_Form(e, noun, std::string(ending));
     SetTgt(e, e.TargetIndex, std::string(determiner) + noun);
-    e.WordClass = 8;
+    e.WordClass = cls::Adverbial;
     e.PluralFlag = 0;
     e.SourceIndex = noun_at;
     // "all night long": the "long" is in the "koko"
@@ -77,77 +78,77 @@ Exit Apply_Word_Choice_Rules(Engine& e, SourcePass&) {
     const int i = e.SourceIndex;
 
     if (key == "around" && Val(Next(e)) != 0) {
-        Emit(e, "noin", 5);
+        Emit(e, "noin", cls::Adjective);
         return Exit::Emitted;
     }
     if (key == "string" && Next(e) == "of") {
-        Emit(e, "joukko", 1);
+        Emit(e, "joukko", cls::Noun);
         return Exit::Emitted;
     }
-    if (key == "worth" && Val(Next(e)) > 0 && LastCodeIs(e, "01")) {
-        Emit(e, "arvo", 1);
+    if (key == "worth" && Val(Next(e)) > 0 && LastCodeIs(e, code::Noun)) {
+        Emit(e, "arvo", cls::Noun);
         return Exit::Emitted;
     }
     if (key == "remains" && i > 2 && InWordsLower<kPossessiveDeterminers>(Prev(e))) {
-        Emit(e, "j\xE4\xE4nn\xF6s", 1);
+        Emit(e, "j\xE4\xE4nn\xF6s", cls::Noun);
         e.PluralFlag = 1;
         return Exit::Emitted;
     }
     // "I saw": the verb, not the tool.
     if (key == "saw" && i > 2 && !InWordsLower<" a the ">(Prev(e))) {
-        Emit(e, "n\xE4hd\xE4", 3);
+        Emit(e, "n\xE4hd\xE4", cls::Verb);
         e.Tense = 1;
         return Exit::Emitted;
     }
     if (key == "may" && Src(e, i) == "May" && i > 2) {
-        Emit(e, "toukokuu", 1);
+        Emit(e, "toukokuu", cls::Noun);
         return Exit::Emitted;
     }
     if (key == "major" && Src(e, i) == "Major") {
-        Emit(e, "majuri", 1);
+        Emit(e, "majuri", cls::Noun);
         return Exit::Emitted;
     }
     if (Src(e, i) == "General" && i > 1) {
-        Emit(e, "kenraali", 1);
+        Emit(e, "kenraali", cls::Noun);
         return Exit::Emitted;
     }
     if (key == "counts" && i > 2 && Val(Prev(e)) > 0) {
-        Emit(e, "syyte", 1);
+        Emit(e, "syyte", cls::Noun);
         e.PluralFlag = 1;
         return Exit::Emitted;
     }
     // "is due": expected.
     if (key == "due" && i > 2 && Next(e) != "to" && InWords<" am is are was were be been ">(Prev(e))) {
-        Emit(e, "odottaa", 3);
+        Emit(e, "odottaa", cls::Verb);
         e.Tense = 1;
         return Exit::Emitted;
     }
     if (Src(e, i) == "march") {
-        Emit(e, "marssi", 1);
+        Emit(e, "marssi", cls::Noun);
         return Exit::Emitted;
     }
     // "of" after a verb in the present is "from", unless the verb was an -ing form.
-    if (LastCodeIs(e, "03") && key == "of" && e.PreviousTense == 0 &&
-        holds([&] { return TagAt(e, e.TargetIndex - 1) != "44"; }))
+    if (LastCodeIs(e, code::Verb) && key == "of" && e.PreviousTense == 0 &&
+        holds([&] { return TagAt(e, e.TargetIndex - 1) != tag::IngForm; }))
         RewriteWord(e, "from");
     if (Src(e, i) == "Miss") {
-        Emit(e, "Neiti", 1);
+        Emit(e, "Neiti", cls::Noun);
         return Exit::Emitted;
     }
     if ((Src(e, i) == "lots" || Src(e, i) == "lot") && Next(e) == "of") {
-        Emit(e, "paljon", 5);
+        Emit(e, "paljon", cls::Adjective);
         return Exit::Emitted;
     }
     if (Src(e, i) == "interest" && i > 2 && LCaseEquals(Prev(e), "the")) {
-        Emit(e, "korko", 2);
+        Emit(e, "korko", cls::ProperNoun);
         return Exit::Emitted;
     }
     if (key == "ie") {
-        Emit(e, "se on", 9);
+        Emit(e, "se on", cls::Other);
         return Exit::Emitted;
     }
     if (key == "eg") {
-        Emit(e, "esimerkiksi", 9);
+        Emit(e, "esimerkiksi", cls::Other);
         return Exit::Emitted;
     }
     if (key == "o'clock" && e.TargetIndex > 1) return Translate_O_Clock(e);

@@ -8,6 +8,7 @@
 #include "rules/en_fi/source_pass/pass_lists.h"
 #include "rules/en_fi/source_pass/pass_rules.h"
 #include "rules/en_fi/source_pass/two_letter_words.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::source_pass {
 
@@ -70,22 +71,24 @@ Exit Translate_Number_Compound(Engine& e, SourcePass& pass, int dash) {
 Exit Translate_Age_Adjective(Engine& e, int dash) {
     const std::string& key = e.LookupKey;
     const std::string number = Left(key, dash);
-    Emit(e, number + "vuotias", 1);
+    Emit(e, number + "vuotias", cls::Noun);
     if (EndsWith(key, "s")) {
         SetTgt(e, e.TargetIndex, number + "vuotiaita");
-        e.WordClass = 2;
+        e.WordClass = cls::ProperNoun;
     }
-    if (!LastCodeIs(e, "90")) return Exit::Emitted;
+    if (!LastCodeIs(e, code::Preposition)) return Exit::Emitted;
 
     std::string form;
     const std::string preposition = LCase(e.TargetWords.get(e.TargetIndex - 2));
-    if (preposition == "to") form = e.WordClass == 1 ? "vuotiaalle" : e.WordClass == 2 ? "vuotiaille" : "";
-    if (preposition == "from") form = e.WordClass == 1 ? "vuotiaalta" : e.WordClass == 2 ? "vuotiailta" : "";
+    if (preposition == "to")
+        form = e.WordClass == cls::Noun ? "vuotiaalle" : e.WordClass == cls::ProperNoun ? "vuotiaille" : "";
+    if (preposition == "from")
+        form = e.WordClass == cls::Noun ? "vuotiaalta" : e.WordClass == cls::ProperNoun ? "vuotiailta" : "";
     if (!form.empty()) {
         e.TargetIndex -= 2;
         SetTgt(e, e.TargetIndex, number + form);
         e.ClassCodes = CutRight(e.ClassCodes, 2);
-        e.WordClass = 8;
+        e.WordClass = cls::Adverbial;
     }
     return Exit::Emitted;
 }
@@ -104,7 +107,7 @@ bool Opens_Dictionary_Phrase(Engine& e) {
 Exit Translate_Possessive(Engine& e) {
     e.PossessiveStripFlag = 1;
     LookUp(e, 2);
-    if (e.WordFound > 0 && e.WordClass < 3) {
+    if (e.WordFound > 0 && e.WordClass < cls::Verb) {
         MarkGenitive(e, e.TargetIndex);
         return Exit::Emitted;
     }
@@ -127,7 +130,7 @@ Exit Keep_Auxiliary(Engine& e) {
         Withdraw(e);
         return Exit::Nothing;
     }
-    Emit(e, Src(e, e.SourceIndex), 95);
+    Emit(e, Src(e, e.SourceIndex), cls::Auxiliary);
     return Exit::Emitted;
 }
 
@@ -155,7 +158,7 @@ Exit Apply_Closed_Class_Rules(Engine& e, SourcePass& pass) {
     if (row != nullptr) {
         const bool negated = Src(e, i + 3) == " " && Src(e, i + 4) == "not";
         i += negated ? 4 : word_follows ? 2 : 0;
-        Emit(e, std::string(negated ? row->negated : row->finnish), 9);
+        Emit(e, std::string(negated ? row->negated : row->finnish), cls::Other);
         return Exit::Emitted;
     }
     // "There" and a be-form opening the sentence say that something is somewhere: the Finnish
@@ -166,7 +169,7 @@ Exit Apply_Closed_Class_Rules(Engine& e, SourcePass& pass) {
         !LCaseEquals(Src(e, i + 4), "not")) {
         const bool past = InWordsLower<" was were ">(Src(e, i + 2));
         i += 2;
-        Emit(e, past ? "oli" : "on", 9);
+        Emit(e, past ? "oli" : "on", cls::Other);
         if (past) e.Tense = 1;
         return Exit::Emitted;
     }
@@ -186,7 +189,7 @@ Exit Apply_Closed_Class_Rules(Engine& e, SourcePass& pass) {
     // Periods and ages in years: "5-year" and "10-year-old".
     const bool starts_with_number = InCharacterList("123456789", Left(key, 1));
     if (starts_with_number && EndsWith(key, "-year")) {
-        Emit(e, Left(key, InStr(key, "-")) + "vuosi", 1);
+        Emit(e, Left(key, InStr(key, "-")) + "vuosi", cls::Noun);
         return Exit::Emitted;
     }
     if (starts_with_number && InStr(key, "-year-") > 0) return Translate_Age_Adjective(e, InStr(key, "-"));
@@ -201,7 +204,7 @@ Exit Apply_Closed_Class_Rules(Engine& e, SourcePass& pass) {
     // gives it the subject's person), never a form of "tehdä"; the "not" is passed over.
     if (InWords<" do does did ">(key) && i > 2 && Src(e, i + 1) == " " && Next(e) == "not") {
         i += 2;
-        Emit(e, "ei", 78);
+        Emit(e, "ei", cls::Negation);
         return Exit::Emitted;
     }
     // The other forms of "do" are left to the word stage.
@@ -214,20 +217,20 @@ Exit Apply_Closed_Class_Rules(Engine& e, SourcePass& pass) {
     // chain, as typed.
     if (InWords<kAuxiliaries>(key) && e.WordFound == 0) return Keep_Auxiliary(e);
     if (InWords<kKeptPrepositions>(key) && e.WordFound == 0) {
-        Emit(e, Src(e, i), key == "of" ? 91 : 90);
+        Emit(e, Src(e, i), key == "of" ? cls::OfLink : cls::Preposition);
         return Exit::Emitted;
     }
     if (InWords<kPersonalPronouns>(key) && e.WordFound == 0) {
-        Emit(e, Src(e, i), 29);
+        Emit(e, Src(e, i), cls::Pronoun);
         return Exit::Emitted;
     }
     if (InWords<kPossessiveDeterminers>(key) && e.WordFound == 0) {
-        Emit(e, Src(e, i), 98);
+        Emit(e, Src(e, i), cls::Possessive);
         return Exit::Emitted;
     }
     // A chemist's name that is no plural.
     if (Src(e, i) == "Boots") {
-        Emit(e, Src(e, i), 1);
+        Emit(e, Src(e, i), cls::Noun);
         return Exit::Emitted;
     }
     // Two-letter words and abbreviations.

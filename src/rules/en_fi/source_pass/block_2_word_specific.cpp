@@ -4,6 +4,7 @@
 // genitive endings "'s" and "s'".
 #include "rules/en_fi/source_pass/pass_lists.h"
 #include "rules/en_fi/source_pass/pass_rules.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::source_pass {
 
@@ -61,11 +62,11 @@ Exit Join_Compass_Name(Engine& e) {
         if (e.WordFound > 0) {
             MarkGenitive(e, e.TargetIndex);
             e.SourceIndex += 2;
-            e.WordClass = 2;
+            e.WordClass = cls::ProperNoun;
             return Exit::Emitted;
         }
     }
-    Emit(e, Src(e, i) + " " + name, 2);
+    Emit(e, Src(e, i) + " " + name, cls::ProperNoun);
     e.SourceIndex += 2;
     return Exit::Emitted;
 }
@@ -77,7 +78,7 @@ Exit Translate_Plural_Genitive(Engine& e) {
     if (e.WordFound == 0) LookUp(e, 1, "y");
     if (e.WordFound == 0) return Exit::GoOn;
     e.PluralFlag = 1;
-    e.WordClass = 71;
+    e.WordClass = cls::Genitive;
     MarkGenitive(e, e.TargetIndex);
     SetSrc(e, e.SourceIndex + 1, " ");
     SetSrc(e, e.SourceIndex, e.CurrentSourceWord);
@@ -92,17 +93,17 @@ Exit Apply_Word_Specific_Rules(Engine& e, SourcePass&) {
 
     // "a can" is a tin.
     if (key == "can" && i > 2 && holds([&] { return InWords<kArticles>(Prev(e)); })) {
-        Emit(e, "t\xF6lkki", 1);
+        Emit(e, "t\xF6lkki", cls::Noun);
         return Exit::Emitted;
     }
     // "3 lives": lives counted.
     if (key == "lives" && i > 2 && holds([&] { return Val(Prev(e)) != 0; })) {
-        Emit(e, "henki\xE4", 2);
+        Emit(e, "henki\xE4", cls::ProperNoun);
         return Exit::Emitted;
     }
     // "thanks for" is thanks from. (Only after a word: a mark passed through before the first
     // word has the code "09" too, and the read of the word before would fault there.)
-    if (i > 2 && LastCodeIs(e, "09") &&
+    if (i > 2 && LastCodeIs(e, code::Other) &&
         holds([&] { return (key == "for") & (LCaseEquals(Prev(e), "thanks")); }))
         RewriteWord(e, "from");
     // "a to z": the whole range as one word.
@@ -110,13 +111,13 @@ Exit Apply_Word_Specific_Rules(Engine& e, SourcePass&) {
         i += 4;
         key = "a-z";
         SetSrc(e, i, "A-Z");
-        Emit(e, "A-Z", 9);
+        Emit(e, "A-Z", cls::Other);
         return Exit::Emitted;
     }
     // "run by": managed by.
     if (holds([&] { return (key == "run") & (Next(e) == "by"); })) {
         i += 2;
-        Emit(e, "hoidetuna", 61);
+        Emit(e, "hoidetuna", cls::Article);
         return Exit::Emitted;
     }
     // Court language from here on.
@@ -126,7 +127,7 @@ Exit Apply_Word_Specific_Rules(Engine& e, SourcePass&) {
     if (Src(e, i) == "Tube" && e.TargetIndex > 1) RewriteWord(e, "metro");
     if (key == "trialled") RewriteWord(e, "tried");
     // "might" after a noun is the modal; a position before the first tag lets the test pass.
-    if (LastCodeIs(e, "01") && key == "might" &&
+    if (LastCodeIs(e, code::Noun) && key == "might" &&
         holds([&] { return Mid(e.WordTags, e.TargetIndex - 2, 1) != "g"; }))
         RewriteWord(e, "may");
     // "around" before an amount is about.
@@ -134,54 +135,54 @@ Exit Apply_Word_Specific_Rules(Engine& e, SourcePass&) {
         RewriteWord(e, "about");
     // In court language an offence is a crime.
     if (e.TopicCode == 5 && key == "offence") {
-        Emit(e, "rikomus", 1);
+        Emit(e, "rikomus", cls::Noun);
         return Exit::Emitted;
     }
     // "The Times" inside a sentence is the newspaper.
     if (Src(e, i) == "Times" && e.TargetIndex > 1) {
-        Emit(e, "Times", 2);
+        Emit(e, "Times", cls::ProperNoun);
         return Exit::Emitted;
     }
     if (key == "authorities") {
-        Emit(e, "viranomainen", 1);
+        Emit(e, "viranomainen", cls::Noun);
         e.PluralFlag = 1;
         return Exit::Emitted;
     }
     if (key == "lives") Read_Lives(e);
     // One-word headlines.
     if (Src(e, i) == "Live" && e.SourceLast < 3) {
-        Emit(e, "suora", 5);
+        Emit(e, "suora", cls::Adjective);
         return Exit::Emitted;
     }
     if (Src(e, i) == "Local" && e.SourceLast < 3) {
-        Emit(e, "paikallinen", 5);
+        Emit(e, "paikallinen", cls::Adjective);
         return Exit::Emitted;
     }
     // "yesterday's" and the other days' genitives are adjectives.
     for (const DayGenitive& day : kDayGenitives) {
         if (key != day.english) continue;
-        Emit(e, std::string(day.finnish), 5);
+        Emit(e, std::string(day.finnish), cls::Adjective);
         MarkGenitive(e, e.TargetIndex);
         return Exit::Emitted;
     }
     // "a number of" is an amount.
     if (key == "number" && i > 2 &&
         holds([&] { return (Next(e) == "of") & InWordsLower<kArticlesBeforeNumber>(Prev(e)); })) {
-        Emit(e, "m\xE4\xE4r\xE4", 1);
+        Emit(e, "m\xE4\xE4r\xE4", cls::Noun);
         return Exit::Emitted;
     }
     // "wounded in": a passive.
     if (holds([&] { return (key == "wounded") & (Next(e) == "in"); })) {
-        Emit(e, "haavoittaa", 3);
+        Emit(e, "haavoittaa", cls::Verb);
         e.Tense = 3;
         return Exit::Emitted;
     }
     if (holds([&] { return (key == "with") & (Next(e) == "US"); })) {
-        Emit(e, "kanssa", 61);
+        Emit(e, "kanssa", cls::Article);
         return Exit::Emitted;
     }
     if (key == "public" && i > 2 && holds([&] { return Prev(e) == "a"; })) {
-        Emit(e, "julkinen", 5);
+        Emit(e, "julkinen", cls::Adjective);
         return Exit::Emitted;
     }
     // "over the past years" is during the last years.
@@ -195,13 +196,13 @@ Exit Apply_Word_Specific_Rules(Engine& e, SourcePass&) {
     // Counts of a charge: "two counts".
     if (InWords<kCountNouns>(key) && i > 2 &&
         holds([&] { return IsNumberWord(e, Prev(e)) | (Val(Next(e)) > 0) | (Prev(e) == "one"); })) {
-        Emit(e, "syyte", 1);
+        Emit(e, "syyte", cls::Noun);
         if (holds([&] { return Prev(e) != "one"; })) e.PluralFlag = 1;
         return Exit::Emitted;
     }
     // A numbered phase.
     if (key == "phase" && holds([&] { return IsNumberWord(e, Next(e)) | (Val(Next(e)) > 0); })) {
-        Emit(e, "vaihe", 1);
+        Emit(e, "vaihe", cls::Noun);
         return Exit::Emitted;
     }
     // "co-operation": a joint something.
@@ -212,13 +213,13 @@ Exit Apply_Word_Specific_Rules(Engine& e, SourcePass&) {
     if (holds([&] { return (key == "ahead") & (Next(e) == "of"); })) RewriteWord(e, "before");
     // A preposition stays in English, and a clock time after it is read.
     if (IsCasePreposition(e, key)) {
-        Emit(e, key, 90);
+        Emit(e, key, cls::Preposition);
         Read_Clock_Time(e);
         return Exit::Emitted;
     }
     // "drug-related": related to drugs.
     if (EndsWith(key, "-related") && Look_Up_Instead(e, CutRight(key, 8))) {
-        e.WordClass = 5;
+        e.WordClass = cls::Adjective;
         SetTgt(e, e.TargetIndex, Tgt(e, e.TargetIndex) + "-liittyv\xE4");
         return Exit::Emitted;
     }
@@ -236,10 +237,10 @@ Exit Apply_Word_Specific_Rules(Engine& e, SourcePass&) {
         holds([&] { return IsCapitalised(Next(e)) & (Val(Next(e)) == 0); }))
         return Join_Compass_Name(e);
     // A colon after the previous noun is dropped.
-    if (LastCodeIs(e, "01") && holds([&] { return EndsWith(Prev(e), ":"); }))
+    if (LastCodeIs(e, code::Noun) && holds([&] { return EndsWith(Prev(e), ":"); }))
         SetSrc(e, i - 2, CutRight(Prev(e), 1));
     // "means" after a verb is ways.
-    if (key == "means" && e.PreviousWordClass == 3) RewriteWord(e, "ways");
+    if (key == "means" && e.PreviousWordClass == cls::Verb) RewriteWord(e, "ways");
     // "boys'": the genitive plural.
     if (EndsWith(key, "s") && holds([&] { return StartsWith(Src(e, i + 1), "'"); }))
         return Translate_Plural_Genitive(e);

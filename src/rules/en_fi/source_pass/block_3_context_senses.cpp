@@ -8,6 +8,7 @@
 #include "rules/en_fi/source_pass/names.h"
 #include "rules/en_fi/source_pass/pass_lists.h"
 #include "rules/en_fi/source_pass/pass_rules.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::source_pass {
 
@@ -47,12 +48,12 @@ Exit Read_Back(Engine& e) {
 Exit Translate_Decade(Engine& e) {
     const int in_slot = e.TargetIndex - 1;
     SetTgt(e, in_slot, CutRight(e.LookupKey, 1) + "-luvulla");
-    attempt([&] { MidSet(e.ClassCodes, in_slot, 2, "09"); });
+    attempt([&] { MidSet(e.ClassCodes, in_slot, 2, code::Other); });
     if (!WordFollows(e)) {
         e.TargetIndex = in_slot;
         e.ClassCodes = CutRight(e.ClassCodes, 2);
         e.WordFound = 1;
-        e.WordClass = 9;
+        e.WordClass = cls::Other;
         return Exit::Emitted;
     }
     e.SourceIndex += 2;
@@ -64,7 +65,7 @@ Exit Translate_Decade(Engine& e) {
 /// "'s" makes it a genitive. Only words of this sentence are joined: the first wherever it
 /// stands, each further one only while a token follows it.
 Exit Join_Title(Engine& e) {
-    Emit(e, Src(e, e.SourceIndex), 1);
+    Emit(e, Src(e, e.SourceIndex), cls::Noun);
     if (!WordFollows(e)) return Exit::Emitted;
     while (IsCapitalised(Src(e, e.SourceIndex + 2))) {
         const std::string joined = Tgt(e, e.TargetIndex) + " " + Src(e, e.SourceIndex + 2);
@@ -87,7 +88,7 @@ Exit Join_Title(Engine& e) {
 Exit Read_Third_Person_Verb(Engine& e) {
     std::string& key = e.LookupKey;
     if (e.SourceIndex < 3 || !EndsWith(key, "s") || EndsWith(key, "ss") || EndsWith(key, "'s")) return Exit::GoOn;
-    if (InWords<" does has was is ">(key) || !LastCodeIs(e, "29")) return Exit::GoOn;
+    if (InWords<" does has was is ">(key) || !LastCodeIs(e, code::Pronoun)) return Exit::GoOn;
     if (!holds([&] { return InWordsLower<" he she it ">(Prev(e)) & (Src(e, e.SourceIndex - 1) == " "); }))
         return Exit::GoOn;
     const std::string saved = key;
@@ -102,7 +103,7 @@ Exit Read_Third_Person_Verb(Engine& e) {
         if (!EndsWith(saved, b.tail)) continue;
         key = saved;
         LookUp(e, b.cut, b.ending);
-        if (e.WordFound > 0 && e.WordClass != 3) Withdraw(e);
+        if (e.WordFound > 0 && e.WordClass != cls::Verb) Withdraw(e);
         if (e.WordFound > 0) {
             e.PreferVerbSense = 0;
             e.PluralFlag = 1;
@@ -135,7 +136,7 @@ Exit Read_Verb_After_Do_And_Subject(Engine& e) {
     e.PreferVerbSense = 1;
     LookUp(e, 0);
     e.PreferVerbSense = 0;
-    if (e.WordFound > 0 && e.WordClass != 3) Withdraw(e);
+    if (e.WordFound > 0 && e.WordClass != cls::Verb) Withdraw(e);
     if (e.WordFound == 0) return Exit::GoOn;
     if (LCaseEquals(do_word, "does")) e.PluralFlag = 1;
     if (LCaseEquals(do_word, "did")) e.Tense = 1;
@@ -149,24 +150,24 @@ Exit Apply_Context_Sense_Rules(Engine& e, SourcePass&) {
     int& i = e.SourceIndex;
 
     // "their turf" is their territory.
-    if ((key == "turf" || key == "patch") && LastCodeIs(e, "98")) RewriteWord(e, "territory");
+    if ((key == "turf" || key == "patch") && LastCodeIs(e, code::Possessive)) RewriteWord(e, "territory");
     // "blood shed" is blood leaked.
     if (key == "shed" && e.TargetIndex > 1 && holds([&] { return Prev(e) == "blood"; })) {
         RewriteWord(e, "leaked");
         e.Tense = 3;
     }
     // "back" after a plural noun that is no genitive is a verb.
-    if (LastCodeIs(e, "01") && key == "back" && e.SubjectPlural > 0 &&
+    if (LastCodeIs(e, code::Noun) && key == "back" && e.SubjectPlural > 0 &&
         holds([&] { return e.GenitiveMarks[e.TargetIndex - 1] == 0; })) {
         if (Read_Back(e) == Exit::Nothing) return Exit::Nothing;
     }
     // The town of Reading and the World Health Organization.
     if (Src(e, i) == "Reading" && e.TargetIndex > 1) {
-        Emit(e, Src(e, i), 2);
+        Emit(e, Src(e, i), cls::ProperNoun);
         return Exit::Emitted;
     }
     if (Src(e, i) == "WHO") {
-        Emit(e, Src(e, i), 2);
+        Emit(e, Src(e, i), cls::ProperNoun);
         return Exit::Emitted;
     }
     // "Sign in." is register: "sign" gets no word of its own.
@@ -178,7 +179,7 @@ Exit Apply_Context_Sense_Rules(Engine& e, SourcePass&) {
     }
     // "head for" is to set off.
     if ((key == "head" || key == "headed") && holds([&] { return (Next(e) == "to") | (Next(e) == "for"); })) {
-        Emit(e, "l\xE4hte\xE4", 3);
+        Emit(e, "l\xE4hte\xE4", cls::Verb);
         if (key == "headed") e.Tense = 1;
         return Exit::Emitted;
     }
@@ -202,7 +203,7 @@ Exit Apply_Context_Sense_Rules(Engine& e, SourcePass&) {
         e.PreferVerbSense = 1;
         LookUp(e, 0);
         e.PreferVerbSense = 0;
-        if (e.WordFound > 0 && e.WordClass != 3) Withdraw(e);
+        if (e.WordFound > 0 && e.WordClass != cls::Verb) Withdraw(e);
         if (e.WordFound > 0) return Exit::Emitted;
     }
     // "like" before "to" and a verb is "tykätä" with the first infinitive (I like to read:
@@ -210,7 +211,7 @@ Exit Apply_Context_Sense_Rules(Engine& e, SourcePass&) {
     // conditional's "haluaisi".
     if (InWords<" like likes liked ">(key) && i > 2 &&
         holds([&] { return (Next(e) == "to") & !InWordsLower<" would 'd ">(Prev(e)); })) {
-        Emit(e, "tyk\xE4t\xE4", 3);
+        Emit(e, "tyk\xE4t\xE4", cls::Verb);
         if (key == "liked") e.Tense = 1;
         if (key == "likes") e.PluralFlag = 1;
         return Exit::Emitted;
@@ -219,10 +220,10 @@ Exit Apply_Context_Sense_Rules(Engine& e, SourcePass&) {
     // autoja, not "moni autoja"); "how many" (kuinka monta), "many of", "many" after a
     // preposition (in many languages) and "many" as a word of its own (Many were late) are left
     // to the look-up.
-    if (key == "many" && WordFollows(e) && Src(e, i + 1) == " " && !LastCodeIs(e, "90") &&
+    if (key == "many" && WordFollows(e) && Src(e, i + 1) == " " && !LastCodeIs(e, code::Preposition) &&
         !holds([&] { return InWordsLower<kAuxiliaries>(Next(e)) | InWordsLower<" of how ">(Next(e)); }) &&
         !(i > 2 && holds([&] { return InWordsLower<" how the ">(Prev(e)); }))) {
-        Emit(e, "paljon", 8);
+        Emit(e, "paljon", cls::Adverbial);
         return Exit::Emitted;
     }
     if (Read_Third_Person_Verb(e) == Exit::Emitted) return Exit::Emitted;
@@ -231,11 +232,11 @@ Exit Apply_Context_Sense_Rules(Engine& e, SourcePass&) {
     // adverb of the place: go home -> mennä kotiin, stay home -> olla kotona.
     if (key == "home" && i > 2 && holds([&] { return Src(e, i - 1) == " "; })) {
         if (holds([&] { return InWordsLower<kMotionVerbForms>(Prev(e)); })) {
-            Emit(e, "kotiin", 8);
+            Emit(e, "kotiin", cls::Adverbial);
             return Exit::Emitted;
         }
         if (holds([&] { return InWordsLower<kStayVerbForms>(Prev(e)); })) {
-            Emit(e, "kotona", 8);
+            Emit(e, "kotona", cls::Adverbial);
             return Exit::Emitted;
         }
     }
@@ -253,21 +254,22 @@ Exit Apply_Context_Sense_Rules(Engine& e, SourcePass&) {
                    InWordsLower<kMotionVerbForms>(verb);
         })) {
         Look_Up_Nominal(e, 0);
-        if (e.WordFound > 0 && e.WordClass < 3 && holds([&] { return Is_Place_One_Is_Inside(Tgt(e, e.TargetIndex)); }))
+        if (e.WordFound > 0 && e.WordClass < cls::Verb &&
+            holds([&] { return Is_Place_One_Is_Inside(Tgt(e, e.TargetIndex)); }))
             return Exit::Emitted;
         if (e.WordFound > 0) Withdraw(e);
     }
     // Names and abbreviations kept as typed.
     if (Src(e, i) == kKeptGivenName && i > 2) {
-        Emit(e, Src(e, i), 2);
+        Emit(e, Src(e, i), cls::ProperNoun);
         return Exit::Emitted;
     }
     if (InWords<kKeptAbbreviations>(Src(e, i)) || Src(e, i) == kKeptSurname) {
-        Emit(e, Src(e, i), 2);
+        Emit(e, Src(e, i), cls::ProperNoun);
         return Exit::Emitted;
     }
     if (InWords<kKeptGenitives>(Src(e, i))) {
-        Emit(e, Src(e, i), 2);
+        Emit(e, Src(e, i), cls::ProperNoun);
         MarkGenitive(e, e.TargetIndex);
         return Exit::Emitted;
     }
@@ -282,8 +284,9 @@ Exit Apply_Context_Sense_Rules(Engine& e, SourcePass&) {
         if (e.WordFound > 0) Withdraw(e);
     }
     // "lives" after a preposition is the plural of "life".
-    if (key == "lives" && i > 2 &&
-        holds([&] { return LastCodeIs(e, "90") | LastCodeIs(e, "91") | (Prev(e) == "of"); }))
+    if (key == "lives" && i > 2 && holds([&] {
+            return LastCodeIs(e, code::Preposition) | LastCodeIs(e, code::OfLink) | (Prev(e) == "of");
+        }))
         RewriteWord(e, "lifes");
     // Source words rewritten for the later stages; the key follows in the next block. A word
     // that no row names is rewritten by none (each row then sees the word as it was).
@@ -297,10 +300,10 @@ Exit Apply_Context_Sense_Rules(Engine& e, SourcePass&) {
     }
     if (holds([&] { return (Src(e, i) == "head") & (Next(e) == "of"); })) SetSrc(e, i, "leader");
     // "set alight" is set afire.
-    if (Src(e, i) == "alight" && RightView(e.ClassCodes, 4) == "0301" &&
+    if (Src(e, i) == "alight" && RightView(e.ClassCodes, 4) == Seq<code::Verb, code::Noun> &&
         holds([&] { return Src(e, i - 4) == "set"; }))
         SetSrc(e, i, "afire");
-    if (Src(e, i) == "lives" && LastCodeIs(e, "90")) SetSrc(e, i, "lifes");
+    if (Src(e, i) == "lives" && LastCodeIs(e, code::Preposition)) SetSrc(e, i, "lifes");
     // "the interest of" is the benefit of.
     if (key == "interest" && i > 2 && holds([&] { return (Next(e) == "of") & (Prev(e) == "the"); }))
         SetSrc(e, i, "benefit");

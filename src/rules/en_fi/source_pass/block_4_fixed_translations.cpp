@@ -5,6 +5,7 @@
 #include "rules/en_fi/source_pass/names.h"
 #include "rules/en_fi/source_pass/pass_lists.h"
 #include "rules/en_fi/source_pass/pass_rules.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::source_pass {
 
@@ -26,7 +27,7 @@ Exit Join_Miss_And_Name(Engine& e) {
         SetSrc(e, name_slot, CutRight(Src(e, name_slot), 2));
         MarkGenitive(e, e.TargetIndex + 1);
     }
-    Emit(e, Src(e, e.SourceIndex) + " " + Src(e, name_slot), 2);
+    Emit(e, Src(e, e.SourceIndex) + " " + Src(e, name_slot), cls::ProperNoun);
     e.SourceIndex += 2;
     return Exit::Emitted;
 }
@@ -42,13 +43,13 @@ Exit Apply_Fixed_Translation_Rules(Engine& e, SourcePass& pass) {
 
     // Genitives of the word after a decade, which the earlier genitive rules did not see.
     if (key == "today's") {
-        Emit(e, "t\xE4m\xE4p\xE4iv\xE4", 1);
+        Emit(e, "t\xE4m\xE4p\xE4iv\xE4", cls::Noun);
         MarkGenitive(e, e.TargetIndex);
         return Exit::Emitted;
     }
     // Members of parliament, also as a plural genitive ("MPs' views").
     if (Src(e, i) == "MPs") {
-        Emit(e, "kansanedustaja", 1);
+        Emit(e, "kansanedustaja", cls::Noun);
         e.PluralFlag = 1;
         if (Trim(Src(e, i + 1)) == "'") {
             SetSrc(e, i + 1, " ");
@@ -57,34 +58,35 @@ Exit Apply_Fixed_Translation_Rules(Engine& e, SourcePass& pass) {
         return Exit::Emitted;
     }
     if (Src(e, i) == "MP's") {
-        Emit(e, "eduskuntaj\xE4sen", 1);
+        Emit(e, "eduskuntaj\xE4sen", cls::Noun);
         MarkGenitive(e, e.TargetIndex);
         return Exit::Emitted;
     }
     // A capitalised genitive that does not follow a name.
     if (EndsWith(Src(e, i), "'s") && IsCapitalised(Src(e, i)) &&
-        (LastCodeIs(e, "90") || e.TargetIndex <= 1 || !IsCapitalised(Tgt(e, e.TargetIndex - 1)))) {
+        (LastCodeIs(e, code::Preposition) || e.TargetIndex <= 1 ||
+         !IsCapitalised(Tgt(e, e.TargetIndex - 1)))) {
         if (Translate_Genitive(e)) return Exit::Emitted;
     }
     if (key == "freed") {
-        Emit(e, "vapauttaa", 3);
+        Emit(e, "vapauttaa", cls::Verb);
         e.Tense = 1;
         return Exit::Emitted;
     }
     // "is upset" is an adjective.
     if (key == "upset" && i > 2 && holds([&] { return InList(e.BeHaveForms, Prev(e)); })) {
-        Emit(e, "j\xE4rkyttynyt", 5);
+        Emit(e, "j\xE4rkyttynyt", cls::Adjective);
         return Exit::Emitted;
     }
     // "he left": left is the past of "leave".
-    if (key == "left" && (LastCodeIs(e, "29") || LastCodeIs(e, "01"))) {
-        Emit(e, "l\xE4hte\xE4", 3);
+    if (key == "left" && (LastCodeIs(e, code::Pronoun) || LastCodeIs(e, code::Noun))) {
+        Emit(e, "l\xE4hte\xE4", cls::Verb);
         e.Tense = 1;
         return Exit::Emitted;
     }
     // Any other capitalised genitive: the name without its "'s".
     if (EndsWith(key, "'s") && IsCapitalised(Src(e, i))) {
-        Emit(e, CutRight(Src(e, i), 2), 1);
+        Emit(e, CutRight(Src(e, i), 2), cls::Noun);
         MarkGenitive(e, e.TargetIndex);
         return Exit::Emitted;
     }
@@ -103,15 +105,15 @@ Exit Apply_Fixed_Translation_Rules(Engine& e, SourcePass& pass) {
         AssignLower(key, Src(e, i));
     }
     // "shot" after anything but an article or an adjective is the verb "shoot".
-    if (key == "shot" && e.PreviousWordClass != 5 && i > 2 &&
+    if (key == "shot" && e.PreviousWordClass != cls::Adjective && i > 2 &&
         holds([&] { return !InWords<kArticlesBeforeShot>(Prev(e)); })) {
         RewriteWord(e, "shoot");
         e.Tense = 1;
-        Emit(e, "ampua", 3);
+        Emit(e, "ampua", cls::Verb);
         return Exit::Emitted;
     }
     // "was badly shot": the verb sense of "shoot".
-    if (RightView(e.ClassCodes, 4) == "9505" && key == "shot") {
+    if (RightView(e.ClassCodes, 4) == Seq<code::Auxiliary, code::Adjective> && key == "shot") {
         e.PreferVerbSense = 1;
         LookUp(e, 1, "ot");
         e.PreferVerbSense = 0;
@@ -121,7 +123,7 @@ Exit Apply_Fixed_Translation_Rules(Engine& e, SourcePass& pass) {
         }
     }
     // "means" after an adjective is ways.
-    if (key == "means" && e.PreviousWordClass == 5) RewriteWord(e, "ways");
+    if (key == "means" && e.PreviousWordClass == cls::Adjective) RewriteWord(e, "ways");
     // "the state of the" is the condition.
     if (holds([&] { return (Src(e, i) == "state") & (Next(e) == "of") & (Src(e, i + 4) == "the"); }))
         RewriteWord(e, "condition");
@@ -129,33 +131,33 @@ Exit Apply_Fixed_Translation_Rules(Engine& e, SourcePass& pass) {
     if (i > 2 && Src(e, i) == "posts" && holds([&] { return Val(Prev(e)) > 0; })) RewriteWord(e, "jobs");
     // Amounts of money stay as written, in lower case.
     if (InCharacterList("$\xA3", Left(key, 1))) {
-        Emit(e, key, 1);
+        Emit(e, key, cls::Noun);
         return Exit::Emitted;
     }
     if (key == "face" && holds([&] { return Next(e) == "being"; })) {
-        Emit(e, "kohdata", 3);
+        Emit(e, "kohdata", cls::Verb);
         return Exit::Emitted;
     }
     // Names and titles kept as typed.
     if (Src(e, i) == kKeptSurnameLater) {
-        Emit(e, Src(e, i), 2);
+        Emit(e, Src(e, i), cls::ProperNoun);
         return Exit::Emitted;
     }
     if (Src(e, i) == "Drive" && e.TargetIndex > 1) {
-        Emit(e, Src(e, i), 1);
+        Emit(e, Src(e, i), cls::Noun);
         return Exit::Emitted;
     }
     if (Src(e, i) == "Reading" && i > 2) {
-        Emit(e, Src(e, i), 1);
+        Emit(e, Src(e, i), cls::Noun);
         return Exit::Emitted;
     }
     if (Src(e, i) == "Cobra") {
-        Emit(e, Src(e, i), 1);
+        Emit(e, Src(e, i), cls::Noun);
         return Exit::Emitted;
     }
     // Percentages stay as typed.
     if (EndsWith(key, "%") && Val(CutRight(key, 1)) != 0) {
-        Emit(e, Src(e, i), 1);
+        Emit(e, Src(e, i), cls::Noun);
         return Exit::Emitted;
     }
 
@@ -167,15 +169,15 @@ Exit Apply_Fixed_Translation_Rules(Engine& e, SourcePass& pass) {
         return Exit::Emitted;
     }
     if (Src(e, i) == "Act") {
-        Emit(e, "asetus", 1);
+        Emit(e, "asetus", cls::Noun);
         return Exit::Emitted;
     }
     if (holds([&] { return (Src(e, i) == "form") & (Next(e) == "of"); })) {
-        Emit(e, "muoto", 1);
+        Emit(e, "muoto", cls::Noun);
         return Exit::Emitted;
     }
     // "the body remains in": remains is the verb.
-    if (Src(e, i) == "remains" && LastCodeIs(e, "01") &&
+    if (Src(e, i) == "remains" && LastCodeIs(e, code::Noun) &&
         holds([&] { return IsCasePreposition(e, Next(e)); })) {
         Emit(e,
              "j\xE4\xE4"
@@ -185,12 +187,12 @@ Exit Apply_Fixed_Translation_Rules(Engine& e, SourcePass& pass) {
         return Exit::Emitted;
     }
     if (Src(e, i) == "Polish") {
-        Emit(e, "puolalainen", 5);
+        Emit(e, "puolalainen", cls::Adjective);
         return Exit::Emitted;
     }
     // "Acting" opening a sentence is a deputy.
     if (e.TargetIndex == 0 && key == "acting") {
-        Emit(e, "sijainen", 5);
+        Emit(e, "sijainen", cls::Adjective);
         return Exit::Emitted;
     }
     // The blocks that follow go on from here, with the key as stored above.

@@ -4,6 +4,7 @@
 // dictionary phrase, which are left to the word stage.
 #include "rules/en_fi/source_pass/pass_lists.h"
 #include "rules/en_fi/source_pass/pass_rules.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::source_pass {
 
@@ -18,15 +19,16 @@ Exit Move_Possessive_Before_Noun(Engine& e, std::string_view determiner) {
     e.TargetIndex -= 1;
     e.ClassCodes = CutRight(e.ClassCodes, 4) + "98";
     e.WordFound = 1;
-    e.WordClass = 1;
+    e.WordClass = cls::Noun;
     return Exit::Emitted;
 }
 
 /// "1960s": the decade as a year count; after "early", "mid" or "late" it goes in front of that
 /// word's translation, in its slot.
 Exit Translate_Decade_Word(Engine& e, const std::string& number) {
-    Emit(e, number + " vuosi", 1);
-    if (LastCodeIs(e, "05") && holds([&] { return InWords<kDecadeQualifiers>(Src(e, e.SourceIndex - 2)); })) {
+    Emit(e, number + " vuosi", cls::Noun);
+    if (LastCodeIs(e, code::Adjective) &&
+        holds([&] { return InWords<kDecadeQualifiers>(Src(e, e.SourceIndex - 2)); })) {
         const int qualifier_slot = e.TargetIndex - 2;
         SetTgt(e, qualifier_slot, Tgt(e, e.TargetIndex) + " " + Tgt(e, qualifier_slot));
         e.TargetIndex -= 2;
@@ -68,47 +70,47 @@ Exit Apply_Context_Word_Rules(Engine& e, SourcePass&) {
     int& i = e.SourceIndex;
 
     // "mine" after a verb is "minun".
-    if (key == "mine" && LastCodeIs(e, "03") && holds([&] { return !InWords<kArticles>(Prev(e)); })) {
-        Emit(e, "minun", 9);
+    if (key == "mine" && LastCodeIs(e, code::Verb) && holds([&] { return !InWords<kArticles>(Prev(e)); })) {
+        Emit(e, "minun", cls::Other);
         return Exit::Emitted;
     }
     // "live" after an adjective is the verb.
-    if (key == "live" && LastCodeIs(e, "05")) {
-        Emit(e, "el\xE4\xE4", 3);
+    if (key == "live" && LastCodeIs(e, code::Adjective)) {
+        Emit(e, "el\xE4\xE4", cls::Verb);
         return Exit::Emitted;
     }
     // "the people concerned" at the sentence end (a last word without punctuation after it counts).
-    if (key == "concerned" && LastCodeIs(e, "01") && i + 2 >= e.SourceLast) {
-        Emit(e, "mukana", 9);
+    if (key == "concerned" && LastCodeIs(e, code::Noun) && i + 2 >= e.SourceLast) {
+        Emit(e, "mukana", cls::Other);
         return Exit::Emitted;
     }
     // "he may": "ehkä" takes the pronoun's slot, and the pronoun becomes the current word.
-    if (key == "may" && LastCodeIs(e, "29")) {
+    if (key == "may" && LastCodeIs(e, code::Pronoun)) {
         SetSrc(e, i, Prev(e));
         AssignLower(key, Src(e, i));
         SetTgt(e, e.TargetIndex - 1, "ehk\xE4");
-        attempt([&] { MidSet(e.ClassCodes, e.TargetIndex - 1, 2, "09"); });
+        attempt([&] { MidSet(e.ClassCodes, e.TargetIndex - 1, 2, code::Other); });
     }
     if (Src(e, i) == "Liberal") {
-        Emit(e, "liberaali", 1);
+        Emit(e, "liberaali", cls::Noun);
         return Exit::Emitted;
     }
     if (Src(e, i) == "Liberals") {
-        Emit(e, "liberaali", 1);
+        Emit(e, "liberaali", cls::Noun);
         e.PluralFlag = 1;
         return Exit::Emitted;
     }
     if (key == "commons") {
-        Emit(e, "alahuone", 1);
+        Emit(e, "alahuone", cls::Noun);
         return Exit::Emitted;
     }
     // "capital of" something is money.
-    if (key == "capital" && LastCodeIs(e, "91")) {
-        Emit(e, "p\xE4\xE4oma", 1);
+    if (key == "capital" && LastCodeIs(e, code::OfLink)) {
+        Emit(e, "p\xE4\xE4oma", cls::Noun);
         return Exit::Emitted;
     }
     // A noun, "of" and a possessive pronoun: "a friend of hers".
-    if (EndsWith(e.ClassCodes, "0191")) {
+    if (EndsWith(e.ClassCodes, Seq<code::Noun, code::OfLink>)) {
         for (const PossessivePronoun& p : kPossessivePronouns)
             if (key == p.pronoun) return Move_Possessive_Before_Noun(e, p.determiner);
     }
@@ -120,77 +122,79 @@ Exit Apply_Context_Word_Rules(Engine& e, SourcePass&) {
         Src(e, i + 4) == (key == "man" ? "his" : "her")) {
         const std::string decade = Src(e, i + 6);
         if (EndsWith(decade, "s") && Val(CutRight(decade, 1)) != 0) {
-            Emit(e, "noin " + CutRight(decade, 1) + " vuotta vanha " + (key == "man" ? "mies" : "nainen"), 9);
+            Emit(e, "noin " + CutRight(decade, 1) + " vuotta vanha " + (key == "man" ? "mies" : "nainen"),
+                 cls::Other);
             i += 6;
             return Exit::Emitted;
         }
     }
     // "back": the adverb after a noun, the noun before punctuation or after a preposition.
-    if (key == "back" && LastCodeIs(e, "01") &&
+    if (key == "back" && LastCodeIs(e, code::Noun) &&
         holds([&] { return e.GenitiveMarks[e.TargetIndex - 1] == 0; })) {
-        Emit(e, "takaisin", 9);
+        Emit(e, "takaisin", cls::Other);
         return Exit::Emitted;
     }
-    if (key == "back" && !LastCodeIs(e, "95") && !Trim(Src(e, i + 1)).empty()) {
-        Emit(e, "selk\xE4", 1);
+    if (key == "back" && !LastCodeIs(e, code::Auxiliary) && !Trim(Src(e, i + 1)).empty()) {
+        Emit(e, "selk\xE4", cls::Noun);
         return Exit::Emitted;
     }
-    if (key == "back" && LastCodeIs(e, "90")) {
-        Emit(e, "selk\xE4", 1);
+    if (key == "back" && LastCodeIs(e, code::Preposition)) {
+        Emit(e, "selk\xE4", cls::Noun);
         return Exit::Emitted;
     }
     // "BP shares" are stock.
-    if (key == "shares" && LastCodeIs(e, "01") && i > 2 && holds([&] { return IsCapitalised(Prev(e)); })) {
-        Emit(e, "osake", 1);
+    if (key == "shares" && LastCodeIs(e, code::Noun) && i > 2 &&
+        holds([&] { return IsCapitalised(Prev(e)); })) {
+        Emit(e, "osake", cls::Noun);
         e.PluralFlag = 1;
         return Exit::Emitted;
     }
     // "5bn": billions, tagged as an amount.
     if (EndsWith(key, "bn") && InCharacterList("123456789", Left(key, 1))) {
-        Emit(e, CutRight(key, 2) + " miljardi", 1);
-        attempt([&] { MidSet(e.WordTags, e.TargetIndex, 2, "Nu"); });
+        Emit(e, CutRight(key, 2) + " miljardi", cls::Noun);
+        attempt([&] { MidSet(e.WordTags, e.TargetIndex, 2, tag::Numeral); });
         return Exit::Emitted;
     }
     if (key == "migrants") {
-        Emit(e, "maahanmuuttaja", 1);
+        Emit(e, "maahanmuuttaja", cls::Noun);
         e.PluralFlag = 1;
         return Exit::Emitted;
     }
     // "second" before punctuation or at the sentence end is the unit of time.
-    if (key == "second" && !LastCodeIs(e, "90") && !Trim(Src(e, i + 1)).empty()) {
-        Emit(e, "sekunti", 1);
+    if (key == "second" && !LastCodeIs(e, code::Preposition) && !Trim(Src(e, i + 1)).empty()) {
+        Emit(e, "sekunti", cls::Noun);
         return Exit::Emitted;
     }
-    if (key == "second" && !LastCodeIs(e, "90") && i + 2 > e.SourceLast) {
-        Emit(e, "sekunti", 1);
+    if (key == "second" && !LastCodeIs(e, code::Preposition) && i + 2 > e.SourceLast) {
+        Emit(e, "sekunti", cls::Noun);
         return Exit::Emitted;
     }
     // Yearly amounts and ages: "5000-a-year", "0-year-old", "10-year-olds".
     if (EndsWith(key, "-a-year")) {
-        Emit(e, CutRight(key, 7) + " vuosi", 1);
+        Emit(e, CutRight(key, 7) + " vuosi", cls::Noun);
         return Exit::Emitted;
     }
     if (EndsWith(key, "-year-old") && word_stage::IsDigit(word_stage::FirstChars(key, 1))) {
-        Emit(e, CutRight(key, 9) + " vuotias", 1);
+        Emit(e, CutRight(key, 9) + " vuotias", cls::Noun);
         return Exit::Emitted;
     }
     if (EndsWith(key, "-year-olds")) {
-        Emit(e, CutRight(key, 10) + " vuotiaita", 1);
+        Emit(e, CutRight(key, 10) + " vuotiaita", cls::Noun);
         return Exit::Emitted;
     }
     if (key == "it" && Src(e, i) == "IT") {
-        Emit(e, "IT", 1);
+        Emit(e, "IT", cls::Noun);
         return Exit::Emitted;
     }
     // "a flat in" is an apartment.
     if (key == "flat" && IsCasePreposition(e, Next(e))) RewriteWord(e, "apartment");
     if (key == "mps") {
-        Emit(e, "MP", 1);
+        Emit(e, "MP", cls::Noun);
         e.PluralFlag = 1;
         return Exit::Emitted;
     }
     // "lives" after a plural noun, a genitive or "the" is the plural of "life".
-    if (key == "lives" && e.PreviousWordClass < 3 && e.SubjectPlural > 0) RewriteWord(e, "lifes");
+    if (key == "lives" && e.PreviousWordClass < cls::Verb && e.SubjectPlural > 0) RewriteWord(e, "lifes");
     if (key == "lives" && e.TargetIndex > 1 &&
         holds([&] { return (e.GenitiveMarks[e.TargetIndex - 1] > 0) | (Prev(e) == "the"); }))
         RewriteWord(e, "lifes");
@@ -205,7 +209,7 @@ Exit Apply_Context_Word_Rules(Engine& e, SourcePass&) {
         AssignLower(key, Src(e, i));
     }
     if (key == "ii") {
-        Emit(e, "II", 2);
+        Emit(e, "II", cls::ProperNoun);
         return Exit::Emitted;
     }
     // A capitalised word inside the sentence that opens a dictionary entry.
@@ -213,18 +217,18 @@ Exit Apply_Context_Word_Rules(Engine& e, SourcePass&) {
         return Exit::Nothing;
     // "it works" with "sen" for the pronoun: "work" is to function.
     if (key == "work") {
-        const int p = word_stage::FindClassCode(e.ClassCodes, "29");
+        const int p = word_stage::FindClassCode(e.ClassCodes, code::Pronoun);
         if (p > 0 && Tgt(e, p) == "sen") {
-            Emit(e, "toimia", 3);
+            Emit(e, "toimia", cls::Verb);
             return Exit::Emitted;
         }
     }
     if (key == "free" && i > 4 && holds([&] { return Src(e, i - 4) == "still"; })) {
-        Emit(e, "vapaa", 5);
+        Emit(e, "vapaa", cls::Adjective);
         return Exit::Emitted;
     }
     if (key == "summit" && i > 2) {
-        Emit(e, "huippukokous", 1);
+        Emit(e, "huippukokous", cls::Noun);
         return Exit::Emitted;
     }
     return Exit::GoOn;

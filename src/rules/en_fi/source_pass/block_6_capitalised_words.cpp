@@ -7,6 +7,7 @@
 #include "rules/en_fi/source_pass/names.h"
 #include "rules/en_fi/source_pass/pass_lists.h"
 #include "rules/en_fi/source_pass/pass_rules.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::source_pass {
 
@@ -28,7 +29,7 @@ Exit Read_Capitalised_Word_Inside(Engine& e, SourcePass& pass) {
     if (EndsWith(Next(e), "'s")) {
         key = key + " " + LCase(CutRight(Next(e), 2));
         Look_Up_Nominal(e, 0);
-        if (e.WordFound > 0 && e.WordClass == 2) {
+        if (e.WordFound > 0 && e.WordClass == cls::ProperNoun) {
             e.SourceIndex += 2;
             MarkGenitive(e, e.TargetIndex);
             return Exit::Emitted;
@@ -38,12 +39,12 @@ Exit Read_Capitalised_Word_Inside(Engine& e, SourcePass& pass) {
     }
     Look_Up_Nominal(e, 0);
     if (e.WordFound > 0) {
-        if (e.WordClass == 1) return Keep_Noun_Or_Name(e, Src(e, i));
-        if (e.WordClass == 5) {
+        if (e.WordClass == cls::Noun) return Keep_Noun_Or_Name(e, Src(e, i));
+        if (e.WordClass == cls::Adjective) {
             SetTgt(e, e.TargetIndex, Src(e, i));
             return Exit::Emitted;
         }
-        if (e.WordClass == 2) return Exit::Emitted;
+        if (e.WordClass == cls::ProperNoun) return Exit::Emitted;
         Withdraw(e);
     }
     // A word that goes on the name copied before it ("Jane" "Grey").
@@ -51,7 +52,7 @@ Exit Read_Capitalised_Word_Inside(Engine& e, SourcePass& pass) {
         const std::string previous = LCase(Prev(e));
         const std::string written = LCase(Tgt(e, e.TargetIndex - 1));
         if (written == previous || Right(written, Len(previous)) == previous) {
-            Emit(e, Src(e, i), 2);
+            Emit(e, Src(e, i), cls::ProperNoun);
             return Exit::Emitted;
         }
     }
@@ -69,7 +70,7 @@ Exit Read_Capitalised_Word(Engine& e) {
         Look_Up_Nominal(e, 2);
         if (e.WordFound > 0) {
             MarkGenitive(e, e.TargetIndex);
-            if (e.WordClass == 1 || e.WordClass == 5) {
+            if (e.WordClass == cls::Noun || e.WordClass == cls::Adjective) {
                 if (i > 2 && LCaseEquals(Prev(e), "the")) return Exit::Emitted;
                 SetTgt(e, e.TargetIndex, CutRight(Src(e, i), 2));
                 return Exit::Emitted;
@@ -83,7 +84,7 @@ Exit Read_Capitalised_Word(Engine& e) {
         if (e.WordFound > 0) {
             e.PluralFlag = 1;
             MarkGenitive(e, e.TargetIndex);
-            if (e.WordClass == 1) SetTgt(e, e.TargetIndex, Src(e, i));
+            if (e.WordClass == cls::Noun) SetTgt(e, e.TargetIndex, Src(e, i));
             return Exit::Emitted;
         }
     }
@@ -117,7 +118,7 @@ Exit Look_Up_Capitalised_Pair(Engine& e, SourcePass& pass) {
     }
     key = pass.SavedKey;
     LookUp(e, 0);
-    if (e.WordFound > 0 && e.WordClass < 3) return Exit::Emitted;
+    if (e.WordFound > 0 && e.WordClass < cls::Verb) return Exit::Emitted;
     if (e.WordFound > 0) Withdraw(e);
     return Exit::GoOn;
 }
@@ -136,13 +137,14 @@ Exit Choose_Back(Engine& e) {
     }
     key = "back";
     if (e.TargetIndex > 4 && holds([&] {
-            return (CodeAt(e, e.TargetIndex - 1) == "03") | (CodeAt(e, e.TargetIndex - 3) == "03");
+            return (CodeAt(e, e.TargetIndex - 1) == code::Verb) |
+                   (CodeAt(e, e.TargetIndex - 3) == code::Verb);
         })) {
-        Emit(e, "takaisin", 9);
+        Emit(e, "takaisin", cls::Other);
         return Exit::Emitted;
     }
     if (IsCasePreposition(e, Next(e))) {
-        Emit(e, "takaisin", 9);
+        Emit(e, "takaisin", cls::Other);
         return Exit::Emitted;
     }
     std::string word;
@@ -151,10 +153,10 @@ Exit Choose_Back(Engine& e) {
         word = "selk\xE4";
     if (i > 2) {
         if (InWords<kObjectPronouns>(Prev(e))) word = "takaisin";
-        if (e.PreviousWordClass == 5 && EndsWith(Prev(e), "ly")) word = "takasin";
+        if (e.PreviousWordClass == cls::Adjective && EndsWith(Prev(e), "ly")) word = "takasin";
     }
     if (word.empty()) return Exit::GoOn;
-    Emit(e, word, word == "takaisin" ? 9 : 1);
+    Emit(e, word, word == "takaisin" ? cls::Other : cls::Noun);
     return Exit::Emitted;
 }
 
@@ -177,48 +179,48 @@ Exit Apply_Capitalised_Word_Rules(Engine& e, SourcePass& pass) {
     const size_t name_length = kKeptSurnameGenitive.size();
     if (key.size() == name_length + 2 && EndsWith(key, "'s") &&
         LCaseEquals(kKeptSurnameGenitive, std::string_view(key).substr(0, name_length))) {
-        Emit(e, std::string(kKeptSurnameGenitive), 1);
+        Emit(e, std::string(kKeptSurnameGenitive), cls::Noun);
         MarkGenitive(e, e.TargetIndex);
         return Exit::Emitted;
     }
     if (Src(e, i) == kKeptFirstName) {
-        Emit(e, Src(e, i), 2);
+        Emit(e, Src(e, i), cls::ProperNoun);
         return Exit::Emitted;
     }
     if (EndsWith(key, "%")) {
-        Emit(e, key, 1);
+        Emit(e, key, cls::Noun);
         return Exit::Emitted;
     }
     // "outside the house" and "is outside".
     if (key == "outside" && i > 2 && InWords<kArticles>(Next(e))) {
-        Emit(e, "ulkopuolella", 61);
+        Emit(e, "ulkopuolella", cls::Article);
         return Exit::Emitted;
     }
     if (key == "outside" && i > 2 && InWords<kBeFormsBeforeOutside>(Prev(e))) {
-        Emit(e, "ulkona", 9);
+        Emit(e, "ulkona", cls::Other);
         return Exit::Emitted;
     }
     // "a bar on" is a ban.
     if (key == "bar" && Next(e) == "on") {
-        Emit(e, "kielto", 61);
+        Emit(e, "kielto", cls::Article);
         i += 2;
         return Exit::Emitted;
     }
     if (key == "wearing") {
-        Emit(e, "p\xE4\xE4ll\xE4", 61);
+        Emit(e, "p\xE4\xE4ll\xE4", cls::Article);
         return Exit::Emitted;
     }
     // "Like a ..." and "As a ..." opening a sentence.
     if (key == "like" && i < 3 && InWords<kArticles>(Next(e))) {
-        Emit(e, "kuten", 9);
+        Emit(e, "kuten", cls::Other);
         return Exit::Emitted;
     }
     if (key == "as" && i < 3 && InWords<kArticles>(Next(e))) {
-        Emit(e, "kun", 9);
+        Emit(e, "kun", cls::Other);
         return Exit::Emitted;
     }
     if (Src(e, i) == "Cabinet") {
-        Emit(e, "ministeri\xF6", 1);
+        Emit(e, "ministeri\xF6", cls::Noun);
         return Exit::Emitted;
     }
     // Rewrites for the rules that follow.
@@ -240,7 +242,7 @@ Exit Apply_Capitalised_Word_Rules(Engine& e, SourcePass& pass) {
     }
     // "next Tuesday".
     if (key == "next" && Val(Next(e)) == 0 && IsCapitalised(Next(e))) {
-        Emit(e, "ensi", 5);
+        Emit(e, "ensi", cls::Adjective);
         return Exit::Emitted;
     }
     if (key == "back") return Choose_Back(e);

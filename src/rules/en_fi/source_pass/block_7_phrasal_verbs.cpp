@@ -4,6 +4,7 @@
 // "sq m".
 #include "rules/en_fi/source_pass/pass_lists.h"
 #include "rules/en_fi/source_pass/pass_rules.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::source_pass {
 
@@ -58,8 +59,8 @@ Exit Apply_Phrasal_Verb_Rules(Engine& e, SourcePass&) {
     }
     if (key == "fix" && Src(e, i + 4) == "up" && Translate_Fix_Up(e)) return Exit::Emitted;
     // "good news".
-    if (e.PreviousWordClass == 5 && key == "news") {
-        Emit(e, "uutinen", 1);
+    if (e.PreviousWordClass == cls::Adjective && key == "news") {
+        Emit(e, "uutinen", cls::Noun);
         e.PluralFlag = 1;
         return Exit::Emitted;
     }
@@ -71,14 +72,14 @@ Exit Apply_Phrasal_Verb_Rules(Engine& e, SourcePass&) {
     }
     // "shored up": supported.
     if (key == "shored" && Next(e) == "up") {
-        Emit(e, "tukea", 3);
+        Emit(e, "tukea", cls::Verb);
         e.Tense = 1;
         i += 2;
         return Exit::Emitted;
     }
     // "3 yards": the unit.
     if (i > 2 && key == "yards" && Val(Prev(e)) > 0) {
-        Emit(e, "jaardi", 1);
+        Emit(e, "jaardi", cls::Noun);
         e.PluralFlag = 1;
         return Exit::Emitted;
     }
@@ -91,12 +92,12 @@ Exit Apply_Phrasal_Verb_Rules(Engine& e, SourcePass&) {
             written += ".";
             SetSrc(e, i + 1, " ");
         }
-        Emit(e, written, 2);
+        Emit(e, written, cls::ProperNoun);
         return Exit::Emitted;
     }
     // "sq m": square metres.
     if (key == "sq" && Next(e) == "m") {
-        Emit(e, "sq m", 1);
+        Emit(e, "sq m", cls::Noun);
         i += 2;
         return Exit::Emitted;
     }

@@ -4,6 +4,7 @@
 // after an adjective. The key is stored here for the later blocks to set back.
 #include "rules/en_fi/source_pass/pass_lists.h"
 #include "rules/en_fi/source_pass/pass_rules.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::source_pass {
 
@@ -12,68 +13,68 @@ Exit Apply_Fixed_Expression_Rules(Engine& e, SourcePass& pass) {
     int& i = e.SourceIndex;
 
     if (key == "cans") {
-        Emit(e, "t\xF6lkki", 1);
+        Emit(e, "t\xF6lkki", cls::Noun);
         e.PluralFlag = 1;
         return Exit::Emitted;
     }
     // "Shot at": a passive, "was" and "ampua" in slots of their own; "at" comes next.
     if (key == "shot" && Next(e) == "at") {
-        Emit(e, "was", 3);
+        Emit(e, "was", cls::Verb);
         e.TargetIndex += 1;
         SetTgt(e, e.TargetIndex, " ");
         e.TargetIndex += 1;
         SetTgt(e, e.TargetIndex, "ampua");
-        e.ClassCodes += "95";
+        e.ClassCodes += code::Auxiliary;
         return Exit::Emitted;
     }
     // "took it back": the adverb after a verb and its object.
-    if (EndsWith(e.ClassCodes, "0301") && key == "back") {
-        Emit(e, "takaisin", 9);
+    if (EndsWith(e.ClassCodes, Seq<code::Verb, code::Noun>) && key == "back") {
+        Emit(e, "takaisin", cls::Other);
         return Exit::Emitted;
     }
     if (key == "n") {
-        Emit(e, "pohjois", 1);
+        Emit(e, "pohjois", cls::Noun);
         return Exit::Emitted;
     }
     if (key == "thank" && Next(e) == "you") {
-        Emit(e, "kiitoksia", 9);
+        Emit(e, "kiitoksia", cls::Other);
         i += 2;
         return Exit::Emitted;
     }
     // "No 10": the number sign.
     if (e.TargetIndex > 1 && Src(e, i) == "No") {
-        Emit(e, "Nu", 9);
+        Emit(e, "Nu", cls::Other);
         return Exit::Emitted;
     }
     if (key == "thanks") {
-        Emit(e, "kiitoksia", 9);
+        Emit(e, "kiitoksia", cls::Other);
         return Exit::Emitted;
     }
     if (key == "one's") RewriteWord(e, "its");
     // "account of" and "scale of": the "of" stays the next word.
     if (key == "account" && Next(e) == "of") {
-        Emit(e, "kertomus", 1);
+        Emit(e, "kertomus", cls::Noun);
         return Exit::Emitted;
     }
     if (key == "scale" && Next(e) == "of") {
-        Emit(e, "laajuus", 1);
+        Emit(e, "laajuus", cls::Noun);
         return Exit::Emitted;
     }
     if (key == "yesterday's") {
-        Emit(e, "eilisen", 9);
+        Emit(e, "eilisen", cls::Other);
         return Exit::Emitted;
     }
     if (key == "tomorrow's") {
-        Emit(e, "huomisen", 9);
+        Emit(e, "huomisen", cls::Other);
         return Exit::Emitted;
     }
     // "aged 40", "aged 5 and 6": one age word.
     if (key == "aged" && Val(Next(e)) > 0) {
         if (Src(e, i + 4) == "and" && Val(Src(e, i + 6)) > 0) {
-            Emit(e, Next(e) + " ja " + Src(e, i + 6) + " vuotta vanhaa", 99);
+            Emit(e, Next(e) + " ja " + Src(e, i + 6) + " vuotta vanhaa", cls::FixedPhrase);
             i += 6;
         } else {
-            Emit(e, Next(e) + " vuotta vanhaa", 99);
+            Emit(e, Next(e) + " vuotta vanhaa", cls::FixedPhrase);
             i += 2;
         }
         return Exit::Emitted;
@@ -86,7 +87,7 @@ Exit Apply_Fixed_Expression_Rules(Engine& e, SourcePass& pass) {
     }
     // "Gordon Brown's": a name of two words in the genitive.
     if (e.TargetIndex > 1 && IsCapitalised(Src(e, i)) && IsCapitalised(Next(e)) && EndsWith(Next(e), "'s")) {
-        Emit(e, Src(e, i) + " " + CutRight(Next(e), 2), 2);
+        Emit(e, Src(e, i) + " " + CutRight(Next(e), 2), cls::ProperNoun);
         MarkGenitive(e, e.TargetIndex);
         i += 2;
         return Exit::Emitted;
@@ -95,20 +96,21 @@ Exit Apply_Fixed_Expression_Rules(Engine& e, SourcePass& pass) {
     if (e.TargetIndex > 1 && IsCapitalised(Src(e, i)) && InStr(key, "'") == 0 &&
         !InCharacterList("0123456789", Left(key, 1)) && IsCapitalised(Next(e)) && Val(Next(e)) == 0 &&
         i + 2 < e.SourceLast) {
-        Emit(e, Src(e, i), 1);
+        Emit(e, Src(e, i), cls::Noun);
         return Exit::Emitted;
     }
 
     pass.SavedKey = key;
 
     if (Src(e, i) == "USS") {
-        Emit(e, "USS", 1);
+        Emit(e, "USS", cls::Noun);
         return Exit::Emitted;
     }
     // "on to": the "on" gets no word.
     if (Src(e, i) == "on" && Next(e) == "to") Step_To_Next_Word(e);
     // "our lives", "short lives": the plural of "life".
-    if (i > 2 && key == "lives" && (e.PreviousWordClass == 5 || InWords<" our their ">(Prev(e)))) {
+    if (i > 2 && key == "lives" &&
+        (e.PreviousWordClass == cls::Adjective || InWords<" our their ">(Prev(e)))) {
         RewriteWord(e, "life");
         e.PluralFlag = 1;
     }

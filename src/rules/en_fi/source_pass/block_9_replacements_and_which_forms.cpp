@@ -4,6 +4,7 @@
 // order to", "by way of", "instead of"); an article left here is dropped.
 #include "rules/en_fi/source_pass/pass_lists.h"
 #include "rules/en_fi/source_pass/pass_rules.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::source_pass {
 
@@ -34,7 +35,7 @@ Exit Apply_Replacement_And_Which_Rules(Engine& e, SourcePass&) {
         RewriteWord(e, "shelf");
     }
     if (Src(e, i) == "Rev") {
-        Emit(e, "Rev", 2);
+        Emit(e, "Rev", cls::ProperNoun);
         return Exit::Emitted;
     }
     // "prices rose": the transitive past for the later stages.
@@ -44,36 +45,36 @@ Exit Apply_Replacement_And_Which_Rules(Engine& e, SourcePass&) {
         for (const WhichForm& f : kWhichForms) {
             if (Next(e) != f.verb) continue;
             if (!IsQuestion(e)) {
-                Emit(e, std::string(f.relative), 9);
+                Emit(e, std::string(f.relative), cls::Other);
                 return Exit::Emitted;
             }
-            Emit(e, std::string(f.question), 44);
+            Emit(e, std::string(f.question), cls::ClauseEndVerb);
             i += 2;
             return Exit::Emitted;
         }
     }
     if (key == "by" && Next(e) == "the" && Src(e, i + 4) == "end" && Src(e, i + 6) == "of") {
-        Emit(e, "loppuun menness\xE4", 61);
+        Emit(e, "loppuun menness\xE4", cls::Article);
         i += 6;
         return Exit::Emitted;
     }
     if (key == "tired" && Trim(Next(e)) == "of") {
-        Emit(e, "kyll\xE4stynyt", 5);
+        Emit(e, "kyll\xE4stynyt", cls::Adjective);
         return Exit::Emitted;
     }
     if (Src(e, i) == "victor") {
-        Emit(e, "voittaja", 1);
+        Emit(e, "voittaja", cls::Noun);
         return Exit::Emitted;
     }
     // "have got": the auxiliary alone, as typed.
     if (InWords<" have has had ">(Src(e, i)) && Next(e) == "got") {
         i += 2;
-        Emit(e, Src(e, i - 2), 95);
+        Emit(e, Src(e, i - 2), cls::Auxiliary);
         return Exit::Emitted;
     }
     // "Is ...?" opening a question.
     if (key == "is" && i == 1 && IsQuestion(e)) {
-        Emit(e, "onko", 9);
+        Emit(e, "onko", cls::Other);
         return Exit::Emitted;
     }
     // "is being", "are being": the auxiliary takes the place of "being".
@@ -84,38 +85,38 @@ Exit Apply_Replacement_And_Which_Rules(Engine& e, SourcePass&) {
         AssignLower(key, Src(e, i));
     }
     // "rose" with no verb before it in the sentence: improved.
-    if (key == "rose" && e.TargetIndex > 1 && word_stage::FindClassCode(e.ClassCodes, "03") == 0) {
-        Emit(e, "kohentua", 3);
+    if (key == "rose" && e.TargetIndex > 1 && word_stage::FindClassCode(e.ClassCodes, code::Verb) == 0) {
+        Emit(e, "kohentua", cls::Verb);
         e.Tense = 1;
         return Exit::Emitted;
     }
     if (key == "shot" && e.TargetIndex > 1 && InWords<" a an the some any ">(Next(e))) {
-        Emit(e, "ampua", 3);
+        Emit(e, "ampua", cls::Verb);
         e.Tense = 1;
         return Exit::Emitted;
     }
     if (key == "in" && Next(e) == "order" && Src(e, i + 4) == "to") {
-        Emit(e, "jotta pystyy", 9);
+        Emit(e, "jotta pystyy", cls::Other);
         i += 4;
         return Exit::Emitted;
     }
     // "which" after a plural subject.
     if (key == "which" && e.SubjectPlural > 0) {
-        Emit(e, "mitk\xE4", 9);
+        Emit(e, "mitk\xE4", cls::Other);
         return Exit::Emitted;
     }
     if (key == "by" && Next(e) == "way" && Src(e, i + 4) == "of" && Src(e, i + 6) == "that") {
-        Emit(e, "sit\xE4 kautta", 80);
+        Emit(e, "sit\xE4 kautta", cls::PostpositionPhrase);
         i += 6;
         return Exit::Emitted;
     }
     if (key == "by" && Next(e) == "way" && Src(e, i + 4) == "of") {
-        Emit(e, "kautta", 80);
+        Emit(e, "kautta", cls::PostpositionPhrase);
         i += 4;
         return Exit::Emitted;
     }
     if (key == "instead" && Next(e) == "of") {
-        Emit(e, "sen sijaan", 80);
+        Emit(e, "sen sijaan", cls::PostpositionPhrase);
         i += 2;
         return Exit::Emitted;
     }
@@ -125,13 +126,14 @@ Exit Apply_Replacement_And_Which_Rules(Engine& e, SourcePass&) {
         Step_To_Next_Word(e);
     }
     if (key == "goods") {
-        Emit(e, "tavara", 1);
+        Emit(e, "tavara", cls::Noun);
         e.PluralFlag = 1;
         return Exit::Emitted;
     }
     // "10 second", "per second": the unit of time.
-    if (i > 2 && key == "second" && !LastCodeIs(e, "90") && (Prev(e) == "per" || Val(Prev(e)) > 0)) {
-        Emit(e, "sekunti", 99);
+    if (i > 2 && key == "second" && !LastCodeIs(e, code::Preposition) &&
+        (Prev(e) == "per" || Val(Prev(e)) > 0)) {
+        Emit(e, "sekunti", cls::FixedPhrase);
         return Exit::Emitted;
     }
     return Exit::GoOn;

@@ -4,10 +4,11 @@
 #pragma once
 
 #include "core/engine.h"
-#include "core/text.h"
-#include "rules/common/word_stage/translate_word_rules.h"
 #include "core/literal_compare.h"
 #include "core/literal_lists.h"
+#include "core/text.h"
+#include "rules/common/word_stage/translate_word_rules.h"
+#include "rules/vocabulary.h"
 
 #include <string>
 #include <string_view>
@@ -154,7 +155,7 @@ inline void Step_To_Next_Word(Engine& e) {
 /// separator and its code is recorded once more. With no word before it the word is left empty.
 inline Exit Consume_Final_Word(Engine& e) {
     if (e.TargetIndex < 2) {
-        Emit(e, "", 9);
+        Emit(e, "", cls::Other);
         return Exit::Emitted;
     }
     const int previous_class = static_cast<int>(Val(LastCode(e)));

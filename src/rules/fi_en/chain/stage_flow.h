@@ -5,9 +5,14 @@
 #pragma once
 
 #include "core/engine.h"
+#include "core/fault.h"
 #include "core/literal_compare.h"
+#include "core/rule_trace.h"
 #include "rules/fi_en/helpers/rule_terms.h"
+#include "rules/vocabulary.h"
 
+#include <cstddef>
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -86,7 +91,21 @@ inline std::string ClassCode(int word_class) {
 /// The code the chain's end records for a word that no rule completed: `WordClass` in two
 /// digits, a name's "02" written "01".
 inline std::string ClosingCode(int word_class) {
-    return word_class == 2 ? std::string("01") : ClassCode(word_class);
+    return word_class == cls::ProperNoun ? std::string(code::Noun) : ClassCode(word_class);
+}
+
+/// Runs the blocks of stage `stage`'s rule list `Blocks` in list order, each block's fault
+/// dropped after it; false when one of them ended the word (the trace names that block).
+template <const auto& Blocks, class Locals> inline bool RunBlocks(Engine& e, Locals& v, int stage) {
+    for (size_t k = 0; k < std::size(Blocks); ++k) {
+        const Flow flow = Blocks[k](e, v);
+        clear_fault();
+        if (flow == Flow::EndsWord) {
+            rule_trace::ChainEnd(e, "stage", stage, rule_trace::BlockNames<Blocks>[k]);
+            return false;
+        }
+    }
+    return true;
 }
 
 /// The chain's watcher (`ChainProbe`, for tests) is asked at the entry of stage or block

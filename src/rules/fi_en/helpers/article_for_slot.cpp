@@ -8,6 +8,7 @@
 #include "rules/fi_en/helpers/fien_helpers.h"
 #include "rules/fi_en/helpers/rule_terms.h"
 #include "rules/fi_en/word_forms/word_forms_data.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix {
 
@@ -43,7 +44,7 @@ void JoinCoordinatedNextWord(Engine& e) {
     Look_Up_Word(e, cut, ending);
     const bool found = e.WordFound > 0;
     // Only a noun with nothing pending, singular and not a genitive attribute joins.
-    if (e.WordFound > 0 && e.WordClass > 2) e.WordFound = 0;
+    if (e.WordFound > 0 && e.WordClass > cls::ProperNoun) e.WordFound = 0;
     if (e.WordFound > 0 && !e.PendingWord.empty()) e.WordFound = 0;
     if (e.WordFound > 0 && e.PluralFlag > 0) e.WordFound = 0;
     if (e.WordFound > 0 && holds([&] { return (G(e, i) > 0) & (G(e, i - 1) == 0); })) e.WordFound = 0;
@@ -85,9 +86,9 @@ void Choose_Article_For_Slot(Engine& e, int& Index, std::string& Article) {
         return;
     }
     // The previous word, a proper noun.
-    if (e.PreviousWordClass == 2 && Index + 2 == i) return;
+    if (e.PreviousWordClass == cls::ProperNoun && Index + 2 == i) return;
     if (e.PendingWord == "as") return;
-    if (LastCodeIs(e, "03") && holds([&] { return VerbGroup(W(e, i - 2)); })) return;
+    if (LastCodeIs(e, code::Verb) && holds([&] { return VerbGroup(W(e, i - 2)); })) return;
     if (holds([&] { return StartsWith(slot(), "the ") | StartsWith(slot(), "as "); })) return;
     // A partitive of the dictionary form.
     if ((e.CurrentSourceWord == e.CurrentEntryKey + "ta" ||
@@ -98,7 +99,7 @@ void Choose_Article_For_Slot(Engine& e, int& Index, std::string& Article) {
     }
     if (e.LookupClass == 2 && i == Index) return;
     // A past verb before: a passive or a participle phrase needs none.
-    if (LastCodeIs(e, "03") && e.PreviousTense > 0) {
+    if (LastCodeIs(e, code::Verb) && e.PreviousTense > 0) {
         if (holds([&] { return StartsWith(W(e, i - 2), "was ") | StartsWith(W(e, i - 2), "were "); })) return;
         if (holds([&] { return InWords<kParticipleEndings>(LastChars(S(e, j - 2), 3)); })) return;
     }

@@ -7,6 +7,7 @@
 #include "core/text.h"
 #include "rules/fi_en/helpers/fien_helpers.h"
 #include "rules/fi_en/helpers/rule_terms.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix {
 
@@ -67,7 +68,7 @@ void Choose_Article_For_Word(Engine& e, std::string& Word, std::string& Article)
     }
     if (IsNumberWord(e, Word) || InWords<kDeterminers>(Word) || Word == "one") return;
     // After a passive verb.
-    if (e.PreviousWordClass == 3 && e.PreviousTense == 3) return;
+    if (e.PreviousWordClass == cls::Verb && e.PreviousTense == 3) return;
     // A name, a number or a sign: the caller gets one blank.
     if (CharUpper(S(e, j), 1) || BeginsUpper(Word)) {
         Article = " ";
@@ -78,7 +79,7 @@ void Choose_Article_For_Word(Engine& e, std::string& Word, std::string& Article)
         if (StartsWith(Word, start)) return;
     // After "but" or "if" the base form tells nothing.
     if (i > 2 && InWords<" but if ">(W(e, i - 2))) e.CurrentEntryKey.clear();
-    if (LastCodeIs(e, "05") && VowelFirst(Word)) {
+    if (LastCodeIs(e, code::Adjective) && VowelFirst(Word)) {
         Article = "an";
         return;
     }
@@ -96,7 +97,7 @@ void Choose_Article_For_Word(Engine& e, std::string& Word, std::string& Article)
         Article = "the";
         return;
     }
-    if (CodesEndIn(e, "0301") && holds([&] {
+    if (CodesEndIn(e, Seq<code::Verb, code::Noun>) && holds([&] {
             return (S(e, j - 2) == e.PreviousEntryKey + "ta") | (S(e, j - 2) == e.PreviousEntryKey + "t\xE4");
         })) {
         Article = "the";

@@ -6,6 +6,7 @@
 #include "rules/fi_en/helpers/fien_helpers.h"
 #include "rules/fi_en/helpers/rule_terms.h"
 #include "rules/fi_en/word_forms/word_forms.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix {
 
@@ -50,7 +51,7 @@ void Fix_Target_Case_And_Number(Engine& e) {
     // A preposition already pending heads the target: it is not put there twice.
     if (head_preposition && e.PendingWord == head) {
         e.PendingWord.clear();
-        e.WordClass = 9;
+        e.WordClass = cls::Other;
         return;
     }
     // A phrase headed by a preposition, a month or a weekday name, and those names alone. The
@@ -74,10 +75,11 @@ void Fix_Target_Case_And_Number(Engine& e) {
         return write();
     }
     // After a numeral the noun is plural. A sentence's first words have no numeral before them.
-    if (i > 2 && LastCodeIs(e, "05") && holds([&] { return Tag(e, i - 2) == "Nu"; })) e.PluralFlag = 1;
+    if (i > 2 && LastCodeIs(e, code::Adjective) && holds([&] { return Tag(e, i - 2) == tag::Numeral; }))
+        e.PluralFlag = 1;
     // A name of several words whose source is capitalised at both ends ("McDonald").
     const bool last_upper = CharUpper(source, Len(source));
-    if (blank > 0 && CharUpper(source, 2) && e.WordClass < 3 && last_upper) {
+    if (blank > 0 && CharUpper(source, 2) && e.WordClass < cls::Verb && last_upper) {
         Raise(w, 1);
         if (i != 1) RaiseAfterBlanks(e, w, 2, false);
         return write();

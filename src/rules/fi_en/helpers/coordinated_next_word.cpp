@@ -6,9 +6,10 @@
 #include "core/literal_compare.h"
 #include "core/text.h"
 #include "data/look_up.h"
-#include "rules/fi_en/inflection/finnish_inflection.h"
 #include "rules/fi_en/helpers/fien_helpers.h"
 #include "rules/fi_en/helpers/rule_terms.h"
+#include "rules/fi_en/inflection/finnish_inflection.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix {
 
@@ -50,7 +51,7 @@ void Join_Coordinated_Next_Word(Engine& e) {
     const std::string next = S(e, j + 4);
     if (next == "\xF6it\xE4") return;
     // Two numbers over the conjunction, already in their slots: "5 and 6" in the first one.
-    if (CodesEndIn(e, "0588") && i > 4) {
+    if (CodesEndIn(e, Seq<code::Adjective, code::Consumed>) && i > 4) {
         if (Val(W(e, i)) > 0 && Val(W(e, i - 4)) > 0) {
             SetW(e, i - 4, W(e, i - 4) + " " + W(e, i - 2) + W(e, i - 1) + W(e, i));
             i -= 4;
@@ -68,20 +69,20 @@ void Join_Coordinated_Next_Word(Engine& e) {
     int cut = 0;
     std::string ending;
     Look_Up_Word(e, cut, ending);
-    if (e.WordClass == 4 && e.WordFound > 0) {
-        e.WordClass = 2;
+    if (e.WordClass == cls::Unnamed && e.WordFound > 0) {
+        e.WordClass = cls::ProperNoun;
         SetG(e, i, 1);
     }
     if (e.WordFound == 0) Analyse_Finnish_Inflection_1(e);
     // Found by neither: carried over as typed, as a name.
     if (e.WordFound == 0) {
         e.WordFound = 1;
-        e.WordClass = 2;
+        e.WordClass = cls::ProperNoun;
         i += 1;
         SetW(e, i, next);
     }
     // A verb, an adjective or another non-noun after the conjunction is not joined.
-    if (e.WordClass > 2 && e.WordFound > 0) {
+    if (e.WordClass > cls::ProperNoun && e.WordFound > 0) {
         e.WordFound = 1;
         saved.Restore(e);
         return;

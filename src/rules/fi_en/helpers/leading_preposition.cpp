@@ -7,6 +7,7 @@
 #include "rules/fi_en/helpers/fien_helpers.h"
 #include "rules/fi_en/helpers/rule_terms.h"
 #include "rules/fi_en/word_forms/word_forms.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix {
 
@@ -67,7 +68,7 @@ void Detach_Leading_Preposition(Engine& e) {
     if (detached) return;
 
     // After a numeral the noun is plural. A sentence's first words have no numeral before them.
-    if (i > 2 && LastCodeIs(e, "05") && holds([&] { return Tag(e, i - 2) == "Nu"; })) {
+    if (i > 2 && LastCodeIs(e, code::Adjective) && holds([&] { return Tag(e, i - 2) == tag::Numeral; })) {
         e.PluralFlag = 1;
         Make_Plural_Form(e);
         e.PluralFlag = 0;
@@ -76,14 +77,14 @@ void Detach_Leading_Preposition(Engine& e) {
     if (e.PreviousPendingWord == "with" && StartsWith(cur(), "on ") && i > 2)
         AssignW(e, i - 2, [&] { return Replace(W(e, i - 2), "with ", "on "); });
     // A third-person possessive suffix: the previous noun is no genitive attribute.
-    if (LastCodeIs(e, "01") && InWords<" nsa ns\xE4 ">(LastChars(S(e, j), 3)) &&
+    if (LastCodeIs(e, code::Noun) && InWords<" nsa ns\xE4 ">(LastChars(S(e, j), 3)) &&
         holds([&] { return G(e, i - 2) > 0; })) {
         ClearTag(e, i - 2);
         SetG(e, i - 2, 0);
     }
-    if (i > 2 && holds([&] { return (Tag(e, i - 2) == "  ") & (G(e, i - 2) > 0); })) SetG(e, i - 2, 0);
+    if (i > 2 && holds([&] { return (Tag(e, i - 2) == tag::None) & (G(e, i - 2) > 0); })) SetG(e, i - 2, 0);
     // After a consumed slot a genitive attribute ends its phrase with a comma.
-    if (LastCodeIs(e, "88") && holds([&] { return Tag(e, i - 2) == "g1"; })) {
+    if (LastCodeIs(e, code::Consumed) && holds([&] { return Tag(e, i - 2) == tag::Genitive; })) {
         ClearTag(e, i - 2);
         SetW(e, i - 1, ", ");
     }
@@ -95,8 +96,8 @@ void Detach_Leading_Preposition(Engine& e) {
         return;
     }
     // Genitive + translative: "to be the" moves before the genitive noun.
-    if (LastCodeIs(e, "01") && StartsWith(cur(), "to be ") && e.WordClass == 9 &&
-        holds([&] { return (Tag(e, i - 2) == "g1") | (e.PreviousPendingWord == "to be"); })) {
+    if (LastCodeIs(e, code::Noun) && StartsWith(cur(), "to be ") && e.WordClass == cls::Other &&
+        holds([&] { return (Tag(e, i - 2) == tag::Genitive) | (e.PreviousPendingWord == "to be"); })) {
         for (const std::string_view lead : {"to be a ", "to be an ", "to be the ", "to be "}) {
             if (StartsWith(cur(), lead)) {
                 set(WithoutFirst(cur(), Len(lead)));
@@ -104,7 +105,7 @@ void Detach_Leading_Preposition(Engine& e) {
             }
         }
         AssignW(e, i - 2, [&] { return "to be the " + W(e, i - 2); });
-        e.WordClass = 1;
+        e.WordClass = cls::Noun;
         e.PendingWord.clear();
         ClearTag(e, i - 2);
         SetG(e, i - 2, 0);
@@ -115,14 +116,14 @@ void Detach_Leading_Preposition(Engine& e) {
         if (!w.empty()) w[0] = LCaseChar(w[0]);
         set(w);
     }
-    if (!LastCodeIs(e, "05") && StartsWith(cur(), "to be ")) return;
+    if (!LastCodeIs(e, code::Adjective) && StartsWith(cur(), "to be ")) return;
     if (StartsWith(cur(), "to have ")) return;
     // After a multi-word preposition the previous slot is consumed.
-    if (e.WordClass < 3 && e.PreviousWordClass == 81) SetCode(e, i - 2, "88");
+    if (e.WordClass < cls::Verb && e.PreviousWordClass == cls::Phrase) SetCode(e, i - 2, code::Consumed);
     // A capitalised noun after a lower-case genitive: the genitive is consumed.
-    if (LastCodeIs(e, "01") && BeginsUpper(S(e, j)) &&
+    if (LastCodeIs(e, code::Noun) && BeginsUpper(S(e, j)) &&
         holds([&] { return BeginsLower(W(e, i - 2)) & (G(e, i - 2) > 0); }))
-        SetCode(e, i - 2, "88");
+        SetCode(e, i - 2, code::Consumed);
     if (StartsWith(cur(), "to be ") && !EndsWith(S(e, j), "ksi")) return;
     // Translative "to be ...": "to be" is pending, an article after it goes.
     if (StartsWith(cur(), "to be ")) {
@@ -130,8 +131,9 @@ void Detach_Leading_Preposition(Engine& e) {
         set(WithoutFirst(cur(), 6));
         if (PositionOf(cur(), ' ') > 0 && InWords<kArticles>(FirstWord(cur())))
             set(WithoutFirst(cur(), PositionOf(cur(), ' ')));
-        if (LastCodeIs(e, "05") && holds([&] { return EndsWith(W(e, i - 2), "ly"); })) SetTag(e, i - 2, "g1");
-        e.WordClass = 1;
+        if (LastCodeIs(e, code::Adjective) && holds([&] { return EndsWith(W(e, i - 2), "ly"); }))
+            SetTag(e, i - 2, tag::Genitive);
+        e.WordClass = cls::Noun;
         return;
     }
 
@@ -140,15 +142,16 @@ void Detach_Leading_Preposition(Engine& e) {
     if (InStr(list, " " + LCase(Left(cur(), p))) > 0 || StartsWith(cur(), "with "))
         assign(e.PendingWord, [&] { return LCase(Left(cur(), p - 1)); });
     // The same preposition as the previous word's, before a capitalised word: a phrase of its own.
-    if (LastCodeIs(e, "01") && !e.PendingWord.empty() && e.PreviousPendingWord == e.PendingWord &&
+    if (LastCodeIs(e, code::Noun) && !e.PendingWord.empty() && e.PreviousPendingWord == e.PendingWord &&
         BeginsUpper(S(e, j)) && holds([&] { return BeginsLower(S(e, j - 2)); })) {
-        SetTag(e, i, "pr");
-        EmitCode(e, "01");
+        SetTag(e, i, tag::Prepositional);
+        EmitCode(e, code::Noun);
         return;
     }
     // A preposition left at the end of the previous slot ("house in") becomes a comma.
     if (i > 2 && holds([&] {
-            return !EndsWith(W(e, i - 2), " by") & !EndsWith(W(e, i - 2), " of") & (!LastCodeIs(e, "03"));
+            return !EndsWith(W(e, i - 2), " by") & !EndsWith(W(e, i - 2), " of") &
+                   (!LastCodeIs(e, code::Verb));
         })) {
         TrailingPrepositionToComma(e, 3);
         TrailingPrepositionToComma(e, 4);
@@ -158,17 +161,18 @@ void Detach_Leading_Preposition(Engine& e) {
     }
     set(WithoutFirst(cur(), p));
     // "three" + "from ten": "three out of ten".
-    if (LastCodeIs(e, "05") && e.PendingWord == "from" && IsNumberWord(e, cur()) &&
+    if (LastCodeIs(e, code::Adjective) && e.PendingWord == "from" && IsNumberWord(e, cur()) &&
         holds([&] { return IsNumberWord(e, W(e, i - 2)); })) {
         set("out of " + cur());
         e.PendingWord.clear();
-        e.WordClass = 5;
+        e.WordClass = cls::Adjective;
         return;
     }
     // A degree word before an adjective marks it as its attribute.
-    if (LastCodeIs(e, "05") && holds([&] { return InWords<" badly much really extremely ">(W(e, i - 2)); })) {
+    if (LastCodeIs(e, code::Adjective) &&
+        holds([&] { return InWords<" badly much really extremely ">(W(e, i - 2)); })) {
         SetG(e, i - 2, 1);
-        SetTag(e, i - 2, "g1");
+        SetTag(e, i - 2, tag::Genitive);
     }
     // "in my house": the possessive goes with the preposition ("in my"), an article after it goes.
     p = PositionOf(cur(), ' ');
@@ -181,7 +185,7 @@ void Detach_Leading_Preposition(Engine& e) {
         if (i > 2 && p > 0 && holds([&] { return Left(W(e, i - 2), p - 1) == old_pending; })) {
             AssignW(e, i - 2, [&] { return WithoutFirst(W(e, i - 2), p); });
             SetG(e, i - 2, 1);
-            SetTag(e, i - 2, "g1");
+            SetTag(e, i - 2, tag::Genitive);
         }
     }
     if (p > 0 && InStr(kArticles, " " + Left(cur(), p)) > 0) set(WithoutFirst(cur(), p));
@@ -189,24 +193,26 @@ void Detach_Leading_Preposition(Engine& e) {
     if (!e.PendingWord.empty() && i > 2 &&
         holds([&] { return InWordsLower<" extremely completely ">(W(e, i - 2)); })) {
         SetG(e, i - 2, 1);
-        SetTag(e, i - 2, "g1");
+        SetTag(e, i - 2, tag::Genitive);
     }
     // "about" + a number: one numeral slot.
-    if (LastCodeIs(e, "05") && i > 2 &&
+    if (LastCodeIs(e, code::Adjective) && i > 2 &&
         holds([&] { return InWordsLower<" under over about almost nearly ">(W(e, i - 2)); })) {
         JoinIntoPrevious(e, " ");
-        SetTag(e, i, "Nu");
+        SetTag(e, i, tag::Numeral);
         return;
     }
     // Genitive before a noun in a case with a preposition: the genitive noun is consumed.
-    if (CodesEndIn(e, "0301") && InList(list, e.PendingWord) && EndsWith(e.CurrentSourceWord, "n") &&
-        holds([&] {
-            return (PositionOf(W(e, i - 4), ' ') == 0) & !StartsWith(W(e, i - 4), "is ") & (Tag(e, i - 2) == "g1");
+    if (CodesEndIn(e, Seq<code::Verb, code::Noun>) && InList(list, e.PendingWord) &&
+        EndsWith(e.CurrentSourceWord, "n") && holds([&] {
+            return (PositionOf(W(e, i - 4), ' ') == 0) & !StartsWith(W(e, i - 4), "is ") &
+                   (Tag(e, i - 2) == tag::Genitive);
         }))
-        SetCode(e, i - 2, "88");
+        SetCode(e, i - 2, code::Consumed);
     // Genitive noun + noun with a preposition: "X's Y".
-    if (CodesEndIn(e, "0301") && !e.PendingWord.empty() && InList(list, e.PendingWord) && i > 2 && holds([&] {
-            return !InList(e.FinnishCaseEndings, LastChars(S(e, j), 3)) & (Tag(e, i - 2) == "g1");
+    if (CodesEndIn(e, Seq<code::Verb, code::Noun>) && !e.PendingWord.empty() && InList(list, e.PendingWord) &&
+        i > 2 && holds([&] {
+            return !InList(e.FinnishCaseEndings, LastChars(S(e, j), 3)) & (Tag(e, i - 2) == tag::Genitive);
         })) {
         const std::string genitive = holds([&] { return e.SubjectPlural > 0; }) ? "'" : "'s";
         JoinIntoPrevious(e, genitive + " ");
@@ -216,18 +222,18 @@ void Detach_Leading_Preposition(Engine& e) {
     }
     if (e.PendingWord == "from" && i > 2 && holds([&] { return InStr(W(e, i - 2), " of the ") > 0; }))
         e.PendingWord.clear();
-    e.WordClass = 1;
+    e.WordClass = cls::Noun;
     e.PluralFlag = 0;
-    if (IsNumberWord(e, cur())) e.WordClass = 5;
+    if (IsNumberWord(e, cur())) e.WordClass = cls::Adjective;
     // The word after a number word is plural.
     if (j == e.NumberFollowerIndex) {
         e.PluralFlag = 1;
         Make_Plural_Form(e);
     }
     e.NumberFollowerIndex = IsNumberWord(e, cur()) ? j + 2 : 0;
-    if (!LastCodeIs(e, "05")) return;
+    if (!LastCodeIs(e, code::Adjective)) return;
     // A number word after a numeral: one numeral slot ("twenty" + "three").
-    if (IsNumberWord(e, cur()) && i > 2 && holds([&] { return Tag(e, i - 2) == "Nu"; })) {
+    if (IsNumberWord(e, cur()) && i > 2 && holds([&] { return Tag(e, i - 2) == tag::Numeral; })) {
         JoinIntoPrevious(e, e.TargetWords.get(i - 1));
         DropCodes(e);
         ClearTag(e, i);

@@ -7,6 +7,7 @@
 #include "rules/fi_en/helpers/fien_helpers.h"
 #include "rules/fi_en/helpers/rule_terms.h"
 #include "rules/fi_en/word_forms/word_forms.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix {
 
@@ -21,21 +22,21 @@ void Build_Of_The_Phrase(Engine& e, int& Fired) {
     if (e.PendingWord == "from" && InWords<" misesta misest\xE4 ">(LastChars(csw, 7))) e.PendingWord = "for";
     // The joins below need a slot before the current one.
     if (i < 3) return;
-    const auto genitive_before = [&] { return Tag(e, i - 2) == "g1"; };
+    const auto genitive_before = [&] { return Tag(e, i - 2) == tag::Genitive; };
     if (genitive_before() && e.PendingWord.empty()) {
         Fix_Target_Case_And_Number(e);
         SetW(e, i - 2, w() + " of the " + W(e, i - 2));
         i -= 2;
         SetG(e, i, 0);
-        SetCode(e, i, "88");
+        SetCode(e, i, code::Consumed);
         Fired = 1;
         return;
     }
     // A verb + a verbal noun in -misen: the -ing word first.
-    if (CodesEndIn(e, "0301") && LastChars(csw, 5) == "misen") {
+    if (CodesEndIn(e, Seq<code::Verb, code::Noun>) && LastChars(csw, 5) == "misen") {
         SetW(e, i - 2, w() + " " + W(e, i - 2));
         i -= 2;
-        SetCode(e, i, "88");
+        SetCode(e, i, code::Consumed);
         Fired = 1;
         return;
     }
@@ -47,13 +48,13 @@ void Build_Of_The_Phrase(Engine& e, int& Fired) {
         SetW(e, i - 2, e.PendingWord + t + w() + " of the " + W(e, i - 2));
         i -= 2;
         SetG(e, i, 0);
-        SetCode(e, i, "01");
-        SetTag(e, i, "pr");
+        SetCode(e, i, code::Noun);
+        SetTag(e, i, tag::Prepositional);
     } else {
         SetW(e, i - 2, e.PendingWord + " " + w() + " " + t + " " + W(e, i - 2));
         i -= 2;
         SetG(e, i, 0);
-        SetCode(e, i, "01");
+        SetCode(e, i, code::Noun);
         ClearTag(e, i);
     }
     Fired = 1;

@@ -10,6 +10,7 @@
 #include "rules/fi_en/helpers/rule_terms.h"
 #include "rules/fi_en/word_forms/word_forms.h"
 #include "rules/fi_en/word_forms/word_forms_data.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix {
 
@@ -131,10 +132,12 @@ void Build_Possession_Clause(Engine& e, int& Fired) {
     c.HeadToPending();
     // A phrase after a slot tagged "xx" with the same head: that slot is a phrase of its own. A
     // slot without a blank has no head to compare.
-    if (LastCodeIs(e, "88") && c.n > 0 &&
-        holds([&] { return (Tag(e, i - 2) == "xx") & (e.PendingWord == Left(W(e, i - 2), c.n - 1)); })) {
-        SetCode(e, i - 2, "01");
-        SetTag(e, i - 2, "pr");
+    if (LastCodeIs(e, code::Consumed) && c.n > 0 && holds([&] {
+            return (Tag(e, i - 2) == tag::BeforePossessedAdjective) &
+                   (e.PendingWord == Left(W(e, i - 2), c.n - 1));
+        })) {
+        SetCode(e, i - 2, code::Noun);
+        SetTag(e, i - 2, tag::Prepositional);
     }
     // Possession at the first source word: "with X" + "on" -> "X has".
     if (e.SourceIndex == 1 && LowerCaseIs(e.PendingWord, "with")) {
@@ -145,28 +148,29 @@ void Build_Possession_Clause(Engine& e, int& Fired) {
             MoveOn(e, 2);
             e.PendingWord.clear();
             c.set(Possessor_With_Have(c.w(), h));
-            e.ClassCodes = "88";
+            e.ClassCodes = code::Consumed;
             ClearTag(e, i);
             return fire();
         }
     }
     // The same preposition as the phrase before: one phrase.
-    if (LastCodeIs(e, "01") && e.PendingWord == e.PreviousPendingWord && i > 2) {
+    if (LastCodeIs(e, code::Noun) && e.PendingWord == e.PreviousPendingWord && i > 2) {
         c.DropHead();
         c.StripArticle();
         Fix_Target_Case_And_Number(e);
         c.JoinIntoPrevious("");
-        SetCode(e, i, "01");
-        SetTag(e, i, "pr");
+        SetCode(e, i, code::Noun);
+        SetTag(e, i, tag::Prepositional);
         return fire();
     }
     c.TakeBlank();
     c.HeadToPending();
     // An agreeing word before the phrase, in the phrase's case: it joins the phrase.
-    if (LastCodeIs(e, "05") && e.WordClass == 9 && !e.PreviousPendingWord.empty() && i > 2) {
+    if (LastCodeIs(e, code::Adjective) && e.WordClass == cls::Other && !e.PreviousPendingWord.empty() &&
+        i > 2) {
         const std::string& before = e.PreviousPendingWord;
         const int m = Len(before) + 1;
-        if (holds([&] { return (Tag(e, i - 2) == "pr") & (Left(c.w(), m) == before + " "); })) {
+        if (holds([&] { return (Tag(e, i - 2) == tag::Prepositional) & (Left(c.w(), m) == before + " "); })) {
             e.PendingWord = before;
             c.TakeBlank();
             c.DropHead();
@@ -181,32 +185,32 @@ void Build_Possession_Clause(Engine& e, int& Fired) {
             Fix_Target_Case_And_Number(e);
             // A number word two slots back: the noun is plural.
             if (i == e.NumberWordIndex + 2) {
-                e.WordClass = 1;
+                e.WordClass = cls::Noun;
                 e.PluralFlag = 1;
                 e.NumberWordIndex = 0;
             }
             if (e.PluralFlag > 0) Make_Plural_Form(e);
             c.JoinIntoPrevious("");
-            SetCode(e, i, "01");
+            SetCode(e, i, code::Noun);
             return fire();
         }
     }
     c.TakeBlank();
     c.HeadToPending();
     // A number before the phrase: the preposition goes before the number.
-    if (LastCodeIs(e, "05") && i > 2 && holds([&] { return Tag(e, i - 2) == "Nu"; })) {
+    if (LastCodeIs(e, code::Adjective) && i > 2 && holds([&] { return Tag(e, i - 2) == tag::Numeral; })) {
         c.HeadToPending();
         c.DropHead();
         c.StripArticle();
         Fix_Target_Case_And_Number(e);
         c.JoinIntoPrevious(e.PendingWord + " ");
-        SetCode(e, i, "01");
-        SetTag(e, i, "pr");
+        SetCode(e, i, code::Noun);
+        SetTag(e, i, tag::Prepositional);
         return fire();
     }
-    if ((LastCodeIs(e, "88") || LastCodeIs(e, "09")) && !c.AdessiveSource()) {
-        EmitCode(e, "01");
-        SetTag(e, i, "pr");
+    if ((LastCodeIs(e, code::Consumed) || LastCodeIs(e, code::Other)) && !c.AdessiveSource()) {
+        EmitCode(e, code::Noun);
+        SetTag(e, i, tag::Prepositional);
         return fire();
     }
     Fired = 0;
@@ -231,17 +235,19 @@ void Build_Possession_Clause(Engine& e, int& Fired) {
             MoveOn(e, 2);
             e.PendingWord.clear();
             c.set(Possessor_With_Have(c.w(), h));
-            SetCode(e, i, "88");
+            SetCode(e, i, code::Consumed);
             ClearTag(e, i);
             return fire();
         }
     }
     // "too", "almost", "every" or a possessive before the phrase joins it.
-    if (i > 2 && holds([&] { return (LastCodeIs(e, "98")) | InWords<" too almost every ">(W(e, i - 2)); })) {
+    if (i > 2 && holds([&] {
+            return (LastCodeIs(e, code::Possessive)) | InWords<" too almost every ">(W(e, i - 2));
+        })) {
         Fix_Target_Case_And_Number(e);
         c.JoinIntoPrevious(e.PendingWord + " ");
-        SetCode(e, i, "01");
-        SetTag(e, i, "pr");
+        SetCode(e, i, code::Noun);
+        SetTag(e, i, tag::Prepositional);
         return fire();
     }
     // "which" + an ordinal: "every second".
@@ -259,21 +265,22 @@ void Build_Possession_Clause(Engine& e, int& Fired) {
         Fix_Target_Case_And_Number(e);
         c.set(c.w() + " has");
         MoveOn(e, 2);
-        EmitCode(e, "88");
+        EmitCode(e, code::Consumed);
         return fire();
     }
     // A genitive before a verb consumed: the phrase takes it with "the".
-    if (CodesEndIn(e, "0388") && i > 2 && holds([&] { return G(e, i - 2) > 0; }) && e.PreviousWordClass < 3) {
+    if (CodesEndIn(e, Seq<code::Verb, code::Consumed>) && i > 2 && holds([&] { return G(e, i - 2) > 0; }) &&
+        e.PreviousWordClass < cls::Verb) {
         Fix_Target_Case_And_Number(e);
         c.JoinIntoPrevious(e.PendingWord + " the ");
-        SetTag(e, i, "pr");
+        SetTag(e, i, tag::Prepositional);
         return fire();
     }
     if (Val(LastCode(e)) > 5 && !IsNumberWord(e, c.w())) {
         Fix_Target_Case_And_Number(e);
         c.set(e.PendingWord + " " + c.w());
-        EmitCode(e, "01");
-        SetTag(e, i, "pr");
+        EmitCode(e, code::Noun);
+        SetTag(e, i, tag::Prepositional);
         return fire();
     }
     // A possessive after the preposition: "in his ...".
@@ -281,14 +288,14 @@ void Build_Possession_Clause(Engine& e, int& Fired) {
     if (c.n > 0 && InStr(kPossessives, " " + Left(c.w(), c.n)) > 0) {
         e.PendingWord += " " + Left(c.w(), c.n - 1);
         c.DropHead();
-        if (LastCodeIs(e, "98") && i > 2) {
+        if (LastCodeIs(e, code::Possessive) && i > 2) {
             SetW(e, i - 2, e.PendingWord + " " + c.w());
             i -= 2;
-            SetCode(e, i, "88");
+            SetCode(e, i, code::Consumed);
             return fire();
         }
     }
-    e.WordClass = IsNumberWord(e, c.w()) ? 5 : 2;
+    e.WordClass = IsNumberWord(e, c.w()) ? cls::Adjective : cls::ProperNoun;
 }
 
 } // namespace ombrix

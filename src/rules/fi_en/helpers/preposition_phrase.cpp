@@ -8,6 +8,7 @@
 #include "core/text.h"
 #include "rules/fi_en/helpers/fien_helpers.h"
 #include "rules/fi_en/helpers/rule_terms.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix {
 
@@ -23,8 +24,8 @@ constexpr WordList kPhraseOpeners =
 
 /// The phrase is complete: code 01, tag "pr".
 void ClosePhrase(Engine& e) {
-    EmitCode(e, "01");
-    SetTag(e, e.TargetIndex, "pr");
+    EmitCode(e, code::Noun);
+    SetTag(e, e.TargetIndex, tag::Prepositional);
 }
 
 /// The pending preposition goes in front of the current word.
@@ -75,51 +76,52 @@ void Attach_Preposition_Phrase(Engine& e, int& Fired) {
     if (FirstChars(w(), 5) == "with " && S(e, j + 1) == " " && InWords<" on oli ">(S(e, j + 2))) {
         set(Replace(w(), "with ", ""));
         e.PendingWord = "on";
-        e.WordClass = 1;
+        e.WordClass = cls::Noun;
         return;
     }
     // The same preposition twice: "person" of the previous phrase is left out.
-    if (!e.PendingWord.empty() && e.PendingWord == e.PreviousPendingWord && e.WordClass < 3 && i > 2) {
+    if (!e.PendingWord.empty() && e.PendingWord == e.PreviousPendingWord && e.WordClass < cls::Verb &&
+        i > 2) {
         if (holds([&] { return LastChars(prev(), 7) == " person"; }))
             AssignW(e, i - 2, [&] { return Replace(prev(), " person", ""); });
         if (holds([&] { return LastChars(prev(), 8) == " persons"; }))
             AssignW(e, i - 2, [&] { return Replace(prev(), " persons", ""); });
     }
     // "on ... at ...": the earlier phrase takes "at" as well.
-    for (const std::string_view code : {"01", "05"}) {
+    for (const std::string_view code : {code::Noun, code::Adjective}) {
         if (last == code && FirstChars(w(), 3) == "at " &&
             holds([&] { return FirstChars(prev(), 3) == "on "; }))
             AssignW(e, i - 2, [&] { return Replace(prev(), "on ", "at "); });
     }
-    if (last == "01" && j > 4 && holds([&] { return LastChars(prev(), 4) == " and"; }))
-        SetTag(e, i - 2, "g1");
+    if (last == code::Noun && j > 4 && holds([&] { return LastChars(prev(), 4) == " and"; }))
+        SetTag(e, i - 2, tag::Genitive);
     // "in ... with ...": an adessive or a number before takes "with" as well.
-    if (last == "01" && FirstChars(w(), 5) == "with " && holds([&] {
+    if (last == code::Noun && FirstChars(w(), 5) == "with " && holds([&] {
             return (FirstChars(prev(), 3) == "in ") & InWords<" lla ll\xE4 ">(LastChars(S(e, j - 2), 3));
         }))
         AssignW(e, i - 2, [&] { return Replace(prev(), "in ", "with "); });
-    if (last == "01" && FirstChars(w(), 5) == "with " &&
+    if (last == code::Noun && FirstChars(w(), 5) == "with " &&
         holds([&] { return (FirstChars(prev(), 3) == "in ") & (Val(S(e, j - 2)) > 0); })) {
         AssignW(e, i - 2, [&] { return Replace(prev(), "in ", "with "); });
         e.PluralFlag = 1;
     }
     // After a word of a higher class the phrase stands alone.
-    if (Val(last) > 5 && last != "98") {
+    if (Val(last) > 5 && last != code::Possessive) {
         ClosePhrase(e);
         return fire();
     }
     // After a verb without a pending preposition the phrase's preposition becomes pending.
-    if (last == "03" && e.PreviousPendingWord.empty()) {
+    if (last == code::Verb && e.PreviousPendingWord.empty()) {
         ClosePhrase(e);
         if (b > 0) e.PendingWord = head_word();
-        if (e.PendingWord == "from" && i > 2 && e.WordClass < 3 &&
+        if (e.PendingWord == "from" && i > 2 && e.WordClass < cls::Verb &&
             holds([&] { return S(e, j - 2) == "vaikuttaa"; }))
             e.PendingWord = "";
         return fire();
     }
     // "in the house and in the garden": the second phrase joins the first without its preposition.
-    if (LastChars(e.ClassCodes, 4) == "0188" && i > 4 &&
-        holds([&] { return InWords<" and or ">(prev()) & (Tag(e, i - 4) == "pr"); })) {
+    if (LastChars(e.ClassCodes, 4) == Seq<code::Noun, code::Consumed> && i > 4 &&
+        holds([&] { return InWords<" and or ">(prev()) & (Tag(e, i - 4) == tag::Prepositional); })) {
         const std::string h = LCase(e.TargetWords.get(i - 4));
         const int c = PositionOf(h, ' ');
         if (Left(w(), b) == Left(h, c)) {
@@ -141,68 +143,70 @@ void Attach_Preposition_Phrase(Engine& e, int& Fired) {
         return fire();
     }
     // A second phrase after a phrase with nothing between.
-    if (last == "01" && BeginsLower(S(e, j)) &&
-        holds([&] { return (Tag(e, i - 2) == "  ") & (S(e, j - 1) != " -"); })) {
+    if (last == code::Noun && BeginsLower(S(e, j)) &&
+        holds([&] { return (Tag(e, i - 2) == tag::None) & (S(e, j - 1) != " -"); })) {
         ClosePhrase(e);
         Fired = 1;
         if (b > 0) e.PendingWord = head_word();
         return;
     }
-    if (last == "03") {
+    if (last == code::Verb) {
         ClosePhrase(e);
-        e.WordClass = 1;
+        e.WordClass = cls::Noun;
         AttachPending(e);
         return fire();
     }
     set(Replace(w(), " The ", " "));
-    if (last == "01" && e.WordClass < 3 &&
+    if (last == code::Noun && e.WordClass < cls::Verb &&
         holds([&] { return (FirstChars(S(e, j - 2), 3) != "ihm") & (LastChars(prev(), 7) == " people"); }))
         AssignW(e, i - 2, [&] { return Replace(prev(), " people", ""); });
-    if (InWords<kOrdinals>(w())) e.WordClass = 5;
-    if (IsNumberWord(e, w())) e.WordClass = 5;
+    if (InWords<kOrdinals>(w())) e.WordClass = cls::Adjective;
+    if (IsNumberWord(e, w())) e.WordClass = cls::Adjective;
     // An adjective after a noun: the phrase begins here.
-    if (last == "05" && e.PreviousWordClass < 3) {
+    if (last == code::Adjective && e.PreviousWordClass < cls::Verb) {
         ClosePhrase(e);
-        e.WordClass = 1;
+        e.WordClass = cls::Noun;
         AttachPending(e);
         return fire();
     }
     Detach_Leading_Preposition(e);
-    if (last == "01" && e.PreviousPendingWord.empty() &&
+    if (last == code::Noun && e.PreviousPendingWord.empty() &&
         holds([&] { return LastChars(prev(), 4) == " and"; }))
-        SetCode(e, i - 2, "88");
+        SetCode(e, i - 2, code::Consumed);
     // A number before: "in 5 houses".
-    if (last == "05" && i > 2 && holds([&] { return EndsInDigit(S(e, j - 2)); })) {
+    if (last == code::Adjective && i > 2 && holds([&] { return EndsInDigit(S(e, j - 2)); })) {
         JoinBack(e, e.PendingWord + " " + e.TargetWords.get(i - 2) + " " + w());
-        SetTag(e, i, "pr");
+        SetTag(e, i, tag::Prepositional);
         return fire();
     }
     // "from two to three": "of".
-    if (last == "05" && IsNumberWord(e, w()) && e.PendingWord == "from" &&
+    if (last == code::Adjective && IsNumberWord(e, w()) && e.PendingWord == "from" &&
         holds([&] { return IsNumberWord(e, prev()) | (prev() == "one"); })) {
         e.PendingWord = "of";
-        SetCode(e, i - 2, "88");
+        SetCode(e, i - 2, code::Consumed);
     }
     // A genitive attribute before: "in the king's house" as one phrase with "the".
-    if (last == "01" && i > 2 && holds([&] { return Tag(e, i - 2) == "g1"; })) {
+    if (last == code::Noun && i > 2 && holds([&] { return Tag(e, i - 2) == tag::Genitive; })) {
         Fix_Target_Case_And_Number(e);
         JoinBack(e, e.PendingWord + " the " + e.TargetWords.get(i - 2) + " " + w());
-        SetTag(e, i, "pr");
+        SetTag(e, i, tag::Prepositional);
         return fire();
     }
     Fix_Target_Case_And_Number(e);
     // A quantifier or degree word before.
-    if (last == "05" && j > 2 && i > 2 && holds([&] { return InWordsLower<kPhraseOpeners>(S(e, j - 2)); })) {
+    if (last == code::Adjective && j > 2 && i > 2 &&
+        holds([&] { return InWordsLower<kPhraseOpeners>(S(e, j - 2)); })) {
         JoinBack(e, e.PendingWord + " " + e.TargetWords.get(i - 2) + e.TargetWords.get(i - 1) + w());
-        SetTag(e, i, "pr");
+        SetTag(e, i, tag::Prepositional);
         e.PendingWord = "";
         DropCodes(e);
-        EmitCode(e, "01");
+        EmitCode(e, code::Noun);
         return fire();
     }
-    if (last != "05" && j > 2 && holds([&] { return InWordsLower<kPhraseOpeners>(S(e, j - 2)); })) {
+    if (last != code::Adjective && j > 2 &&
+        holds([&] { return InWordsLower<kPhraseOpeners>(S(e, j - 2)); })) {
         AttachPending(e);
-        SetTag(e, i, "pr");
+        SetTag(e, i, tag::Prepositional);
         e.PendingWord = "";
         return fire();
     }
@@ -210,32 +214,32 @@ void Attach_Preposition_Phrase(Engine& e, int& Fired) {
     if (e.PendingWord == "at" && holds([&] { return FirstChars(prev(), 3) == "by "; }))
         AssignW(e, i - 2, [&] { return Replace(prev(), "by ", "at "); });
     // An adjective before with the same preposition: one phrase.
-    if (last == "05" && e.PendingWord == e.PreviousPendingWord) {
-        const std::string t = e.PendingWord == "as" ? "as" : "pr";
+    if (last == code::Adjective && e.PendingWord == e.PreviousPendingWord) {
+        const std::string_view t = e.PendingWord == "as" ? tag::AsPhrase : tag::Prepositional;
         JoinBack(e, e.TargetWords.get(i - 2) + e.TargetWords.get(i - 1) + w());
         SetTag(e, i, t);
-        SetCode(e, i, "01");
+        SetCode(e, i, code::Noun);
         e.PendingWord = "";
         return fire();
     }
-    if (last == "05" && holds([&] { return Val(prev()) > 0; })) {
+    if (last == code::Adjective && holds([&] { return Val(prev()) > 0; })) {
         e.PluralFlag = 1;
         Fix_Target_Case_And_Number(e);
         JoinBack(e, e.PendingWord + " " + e.TargetWords.get(i - 2) + e.TargetWords.get(i - 1) + w());
-        SetTag(e, i, "pr");
-        SetCode(e, i, "01");
+        SetTag(e, i, tag::Prepositional);
+        SetCode(e, i, code::Noun);
         return fire();
     }
-    if (holds([&] { return Tag(e, i - 2) == "g1"; })) SetG(e, i - 2, 1);
+    if (holds([&] { return Tag(e, i - 2) == tag::Genitive; })) SetG(e, i - 2, 1);
     // A verbal noun after a genitive: "in the building of the house".
     if (InStr(e.CurrentEntryKey, "mise") > 0 && e.GenitiveMarks.get(i - 2) > 0) {
         JoinBack(e, e.PendingWord + " " + w() + " the " + e.TargetWords.get(i - 2));
-        SetTag(e, i, "pr");
+        SetTag(e, i, tag::Prepositional);
         SetG(e, i, 0);
         return fire();
     }
     // After a negation or a consumed word.
-    if (last == "78" || last == "88") {
+    if (last == code::Negation || last == code::Consumed) {
         AttachPending(e);
         ClosePhrase(e);
         return fire();

@@ -7,6 +7,7 @@
 #include "rules/fi_en/helpers/fien_helpers.h"
 #include "rules/fi_en/helpers/rule_terms.h"
 #include "rules/fi_en/word_forms/word_forms.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix {
 
@@ -38,7 +39,7 @@ void Fix_Object_Pronoun_Before_Verb(Engine& e) {
     if (InWords<" me you us them him ">(W(e, i - 2)) && e.Tense == 0) {
         SetW(e, i - 2, e.TargetWords.get(i) + " " + W(e, i - 2));
         i -= 2;
-        e.WordClass = 3;
+        e.WordClass = cls::Verb;
         DropCodes(e);
         return;
     }
@@ -76,7 +77,7 @@ void Make_Possessive_Subject(Engine& e) {
 void Insert_Do_Negation(Engine& e, int& Fired) {
     int& i = e.TargetIndex;
     // The sentence's negation word, taken before the verb gets its code.
-    const int negation = FirstCode(e, "78");
+    const int negation = FirstCode(e, code::Negation);
     const std::string pending = LCase(e.PendingWord);
     std::string t;
     if (e.PendingWord.empty() && e.Tense < 3) {
@@ -103,9 +104,9 @@ void Insert_Do_Negation(Engine& e, int& Fired) {
     // The negation word is now in the verb group.
     if (negation > 0) {
         SetW(e, negation, "");
-        SetCode(e, negation, "88");
+        SetCode(e, negation, code::Consumed);
     }
-    EmitCode(e, "03");
+    EmitCode(e, code::Verb);
     Fired = 1;
 }
 

@@ -7,10 +7,11 @@
 #include "core/text.h"
 #include "data/look_up.h"
 #include "rules/common/word_stage/first_name_lists.h"
-#include "rules/fi_en/inflection/finnish_inflection.h"
 #include "rules/fi_en/helpers/fien_helpers.h"
 #include "rules/fi_en/helpers/proper_name_words.h"
 #include "rules/fi_en/helpers/rule_terms.h"
+#include "rules/fi_en/inflection/finnish_inflection.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix {
 
@@ -99,7 +100,7 @@ struct NameRun {
 
     // The endings of the look-ahead.
     void JoinEnding() {
-        e.WordClass = 2;
+        e.WordClass = cls::ProperNoun;
         SetW(e, NameSlot, e.TargetWords.get(NameSlot) + " " + w());
         Back();
         SetG(e, NameSlot, 1);
@@ -121,7 +122,7 @@ struct NameRun {
     }
     void NounEnding() {
         Back();
-        e.WordClass = 1;
+        e.WordClass = cls::Noun;
         e.Tense = 0;
         e.PluralFlag = 0;
         e.PendingWord = "";
@@ -139,7 +140,7 @@ void NameRun::Run() {
     DoEvents(e);
     SavedPendingWord = e.PendingWord;
     if (LastChars(s(j() + 2), 1) == "n" && i() == 1 && g() == 0) return;
-    if (i() == 1 && e.WordClass == 1) return;
+    if (i() == 1 && e.WordClass == cls::Noun) return;
     TitleFlag = 0;
 
     if (BeginsUpper(s(j()))) Capitalise();
@@ -155,7 +156,7 @@ void NameRun::Run() {
     if (BeginsLower(s(j())) && TitleFlag == 0) return;
     if (s(j() + 1) != " ") return;
     if (FirstChars(w(), 6) == "to be ") return;
-    if (e.WordClass < 3 && e.PluralFlag > 0) return;
+    if (e.WordClass < cls::Verb && e.PluralFlag > 0) return;
     if (w() == "people" || w() == "women") return;
     if (w() == proper_names::kOrphanName.english) set(std::string(proper_names::kOrphanName.name));
     if (s(j() + 2) == "Ylell\xE4") return;
@@ -164,7 +165,7 @@ void NameRun::Run() {
     if (BeginsUpper(s(j())) && BeginsLower(s(j() + 2))) return;
     if (BeginsLower(s(j())) && InWords<" aa \xE4\xE4 ">(LastChars(e.CurrentSourceWord, 2))) return;
     if (!e.PendingWord.empty()) return;
-    if (BeginsLower(s(j())) && e.WordClass < 3 && g() > 0 && LastChars(s(j() + 2), 1) == "n") return;
+    if (BeginsLower(s(j())) && e.WordClass < cls::Verb && g() > 0 && LastChars(s(j() + 2), 1) == "n") return;
     // "vaimonsa Liisa": the spouse word and the name in one slot.
     if (BeginsUpper(s(j())) && i() > 2 &&
         holds([&] { return InWords<" vaimonsa miehens\xE4 ">(s(j() - 2)); })) {
@@ -173,7 +174,7 @@ void NameRun::Run() {
         DropCodes(e);
         i() -= 2;
     }
-    if (i() == 3 && g() > 0 && holds([&] { return Tag(e, i() - 2) == "g1"; })) {
+    if (i() == 3 && g() > 0 && holds([&] { return Tag(e, i() - 2) == tag::Genitive; })) {
         Fix_Target_Case_And_Number(e);
         SetW(e, i() - 2, e.TargetWords.get(i() - 2) + " " + w());
         i() -= 2;
@@ -202,13 +203,13 @@ void NameRun::Run() {
     if (Gender(LCase(s(j())))) FirstNameFlag = 1;
     if (FirstNameFlag > 0 && FirstNameHere()) return;
     if (Gender(LCase(w()))) TargetNameFlag = 1;
-    if (LastCodeIs(e, "05") && BeginsLower(s(j()))) return;
-    if (LastCodeIs(e, "01") && BeginsLower(s(j())) &&
-        holds([&] { return (Tag(e, i() - 2) == "pr") & e.PendingWord.empty(); }))
+    if (LastCodeIs(e, code::Adjective) && BeginsLower(s(j()))) return;
+    if (LastCodeIs(e, code::Noun) && BeginsLower(s(j())) &&
+        holds([&] { return (Tag(e, i() - 2) == tag::Prepositional) & e.PendingWord.empty(); }))
         return;
     if (TitleFlag > 0) {
         LookUpNext();
-        if (e.WordFound > 0 && e.WordClass > 2) {
+        if (e.WordFound > 0 && e.WordClass > cls::ProperNoun) {
             e.WordFound = 0;
             Back();
             return;
@@ -217,10 +218,10 @@ void NameRun::Run() {
     if (TargetNameFlag > 0) return TargetName();
     if (LastChars(w(), 7) == " person" && i() > 2) {
         set(Replace(w(), " person", ""));
-        e.WordClass = 5;
+        e.WordClass = cls::Adjective;
         return;
     }
-    if (e.WordClass == 8) return;
+    if (e.WordClass == cls::Adverbial) return;
     if (InStr(s(j() + 2), ":") > 0) return;
     if (BeginsLower(s(j())) && g() > 0) return;
     if (s(j() + 2) == proper_names::kAdverbName) {
@@ -243,8 +244,8 @@ void NameRun::FirstNameAfter() {
         Fix_Target_Case_And_Number(e);
         e.PluralFlag = 0;
     }
-    if (e.WordFound > 0 && e.WordClass == 4) {
-        e.WordClass = 2;
+    if (e.WordFound > 0 && e.WordClass == cls::Unnamed) {
+        e.WordClass = cls::ProperNoun;
         Fix_Target_Case_And_Number(e);
         MergeBackOne();
         SetG(e, i(), 1);
@@ -259,18 +260,18 @@ void NameRun::FirstNameAfter() {
         LookUp(1);
         if (e.WordFound > 0) CutMark = 1;
     }
-    if (PositionOf(w(), ' ') > 0 && e.WordClass == 9 && e.WordFound > 0) {
+    if (PositionOf(w(), ' ') > 0 && e.WordClass == cls::Other && e.WordFound > 0) {
         const int p = PositionOf(w(), ' ');
         CutMark = p;
         if (InStr(e.EnglishCasePrepositions, " " + Left(w(), p)) > 0) {
             e.PendingWord = Left(w(), p - 1);
             set(Right(w(), Len(w()) - p));
-            e.WordClass = 2;
+            e.WordClass = cls::ProperNoun;
             SetS(e, j(), w());
         }
     }
     // The surname looked like a verb or another non-name: title and first name stay alone.
-    if (e.WordFound > 0 && e.WordClass > 2 && e.WordClass != 4) {
+    if (e.WordFound > 0 && e.WordClass > cls::ProperNoun && e.WordClass != cls::Unnamed) {
         e.WordFound = 0;
         SetG(e, i(), 0);
         Back();
@@ -292,7 +293,7 @@ void NameRun::FirstNameAfter() {
         i() = e.WordStartTargetIndex + 1;
         set(text);
     }
-    if (e.WordFound > 0 && e.WordClass > 2) {
+    if (e.WordFound > 0 && e.WordClass > cls::ProperNoun) {
         e.WordFound = 0;
         SetG(e, i(), 0);
         Back();
@@ -320,25 +321,25 @@ bool NameRun::FirstNameHere() {
     e.LookupKey = LCase(s(j()));
     e.WordFound = 0;
     LookUp(0);
-    if (e.WordFound > 0 && e.WordClass == 5) {
+    if (e.WordFound > 0 && e.WordClass == cls::Adjective) {
         set(e.LookupKey);
-        e.WordClass = 2;
+        e.WordClass = cls::ProperNoun;
     }
-    if (e.WordFound > 0 && e.WordClass == 4) {
-        e.WordClass = 2;
+    if (e.WordFound > 0 && e.WordClass == cls::Unnamed) {
+        e.WordClass = cls::ProperNoun;
         SetG(e, i() - 1, 1);
         Fix_Target_Case_And_Number(e);
         MergeBackOne();
         return true;
     }
-    if (e.WordFound > 0 && e.WordClass == 8) {
+    if (e.WordFound > 0 && e.WordClass == cls::Adverbial) {
         j() -= 2;
         Back();
-        e.WordClass = 1;
+        e.WordClass = cls::Noun;
         return true;
     }
     if (e.WordFound == 0) j() -= 2;
-    if (e.WordFound > 0 && e.WordClass > 2 && e.WordClass != 4) {
+    if (e.WordFound > 0 && e.WordClass > cls::ProperNoun && e.WordClass != cls::Unnamed) {
         e.WordFound = 0;
         Back();
     }
@@ -346,7 +347,7 @@ bool NameRun::FirstNameHere() {
         Fix_Target_Case_And_Number(e);
         MergeBackOne();
         if (LastChars(s(j() + 2), 1) == "n") {
-            e.WordClass = 8;
+            e.WordClass = cls::Adverbial;
             return true;
         }
     }
@@ -365,7 +366,7 @@ void NameRun::TargetName() {
         e.LookupKey = LCase(s(j()));
         Analyse();
         j() -= 2;
-        if (e.WordFound > 0 && e.WordClass > 2 && e.WordClass != 9) {
+        if (e.WordFound > 0 && e.WordClass > cls::ProperNoun && e.WordClass != cls::Other) {
             Back();
             return;
         }
@@ -395,7 +396,8 @@ void NameRun::TargetName() {
 
 void NameRun::SecondHalf() {
     // The next word ends in "n" and is known without it: a genitive, no name.
-    if (e.CurrentSourceWord == e.CurrentEntryKey && e.WordClass < 3 && LastChars(s(j() + 2), 1) == "n") {
+    if (e.CurrentSourceWord == e.CurrentEntryKey && e.WordClass < cls::Verb &&
+        LastChars(s(j() + 2), 1) == "n") {
         e.LookupKey = LCase(s(j() + 2));
         LookUp(1);
         if (e.WordFound > 0) {
@@ -407,7 +409,7 @@ void NameRun::SecondHalf() {
     }
     if (InStr(s(j() + 2), ":") > 0) return;
     if (Trim(s(j() + 2)).empty()) return;
-    if (e.WordClass < 3 && e.PluralFlag > 0) return;
+    if (e.WordClass < cls::Verb && e.PluralFlag > 0) return;
     if (LastChars(e.CurrentSourceWord, 5) == "minen" && LastChars(w(), 3) == "ing") return;
     if (!BeginsUpper(s(j())) && PositionOf(w(), ' ') > 0 && TitleFlag == 0) return;
     // A title and the name after it.
@@ -419,7 +421,7 @@ void NameRun::SecondHalf() {
             set(t);
         }
         LookUpNext();
-        if (e.WordFound > 0 && e.WordClass > 2) {
+        if (e.WordFound > 0 && e.WordClass > cls::ProperNoun) {
             e.WordFound = 0;
             Back();
             return;
@@ -428,7 +430,7 @@ void NameRun::SecondHalf() {
         if (e.WordFound > 0) Capitalise();
         if (e.WordFound == 0) {
             Analyse();
-            if (e.WordFound > 0 && e.WordClass > 2) {
+            if (e.WordFound > 0 && e.WordClass > cls::ProperNoun) {
                 e.WordFound = 0;
                 Back();
                 return;
@@ -443,7 +445,7 @@ void NameRun::SecondHalf() {
         MergeBackOne();
         j() += 2;
     }
-    if (LastCodeIs(e, "01") && BeginsLower(s(j())) && TitleFlag == 0 && g() == 0 &&
+    if (LastCodeIs(e, code::Noun) && BeginsLower(s(j())) && TitleFlag == 0 && g() == 0 &&
         holds([&] { return G(e, i() - 2) > 0; }))
         return;
     if (FirstChars(w(), 4) == "The ") {
@@ -464,9 +466,9 @@ void NameRun::SecondHalf() {
         DoEvents(e);
         if (BeginsUpper(s(j() + 2))) {
             LookUpNext();
-            if (e.WordFound > 0 && e.WordClass == 9) {
+            if (e.WordFound > 0 && e.WordClass == cls::Other) {
                 Back();
-                e.WordClass = 1;
+                e.WordClass = cls::Noun;
                 return;
             }
             e.LookupKey = LCase(s(j() + 2));
@@ -498,7 +500,7 @@ void NameRun::LookAhead() {
                 e.WordFound = 1;
                 i() += 1;
                 set(Left(e.LookupKey, Len(e.LookupKey) - 3) + "nen");
-                e.WordClass = 2;
+                e.WordClass = cls::ProperNoun;
             }
         }
         if (e.WordFound == 0) LookUp(0);
@@ -526,7 +528,7 @@ void NameRun::LookAhead() {
         }
         Gender(w());
         if (e.WordFound > 0) Capitalise();
-        if (e.WordFound > 0 && e.WordClass == 4) return JoinEnding();
+        if (e.WordFound > 0 && e.WordClass == cls::Unnamed) return JoinEnding();
         if (e.WordFound == 0) {
             e.LookupKey = LCase(s(j() + 2));
             PassSlot = i();
@@ -534,10 +536,10 @@ void NameRun::LookAhead() {
             j() += 2;
             Analyse();
             j() -= 2;
-            if (e.WordFound > 0 && e.WordClass < 3 && e.PluralFlag > 0 && NamePlural == 0)
+            if (e.WordFound > 0 && e.WordClass < cls::Verb && e.PluralFlag > 0 && NamePlural == 0)
                 return PluralStopEnding();
             if (LCase(s(j() + 2)) == w() && e.WordFound > 0) set(s(j() + 2));
-            if (e.WordFound > 0 && e.WordClass > 2) return ClassRestoreEnding();
+            if (e.WordFound > 0 && e.WordClass > cls::ProperNoun) return ClassRestoreEnding();
             if (e.WordFound > 0 && i() == PassSlot + 2) {
                 SetW(e, i() - 1, w());
                 i() = PassSlot + 1;
@@ -565,7 +567,7 @@ void NameRun::LookAhead() {
             }
         }
         if (e.WordFound == 0) return;
-        if (e.WordClass > 2) return NounEnding();
+        if (e.WordClass > cls::ProperNoun) return NounEnding();
         Capitalise();
         MergeBackOne();
         SetG(e, i(), e.GenitiveMarks.get(i() + 1));

@@ -8,6 +8,7 @@
 #include "rules/fi_en/helpers/fien_helpers.h"
 #include "rules/fi_en/helpers/rule_terms.h"
 #include "rules/fi_en/word_forms/word_forms.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix {
 
@@ -24,7 +25,8 @@ void SetTags4(Engine& e, int k, std::string_view tags) {
 }
 /// The codes of the last two words give way to one "88".
 void ReplaceLastTwoCodes(Engine& e) {
-    assign(e.ClassCodes, [&] { return Left(e.ClassCodes, Len(e.ClassCodes) - 4) + "88"; });
+    assign(e.ClassCodes,
+           [&] { return Left(e.ClassCodes, Len(e.ClassCodes) - 4) + std::string(code::Consumed); });
 }
 
 } // namespace
@@ -35,7 +37,8 @@ void Build_Relative_Has_Clause(Engine& e, int& Fired) {
     if (i < 5) return;
     const auto w = [&]() -> const std::string& { return e.TargetWords.get(i); };
     // "to have" + a genitive: "the X which has ...".
-    if (LastChars(e.ClassCodes, 6) == "030101" && G(e, i) > 0 && FirstChars(W(e, i - 2), 8) == "to have ") {
+    if (LastChars(e.ClassCodes, 6) == Seq<code::Verb, code::Noun, code::Noun> && G(e, i) > 0 &&
+        FirstChars(W(e, i - 2), 8) == "to have ") {
         std::string h = "which has";
         if (e.PluralFlag > 0) {
             Fix_Target_Case_And_Number(e);
@@ -49,40 +52,41 @@ void Build_Relative_Has_Clause(Engine& e, int& Fired) {
         SetW(e, i - 4, article + " " + word + " " + W(e, i - 2) + " " + W(e, i - 4));
         i -= 4;
         ReplaceLastTwoCodes(e);
-        SetTags4(e, i - 4, "    ");
+        SetTags4(e, i - 4, Seq<tag::None, tag::None>);
         Fired = 1;
         return;
     }
     // Two noun phrases after a prepositional phrase, not over a blank: swapped.
-    if (W(e, i - 1) != " " && CodesEndIn(e, "0101") && Tags4(e, i - 4) == "pr  ") {
+    if (W(e, i - 1) != " " && CodesEndIn(e, Seq<code::Noun, code::Noun>) &&
+        Tags4(e, i - 4) == Seq<tag::Prepositional, tag::None>) {
         const std::string t = W(e, i - 4);
         SetW(e, i - 4, W(e, i - 2));
         SetW(e, i - 2, t);
-        attempt([&] { MidSet(e.ClassCodes, i - 4, 4, "8888"); });
-        SetTags4(e, i - 4, "    ");
+        attempt([&] { MidSet(e.ClassCodes, i - 4, 4, Seq<code::Consumed, code::Consumed>); });
+        SetTags4(e, i - 4, Seq<tag::None, tag::None>);
         return;
     }
-    if (e.PendingWord.empty() && e.WordClass < 3 && G(e, i) == 0) return;
+    if (e.PendingWord.empty() && e.WordClass < cls::Verb && G(e, i) == 0) return;
     // An apposition: the noun phrase joins the prepositional phrase, the word follows a comma.
-    if (CodesEndIn(e, "0101") && Tags4(e, i - 4) == "pr  ") {
+    if (CodesEndIn(e, Seq<code::Noun, code::Noun>) && Tags4(e, i - 4) == Seq<tag::Prepositional, tag::None>) {
         SetW(e, i - 4, W(e, i - 2) + " " + W(e, i - 4));
         i -= 2;
         SetW(e, i, W(e, i + 2));
         SetW(e, i - 1, ", ");
         ReplaceLastTwoCodes(e);
-        SetTags4(e, i - 2, "    ");
+        SetTags4(e, i - 2, Seq<tag::None, tag::None>);
         return;
     }
     // A genitive inside the pending phrase: "in the house's roof".
-    if (e.PendingWord.empty() || e.WordClass != 5 || G(e, i - 2) <= 0) return;
+    if (e.PendingWord.empty() || e.WordClass != cls::Adjective || G(e, i - 2) <= 0) return;
     const std::string art = BeginsUpper(w()) ? "" : "the ";
     const std::string suf = e.SubjectPlural == 0 ? "'s " : "' ";
     if (e.PluralFlag > 0) Make_Plural_Form(e);
     SetW(e, i - 2, e.PendingWord + " " + art + W(e, i - 2) + suf + w());
     i -= 2;
     SetG(e, i, 0);
-    SetCode(e, i, "01");
-    SetTag(e, i, "pr");
+    SetCode(e, i, code::Noun);
+    SetTag(e, i, tag::Prepositional);
     Fired = 1;
 }
 

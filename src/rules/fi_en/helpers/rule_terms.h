@@ -13,6 +13,7 @@
 #include "core/text.h"
 #include "rules/common/word_stage/translate_word_rules.h"
 #include "rules/fi_en/word_forms/word_forms_data.h"
+#include "rules/vocabulary.h"
 
 #include <algorithm>
 #include <string>
@@ -82,7 +83,7 @@ inline void SetTag(Engine& e, int k, std::string_view tag) {
     attempt([&] { MidSet(e.WordTags, k, 2, tag); });
 }
 inline void ClearTag(Engine& e, int k) {
-    SetTag(e, k, "  ");
+    SetTag(e, k, tag::None);
 }
 /// The genitive mark of slot k; faults outside the array.
 [[gnu::always_inline]] inline int G(Engine& e, int k) {

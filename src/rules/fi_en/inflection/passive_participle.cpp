@@ -1,6 +1,7 @@
 // Finnish passive participles: the infinitive rebuilt from the participle stem by fixed look-ups,
 // then the English participle and the auxiliaries the neighbouring words call for.
 #include "rules/fi_en/inflection/passive_participle.h"
+#include "rules/vocabulary.h"
 
 #include "rules/fi_en/inflection/suffix_rules.h"
 
@@ -19,7 +20,7 @@ void Make_Perfect_Auxiliary(Engine& e, int source_slot, int target_slot) {
     auto rewrite = [&](const char* from, const char* to) {
         if (e.TargetWords.get(target_slot) != from) return;
         e.TargetWords.set(target_slot, to);
-        e.WordClass = 9;
+        e.WordClass = cls::Other;
     };
     if (finnish == "on") {
         rewrite("is", "has been");
@@ -74,10 +75,10 @@ void Translate_Passive_Participle(Engine& e, int& Cut, std::string& Ending) {
         return;
     }
     // After a noun that carried a case preposition: the passive tag, nothing rewritten.
-    if (LastCode(e) == "01" && !e.PreviousPendingWord.empty() &&
+    if (LastCode(e) == code::Noun && !e.PreviousPendingWord.empty() &&
         InList(e.EnglishCasePrepositions, e.PreviousPendingWord)) {
         e.Tense = 3;
-        MidSet(e.WordTags, e.TargetIndex, 2, "33");
+        MidSet(e.WordTags, e.TargetIndex, 2, tag::PassiveForm);
         clear_fault();
         return;
     }
@@ -90,7 +91,7 @@ void Translate_Passive_Participle(Engine& e, int& Cut, std::string& Ending) {
     if (EndsIn(S(e, e.SourceIndex), 3, " tut tyt "_endings)) e.PluralFlag = 1;
     clear_fault();
     e.Tense = 3;
-    e.WordClass = 5;
+    e.WordClass = cls::Adjective;
     if (e.PendingWord == "was"sv) e.PendingWord.clear();
     if (e.PendingWord == "were"sv) e.PendingWord.clear();
     if (e.TargetIndex > 2) Make_Perfect_Auxiliary(e, e.SourceIndex - 2, e.TargetIndex - 2);

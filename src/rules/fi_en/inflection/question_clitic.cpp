@@ -1,6 +1,7 @@
 // The yes/no question clitic -ko/-kö: the verb behind the question form, and the English
 // question order ("did" + the verb held back, "did you" + verb, "would i" pending).
 #include "rules/fi_en/inflection/question_clitic.h"
+#include "rules/vocabulary.h"
 
 #include "rules/fi_en/inflection/suffix_rules.h"
 #include "rules/fi_en/word_forms/word_forms_data.h"
@@ -148,7 +149,7 @@ bool TranslatePersonEnding(Engine& e, const std::string& entry_key) {
         e.PendingWord = "did" + Mid(e.PendingWord, 3);
     }
     // No verb: nothing to put before it. (A class left from an earlier word never counts.)
-    if (!Found(e) || e.WordClass != 3) {
+    if (!Found(e) || e.WordClass != cls::Verb) {
         e.WordFound = 0;
         e.PendingWord.clear();
     }
@@ -168,12 +169,12 @@ bool TranslatePersonEnding(Engine& e, const std::string& entry_key) {
         const int blank = InStr(e.PendingWord, " ");
         SetTW(e, TW(e) + (blank > 0 ? Mid(e.PendingWord, blank) : std::string()));
         e.PendingWord.clear();
-        e.WordClass = 8;
+        e.WordClass = cls::Adverbial;
     }
     if (!e.PendingWord.empty()) {
         SetTW(e, e.PendingWord + " " + TW(e));
         e.PendingWord.clear();
-        e.WordClass = 8;
+        e.WordClass = cls::Adverbial;
     }
     if (Found(e)) {
         e.AgreementPlural = 1;
@@ -220,12 +221,12 @@ void TranslateWithoutClitic(Engine& e, const std::string& entry_key) {
             const std::string pronoun = next == "se" ? "it" : "he";
             SetTW(e, "would " + pronoun + " " + TW(e));
             ConsumeNext(e);
-            e.WordClass = 8;
+            e.WordClass = cls::Adverbial;
             return;
         }
         if (!subject.empty()) {
             SetTW(e, "would " + subject + " " + TW(e));
-            e.WordClass = 6;
+            e.WordClass = cls::ConditionalQuestion;
             return;
         }
     }
@@ -234,7 +235,7 @@ void TranslateWithoutClitic(Engine& e, const std::string& entry_key) {
         LookUp(e, 4, "ella");
         if (Found(e)) e.Tense = 1;
     }
-    if (key == "puuttuu"sv && !Found(e)) WriteWord(e, "lack", 3);
+    if (key == "puuttuu"sv && !Found(e)) WriteWord(e, "lack", cls::Verb);
     if (!Found(e)) LookUp(e, 0);
     if (EndsWith(key, "ii") && !Found(e)) LookUp(e, 1, "a");
     if (!Found(e)) {
@@ -267,7 +268,7 @@ void TranslateWithoutClitic(Engine& e, const std::string& entry_key) {
         e.TargetIndex += 1;
         SetTW(e, verb);
         e.TargetWords.set(e.TargetIndex - 2, "did");
-        e.WordClass = 62;
+        e.WordClass = cls::QuestionVerb;
         return;
     }
     if (!Found(e)) {
@@ -277,7 +278,7 @@ void TranslateWithoutClitic(Engine& e, const std::string& entry_key) {
     e.HeldPhrase = TW(e);
     SetTW(e, e.PendingWord);
     e.PendingWord.clear();
-    e.WordClass = 89;
+    e.WordClass = cls::HeldQuestionVerb;
     e.AgreementPlural = 1;
 }
 
@@ -291,14 +292,14 @@ void Translate_Finnish_Question_Clitic(Engine& e) {
 
     // "tuliko": "did" ... come.
     if (key == "tuliko"sv) {
-        WriteWord(e, "did", 8);
+        WriteWord(e, "did", cls::Adverbial);
         e.HeldVerb = "come";
         return;
     }
     if (Run(e, kPastAndPresentQuestions) == Outcome::Completes) return;
     // "lämpeneekö" and its final parts: "do" ... get warm.
     if (InStr(" l\xE4mpeneek\xF6 ", key) > 0) {
-        WriteWord(e, "get warm", 3);
+        WriteWord(e, "get warm", cls::Verb);
         Apply(e, hold_phrase("do"));
         return;
     }
@@ -347,11 +348,11 @@ void Translate_Finnish_Question_Clitic(Engine& e) {
     if (Run(e, kMoreQuestions) == Outcome::Completes) return;
     // "saako": "can"; "pitääkö": "should".
     if (key == "saako"sv) {
-        WriteWord(e, "can", 3);
+        WriteWord(e, "can", cls::Verb);
         return;
     }
     if (key == "pit\xE4\xE4k\xF6"sv) {
-        WriteWord(e, "should", 8);
+        WriteWord(e, "should", cls::Adverbial);
         return;
     }
     if (Run(e, kStemQuestions) == Outcome::Completes) return;
@@ -361,7 +362,7 @@ void Translate_Finnish_Question_Clitic(Engine& e) {
         if (TakeBackUnless(e, Keep::Verb)) {
             Apply(e, hold_verb("do"));
             if (holds([&] { return InList(" se h\xE4n ", S(e, e.SourceIndex + 2)); })) SetTW(e, "does");
-            e.WordClass = 3;
+            e.WordClass = cls::Verb;
             return;
         }
     }

@@ -9,12 +9,13 @@
 #pragma once
 
 #include "core/engine.h"
-#include "core/literal_compare.h"
 #include "core/fault.h"
+#include "core/literal_compare.h"
 #include "core/text.h"
 #include "data/look_up.h"
 #include "rules/fi_en/helpers/fien_helpers.h"
 #include "rules/fi_en/helpers/rule_terms.h"
+#include "rules/vocabulary.h"
 
 #include <string>
 #include <string_view>
@@ -77,14 +78,14 @@ inline void CommaIfBlank(Engine& e, int s) {
 
 /// Marks the word of slot j as consumed.
 inline void Recode(Engine& e, int j) {
-    SetCode(e, j, "88");
+    SetCode(e, j, code::Consumed);
 }
 
 /// The phrase stands in T(j), j = i - 2k: slot j becomes the current word's slot with `code`,
 /// the codes of the k merged words go, n tag characters from j are blanked, and the rule fires.
 /// A merge that would reach before the first slot is not made: `TargetIndex` never goes below 1,
 /// and the rule goes on with nothing moved.
-inline Flow Collapse(Engine& e, int& Fired, int i, int j, int n, std::string_view code = "88") {
+inline Flow Collapse(Engine& e, int& Fired, int i, int j, int n, std::string_view code = code::Consumed) {
     if (j < 1) return Flow::GoOn;
     e.TargetIndex = j;
     DropCodes(e, (i - j) / 2);
@@ -102,7 +103,7 @@ inline Flow Shift(Engine& e, int i, int j, int n) {
     SetW(e, j + 2, e.TargetWords.get(i));
     e.TargetIndex = j + 2;
     DropCodes(e, (i - j) / 2);
-    EmitCode(e, "88");
+    EmitCode(e, code::Consumed);
     BlankTags(e, j + 2, n);
     return Leave();
 }

@@ -2,6 +2,7 @@
 // phrases in "by", relative clauses of two to four words, and the two merges that keep the
 // current word for the calling stage.
 #include "rules/fi_en/participles/participle_rules.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::participles {
 
@@ -17,39 +18,48 @@ Flow Rules_R42_To_R78(Engine& e, int& Fired) {
     at();
     if (holds([&] { return (S(e, s + 1) == "- ") | (W(e, i) == "and"); })) return Leave();
     at();
-    if (Codes(e, "0103") && e.WordClass > 2) return Leave();
+    if (Codes(e, Seq<code::Noun, code::Verb>) && e.WordClass > cls::ProperNoun) return Leave();
     at();
-    if (Codes(e, "010301") && !e.PreviousPendingWord.empty()) return Leave();
+    if (Codes(e, Seq<code::Noun, code::Verb, code::Noun>) && !e.PreviousPendingWord.empty()) return Leave();
     at();
-    if (Codes(e, "01950301") && holds([&] { return Tag(e, i - 2) == "g1"; })) return Leave();
+    if (Codes(e, Seq<code::Noun, code::Auxiliary, code::Verb, code::Noun>) &&
+        holds([&] { return Tag(e, i - 2) == tag::Genitive; }))
+        return Leave();
     // A genitive current word after an auxiliary and a verb: the verb is consumed.
     at();
-    if (Codes(e, "019503") && holds([&] { return G(e, i) > 0; })) {
+    if (Codes(e, Seq<code::Noun, code::Auxiliary, code::Verb>) && holds([&] { return G(e, i) > 0; })) {
         Recode(e, i - 2);
         return Leave();
     }
     at();
-    if (Codes(e, "019503") && holds([&] { return Tag(e, i - 6) == "  "; })) return Leave();
+    if (Codes(e, Seq<code::Noun, code::Auxiliary, code::Verb>) &&
+        holds([&] { return Tag(e, i - 6) == tag::None; }))
+        return Leave();
     at();
-    if (Codes(e, "01950301") && holds([&] { return Tag(e, i - 8) == "  "; })) return Leave();
+    if (Codes(e, Seq<code::Noun, code::Auxiliary, code::Verb, code::Noun>) &&
+        holds([&] { return Tag(e, i - 8) == tag::None; }))
+        return Leave();
     at();
-    if (Codes(e, "01950301") && holds([&] { return G(e, i) > 0; })) {
+    if (Codes(e, Seq<code::Noun, code::Auxiliary, code::Verb, code::Noun>) &&
+        holds([&] { return G(e, i) > 0; })) {
         Recode(e, i - 4);
         return Leave();
     }
     at();
-    if (Codes(e, "010301") && holds([&] { return Starts(e, i - 4, "was "); })) return Leave();
+    if (Codes(e, Seq<code::Noun, code::Verb, code::Noun>) && holds([&] { return Starts(e, i - 4, "was "); }))
+        return Leave();
     at();
-    if (Codes(e, "0103") && holds([&] { return Tag(e, i - 4) == "g1"; })) return Leave();
+    if (Codes(e, Seq<code::Noun, code::Verb>) && holds([&] { return Tag(e, i - 4) == tag::Genitive; }))
+        return Leave();
     at();
-    if (Codes(e, "010301")) {
+    if (Codes(e, Seq<code::Noun, code::Verb, code::Noun>)) {
         if (holds([&] { return Starts(e, i - 4, "were "); })) return Leave();
-        if (holds([&] { return Tag(e, i - 4) == "  "; })) return Leave();
+        if (holds([&] { return Tag(e, i - 4) == tag::None; })) return Leave();
     }
 
     // An agent phrase in "by" after a noun: "N done by the X". Only with single blanks between.
     at();
-    if (Codes(e, "0103")) {
+    if (Codes(e, Seq<code::Noun, code::Verb>)) {
         if (holds([&] { return !((W(e, i - 3) == " ") & (W(e, i - 1) == " ")); })) return Leave();
         if (holds([&] { return Has(e, i - 4, "'s "); })) return Leave();
         if (holds([&] { return Ends(e, i - 2, " by"); })) {
@@ -61,27 +71,35 @@ Flow Rules_R42_To_R78(Engine& e, int& Fired) {
 
     // Genitives and past auxiliaries before an auxiliary run.
     at();
-    if (Codes(e, "019503") && holds([&] { return Tag(e, i - 6) == "g1"; })) return Leave();
-    at();
-    if (Codes(e, "01950301") && holds([&] { return Tag(e, i - 8) == "g1"; })) return Leave();
-    at();
-    if (Codes(e, "019503") && holds([&] { return InWords<" was were ">(W(e, i - 4)); }) &&
-        holds([&] { return Tag(e, i - 6) != "pr"; }))
+    if (Codes(e, Seq<code::Noun, code::Auxiliary, code::Verb>) &&
+        holds([&] { return Tag(e, i - 6) == tag::Genitive; }))
         return Leave();
     at();
-    if (Codes(e, "019503") && holds([&] { return Ends(e, i - 4, " been"); }) &&
-        holds([&] { return Tag(e, i - 6) != "pr"; }))
+    if (Codes(e, Seq<code::Noun, code::Auxiliary, code::Verb, code::Noun>) &&
+        holds([&] { return Tag(e, i - 8) == tag::Genitive; }))
+        return Leave();
+    at();
+    if (Codes(e, Seq<code::Noun, code::Auxiliary, code::Verb>) &&
+        holds([&] { return InWords<" was were ">(W(e, i - 4)); }) &&
+        holds([&] { return Tag(e, i - 6) != tag::Prepositional; }))
+        return Leave();
+    at();
+    if (Codes(e, Seq<code::Noun, code::Auxiliary, code::Verb>) &&
+        holds([&] { return Ends(e, i - 4, " been"); }) &&
+        holds([&] { return Tag(e, i - 6) != tag::Prepositional; }))
         return Leave();
 
     // A singular noun makes "are" singular.
     at();
-    if (Codes(e, "0103") && e.PluralFlag == 0 && holds([&] { return Starts(e, i - 2, "are "); }))
+    if (Codes(e, Seq<code::Noun, code::Verb>) && e.PluralFlag == 0 &&
+        holds([&] { return Starts(e, i - 2, "are "); }))
         ReplaceIn(e, i - 2, "are ", "is ");
 
     // "... been" auxiliary and a verb: "N has been done X".
     at();
-    if (Codes(e, "019503") && holds([&] { return Ends(e, i - 4, " been"); }) && e.WordClass < 3 &&
-        e.PendingWord.empty() && holds([&] { return G(e, i) == 0; })) {
+    if (Codes(e, Seq<code::Noun, code::Auxiliary, code::Verb>) &&
+        holds([&] { return Ends(e, i - 4, " been"); }) && e.WordClass < cls::Verb && e.PendingWord.empty() &&
+        holds([&] { return G(e, i) == 0; })) {
         Fix(e);
         Put(e, i - 6, [&] { return W(e, i) + " " + W(e, i - 4) + " " + W(e, i - 2) + " " + W(e, i - 6); });
         if (Collapse(e, Fired, i, i - 6, 6) == Flow::Ends) return Flow::Ends;
@@ -89,7 +107,7 @@ Flow Rules_R42_To_R78(Engine& e, int& Fired) {
 
     // Four words before the current one become a relative clause; the current word stays.
     at();
-    if (Codes(e, "01950301")) {
+    if (Codes(e, Seq<code::Noun, code::Auxiliary, code::Verb, code::Noun>)) {
         Fix(e);
         Put(e, i - 8, [&] {
             return W(e, i - 2) + " which " + W(e, i - 6) + " " + W(e, i - 4) + " the " + W(e, i - 8);
@@ -98,7 +116,7 @@ Flow Rules_R42_To_R78(Engine& e, int& Fired) {
     }
     // Three words before the current one become one phrase; the current word stays.
     at();
-    if (Codes(e, "010301")) {
+    if (Codes(e, Seq<code::Noun, code::Verb, code::Noun>)) {
         Fix(e);
         Put(e, i - 6, [&] { return W(e, i - 2) + " " + W(e, i - 4) + " " + W(e, i - 6); });
         if (Shift(e, i, i - 6, 6) == Flow::Ends) return Flow::Ends;
@@ -106,8 +124,8 @@ Flow Rules_R42_To_R78(Engine& e, int& Fired) {
 
     // An auxiliary and a verb after a noun: "N has done the X", the auxiliary agreeing.
     at();
-    if (Codes(e, "019503") && e.WordClass < 3 && e.PendingWord.empty() &&
-        holds([&] { return G(e, i) == 0; })) {
+    if (Codes(e, Seq<code::Noun, code::Auxiliary, code::Verb>) && e.WordClass < cls::Verb &&
+        e.PendingWord.empty() && holds([&] { return G(e, i) == 0; })) {
         Fix(e);
         if (holds([&] { return W(e, i - 4) == "have"; }) && e.PluralFlag == 0) SetW(e, i - 4, "has");
         if (holds([&] { return W(e, i - 4) == "has"; }) && e.PluralFlag > 0) SetW(e, i - 4, "have");
@@ -119,7 +137,8 @@ Flow Rules_R42_To_R78(Engine& e, int& Fired) {
 
     // A prepositional phrase and a participle: "N (which) done in X".
     at();
-    if (Codes(e, "0103") && holds([&] { return Tags(e, i - 4, "prpp"); })) {
+    if (Codes(e, Seq<code::Noun, code::Verb>) &&
+        holds([&] { return Tags(e, i - 4, Seq<tag::Prepositional, tag::PastParticiple>); })) {
         std::string joint = " ";
         if (holds([&] { return Starts(e, i - 2, "to have "); })) {
             joint = " which ";
@@ -132,7 +151,8 @@ Flow Rules_R42_To_R78(Engine& e, int& Fired) {
     }
 
     at();
-    if (Codes(e, "010305") && holds([&] { return Tags(e, i - 6, "prpp"); })) {
+    if (Codes(e, Seq<code::Noun, code::Verb, code::Adjective>) &&
+        holds([&] { return Tags(e, i - 6, Seq<tag::Prepositional, tag::PastParticiple>); })) {
         Fix(e);
         Put(e, i - 6, [&] { return W(e, i - 2) + " " + W(e, i) + " " + W(e, i - 4) + " " + W(e, i - 6); });
         if (Collapse(e, Fired, i, i - 6, 6) == Flow::Ends) return Flow::Ends;
@@ -140,8 +160,8 @@ Flow Rules_R42_To_R78(Engine& e, int& Fired) {
 
     // A genitive after a merged phrase and a "to have" infinitive: "N which has done the X".
     at();
-    if (Codes(e, "030188") && e.WordClass < 3 && holds([&] { return G(e, i) > 0; }) &&
-        holds([&] { return Starts(e, i - 2, "to have "); })) {
+    if (Codes(e, Seq<code::Verb, code::Noun, code::Consumed>) && e.WordClass < cls::Verb &&
+        holds([&] { return G(e, i) > 0; }) && holds([&] { return Starts(e, i - 2, "to have "); })) {
         ReplaceIn(e, i - 2, "to have ", "");
         const std::string joint = e.PluralFlag == 0 ? " which has " : " which have ";
         Fix(e);
@@ -152,8 +172,8 @@ Flow Rules_R42_To_R78(Engine& e, int& Fired) {
     }
 
     at();
-    if (Codes(e, "01950305") && e.WordClass < 3 && e.PendingWord.empty() &&
-        holds([&] { return G(e, i) == 0; })) {
+    if (Codes(e, Seq<code::Noun, code::Auxiliary, code::Verb, code::Adjective>) && e.WordClass < cls::Verb &&
+        e.PendingWord.empty() && holds([&] { return G(e, i) == 0; })) {
         Fix(e);
         Put(e, i - 8, [&] {
             return W(e, i - 2) + " " + W(e, i) + " " + W(e, i - 6) + " " + W(e, i - 4) + " " + W(e, i - 8);
@@ -165,7 +185,8 @@ Flow Rules_R42_To_R78(Engine& e, int& Fired) {
     // A prepositional phrase and a past form: the article helper runs on the current word (it may
     // join a coordinated noun) but its article is not used.
     at();
-    if (Codes(e, "0103") && holds([&] { return Tags(e, i - 4, "prpt"); })) {
+    if (Codes(e, Seq<code::Noun, code::Verb>) &&
+        holds([&] { return Tags(e, i - 4, Seq<tag::Prepositional, tag::SimplePast>); })) {
         Fix(e);
         int slot = i;
         std::string article;
@@ -176,8 +197,9 @@ Flow Rules_R42_To_R78(Engine& e, int& Fired) {
 
     // A plain word and a participle: "N which done the X" ("N is done the X" after "is").
     at();
-    if (Codes(e, "0103") && e.WordClass < 3 && holds([&] { return G(e, i) == 0; }) && e.PendingWord.empty() &&
-        holds([&] { return Tags(e, i - 4, "  pp"); })) {
+    if (Codes(e, Seq<code::Noun, code::Verb>) && e.WordClass < cls::Verb &&
+        holds([&] { return G(e, i) == 0; }) && e.PendingWord.empty() &&
+        holds([&] { return Tags(e, i - 4, Seq<tag::None, tag::PastParticiple>); })) {
         Fix(e);
         std::string joint = " which ";
         if (holds([&] { return Starts(e, i - 2, "is "); })) joint = " ";
@@ -187,7 +209,7 @@ Flow Rules_R42_To_R78(Engine& e, int& Fired) {
 
     // Perfect and past auxiliaries that are no participle.
     at();
-    if (Codes(e, "0103") && holds([&] { return Tag(e, i - 4) != "pr"; })) {
+    if (Codes(e, Seq<code::Noun, code::Verb>) && holds([&] { return Tag(e, i - 4) != tag::Prepositional; })) {
         if (holds([&] { return Starts(e, i - 2, "has "); })) return Leave();
         if (holds([&] { return Starts(e, i - 2, "have "); })) return Leave();
     }
@@ -204,26 +226,30 @@ Flow Rules_R42_To_R78(Engine& e, int& Fired) {
     at();
     if (holds([&] { return W(e, i - 3) != " "; })) return Leave();
     at();
-    if (e.WordClass == 5 && !e.PreviousPendingWord.empty()) return Leave();
+    if (e.WordClass == cls::Adjective && !e.PreviousPendingWord.empty()) return Leave();
     at();
-    if (Codes(e, "0301") && holds([&] { return Tags(e, i - 4, "ppg1"); })) {
+    if (Codes(e, Seq<code::Verb, code::Noun>) &&
+        holds([&] { return Tags(e, i - 4, Seq<tag::PastParticiple, tag::Genitive>); })) {
         Recode(e, i - 2);
         return Leave();
     }
     at();
-    if (Codes(e, "0103") && holds([&] { return Starts(e, i - 2, "has ") & !Starts(e, i - 2, "has been "); }))
+    if (Codes(e, Seq<code::Noun, code::Verb>) &&
+        holds([&] { return Starts(e, i - 2, "has ") & !Starts(e, i - 2, "has been "); }))
         return Leave();
     at();
-    if (Codes(e, "0103") && holds([&] { return Starts(e, i - 2, "had ") & !Starts(e, i - 2, "had been "); }))
+    if (Codes(e, Seq<code::Noun, code::Verb>) &&
+        holds([&] { return Starts(e, i - 2, "had ") & !Starts(e, i - 2, "had been "); }))
         return Leave();
     at();
-    if (Codes(e, "0103") &&
+    if (Codes(e, Seq<code::Noun, code::Verb>) &&
         holds([&] { return Starts(e, i - 2, "have ") & !Starts(e, i - 2, "have been "); }))
         return Leave();
 
     // A plural partitive participle in -neita: "N which done X".
     at();
-    if (Codes(e, "0103") && e.PluralFlag > 0 && holds([&] { return Tags(e, i - 4, "  pp"); }) &&
+    if (Codes(e, Seq<code::Noun, code::Verb>) && e.PluralFlag > 0 &&
+        holds([&] { return Tags(e, i - 4, Seq<tag::None, tag::PastParticiple>); }) &&
         holds([&] { return SourceEndsIn(e, s - 2, 5, " neita neit\xe4 "); })) {
         Fix(e);
         Put(e, i - 4, [&] { return W(e, i) + " which " + W(e, i - 2) + " " + W(e, i - 4); });

@@ -2,6 +2,7 @@
 // "of the" phrases; a number or a name joins the next word; small agreement repairs; and the
 // guards for -ing forms, "would" and "to" forms, names, coordination and punctuation.
 #include "rules/fi_en/participles/participle_rules.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::participles {
 
@@ -24,9 +25,10 @@ Flow Rules_Middle(Engine& e, int& Fired) {
 
     // A genitive after a merged phrase and a "to be" participle: "N done in X".
     at();
-    if (Codes(e, "0188") && e.WordClass < 3 && holds([&] { return (G(e, i) > 0) & (S(e, s + 1) != " "); }) &&
-        holds([&] {
-            return (Tag(e, i - 4) == "pr") & Starts(e, i - 2, "to be ") & EndsWith(S(e, s - 2), "n");
+    if (Codes(e, Seq<code::Noun, code::Consumed>) && e.WordClass < cls::Verb &&
+        holds([&] { return (G(e, i) > 0) & (S(e, s + 1) != " "); }) && holds([&] {
+            return (Tag(e, i - 4) == tag::Prepositional) & Starts(e, i - 2, "to be ") &
+                   EndsWith(S(e, s - 2), "n");
         })) {
         Fix(e);
         ReplaceIn(e, i - 2, "to be ", "");
@@ -37,10 +39,14 @@ Flow Rules_Middle(Engine& e, int& Fired) {
     at();
     if (holds([&] { return Ends(e, i - 2, "ing"); })) return Leave();
     at();
-    if (Codes(e, "010305") && holds([&] { return Tags(e, i - 6, "    ") | Tags(e, i - 6, "  g1"); }))
+    if (Codes(e, Seq<code::Noun, code::Verb, code::Adjective>) && holds([&] {
+            return Tags(e, i - 6, Seq<tag::None, tag::None>) | Tags(e, i - 6, Seq<tag::None, tag::Genitive>);
+        }))
         return Leave();
     at();
-    if (Codes(e, "010305") && holds([&] { return Ends(e, i - 4, "ing"); })) return Leave();
+    if (Codes(e, Seq<code::Noun, code::Verb, code::Adjective>) &&
+        holds([&] { return Ends(e, i - 4, "ing"); }))
+        return Leave();
 
     // A "by" participle whose genitive agrees with the source word's final "n": "N done the X".
     at();
@@ -48,7 +54,7 @@ Flow Rules_Middle(Engine& e, int& Fired) {
         bool agrees = false;
         if (holds([&] { return !EndsWith(S(e, s - 2), "n") & (G(e, i - 4) == 0); })) agrees = true;
         if (holds([&] { return EndsWith(S(e, s - 2), "n") & (G(e, i - 4) > 0); })) agrees = true;
-        if (Codes(e, "0103") && holds([&] { return Ends(e, i - 2, " by"); }) && agrees) {
+        if (Codes(e, Seq<code::Noun, code::Verb>) && holds([&] { return Ends(e, i - 2, " by"); }) && agrees) {
             ReplaceIn(e, i - 2, " by", "");
             Fix(e);
             Put(e, i - 4, [&] { return W(e, i) + " " + W(e, i - 2) + " " + W(e, i - 4); });
@@ -58,12 +64,13 @@ Flow Rules_Middle(Engine& e, int& Fired) {
 
     // Two capitalised words in a row: a name.
     at();
-    if (Codes(e, "0103") && holds([&] { return BeginsUpper(S(e, s)); }))
+    if (Codes(e, Seq<code::Noun, code::Verb>) && holds([&] { return BeginsUpper(S(e, s)); }))
         if (holds([&] { return (S(e, s + 1) == " ") & BeginsUpper(S(e, s + 2)); })) return Leave();
 
     // A prepositional phrase and a past form before an adjective: "A N done in X".
     at();
-    if (Codes(e, "010305") && holds([&] { return Tags(e, i - 6, "prpt  "); })) {
+    if (Codes(e, Seq<code::Noun, code::Verb, code::Adjective>) &&
+        holds([&] { return Tags(e, i - 6, Seq<tag::Prepositional, tag::SimplePast, tag::None>); })) {
         Fix(e);
         Put(e, i - 6,
             [&] { return W(e, i - 2) + W(e, i - 1) + W(e, i) + " " + W(e, i - 4) + " " + W(e, i - 6); });
@@ -71,11 +78,13 @@ Flow Rules_Middle(Engine& e, int& Fired) {
     }
 
     at();
-    if (AllCodes(e, "019503") && e.WordClass < 3 && e.PluralFlag > 0 && Mid(e.WordTags, 1, 2) == "  ")
+    if (AllCodes(e, Seq<code::Noun, code::Auxiliary, code::Verb>) && e.WordClass < cls::Verb &&
+        e.PluralFlag > 0 && Mid(e.WordTags, 1, 2) == tag::None)
         return Leave();
 
     at();
-    if (Codes(e, "019503") && holds([&] { return Tags(e, i - 6, "pr  pp"); })) {
+    if (Codes(e, Seq<code::Noun, code::Auxiliary, code::Verb>) &&
+        holds([&] { return Tags(e, i - 6, Seq<tag::Prepositional, tag::None, tag::PastParticiple>); })) {
         Fix(e);
         Put(e, i - 6, [&] { return W(e, i) + " " + W(e, i - 4) + " " + W(e, i - 2) + " " + W(e, i - 6); });
         CommaIfBlank(e, s);
@@ -84,7 +93,8 @@ Flow Rules_Middle(Engine& e, int& Fired) {
 
     // Three words, a participle in the middle: "the A N which done the X".
     at();
-    if (AllCodes(e, "010305") && holds([&] { return Tags(e, i - 6, "  pp  "); })) {
+    if (AllCodes(e, Seq<code::Noun, code::Verb, code::Adjective>) &&
+        holds([&] { return Tags(e, i - 6, Seq<tag::None, tag::PastParticiple, tag::None>); })) {
         Fix(e);
         Put(e, i - 6, [&] {
             return "the " + W(e, i - 2) + W(e, i - 1) + W(e, i) + " which " + W(e, i - 4) + " the " +
@@ -94,7 +104,8 @@ Flow Rules_Middle(Engine& e, int& Fired) {
         if (Collapse(e, Fired, i, i - 6, 4) == Flow::Ends) return Flow::Ends;
     }
     at();
-    if (AllCodes(e, "010305") && holds([&] { return Tags(e, i - 6, "prpt"); })) {
+    if (AllCodes(e, Seq<code::Noun, code::Verb, code::Adjective>) &&
+        holds([&] { return Tags(e, i - 6, Seq<tag::Prepositional, tag::SimplePast>); })) {
         Fix(e);
         Put(e, i - 6,
             [&] { return W(e, i - 2) + W(e, i - 1) + W(e, i) + " " + W(e, i - 4) + " " + W(e, i - 6); });
@@ -103,10 +114,10 @@ Flow Rules_Middle(Engine& e, int& Fired) {
 
     // A number joins the next word when that is a noun or a name: "3 kissaa" -> "3 cats".
     at();
-    if (Codes(e, "0103") && StartsWithDigit(e.TargetWords.get(i)) &&
+    if (Codes(e, Seq<code::Noun, code::Verb>) && StartsWithDigit(e.TargetWords.get(i)) &&
         holds([&] { return S(e, s + 1) == " "; })) {
         LookUpNext(e, s);
-        if (e.WordFound > 0 && e.WordClass > 2) {
+        if (e.WordFound > 0 && e.WordClass > cls::ProperNoun) {
             e.WordFound = 0;
             e.TargetIndex = i;
         }
@@ -119,7 +130,8 @@ Flow Rules_Middle(Engine& e, int& Fired) {
     }
 
     at();
-    if (AllCodes(e, "0103") && holds([&] { return Tags(e, i - 4, "prpr"); }) &&
+    if (AllCodes(e, Seq<code::Noun, code::Verb>) &&
+        holds([&] { return Tags(e, i - 4, Seq<tag::Prepositional, tag::Prepositional>); }) &&
         holds([&] { return LowerCaseIs(Left(W(e, i - 4), 6), "to be "); }) && e.PreviousTense == 2) {
         Fix(e);
         Put(e, i - 4, [&] { return W(e, i) + " " + W(e, i - 2) + " the " + W(e, i - 4); });
@@ -129,17 +141,19 @@ Flow Rules_Middle(Engine& e, int& Fired) {
 
     // A plural noun makes "is" plural.
     at();
-    if (Codes(e, "0103") && e.PluralFlag > 0 &&
+    if (Codes(e, Seq<code::Noun, code::Verb>) && e.PluralFlag > 0 &&
         holds([&] { return Starts(e, i - 2, "is ") & !Ends(e, i - 2, "ing"); }))
         ReplaceIn(e, i - 2, "is ", "are ");
 
     at();
-    if (Codes(e, "0103") && e.WordClass < 3 && !e.PendingWord.empty()) return Leave();
-    at();
-    if (Codes(e, "0103") && holds([&] { return !((S(e, s - 1) == " ") & (S(e, s - 3) == " ")); }))
+    if (Codes(e, Seq<code::Noun, code::Verb>) && e.WordClass < cls::Verb && !e.PendingWord.empty())
         return Leave();
     at();
-    if (Codes(e, "010301") &&
+    if (Codes(e, Seq<code::Noun, code::Verb>) &&
+        holds([&] { return !((S(e, s - 1) == " ") & (S(e, s - 3) == " ")); }))
+        return Leave();
+    at();
+    if (Codes(e, Seq<code::Noun, code::Verb, code::Noun>) &&
         holds([&] { return !((S(e, s - 1) == " ") & (S(e, s - 3) == " ") & (S(e, s - 5) == " ")); }))
         return Leave();
     at();
@@ -171,43 +185,55 @@ Flow Rules_Middle(Engine& e, int& Fired) {
     }
 
     at();
-    if (Codes(e, "0103") && e.WordClass < 3 && holds([&] { return G(e, i) == 0; }) &&
-        holds([&] { return Tag(e, i - 2) == "pt"; }))
+    if (Codes(e, Seq<code::Noun, code::Verb>) && e.WordClass < cls::Verb &&
+        holds([&] { return G(e, i) == 0; }) && holds([&] { return Tag(e, i - 2) == tag::SimplePast; }))
         return Leave();
 
     // A genitive, a "by" participle and a genitive: "the X of the Y done by Z".
     at();
-    if (Codes(e, "010301") && e.WordClass < 3 && holds([&] { return G(e, i) == 0; }) &&
-        !e.PendingWord.empty() && holds([&] { return Tags(e, i - 6, "g1ppg1") & Ends(e, i - 4, " by"); })) {
+    if (Codes(e, Seq<code::Noun, code::Verb, code::Noun>) && e.WordClass < cls::Verb &&
+        holds([&] { return G(e, i) == 0; }) && !e.PendingWord.empty() && holds([&] {
+            return Tags(e, i - 6, Seq<tag::Genitive, tag::PastParticiple, tag::Genitive>) &
+                   Ends(e, i - 4, " by");
+        })) {
         Put(e, i - 2, [&] { return e.PendingWord + " " + W(e, i) + " of the " + W(e, i - 2); });
         Put(e, i - 6, [&] { return W(e, i - 2) + " " + W(e, i - 4) + " " + W(e, i - 6); });
         if (Collapse(e, Fired, i, i - 6, 6) == Flow::Ends) return Flow::Ends;
     }
     at();
-    if (Codes(e, "010301") && e.WordClass < 3 && holds([&] { return G(e, i) == 0; }) &&
-        holds([&] { return Tags(e, i - 6, "g1ppg1") & Ends(e, i - 4, " by"); })) {
+    if (Codes(e, Seq<code::Noun, code::Verb, code::Noun>) && e.WordClass < cls::Verb &&
+        holds([&] { return G(e, i) == 0; }) && holds([&] {
+            return Tags(e, i - 6, Seq<tag::Genitive, tag::PastParticiple, tag::Genitive>) &
+                   Ends(e, i - 4, " by");
+        })) {
         Put(e, i - 2, [&] { return W(e, i) + " of the " + W(e, i - 2); });
         Put(e, i - 6, [&] { return W(e, i - 2) + " " + W(e, i - 4) + " " + W(e, i - 6); });
         if (Collapse(e, Fired, i, i - 6, 6) == Flow::Ends) return Flow::Ends;
     }
 
     at();
-    if (Codes(e, "010301") && holds([&] { return Tag(e, i - 4) == "  "; })) return Leave();
+    if (Codes(e, Seq<code::Noun, code::Verb, code::Noun>) &&
+        holds([&] { return Tag(e, i - 4) == tag::None; }))
+        return Leave();
     at();
-    if (Codes(e, "0103") && e.PendingWord == "as") return Leave();
+    if (Codes(e, Seq<code::Noun, code::Verb>) && e.PendingWord == "as") return Leave();
     at();
-    if (Codes(e, "010301") && e.PreviousPendingWord == "as") return Leave();
+    if (Codes(e, Seq<code::Noun, code::Verb, code::Noun>) && e.PreviousPendingWord == "as") return Leave();
     at();
-    if (Codes(e, "010305") && holds([&] { return Tags(e, i - 6, "  pp  "); }) && e.WordClass < 3) {
+    if (Codes(e, Seq<code::Noun, code::Verb, code::Adjective>) &&
+        holds([&] { return Tags(e, i - 6, Seq<tag::None, tag::PastParticiple, tag::None>); }) &&
+        e.WordClass < cls::Verb) {
         Recode(e, i - 4);
         return Leave();
     }
 
     // A prepositional phrase, a "to have" participle and a genitive: "X which has done A N".
     at();
-    if (Codes(e, "010301") && e.WordClass < 3 && holds([&] { return G(e, i) == 0; }) &&
-        e.PendingWord.empty() &&
-        holds([&] { return Tags(e, i - 6, "prppg1") & Starts(e, i - 4, "to have "); })) {
+    if (Codes(e, Seq<code::Noun, code::Verb, code::Noun>) && e.WordClass < cls::Verb &&
+        holds([&] { return G(e, i) == 0; }) && e.PendingWord.empty() && holds([&] {
+            return Tags(e, i - 6, Seq<tag::Prepositional, tag::PastParticiple, tag::Genitive>) &
+                   Starts(e, i - 4, "to have ");
+        })) {
         ReplaceIn(e, i - 4, "to have ", "");
         const std::string joint = e.PluralFlag > 0 ? " which have " : " which has ";
         Fix(e);
@@ -220,9 +246,10 @@ Flow Rules_Middle(Engine& e, int& Fired) {
     // The first three words of a sentence become one clause in slot i - 2, emptied in place; the
     // current word stays.
     at();
-    if (AllCodes(e, "010301") && holds([&] { return Tags(e, i - 6, "  pp  "); })) {
+    if (AllCodes(e, Seq<code::Noun, code::Verb, code::Noun>) &&
+        holds([&] { return Tags(e, i - 6, Seq<tag::None, tag::PastParticiple, tag::None>); })) {
         Put(e, i - 2, [&] { return W(e, i - 2) + " which " + W(e, i - 4) + " " + W(e, i - 6); });
-        attempt([&] { MidSet(e.ClassCodes, i - 6, 6, "888888"); });
+        attempt([&] { MidSet(e.ClassCodes, i - 6, 6, Seq<code::Consumed, code::Consumed, code::Consumed>); });
         BlankTags(e, i - 6, 6);
         SetW(e, i - 1, ", ");
         SetW(e, i - 4, "");
@@ -231,16 +258,18 @@ Flow Rules_Middle(Engine& e, int& Fired) {
     }
 
     at();
-    if (holds([&] { return Tag(e, i - 2) == "vt"; })) return Leave();
+    if (holds([&] { return Tag(e, i - 2) == tag::VerbWithObject; })) return Leave();
     at();
-    if (holds([&] { return Ends(e, i - 2, " by"); })) SetTag(e, i - 2, "pp");
+    if (holds([&] { return Ends(e, i - 2, " by"); })) SetTag(e, i - 2, tag::PastParticiple);
     at();
-    if (Codes(e, "0103") && holds([&] { return Left(Tag(e, i - 2), 1) != "p"; })) return Leave();
+    if (Codes(e, Seq<code::Noun, code::Verb>) && holds([&] { return Left(Tag(e, i - 2), 1) != "p"; }))
+        return Leave();
 
     // The same preposition pending twice: "in the N which done in X".
     at();
-    if (Codes(e, "0103") && holds([&] { return Tags(e, i - 4, "prpp"); }) && e.WordClass < 3 &&
-        !e.PendingWord.empty() && e.PendingWord == e.PreviousPendingWord) {
+    if (Codes(e, Seq<code::Noun, code::Verb>) &&
+        holds([&] { return Tags(e, i - 4, Seq<tag::Prepositional, tag::PastParticiple>); }) &&
+        e.WordClass < cls::Verb && !e.PendingWord.empty() && e.PendingWord == e.PreviousPendingWord) {
         Fix(e);
         Put(e, i - 4,
             [&] { return e.PendingWord + " the " + W(e, i) + " which " + W(e, i - 2) + " " + W(e, i - 4); });
@@ -251,23 +280,26 @@ Flow Rules_Middle(Engine& e, int& Fired) {
 
     // A genitive before a postposition after a "to have" participle: a noun phrase coded "01".
     at();
-    if (Codes(e, "0103") && holds([&] { return G(e, i) > 0; }) &&
-        holds([&] { return InList(e.FinnishPostpositions, S(e, s + 2)); }) &&
-        holds([&] { return Tags(e, i - 4, "prpp") & Starts(e, i - 2, "to have "); })) {
+    if (Codes(e, Seq<code::Noun, code::Verb>) && holds([&] { return G(e, i) > 0; }) &&
+        holds([&] { return InList(e.FinnishPostpositions, S(e, s + 2)); }) && holds([&] {
+            return Tags(e, i - 4, Seq<tag::Prepositional, tag::PastParticiple>) &
+                   Starts(e, i - 2, "to have ");
+        })) {
         Fix(e);
         ReplaceIn(e, i - 2, "to have been ", "");
         ReplaceIn(e, i - 2, "to have ", "");
         Put(e, i - 4, [&] { return W(e, i) + " " + W(e, i - 2) + " " + W(e, i - 4); });
         e.TargetIndex = i - 4;
         DropCodes(e, 2);
-        EmitCode(e, "01");
+        EmitCode(e, code::Noun);
         SetG(e, i - 4, 1);
         return Fire(Fired);
     }
 
     at();
-    if (Codes(e, "019503") && holds([&] { return Tags(e, i - 6, "pr  pp"); }) && e.WordClass < 3 &&
-        holds([&] { return G(e, i) == 0; })) {
+    if (Codes(e, Seq<code::Noun, code::Auxiliary, code::Verb>) &&
+        holds([&] { return Tags(e, i - 6, Seq<tag::Prepositional, tag::None, tag::PastParticiple>); }) &&
+        e.WordClass < cls::Verb && holds([&] { return G(e, i) == 0; })) {
         Fix(e);
         Put(e, i - 6, [&] {
             return "the " + W(e, i) + " which " + W(e, i - 4) + " " + W(e, i - 2) + " " + W(e, i - 6);
@@ -278,8 +310,10 @@ Flow Rules_Middle(Engine& e, int& Fired) {
     }
 
     at();
-    if (Codes(e, "0103") && holds([&] { return Tags(e, i - 4, "prpp"); }) && e.WordClass < 3 &&
-        e.GenitiveMarks.get(i) > 0 && S(e, s + 1) != " " && holds([&] { return Ends(e, i - 2, " by"); })) {
+    if (Codes(e, Seq<code::Noun, code::Verb>) &&
+        holds([&] { return Tags(e, i - 4, Seq<tag::Prepositional, tag::PastParticiple>); }) &&
+        e.WordClass < cls::Verb && e.GenitiveMarks.get(i) > 0 && S(e, s + 1) != " " &&
+        holds([&] { return Ends(e, i - 2, " by"); })) {
         Fix(e);
         ReplaceIn(e, i - 2, " by", "");
         Put(e, i - 4, [&] { return W(e, i) + " " + W(e, i - 2) + " " + W(e, i - 4); });
@@ -289,10 +323,10 @@ Flow Rules_Middle(Engine& e, int& Fired) {
 
     // Names: two capitalised words.
     at();
-    if (Codes(e, "0103") && holds([&] { return BeginsUpper(S(e, s)); }))
+    if (Codes(e, Seq<code::Noun, code::Verb>) && holds([&] { return BeginsUpper(S(e, s)); }))
         if (holds([&] { return StartsWith(S(e, s + 1), " ") & BeginsUpper(S(e, s + 2)); })) return Leave();
     at();
-    if (Codes(e, "019503") && holds([&] { return BeginsUpper(S(e, s)); }))
+    if (Codes(e, Seq<code::Noun, code::Auxiliary, code::Verb>) && holds([&] { return BeginsUpper(S(e, s)); }))
         if (holds([&] { return StartsWith(S(e, s + 1), " ") & BeginsUpper(S(e, s + 2)); })) {
             Recode(e, i - 2);
             return Leave();
@@ -302,30 +336,37 @@ Flow Rules_Middle(Engine& e, int& Fired) {
     if (e.PluralFlag > 0 && holds([&] { return Starts(e, i - 2, "is "); }))
         ReplaceIn(e, i - 2, "is ", "are ");
     at();
-    if (Codes(e, "0103") && holds([&] { return Starts(e, i - 2, "to "); })) return Leave();
+    if (Codes(e, Seq<code::Noun, code::Verb>) && holds([&] { return Starts(e, i - 2, "to "); }))
+        return Leave();
     at();
-    if (Codes(e, "0103") && e.WordClass < 3 && e.PluralFlag > 0 &&
+    if (Codes(e, Seq<code::Noun, code::Verb>) && e.WordClass < cls::Verb && e.PluralFlag > 0 &&
         holds([&] { return Starts(e, i - 2, "become "); }))
         return Leave();
     at();
-    if (Codes(e, "0103") && holds([&] { return Tag(e, i - 4) == "Nu"; })) ClearTag(e, i - 4);
+    if (Codes(e, Seq<code::Noun, code::Verb>) && holds([&] { return Tag(e, i - 4) == tag::Numeral; }))
+        ClearTag(e, i - 4);
     at();
-    if (Codes(e, "0103") && holds([&] { return Tags(e, i - 4, "  pp") & !Ends(e, i - 2, " by"); }))
+    if (Codes(e, Seq<code::Noun, code::Verb>) &&
+        holds([&] { return Tags(e, i - 4, Seq<tag::None, tag::PastParticiple>) & !Ends(e, i - 2, " by"); }))
         return Leave();
     at();
-    if (Codes(e, "0103") && holds([&] { return Tags(e, i - 4, "  pt") & Has(e, i - 4, " "); }))
+    if (Codes(e, Seq<code::Noun, code::Verb>) &&
+        holds([&] { return Tags(e, i - 4, Seq<tag::None, tag::SimplePast>) & Has(e, i - 4, " "); }))
         return Leave();
     at();
-    if (Codes(e, "0103") && holds([&] { return Tags(e, i - 4, "  pt"); })) return Leave();
+    if (Codes(e, Seq<code::Noun, code::Verb>) &&
+        holds([&] { return Tags(e, i - 4, Seq<tag::None, tag::SimplePast>); }))
+        return Leave();
     at();
-    if (e.TargetIndex > 6 && Codes(e, "010305") &&
-        holds([&] { return Tags(e, i - 6, "  pp") & !Ends(e, i - 4, " by"); }))
+    if (e.TargetIndex > 6 && Codes(e, Seq<code::Noun, code::Verb, code::Adjective>) &&
+        holds([&] { return Tags(e, i - 6, Seq<tag::None, tag::PastParticiple>) & !Ends(e, i - 4, " by"); }))
         return Leave();
 
     // An adjective after a "by" participle joins the current noun, which is then the word in
     // slot i - 2; the rules after this one count from there.
     at();
-    if (Codes(e, "05") && e.WordClass < 3 && holds([&] { return Ends(e, i - 4, " by"); })) {
+    if (Codes(e, code::Adjective) && e.WordClass < cls::Verb &&
+        holds([&] { return Ends(e, i - 4, " by"); })) {
         Put(e, i - 2, [&] { return W(e, i - 2) + W(e, i - 1) + W(e, i); });
         MoveTo(e, i - 2);
         DropCodes(e, 1);
@@ -340,47 +381,56 @@ Flow Rules_Middle(Engine& e, int& Fired) {
         ReplaceIn(e, i - 4, "its ", "her ");
 
     at();
-    if (Codes(e, "0103") && e.WordClass < 3 && holds([&] { return G(e, i) == 0; }) && e.PendingWord.empty() &&
-        holds([&] { return Tags(e, i - 4, "  pt"); })) {
+    if (Codes(e, Seq<code::Noun, code::Verb>) && e.WordClass < cls::Verb &&
+        holds([&] { return G(e, i) == 0; }) && e.PendingWord.empty() &&
+        holds([&] { return Tags(e, i - 4, Seq<tag::None, tag::SimplePast>); })) {
         Fix(e);
         Put(e, i - 4, [&] { return W(e, i) + " " + W(e, i - 2) + " " + W(e, i - 4); });
         if (Collapse(e, Fired, i, i - 4, 4) == Flow::Ends) return Flow::Ends;
     }
 
     at();
-    if (Codes(e, "0103") && holds([&] { return (Tag(e, i - 4) == "va") & (Code(e, i - 4) == "01"); }))
+    if (Codes(e, Seq<code::Noun, code::Verb>) &&
+        holds([&] { return (Tag(e, i - 4) == tag::MovedPreposition) & (Code(e, i - 4) == code::Noun); }))
         return Leave();
     at();
-    if (Codes(e, "0103") && holds([&] { return EndsWith(S(e, s - 2), "iin"); })) return Leave();
+    if (Codes(e, Seq<code::Noun, code::Verb>) && holds([&] { return EndsWith(S(e, s - 2), "iin"); }))
+        return Leave();
     at();
-    if (Codes(e, "0103") && holds([&] { return InWords<" ja tai ">(S(e, s + 2)); })) return Leave();
+    if (Codes(e, Seq<code::Noun, code::Verb>) && holds([&] { return InWords<" ja tai ">(S(e, s + 2)); }))
+        return Leave();
     at();
-    if (Codes(e, "0103") && holds([&] { return S(e, s - 1) != " "; })) {
+    if (Codes(e, Seq<code::Noun, code::Verb>) && holds([&] { return S(e, s - 1) != " "; })) {
         Recode(e, i - 2);
         return Leave();
     }
     at();
-    if (Codes(e, "0103") && holds([&] { return S(e, s - 3) != " "; })) {
+    if (Codes(e, Seq<code::Noun, code::Verb>) && holds([&] { return S(e, s - 3) != " "; })) {
         Recode(e, i - 2);
         return Leave();
     }
     at();
-    if (Codes(e, "0103") && holds([&] { return Starts(e, i - 2, "has "); }) && e.PluralFlag > 0)
+    if (Codes(e, Seq<code::Noun, code::Verb>) && holds([&] { return Starts(e, i - 2, "has "); }) &&
+        e.PluralFlag > 0)
         ReplaceIn(e, i - 2, "has ", "have ");
     at();
-    if (Codes(e, "0103") && holds([&] { return Tags(e, i - 4, "  pp"); }) &&
+    if (Codes(e, Seq<code::Noun, code::Verb>) &&
+        holds([&] { return Tags(e, i - 4, Seq<tag::None, tag::PastParticiple>); }) &&
         S(e, s) == e.CurrentEntryKey + "ta")
         return Leave();
     at();
-    if (Codes(e, "0103") && holds([&] { return Tags(e, i - 4, "  pp"); }) &&
+    if (Codes(e, Seq<code::Noun, code::Verb>) &&
+        holds([&] { return Tags(e, i - 4, Seq<tag::None, tag::PastParticiple>); }) &&
         S(e, s) == e.CurrentEntryKey + "t\xe4")
         return Leave();
     at();
-    if (Codes(e, "010305") && holds([&] { return Tags(e, i - 6, "  pt") | (Tag(e, i - 4) == "  "); }))
+    if (Codes(e, Seq<code::Noun, code::Verb, code::Adjective>) &&
+        holds([&] { return Tags(e, i - 6, Seq<tag::None, tag::SimplePast>) | (Tag(e, i - 4) == tag::None); }))
         return Leave();
     // After an inessive -massa participle the verb is consumed.
     at();
-    if (Codes(e, "0103") && holds([&] { return SourceEndsIn(e, s - 2, 5, " massa m\xe4ss\xe4 "); })) {
+    if (Codes(e, Seq<code::Noun, code::Verb>) &&
+        holds([&] { return SourceEndsIn(e, s - 2, 5, " massa m\xe4ss\xe4 "); })) {
         Recode(e, i - 2);
         return Leave();
     }

@@ -2,6 +2,7 @@
 // postposition, the -ing and past forms that are not restructured, and the first relative clauses
 // and "by" phrases built from a genitive, a participle and the current noun.
 #include "rules/fi_en/participles/participle_rules.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::participles {
 
@@ -15,13 +16,18 @@ Flow Rules_R1_To_R41(Engine& e, int& Fired) {
 
     // A genitive with a participle three words back: not an attribute of the current word.
     at();
-    if (Codes(e, "010301") && holds([&] { return Tags(e, i - 6, "g1pp"); })) return Leave();
+    if (Codes(e, Seq<code::Noun, code::Verb, code::Noun>) &&
+        holds([&] { return Tags(e, i - 6, Seq<tag::Genitive, tag::PastParticiple>); }))
+        return Leave();
 
     // A perfect auxiliary after a plain participle: the auxiliary is consumed; a plural -ut/-yt
     // participle stays as it is. At the sentence's first words the reads before slot 1 count as
     // met, so the procedure ends there.
     at();
-    if (holds([&] { return Codes(e, "0103") & Tags(e, i - 4, "  pp"); })) {
+    if (holds([&] {
+            return Codes(e, Seq<code::Noun, code::Verb>) &
+                   Tags(e, i - 4, Seq<tag::None, tag::PastParticiple>);
+        })) {
         if (holds([&] { return Starts(e, i - 2, "have ") | Starts(e, i - 2, "has "); })) {
             Recode(e, i - 2);
             return Leave();
@@ -35,84 +41,98 @@ Flow Rules_R1_To_R41(Engine& e, int& Fired) {
 
     // A name followed by another capitalised word.
     at();
-    if (Codes(e, "0103") && e.WordClass < 3 && holds([&] { return BeginsUpper(S(e, s)); }))
+    if (Codes(e, Seq<code::Noun, code::Verb>) && e.WordClass < cls::Verb &&
+        holds([&] { return BeginsUpper(S(e, s)); }))
         if (holds([&] { return BeginsUpper(S(e, s + 2)); })) return Leave();
 
     // An auxiliary run that ends in a passive participle or in "been".
     at();
-    if (Codes(e, "01950301")) {
-        if (holds([&] { return Tags(e, i - 8, "    pp  "); })) return Leave();
+    if (Codes(e, Seq<code::Noun, code::Auxiliary, code::Verb, code::Noun>)) {
+        if (holds([&] { return Tags(e, i - 8, Seq<tag::None, tag::None, tag::PastParticiple, tag::None>); }))
+            return Leave();
         if (holds([&] { return Ends(e, i - 6, " been"); })) return Leave();
     }
 
     // A genitive before a postposition: "talon takana" -> "behind the house".
     at();
-    if (e.WordClass < 2 && holds([&] { return (G(e, i) > 0) & (S(e, s + 1) == " "); }) &&
+    if (e.WordClass < cls::ProperNoun && holds([&] { return (G(e, i) > 0) & (S(e, s + 1) == " "); }) &&
         holds([&] { return InList(e.FinnishPostpositions, S(e, s + 2)); })) {
         LookUpNext(e, s);
         if (e.WordFound > 0) {
-            e.WordClass = 1;
+            e.WordClass = cls::Noun;
             Put(e, i, [&] { return W(e, i + 1) + " the " + W(e, i); });
             e.TargetIndex = i;
             e.SourceIndex = s;
             MoveOn(e, 2);
             SetG(e, i, 0);
-            if (LastCode(e) == "88" && holds([&] { return Starts(e, i - 2, "to have "); })) {
+            if (LastCode(e) == code::Consumed && holds([&] { return Starts(e, i - 2, "to have "); })) {
                 ReplaceIn(e, i - 2, "to have ", "");
-                SetCode(e, i - 2, "03");
-                SetTag(e, i - 2, "pp");
+                SetCode(e, i - 2, code::Verb);
+                SetTag(e, i - 2, tag::PastParticiple);
             }
         }
     }
 
     // Progressive and past verb forms before the current word are not participle attributes.
     at();
-    if (Codes(e, "0103") && holds([&] { return Starts(e, i - 2, "is ") & Ends(e, i - 2, "ing"); }))
+    if (Codes(e, Seq<code::Noun, code::Verb>) &&
+        holds([&] { return Starts(e, i - 2, "is ") & Ends(e, i - 2, "ing"); }))
         return Leave();
     at();
-    if (Codes(e, "0103") &&
+    if (Codes(e, Seq<code::Noun, code::Verb>) &&
         holds([&] { return !Has(e, i - 2, " being ") & Starts(e, i - 2, "is ") & Has(e, i - 2, "ing "); }))
         return Leave();
     at();
-    if (Codes(e, "0103") && holds([&] { return Starts(e, i - 2, "are ") & Ends(e, i - 2, "ing"); }))
+    if (Codes(e, Seq<code::Noun, code::Verb>) &&
+        holds([&] { return Starts(e, i - 2, "are ") & Ends(e, i - 2, "ing"); }))
         return Leave();
     at();
-    if (Codes(e, "0103") && holds([&] { return Starts(e, i - 2, "are ") & Has(e, i - 2, "ing "); }))
+    if (Codes(e, Seq<code::Noun, code::Verb>) &&
+        holds([&] { return Starts(e, i - 2, "are ") & Has(e, i - 2, "ing "); }))
         return Leave();
     at();
-    if (Codes(e, "0103") && holds([&] { return Has(e, i - 2, " been "); })) return Leave();
+    if (Codes(e, Seq<code::Noun, code::Verb>) && holds([&] { return Has(e, i - 2, " been "); }))
+        return Leave();
     at();
-    if (Codes(e, "0103") && holds([&] { return Starts(e, i - 2, "was "); })) return Leave();
+    if (Codes(e, Seq<code::Noun, code::Verb>) && holds([&] { return Starts(e, i - 2, "was "); }))
+        return Leave();
     at();
-    if (Codes(e, "0103") && holds([&] { return Starts(e, i - 2, "were "); })) return Leave();
+    if (Codes(e, Seq<code::Noun, code::Verb>) && holds([&] { return Starts(e, i - 2, "were "); }))
+        return Leave();
     at();
-    if (Codes(e, "0103") && holds([&] { return Tags(e, i - 4, "  pt"); })) return Leave();
+    if (Codes(e, Seq<code::Noun, code::Verb>) &&
+        holds([&] { return Tags(e, i - 4, Seq<tag::None, tag::SimplePast>); }))
+        return Leave();
     at();
-    if (Codes(e, "0103") && holds([&] { return Tags(e, i - 4, "pr  "); })) return Leave();
+    if (Codes(e, Seq<code::Noun, code::Verb>) &&
+        holds([&] { return Tags(e, i - 4, Seq<tag::Prepositional, tag::None>); }))
+        return Leave();
 
     // A plural noun makes "is" plural.
     at();
-    if (Codes(e, "0103") && e.WordClass < 3 && e.PluralFlag > 0 &&
+    if (Codes(e, Seq<code::Noun, code::Verb>) && e.WordClass < cls::Verb && e.PluralFlag > 0 &&
         holds([&] { return Starts(e, i - 2, "is "); }))
         ReplaceIn(e, i - 2, "is ", "are ");
 
     // Two words back: "been", a progressive, or a past participle.
     at();
-    if (Codes(e, "010301")) {
+    if (Codes(e, Seq<code::Noun, code::Verb, code::Noun>)) {
         if (holds([&] { return Has(e, i - 4, " been "); })) return Leave();
         if (holds([&] { return Starts(e, i - 4, "is ") & Ends(e, i - 4, "ing"); })) return Leave();
         if (holds([&] { return Starts(e, i - 4, "is ") & Has(e, i - 4, "ing "); })) return Leave();
-        if (holds([&] { return Tags(e, i - 6, "  pt"); })) return Leave();
+        if (holds([&] { return Tags(e, i - 6, Seq<tag::None, tag::SimplePast>); })) return Leave();
     }
     at();
-    if (Codes(e, "019503") && holds([&] { return Tags(e, i - 6, "    pp"); }) && e.WordClass < 3)
+    if (Codes(e, Seq<code::Noun, code::Auxiliary, code::Verb>) &&
+        holds([&] { return Tags(e, i - 6, Seq<tag::None, tag::None, tag::PastParticiple>); }) &&
+        e.WordClass < cls::Verb)
         return Leave();
 
     // A participle in "by" followed by a genitive: "the X's N done by the Y".
     at();
-    if (Codes(e, "010301") && e.WordClass < 3 && e.PendingWord.empty() &&
-        holds([&] { return G(e, i) == 0; }) &&
-        holds([&] { return (Tag(e, i - 2) == "g1") & Ends(e, i - 4, " by"); })) {
+    if (Codes(e, Seq<code::Noun, code::Verb, code::Noun>) && e.WordClass < cls::Verb &&
+        e.PendingWord.empty() && holds([&] { return G(e, i) == 0; }) &&
+        holds([&] { return (Tag(e, i - 2) == tag::Genitive) & Ends(e, i - 4, " by"); })) {
         if (e.PluralFlag == 0) {
             Put(e, i - 2, [&] { return W(e, i - 2) + "'s"; });
         } else {
@@ -127,8 +147,9 @@ Flow Rules_R1_To_R41(Engine& e, int& Fired) {
 
     // A sentence of five words before the current one: the whole clause into the first slot.
     at();
-    if (AllCodes(e, "0101950305") && e.WordClass < 3 && e.PendingWord.empty() &&
-        holds([&] { return G(e, i) == 0; }) && Left(e.WordTags, 8) == "pr    pp") {
+    if (AllCodes(e, Seq<code::Noun, code::Noun, code::Auxiliary, code::Verb, code::Adjective>) &&
+        e.WordClass < cls::Verb && e.PendingWord.empty() && holds([&] { return G(e, i) == 0; }) &&
+        Left(e.WordTags, 8) == Seq<tag::Prepositional, tag::None, tag::None, tag::PastParticiple>) {
         if (e.PluralFlag > 0) Fix(e);
         if (e.PluralFlag == 0 && holds([&] { return W(e, i - 6) == "have"; })) SetW(e, i - 6, "has");
         Put(e, 1, [&] {
@@ -138,14 +159,15 @@ Flow Rules_R1_To_R41(Engine& e, int& Fired) {
         Comma(e, s);
         e.TargetIndex = 1;
         BlankTags(e, 1, 10);
-        e.ClassCodes = "88";
+        e.ClassCodes = code::Consumed;
         return Fire(Fired);
     }
 
     // An auxiliary, a participle and an adjective before the current noun.
     at();
-    if (Codes(e, "01950305") && e.WordClass < 3 && e.PendingWord.empty() &&
-        holds([&] { return G(e, i) == 0; }) && holds([&] { return Tags(e, i - 8, "    pp"); })) {
+    if (Codes(e, Seq<code::Noun, code::Auxiliary, code::Verb, code::Adjective>) && e.WordClass < cls::Verb &&
+        e.PendingWord.empty() && holds([&] { return G(e, i) == 0; }) &&
+        holds([&] { return Tags(e, i - 8, Seq<tag::None, tag::None, tag::PastParticiple>); })) {
         if (e.PluralFlag > 0) Fix(e);
         if (e.PluralFlag == 0 && holds([&] { return W(e, i - 6) == "have"; })) SetW(e, i - 6, "has");
         Put(e, i - 8, [&] {
@@ -157,8 +179,9 @@ Flow Rules_R1_To_R41(Engine& e, int& Fired) {
 
     // A sentence of four words: genitive, auxiliary, participle, genitive, current noun.
     at();
-    if (AllCodes(e, "01950301") && e.WordClass < 3 && e.PendingWord.empty() &&
-        holds([&] { return G(e, i) == 0; }) && Left(e.WordTags, 8) == "g1  ppg1") {
+    if (AllCodes(e, Seq<code::Noun, code::Auxiliary, code::Verb, code::Noun>) && e.WordClass < cls::Verb &&
+        e.PendingWord.empty() && holds([&] { return G(e, i) == 0; }) &&
+        Left(e.WordTags, 8) == Seq<tag::Genitive, tag::None, tag::PastParticiple, tag::Genitive>) {
         Fix(e);
         Put(e, i - 8, [&] {
             return W(e, i) + " of " + W(e, i - 2) + " " + W(e, i - 6) + " " + W(e, i - 4) + " the " +
@@ -169,19 +192,22 @@ Flow Rules_R1_To_R41(Engine& e, int& Fired) {
 
     // A word with a possessive suffix: the verb before it is consumed.
     at();
-    if (Codes(e, "0103") && InStr(" nsa ns\xe4 ", " " + Right(e.CurrentSourceWord, 3) + " ") > 0) {
+    if (Codes(e, Seq<code::Noun, code::Verb>) &&
+        InStr(" nsa ns\xe4 ", " " + Right(e.CurrentSourceWord, 3) + " ") > 0) {
         Recode(e, i - 2);
         return Leave();
     }
 
     // A genitive before a word in " by": that word is a participle.
     at();
-    if (Codes(e, "0103") && holds([&] { return Tags(e, i - 4, "g1  "); }))
-        if (holds([&] { return Ends(e, i - 2, " by"); })) SetTag(e, i - 2, "pp");
+    if (Codes(e, Seq<code::Noun, code::Verb>) &&
+        holds([&] { return Tags(e, i - 4, Seq<tag::Genitive, tag::None>); }))
+        if (holds([&] { return Ends(e, i - 2, " by"); })) SetTag(e, i - 2, tag::PastParticiple);
 
     // "been" after a prepositional phrase: "N which had been the X".
     at();
-    if (Codes(e, "0103") && e.WordClass < 3 && holds([&] { return Tags(e, i - 4, "prpp"); }))
+    if (Codes(e, Seq<code::Noun, code::Verb>) && e.WordClass < cls::Verb &&
+        holds([&] { return Tags(e, i - 4, Seq<tag::Prepositional, tag::PastParticiple>); }))
         if (holds([&] { return W(e, i - 2) == "been"; })) {
             Fix(e);
             Put(e, i - 4,
@@ -191,8 +217,9 @@ Flow Rules_R1_To_R41(Engine& e, int& Fired) {
 
     // A genitive agent and a participle in "by": "N done by the X".
     at();
-    if (Codes(e, "0103") && e.WordClass < 3 &&
-        holds([&] { return Tags(e, i - 4, "g1pp") & Ends(e, i - 2, " by"); })) {
+    if (Codes(e, Seq<code::Noun, code::Verb>) && e.WordClass < cls::Verb && holds([&] {
+            return Tags(e, i - 4, Seq<tag::Genitive, tag::PastParticiple>) & Ends(e, i - 2, " by");
+        })) {
         Fix(e);
         Put(e, i - 4, [&] { return W(e, i) + " " + W(e, i - 2) + " the " + LCase(W(e, i - 4)); });
         CommaIfBlank(e, s);
@@ -201,7 +228,8 @@ Flow Rules_R1_To_R41(Engine& e, int& Fired) {
 
     // A genitive agent and a participle: "the N which has done the X".
     at();
-    if (Codes(e, "0103") && e.WordClass < 3 && holds([&] { return Tags(e, i - 4, "g1pp"); })) {
+    if (Codes(e, Seq<code::Noun, code::Verb>) && e.WordClass < cls::Verb &&
+        holds([&] { return Tags(e, i - 4, Seq<tag::Genitive, tag::PastParticiple>); })) {
         Fix(e);
         std::string joint = " which has ";
         if (holds([&] { return Starts(e, i - 2, "has ") | Starts(e, i - 2, "have "); })) joint = " which ";
@@ -211,8 +239,8 @@ Flow Rules_R1_To_R41(Engine& e, int& Fired) {
 
     // A plain word and a participle in "by": "N done by the X".
     at();
-    if (Codes(e, "0103") && e.WordClass < 3 &&
-        holds([&] { return Tags(e, i - 4, "  pp") & Ends(e, i - 2, " by"); })) {
+    if (Codes(e, Seq<code::Noun, code::Verb>) && e.WordClass < cls::Verb &&
+        holds([&] { return Tags(e, i - 4, Seq<tag::None, tag::PastParticiple>) & Ends(e, i - 2, " by"); })) {
         Fix(e);
         Put(e, i - 4, [&] { return W(e, i) + " " + W(e, i - 2) + " the " + LCase(W(e, i - 4)); });
         if (Collapse(e, Fired, i, i - 4, 4) == Flow::Ends) return Flow::Ends;
@@ -220,7 +248,9 @@ Flow Rules_R1_To_R41(Engine& e, int& Fired) {
 
     // A numeral three words back counts as an adjective.
     at();
-    if (Codes(e, "880103") && holds([&] { return Tag(e, i - 6) == "Nu"; })) SetCode(e, i - 6, "05");
+    if (Codes(e, Seq<code::Consumed, code::Noun, code::Verb>) &&
+        holds([&] { return Tag(e, i - 6) == tag::Numeral; }))
+        SetCode(e, i - 6, code::Adjective);
 
     // Negated verbs are not restructured (a "ha..." auxiliary may carry its own "not").
     at();
@@ -232,28 +262,34 @@ Flow Rules_R1_To_R41(Engine& e, int& Fired) {
     at();
     if (holds([&] { return !Starts(e, i - 4, "ha") & Ends(e, i - 4, " not"); })) return Leave();
     at();
-    if (e.TargetIndex > 6 && holds([&] { return !Starts(e, i - 6, "ha"); }) && Codes(e, "01950301") &&
+    if (e.TargetIndex > 6 && holds([&] { return !Starts(e, i - 6, "ha"); }) &&
+        Codes(e, Seq<code::Noun, code::Auxiliary, code::Verb, code::Noun>) &&
         holds([&] { return Has(e, i - 6, "not"); }))
         return Leave();
 
     // A genitive before a verb that is no "by" participle; untagged words; "to" infinitives.
     at();
-    if (Codes(e, "0103") && holds([&] { return (Tag(e, i - 4) == "g1") & !Ends(e, i - 2, " by"); }))
+    if (Codes(e, Seq<code::Noun, code::Verb>) &&
+        holds([&] { return (Tag(e, i - 4) == tag::Genitive) & !Ends(e, i - 2, " by"); }))
         return Leave();
     at();
-    if (Codes(e, "0103") && holds([&] { return Tags(e, i - 4, "    "); })) return Leave();
+    if (Codes(e, Seq<code::Noun, code::Verb>) &&
+        holds([&] { return Tags(e, i - 4, Seq<tag::None, tag::None>); }))
+        return Leave();
     at();
-    if (Codes(e, "0103") && holds([&] { return Starts(e, i - 2, "to "); })) return Leave();
+    if (Codes(e, Seq<code::Noun, code::Verb>) && holds([&] { return Starts(e, i - 2, "to "); }))
+        return Leave();
     at();
-    if (Codes(e, "010301")) {
-        if (holds([&] { return Tag(e, i - 2) != "  "; })) return Leave();
+    if (Codes(e, Seq<code::Noun, code::Verb, code::Noun>)) {
+        if (holds([&] { return Tag(e, i - 2) != tag::None; })) return Leave();
         if (holds([&] { return Starts(e, i - 4, "to "); })) return Leave();
     }
 
     // An adjective or number before a prepositional phrase and a participle.
     at();
-    if (Codes(e, "050103") && e.WordClass < 3 && holds([&] { return Tags(e, i - 4, "prpp"); })) {
-        if (holds([&] { return Tag(e, i - 6) == "Nu"; })) e.PluralFlag = 1;
+    if (Codes(e, Seq<code::Adjective, code::Noun, code::Verb>) && e.WordClass < cls::Verb &&
+        holds([&] { return Tags(e, i - 4, Seq<tag::Prepositional, tag::PastParticiple>); })) {
+        if (holds([&] { return Tag(e, i - 6) == tag::Numeral; })) e.PluralFlag = 1;
         Fix(e);
         ReplaceIn(e, i, "the ", "");
         Put(e, i - 4, [&] { return W(e, i) + " " + W(e, i - 2) + " " + LCase(W(e, i - 4)); });
@@ -262,7 +298,8 @@ Flow Rules_R1_To_R41(Engine& e, int& Fired) {
 
     // A genitive, an auxiliary, a participle and a genitive: "Y which has done the X".
     at();
-    if (Codes(e, "01950301") && holds([&] { return Tags(e, i - 4, "pp  "); })) {
+    if (Codes(e, Seq<code::Noun, code::Auxiliary, code::Verb, code::Noun>) &&
+        holds([&] { return Tags(e, i - 4, Seq<tag::PastParticiple, tag::None>); })) {
         if (e.SubjectPlural > 0 && holds([&] { return W(e, i - 6) == "has"; })) SetW(e, i - 6, "have");
         Fix(e);
         Put(e, i - 8, [&] {
@@ -273,8 +310,9 @@ Flow Rules_R1_To_R41(Engine& e, int& Fired) {
 
     // A sentence of three words: a prepositional phrase, a participle, a noun, the current word.
     at();
-    if (AllCodes(e, "010301") && e.WordClass < 3 && holds([&] { return G(e, i) == 0; }) &&
-        e.PendingWord.empty() && holds([&] { return Tags(e, i - 6, "pr  "); })) {
+    if (AllCodes(e, Seq<code::Noun, code::Verb, code::Noun>) && e.WordClass < cls::Verb &&
+        holds([&] { return G(e, i) == 0; }) && e.PendingWord.empty() &&
+        holds([&] { return Tags(e, i - 6, Seq<tag::Prepositional, tag::None>); })) {
         Fix(e);
         Put(e, i - 6,
             [&] { return W(e, i - 2) + " " + W(e, i) + " " + W(e, i - 4) + " the " + LCase(W(e, i - 6)); });

@@ -6,6 +6,7 @@
 #include "rules/fi_en/inflection/finnish_inflection.h"
 #include "rules/fi_en/participles/participle_rules.h"
 #include "rules/fi_en/word_forms/word_forms.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::participles {
 
@@ -38,66 +39,79 @@ Flow Rules_Closing_Second(Engine& e, int& Fired) {
         Put(e, i - 6, phrase);
         if (i - 6 < 1) return;
         DropCodes(e, 3);
-        EmitCode(e, "88");
+        EmitCode(e, code::Consumed);
         SetW(e, i - 4, e.TargetWords.get(i));
         e.TargetIndex = i - 4;
         BlankTags(e, 1, 6);
     };
     at();
-    if (Codes(e, "010301") && e.WordClass > 2 &&
+    if (Codes(e, Seq<code::Noun, code::Verb, code::Noun>) && e.WordClass > cls::ProperNoun &&
         holds([&] { return !InWords<" ja tai vai ">(S(e, s + 2)); }) &&
-        holds([&] { return Tags(e, i - 6, "  pp  "); })) {
+        holds([&] { return Tags(e, i - 6, Seq<tag::None, tag::PastParticiple, tag::None>); })) {
         merge_keeping_word(
             [&] { return "the " + W(e, i - 2) + " which " + W(e, i - 4) + " the " + W(e, i - 6) + ","; });
         if (i - 6 >= 1) return Leave();
     }
     at();
-    if (Codes(e, "010301") && holds([&] { return Tags(e, i - 6, "prpp  ") & Starts(e, i - 6, "as "); })) {
+    if (Codes(e, Seq<code::Noun, code::Verb, code::Noun>) && holds([&] {
+            return Tags(e, i - 6, Seq<tag::Prepositional, tag::PastParticiple, tag::None>) &
+                   Starts(e, i - 6, "as ");
+        })) {
         merge_keeping_word([&] { return W(e, i - 2) + " which " + W(e, i - 4) + " " + W(e, i - 6) + ","; });
         if (i - 6 >= 1) return Leave();
     }
 
     // A sentence of three words and the current noun into the first slot.
     at();
-    if (AllCodes(e, "010301") && e.WordClass < 3 && e.PendingWord.empty() &&
-        holds([&] { return G(e, i) == 0; }) && holds([&] { return W(e, i - 1) == " "; })) {
+    if (AllCodes(e, Seq<code::Noun, code::Verb, code::Noun>) && e.WordClass < cls::Verb &&
+        e.PendingWord.empty() && holds([&] { return G(e, i) == 0; }) &&
+        holds([&] { return W(e, i - 1) == " "; })) {
         if (e.PluralFlag > 0) Fix(e);
         if (holds([&] { return !Has(e, i, "'"); })) {
             Put(e, i - 2, [&] { return W(e, i - 2) + W(e, i - 1) + W(e, i); });
             MoveTo(e, i - 2);
         }
-        const std::string joint = Mid(e.WordTags, 1, 2) == "  " ? " which " : " ";
+        const std::string joint = Mid(e.WordTags, 1, 2) == tag::None ? " which " : " ";
         const int k = e.TargetIndex;
         if (joint == " which " && e.AgreementPlural == 0 &&
             holds([&] { return Starts(e, k - 2, "to have "); }))
             ReplaceIn(e, k - 2, "to have ", "has ");
         Put(e, 1, [&] { return W(e, 5) + joint + W(e, 3) + " the " + W(e, 1); });
         CommaIfBlank(e, s);
-        e.ClassCodes = "88";
+        e.ClassCodes = code::Consumed;
         e.TargetIndex = 1;
         BlankTags(e, 1, 6);
         return Fire(Fired);
     }
 
     at();
-    if (Codes(e, "0103") && e.GenitiveMarks.get(i) > 0 && holds([&] { return Tags(e, i - 4, "prpp"); }))
+    if (Codes(e, Seq<code::Noun, code::Verb>) && e.GenitiveMarks.get(i) > 0 &&
+        holds([&] { return Tags(e, i - 4, Seq<tag::Prepositional, tag::PastParticiple>); }))
         return Leave();
     at();
-    if (Codes(e, "0103") && holds([&] { return Ends(e, i - 2, "ing") & Starts(e, i - 2, "are "); }))
+    if (Codes(e, Seq<code::Noun, code::Verb>) &&
+        holds([&] { return Ends(e, i - 2, "ing") & Starts(e, i - 2, "are "); }))
         return Leave();
     at();
-    if (Codes(e, "0103") && e.PluralFlag > 0 && holds([&] { return Starts(e, i - 2, "is "); }))
+    if (Codes(e, Seq<code::Noun, code::Verb>) && e.PluralFlag > 0 &&
+        holds([&] { return Starts(e, i - 2, "is "); }))
         ReplaceIn(e, i - 2, "is ", "are ");
     at();
-    if (AllCodes(e, "0103") && Mid(e.WordTags, 3, 2) != "pp" && Mid(e.WordTags, 3, 2) != "pt") return Leave();
+    if (AllCodes(e, Seq<code::Noun, code::Verb>) && Mid(e.WordTags, 3, 2) != tag::PastParticiple &&
+        Mid(e.WordTags, 3, 2) != tag::SimplePast)
+        return Leave();
     at();
-    if (AllCodes(e, "010301") && Mid(e.WordTags, 1, 4) != "prpp") return Leave();
+    if (AllCodes(e, Seq<code::Noun, code::Verb, code::Noun>) &&
+        Mid(e.WordTags, 1, 4) != Seq<tag::Prepositional, tag::PastParticiple>)
+        return Leave();
 
     // A noun, a participle and a prepositional phrase: "a N which has been done in X", with the
     // article chosen for the current noun and the verb agreeing with it.
     at();
-    if (Codes(e, "0103") && e.WordClass < 3 && e.PendingWord.empty() && holds([&] { return G(e, i) == 0; }) &&
-        holds([&] { return Tags(e, i - 4, "prpp") & (W(e, i - 1) == " "); })) {
+    if (Codes(e, Seq<code::Noun, code::Verb>) && e.WordClass < cls::Verb && e.PendingWord.empty() &&
+        holds([&] { return G(e, i) == 0; }) && holds([&] {
+            return Tags(e, i - 4, Seq<tag::Prepositional, tag::PastParticiple>) & (W(e, i - 1) == " ");
+        })) {
         Fix(e);
         int marker = 0;
         const std::string& key = e.CurrentEntryKey;
@@ -105,14 +119,15 @@ Flow Rules_Closing_Second(Engine& e, int& Fired) {
         if (word == key + "a" || word == key + "\xe4") marker = 1;
         if (word == key + "ta" || word == key + "t\xe4") marker = 1;
         if (word == key + "tta" || word == key + "tt\xe4") marker = 1;
-        if (i > 6 && e.PluralFlag == 0 && e.WordClass == 1 && holds([&] { return Tag(e, i - 6) == "Nu"; })) {
+        if (i > 6 && e.PluralFlag == 0 && e.WordClass == cls::Noun &&
+            holds([&] { return Tag(e, i - 6) == tag::Numeral; })) {
             e.PluralFlag = 1;
             marker = 0;
         }
-        if (e.WordClass == 1 && e.PluralFlag > 0) {
+        if (e.WordClass == cls::Noun && e.PluralFlag > 0) {
             Make_Plural_Form(e);
             marker = 0;
-            e.WordClass = 2;
+            e.WordClass = cls::ProperNoun;
             if (holds([&] { return Starts(e, i - 2, "was "); })) ReplaceIn(e, i - 2, "was ", "were ");
         }
         std::string art;
@@ -134,7 +149,7 @@ Flow Rules_Closing_Second(Engine& e, int& Fired) {
             joint = " ";
         if (holds([&] { return Has(e, i - 2, " being "); })) joint = " ";
         if (holds([&] { return Has(e, i - 2, "will be "); })) joint = " ";
-        if (Codes(e, "050103")) art.clear();
+        if (Codes(e, Seq<code::Adjective, code::Noun, code::Verb>)) art.clear();
         Put(e, i - 4, [&] { return art + " " + W(e, i) + joint + W(e, i - 2) + " " + W(e, i - 4); });
         ReplaceIn(e, i - 4, " which has been ", " has been ");
         ReplaceIn(e, i - 4, " which have been ", " have been ");
@@ -144,30 +159,33 @@ Flow Rules_Closing_Second(Engine& e, int& Fired) {
 
     // A sentence: a prepositional phrase, a participle and a genitive: "the N of X done in Y".
     at();
-    if (AllCodes(e, "010301") && Mid(e.WordTags, 1, 4) == "prpp" && e.WordClass < 3 &&
+    if (AllCodes(e, Seq<code::Noun, code::Verb, code::Noun>) &&
+        Mid(e.WordTags, 1, 4) == Seq<tag::Prepositional, tag::PastParticiple> && e.WordClass < cls::Verb &&
         e.PendingWord.empty() && e.GenitiveMarks.get(i) == 0 && holds([&] { return G(e, i - 2) > 0; })) {
         Fix(e);
         Put(e, i - 2, [&] { return "the " + W(e, i) + " of " + W(e, i - 2); });
         Put(e, i - 6, [&] { return W(e, i - 2) + " " + W(e, i - 4) + " " + W(e, i - 6); });
         Comma(e, s);
         MoveTo(e, i - 6);
-        e.ClassCodes = "88";
+        e.ClassCodes = code::Consumed;
         return Fire(Fired);
     }
     // A sentence: a noun, a participle and the current noun: "the N which done X".
     at();
-    if (AllCodes(e, "0103") && Mid(e.WordTags, 1, 4) == "  pp" && e.WordClass < 3 && e.PendingWord.empty() &&
-        holds([&] { return G(e, i) == 0; })) {
+    if (AllCodes(e, Seq<code::Noun, code::Verb>) &&
+        Mid(e.WordTags, 1, 4) == Seq<tag::None, tag::PastParticiple> && e.WordClass < cls::Verb &&
+        e.PendingWord.empty() && holds([&] { return G(e, i) == 0; })) {
         const std::string article = holds([&] { return BeginsUpper(W(e, i)); }) ? "" : "the ";
         Put(e, i - 4, [&] { return article + W(e, i) + " which " + W(e, i - 2) + " " + W(e, i - 4); });
         Comma(e, s);
         MoveTo(e, i - 4);
-        e.ClassCodes = "88";
+        e.ClassCodes = code::Consumed;
         return Fire(Fired);
     }
 
     at();
-    if (i > 5 && Codes(e, "010301") && holds([&] { return Tag(e, i - 6) == "  "; })) {
+    if (i > 5 && Codes(e, Seq<code::Noun, code::Verb, code::Noun>) &&
+        holds([&] { return Tag(e, i - 6) == tag::None; })) {
         if (holds([&] { return Starts(e, i - 4, "has "); }) ||
             holds([&] { return Starts(e, i - 4, "have "); }))
             return Leave();
@@ -175,7 +193,7 @@ Flow Rules_Closing_Second(Engine& e, int& Fired) {
 
     // An untranslated capitalised word joins a capitalised next word: a name of two words.
     at();
-    if (s + 2 <= e.SourceLast && Codes(e, "0103") &&
+    if (s + 2 <= e.SourceLast && Codes(e, Seq<code::Noun, code::Verb>) &&
         holds([&] { return (LCase(S(e, s)) == W(e, i)) & (S(e, s + 1) == " "); }) &&
         holds([&] { return BeginsUpper(S(e, s)); }) && holds([&] { return BeginsUpper(S(e, s + 2)); })) {
         LookUpNext(e, s);
@@ -200,8 +218,9 @@ Flow Rules_Closing_Second(Engine& e, int& Fired) {
 
     // A genitive before a postposition after a genitive agent and a participle.
     at();
-    if (s + 2 <= e.SourceLast && Codes(e, "0103") && holds([&] { return Tags(e, i - 4, "g1pp"); }) &&
-        e.WordClass < 3 && holds([&] { return G(e, i) > 0; }) &&
+    if (s + 2 <= e.SourceLast && Codes(e, Seq<code::Noun, code::Verb>) &&
+        holds([&] { return Tags(e, i - 4, Seq<tag::Genitive, tag::PastParticiple>); }) &&
+        e.WordClass < cls::Verb && holds([&] { return G(e, i) > 0; }) &&
         holds([&] { return InList(e.FinnishPostpositions, S(e, s + 2)) | (S(e, s + 2) == "yli"); })) {
         LookUpNext(e, s);
         if (e.WordFound == 0) return Leave();
@@ -209,7 +228,7 @@ Flow Rules_Closing_Second(Engine& e, int& Fired) {
         e.TargetIndex = i;
         e.SourceIndex = s;
         MoveOn(e, 2);
-        e.WordClass = 1;
+        e.WordClass = cls::Noun;
         SetG(e, i, 0);
         int owner = i - 4;
         Strip_Leading_Article(e, owner);
@@ -219,33 +238,39 @@ Flow Rules_Closing_Second(Engine& e, int& Fired) {
 
     // A lone noun after untagged words: "the N", with its own code.
     at();
-    if (Codes(e, "0103") && holds([&] { return Tags(e, i - 4, "    "); }) && e.WordClass < 3 &&
+    if (Codes(e, Seq<code::Noun, code::Verb>) &&
+        holds([&] { return Tags(e, i - 4, Seq<tag::None, tag::None>); }) && e.WordClass < cls::Verb &&
         e.PendingWord.empty() && holds([&] { return G(e, i) == 0; })) {
         Fix(e);
         Put(e, i, [&] { return "the " + W(e, i); });
-        EmitCode(e, "01");
+        EmitCode(e, code::Noun);
         return Fire(Fired);
     }
 
     // A participle without an auxiliary at the sentence start gets "has".
     at();
-    if (AllCodes(e, "0103") && Mid(e.WordTags, 1, 4) == "  pp" && e.WordClass < 3 && e.PendingWord.empty() &&
-        holds([&] { return G(e, i) == 0; })) {
+    if (AllCodes(e, Seq<code::Noun, code::Verb>) &&
+        Mid(e.WordTags, 1, 4) == Seq<tag::None, tag::PastParticiple> && e.WordClass < cls::Verb &&
+        e.PendingWord.empty() && holds([&] { return G(e, i) == 0; })) {
         if (holds([&] { return !Has(e, i - 2, " "); })) Put(e, i - 2, [&] { return "has " + W(e, i - 2); });
         return Leave();
     }
 
     at();
-    if (AllCodes(e, "0103") && Mid(e.WordTags, 1, 4) == "    " && e.WordClass < 3 && e.PendingWord.empty() &&
-        holds([&] { return G(e, i) == 0; }))
+    if (AllCodes(e, Seq<code::Noun, code::Verb>) && Mid(e.WordTags, 1, 4) == Seq<tag::None, tag::None> &&
+        e.WordClass < cls::Verb && e.PendingWord.empty() && holds([&] { return G(e, i) == 0; }))
         return Leave();
     at();
-    if (Codes(e, "0103") && holds([&] { return Has(e, i - 2, " being ") & !Tags(e, i - 4, "prpp"); }))
+    if (Codes(e, Seq<code::Noun, code::Verb>) && holds([&] {
+            return Has(e, i - 2, " being ") & !Tags(e, i - 4, Seq<tag::Prepositional, tag::PastParticiple>);
+        }))
         return Leave();
 
     // A progressive passive after a prepositional phrase, for a plural noun.
     at();
-    if (Codes(e, "0103") && holds([&] { return Has(e, i - 2, " being ") & Tags(e, i - 4, "prpp"); }) &&
+    if (Codes(e, Seq<code::Noun, code::Verb>) && holds([&] {
+            return Has(e, i - 2, " being ") & Tags(e, i - 4, Seq<tag::Prepositional, tag::PastParticiple>);
+        }) &&
         e.PluralFlag > 0) {
         Fix(e);
         if (holds([&] { return Starts(e, i - 2, "is "); })) ReplaceIn(e, i - 2, "is ", "are ");
@@ -255,10 +280,13 @@ Flow Rules_Closing_Second(Engine& e, int& Fired) {
     }
 
     at();
-    if (Codes(e, "0103") && (e.WordClass == 8 || e.WordClass == 9 || e.WordClass == 5)) return Leave();
+    if (Codes(e, Seq<code::Noun, code::Verb>) &&
+        (e.WordClass == cls::Adverbial || e.WordClass == cls::Other || e.WordClass == cls::Adjective))
+        return Leave();
     at();
-    if (Codes(e, "0103") && e.WordClass < 3 && e.PendingWord.empty() && holds([&] { return G(e, i) == 0; }) &&
-        holds([&] { return Tags(e, i - 4, "prpt"); }) &&
+    if (Codes(e, Seq<code::Noun, code::Verb>) && e.WordClass < cls::Verb && e.PendingWord.empty() &&
+        holds([&] { return G(e, i) == 0; }) &&
+        holds([&] { return Tags(e, i - 4, Seq<tag::Prepositional, tag::SimplePast>); }) &&
         holds([&] { return SourceEndsIn(e, s - 2, 3, " vat v\xe4t "); }))
         return Leave();
 
@@ -288,18 +316,21 @@ Flow Rules_Closing_Second(Engine& e, int& Fired) {
     at();
     if (holds([&] { return Trim(W(e, i - 3)) != ""; })) return Leave();
     at();
-    if (holds([&] { return Tags(e, i - 4, "g1pt"); })) return Leave();
+    if (holds([&] { return Tags(e, i - 4, Seq<tag::Genitive, tag::SimplePast>); })) return Leave();
     at();
-    if (Codes(e, "0103") && e.WordClass < 3 && holds([&] { return G(e, i) == 0; }) && e.PendingWord.empty() &&
-        holds([&] { return Tag(e, i - 4) == "pl"; }))
+    if (Codes(e, Seq<code::Noun, code::Verb>) && e.WordClass < cls::Verb &&
+        holds([&] { return G(e, i) == 0; }) && e.PendingWord.empty() &&
+        holds([&] { return Tag(e, i - 4) == tag::PluralAfterOf; }))
         ClearTag(e, i - 4);
     at();
-    if (Codes(e, "0103") && e.WordClass < 3 && holds([&] { return G(e, i) == 0; }) && e.PendingWord.empty() &&
-        holds([&] { return Tag(e, i - 2) == "pl"; }))
+    if (Codes(e, Seq<code::Noun, code::Verb>) && e.WordClass < cls::Verb &&
+        holds([&] { return G(e, i) == 0; }) && e.PendingWord.empty() &&
+        holds([&] { return Tag(e, i - 2) == tag::PluralAfterOf; }))
         ClearTag(e, i - 2);
     at();
-    if (Codes(e, "0103") && e.WordClass < 3 && holds([&] { return G(e, i) == 0; }) && e.PendingWord.empty() &&
-        holds([&] { return Tags(e, i - 4, "pr  "); }))
+    if (Codes(e, Seq<code::Noun, code::Verb>) && e.WordClass < cls::Verb &&
+        holds([&] { return G(e, i) == 0; }) && e.PendingWord.empty() &&
+        holds([&] { return Tags(e, i - 4, Seq<tag::Prepositional, tag::None>); }))
         return Leave();
 
     // A passive after a prepositional phrase: "the N done in X".
@@ -310,27 +341,35 @@ Flow Rules_Closing_Second(Engine& e, int& Fired) {
         return Collapse(e, Fired, i, i - 4, 4);
     };
     at();
-    if (Codes(e, "0103") && e.WordClass < 3 && e.PendingWord.empty() && holds([&] { return G(e, i) == 0; }) &&
-        e.PreviousTense == 3 && holds([&] { return Tags(e, i - 4, "prpp"); }))
+    if (Codes(e, Seq<code::Noun, code::Verb>) && e.WordClass < cls::Verb && e.PendingWord.empty() &&
+        holds([&] { return G(e, i) == 0; }) && e.PreviousTense == 3 &&
+        holds([&] { return Tags(e, i - 4, Seq<tag::Prepositional, tag::PastParticiple>); }))
         if (the_noun_done_in() == Flow::Ends) return Flow::Ends;
     at();
-    if (Codes(e, "0103") && e.WordClass < 3 && S(e, s) == e.CurrentEntryKey &&
-        holds([&] { return Tags(e, i - 4, "prpp") & Starts(e, i - 2, "was "); }))
+    if (Codes(e, Seq<code::Noun, code::Verb>) && e.WordClass < cls::Verb && S(e, s) == e.CurrentEntryKey &&
+        holds([&] {
+            return Tags(e, i - 4, Seq<tag::Prepositional, tag::PastParticiple>) & Starts(e, i - 2, "was ");
+        }))
         if (the_noun_done_in() == Flow::Ends) return Flow::Ends;
 
     at();
-    if (Codes(e, "0103") && e.WordClass < 3 && holds([&] { return G(e, i) > 0; }) &&
-        holds([&] { return Tags(e, i - 4, "  pp"); }))
+    if (Codes(e, Seq<code::Noun, code::Verb>) && e.WordClass < cls::Verb &&
+        holds([&] { return G(e, i) > 0; }) &&
+        holds([&] { return Tags(e, i - 4, Seq<tag::None, tag::PastParticiple>); }))
         return Leave();
     at();
-    if (Codes(e, "0103") && holds([&] { return Starts(e, i - 4, "also "); })) return Leave();
+    if (Codes(e, Seq<code::Noun, code::Verb>) && holds([&] { return Starts(e, i - 4, "also "); }))
+        return Leave();
     at();
-    if (Codes(e, "010305") && holds([&] { return Tags(e, i - 6, "  pt  "); })) {
+    if (Codes(e, Seq<code::Noun, code::Verb, code::Adjective>) &&
+        holds([&] { return Tags(e, i - 6, Seq<tag::None, tag::SimplePast, tag::None>); })) {
         Recode(e, i - 4);
         return Leave();
     }
     at();
-    if (Codes(e, "880103") && holds([&] { return Has(e, i - 6, " of ") & Tags(e, i - 4, "prpt"); })) {
+    if (Codes(e, Seq<code::Consumed, code::Noun, code::Verb>) && holds([&] {
+            return Has(e, i - 6, " of ") & Tags(e, i - 4, Seq<tag::Prepositional, tag::SimplePast>);
+        })) {
         Recode(e, i - 4);
         return Leave();
     }
@@ -339,12 +378,14 @@ Flow Rules_Closing_Second(Engine& e, int& Fired) {
     // no blank before it and does not count.
     at();
     for (std::string_view possessive : kPossessives)
-        if (Codes(e, "0103") && holds([&] { return Has(e, i - 4, possessive); })) return Leave();
+        if (Codes(e, Seq<code::Noun, code::Verb>) && holds([&] { return Has(e, i - 4, possessive); }))
+            return Leave();
 
     // A genitive mark is dropped when a mark follows a prepositional participle phrase.
     at();
-    if (Codes(e, "0103") && e.WordClass < 3 && holds([&] { return (G(e, i) > 0) & (S(e, s + 1) != " "); }) &&
-        holds([&] { return Tags(e, i - 4, "prpp"); }))
+    if (Codes(e, Seq<code::Noun, code::Verb>) && e.WordClass < cls::Verb &&
+        holds([&] { return (G(e, i) > 0) & (S(e, s + 1) != " "); }) &&
+        holds([&] { return Tags(e, i - 4, Seq<tag::Prepositional, tag::PastParticiple>); }))
         SetG(e, i, 0);
 
     return Flow::GoOn;

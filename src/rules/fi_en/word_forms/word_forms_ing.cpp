@@ -4,6 +4,7 @@
 #include "rules/fi_en/word_forms/word_forms.h"
 #include "rules/fi_en/word_forms/word_forms_data.h"
 #include "rules/fi_en/word_forms/word_forms_rules.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix {
 
@@ -49,14 +50,14 @@ void Make_Ing_Form(Engine& e) {
 
     // A number or punctuation is no verb
     if (StartsUpper(w)) {
-        e.WordClass = 1;
+        e.WordClass = cls::Noun;
         e.IngFlag = 0;
         return;
     }
 
     // A verb after "can" keeps its plain form
     if (e.TargetIndex > 2 && T(e, -2) == "can") {
-        e.WordClass = 8;
+        e.WordClass = cls::Adverbial;
         return;
     }
 
@@ -98,7 +99,7 @@ void Make_Ing_Form(Engine& e) {
     if (e.Tense > 0) return;
 
     // Only verbs take -ing
-    if (e.WordClass != 3) return;
+    if (e.WordClass != cls::Verb) return;
 
     // A be phrase keeps its form (is coming)
     if (StartsWith(word, "is ") || StartsWith(word, "are ") || StartsWith(word, "was ") ||

@@ -4,6 +4,7 @@
 #include "rules/fi_en/word_forms/word_forms.h"
 #include "rules/fi_en/word_forms/word_forms_data.h"
 #include "rules/fi_en/word_forms/word_forms_rules.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix {
 
@@ -39,43 +40,43 @@ Flow Past_Form_First_Rules(Engine& e) {
 
     // A first name before the verb-like surname
     if (Following_Source(e, 2) == kVerbLikeSurname) {
-        e.WordClass = 1;
+        e.WordClass = cls::Noun;
         e.Tense = 0;
         return Flow::Ends;
     }
     // The verb-like surname itself is a name
     if (e.CurrentSourceWord == kVerbLikeSurname) {
         w = std::string(kVerbLikeSurname);
-        e.WordClass = 1;
+        e.WordClass = cls::Noun;
         e.Tense = 0;
         return Flow::Ends;
     }
 
     // A capitalised phrase is a name of several words (New York)
     if (StartsUpper(w) && Contains(w, " ")) {
-        e.WordClass = 2;
+        e.WordClass = cls::ProperNoun;
         return Flow::Ends;
     }
 
     // The sentence's first auxiliary turns perfect (is -> has), unless the source is an inessive
-    const int p = FindClassCode(e.ClassCodes, "95");
+    const int p = FindClassCode(e.ClassCodes, code::Auxiliary);
     if (p > 0 && e.Tense == 2 && !InWords<" ssa ss\xE4 ">(LastChars(S(e, 0), 3))) {
         std::string& auxiliary = e.TargetWords[p];
         for (const auto& [from, to] : kPerfectAuxiliaries) {
             if (auxiliary == from) {
                 auxiliary = std::string(to);
-                MidSet(e.ClassCodes, p, 2, "88");
+                MidSet(e.ClassCodes, p, 2, code::Consumed);
                 break;
             }
         }
     }
 
     // A class without a name has no past form
-    if (e.WordClass == 4) return Flow::Ends;
+    if (e.WordClass == cls::Unnamed) return Flow::Ends;
 
     // Tags: passive participle or simple past
-    if (e.Tense == 3) attempt([&] { SetTag(e, e.TargetIndex, "pp"); });
-    if (e.Tense == 1) attempt([&] { SetTag(e, e.TargetIndex, "pt"); });
+    if (e.Tense == 3) attempt([&] { SetTag(e, e.TargetIndex, tag::PastParticiple); });
+    if (e.Tense == 1) attempt([&] { SetTag(e, e.TargetIndex, tag::SimplePast); });
 
     // control -> controlled
     if (w == "control") {
@@ -84,7 +85,7 @@ Flow Past_Form_First_Rules(Engine& e) {
     }
 
     // A negated name-like verb takes "has not"
-    if (LastCodeIs(e, "78") && e.WordClass == 2) T(e, -2) = "has not";
+    if (LastCodeIs(e, code::Negation) && e.WordClass == cls::ProperNoun) T(e, -2) = "has not";
 
     // After "would" or "let's" the verb keeps its plain form
     if (e.PendingWord == "would" || e.PendingWord == "let's") return Flow::Ends;
@@ -155,10 +156,10 @@ void Make_Past_Form(Engine& e) {
     e.PastFormTense = e.Tense;
 
     // A verb after a possessive pending word
-    if (e.PendingWord == e.Possessive) e.WordClass = 3;
+    if (e.PendingWord == e.Possessive) e.WordClass = cls::Verb;
     // An adjective or participle stands as a participle
-    if (e.WordClass == 5) {
-        e.WordClass = 3;
+    if (e.WordClass == cls::Adjective) {
+        e.WordClass = cls::Verb;
         e.Tense = 2;
     }
     T(e, 0) = Trim(T(e, 0));

@@ -2,6 +2,7 @@
 #include "core/engine.h"
 #include "core/text.h"
 #include "rules/fi_en/word_forms/word_forms_rules.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::word_forms {
 
@@ -75,10 +76,10 @@ Flow Past_Form_Auxiliary_Rules(Engine& e) {
     }
 
     // After "must" the verb keeps its base form
-    if (e.WordClass == 3 && e.TargetIndex > 2 && T(e, -2) == "must") return Flow::Ends;
+    if (e.WordClass == cls::Verb && e.TargetIndex > 2 && T(e, -2) == "must") return Flow::Ends;
 
     // A verb in the present keeps its form
-    if (e.WordClass == 3 && e.Tense < 1) return Flow::Ends;
+    if (e.WordClass == cls::Verb && e.Tense < 1) return Flow::Ends;
 
     if (Fixed_Past_Forms(e) == Flow::Ends) return Flow::Ends;
 

@@ -3,6 +3,7 @@
 #include "core/text.h"
 #include "rules/fi_en/word_forms/word_forms_data.h"
 #include "rules/fi_en/word_forms/word_forms_rules.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::word_forms {
 
@@ -34,7 +35,7 @@ Flow Past_Form_Person_Rules(Engine& e) {
     }
 
     // Only verbs have a past form
-    if (e.WordClass != 3) return Flow::Ends;
+    if (e.WordClass != cls::Verb) return Flow::Ends;
     if (StartsWith(w, "after ")) return Flow::Ends;
 
     // The past form is singular
@@ -64,7 +65,7 @@ Flow Past_Form_Person_Rules(Engine& e) {
     // A Finnish active participle after "don't" is a negative past (I don't -> I didn't)
     if (InWords<" nut nyt eet ">(LastChars(S(e, 0), 3)) && e.TargetIndex > 2 && e.Tense == 2) {
         for (int j = e.TargetIndex - 2; j >= 1; j -= 2) {
-            if (Mid(e.ClassCodes, j, 2) == "03") break;
+            if (Mid(e.ClassCodes, j, 2) == code::Verb) break;
             std::string& slot = e.TargetWords[j];
             if (EndsWith(slot, " don't")) {
                 slot = Left(slot, Len(slot) - 5) + "didn't";
@@ -91,7 +92,7 @@ Flow Past_Form_Person_Rules(Engine& e) {
         for (int j : {e.TargetIndex - 2, e.TargetIndex - 4}) {
             if (!Trim(e.TargetWords[j + 1]).empty()) break;
             const std::string_view have_form = Have_Form_Of(e.TargetWords[j]);
-            if (!have_form.empty() && Mid(e.ClassCodes, j, 2) == "95") {
+            if (!have_form.empty() && Mid(e.ClassCodes, j, 2) == code::Auxiliary) {
                 e.TargetWords[j] = std::string(have_form);
                 break;
             }

@@ -4,6 +4,7 @@
 #include "rules/fi_en/word_forms/word_forms.h"
 #include "rules/fi_en/word_forms/word_forms_data.h"
 #include "rules/fi_en/word_forms/word_forms_rules.h"
+#include "rules/vocabulary.h"
 
 #include <string>
 
@@ -22,7 +23,7 @@ bool Headword_Plus_A(const Engine& e, const std::string& source) {
 
 /// Empties the first negation word of the sentence; answers its slot (0 when there is none).
 int Take_Negation_Word(Engine& e) {
-    const int p = FindClassCode(e.ClassCodes, "78");
+    const int p = FindClassCode(e.ClassCodes, code::Negation);
     if (p > 0) e.TargetWords[p].clear();
     return p;
 }
@@ -47,17 +48,18 @@ Flow Plural_Form_Entry(Engine& e) {
     w = Trim(w);
 
     // A Finnish genitive singular of a noun stays singular
-    if (e.WordClass < 3 && e.CurrentSourceWord == e.CurrentEntryKey + "n") return Flow::Ends;
+    if (e.WordClass < cls::Verb && e.CurrentSourceWord == e.CurrentEntryKey + "n") return Flow::Ends;
     // A verb takes the third person only for a Finnish third person singular: a long final vowel
     // ("antaa"), or the stem of a verb in -da/-d\xE4 that ends in a diphthong ("juo" of "juoda", "sy\xF6",
     // "ui", "k\xE4y"), which keeps its vowels as they are; a verb phrase joined into one token shows it
     // on its verb, the first word ("pit\xE4\xE4 puheen")
-    if (e.WordClass == 3 && !InWords<kLongVowelEndings>(LastChars(FirstWord(e.CurrentSourceWord), 2)) &&
+    if (e.WordClass == cls::Verb &&
+        !InWords<kLongVowelEndings>(LastChars(FirstWord(e.CurrentSourceWord), 2)) &&
         !Diphthong_Stem_Of_Entry(e))
         return Flow::Ends;
     e.SavedPluralFlag = 1;
     // No English forms for a Finnish target
-    if (UCase(Right(e.ModeString, 1)) == "S") return Flow::Ends;
+    if (ModeEndsInAnyCase(e, Language::Finnish)) return Flow::Ends;
     // Proper nouns and the class without a name
     if (e.LookupClass == 2 || e.LookupClass == 4) return Flow::Ends;
     // Names and numbers inside a sentence
@@ -77,7 +79,7 @@ void Make_Continuous_Form(Engine& e) {
     std::string auxiliary = "is ";
     if (e.SubjectPlural > 0) auxiliary = "are ";
     if (e.Possessive == "their") auxiliary = "are ";
-    const int p = FindClassCode(e.ClassCodes, "78");
+    const int p = FindClassCode(e.ClassCodes, code::Negation);
     if (p > 0) {
         auxiliary += "not ";
         e.TargetWords[p].clear();
@@ -102,34 +104,36 @@ Flow Plural_Form_First_Rules(Engine& e) {
     if (w == "child" && S(e, 0) == "lapsi") return Flow::Ends;
     if (w == "child") return ends("children");
     // A verbal noun in -minen stays singular
-    if (e.WordClass < 3 && EndsWith(e.CurrentEntryKey, "minen")) return Flow::Ends;
+    if (e.WordClass < cls::Verb && EndsWith(e.CurrentEntryKey, "minen")) return Flow::Ends;
     // A capitalised source word inside a sentence is a name
     if (e.SourceIndex > 2 && !Contains(w, " ") && StartsUpper(S(e, 0))) return Flow::Ends;
 
     // A partitive-like source form is plural only after a number or a quantity word
     int flag = Headword_Plus_A(e, S(e, 0)) ? 1 : 0;
-    if (i > 2 && InSet("0123456789", Left(T(e, -2), 1))) attempt([&] { SetTag(e, i - 2, "Nu"); });
-    if (i > 2 && flag == 1 && Tag(e, i - 2) != "Nu" && !InWordsLower<" some many much any few ">(T(e, -2)))
+    if (i > 2 && InSet("0123456789", Left(T(e, -2), 1))) attempt([&] { SetTag(e, i - 2, tag::Numeral); });
+    if (i > 2 && flag == 1 && Tag(e, i - 2) != tag::Numeral &&
+        !InWordsLower<" some many much any few ">(T(e, -2)))
         return Flow::Ends;
 
     if (w == "day" && e.CurrentSourceWord == "p\xE4iv\xE4t") return ends("days");
-    if (e.WordClass < 3 && w == "troop") return ends("troops");
+    if (e.WordClass < cls::Verb && w == "troop") return ends("troops");
     // vote as a name is still a noun
-    if (e.WordClass == 2 && w == "vote") e.WordClass = 1;
-    if (e.WordClass == 2) return Flow::Ends;
-    if (e.WordClass < 3 && EndsWith(w, "people")) return Flow::Ends;
+    if (e.WordClass == cls::ProperNoun && w == "vote") e.WordClass = cls::Noun;
+    if (e.WordClass == cls::ProperNoun) return Flow::Ends;
+    if (e.WordClass < cls::Verb && EndsWith(w, "people")) return Flow::Ends;
     // A phrase at the start of the sentence is lower-cased
     if (i == 1 && Contains(w, " ")) w = LCase(w);
     // A verb right after a verb is an infinitive
-    if (LastCodeIs(e, "03") && e.WordClass == 3 && T(e, -1) == " ") return ends("to " + w);
+    if (LastCodeIs(e, code::Verb) && e.WordClass == cls::Verb && T(e, -1) == " ") return ends("to " + w);
 
     // A noun once per source position
-    if (e.WordClass != 3 && e.PluralisedWordIndex == e.SourceIndex) return Flow::Ends;
-    if (e.WordClass != 3) e.PluralisedWordIndex = e.SourceIndex;
+    if (e.WordClass != cls::Verb && e.PluralisedWordIndex == e.SourceIndex) return Flow::Ends;
+    if (e.WordClass != cls::Verb) e.PluralisedWordIndex = e.SourceIndex;
 
     // A verb first in the sentence, or a Finnish third person plural, keeps its form
-    if (e.WordClass == 3 && i == 1) return Flow::Ends;
-    if (e.WordClass == 3 && (EndsWith(S(e, 0), "vat") || EndsWith(S(e, 0), "v\xE4t"))) return Flow::Ends;
+    if (e.WordClass == cls::Verb && i == 1) return Flow::Ends;
+    if (e.WordClass == cls::Verb && (EndsWith(S(e, 0), "vat") || EndsWith(S(e, 0), "v\xE4t")))
+        return Flow::Ends;
     // Already plural
     if (EndsWith(w, "ies")) return Flow::Ends;
     // The plural goes on the noun, not on the particle
@@ -142,19 +146,21 @@ Flow Plural_Form_First_Rules(Engine& e) {
     if (EndsWith(w, " out")) return Flow::Ends;
     if (w == "hair") return Flow::Ends;
     // A verb after a modal keeps its base form
-    if (i > 2 && e.WordClass == 3 && InWords<" can could would should must ">(T(e, -2))) return Flow::Ends;
+    if (i > 2 && e.WordClass == cls::Verb && InWords<" can could would should must ">(T(e, -2)))
+        return Flow::Ends;
     if (i > 2 && T(e, -2) == "to can") return Flow::Ends;
     // A one-word verb whose source has no long final vowel (nor is a diphthong stem: "juo")
-    if (i > 2 && e.GenitiveMarks[i - 2] == 0 && e.WordClass == 3 && !Contains(w, " ") &&
+    if (i > 2 && e.GenitiveMarks[i - 2] == 0 && e.WordClass == cls::Verb && !Contains(w, " ") &&
         !InWords<" aa ee ii oo uu yy \xF6\xF6 ">(LastChars(e.CurrentSourceWord, 2)) &&
-        !InWords<" aa ee ii oo uu yy \xE4\xE4 \xF6\xF6 ">(LastChars(S(e, 0), 2)) && !Diphthong_Stem_Of_Entry(e))
+        !InWords<" aa ee ii oo uu yy \xE4\xE4 \xF6\xF6 ">(LastChars(S(e, 0), 2)) &&
+        !Diphthong_Stem_Of_Entry(e))
         return Flow::Ends;
 
     // After a number the partitive-like form is plural
-    if (i > 2) flag = (Tag(e, i - 2) == "Nu" || Val(T(e, -2)) > 0) ? 1 : 0;
+    if (i > 2) flag = (Tag(e, i - 2) == tag::Numeral || Val(T(e, -2)) > 0) ? 1 : 0;
     // An adjective before a partitive-like noun: no plural asked for
-    if (flag == 0 && LastCodeIs(e, "05") && e.WordClass < 3 &&
-        holds([&] { return (Tag(e, i - 2) != "Nu") & Headword_Plus_A(e, S(e, 0)); })) {
+    if (flag == 0 && LastCodeIs(e, code::Adjective) && e.WordClass < cls::Verb &&
+        holds([&] { return (Tag(e, i - 2) != tag::Numeral) & Headword_Plus_A(e, S(e, 0)); })) {
         e.PluralFlag = 0;
         return Flow::Ends;
     }
@@ -163,12 +169,13 @@ Flow Plural_Form_First_Rules(Engine& e) {
     if (w == "it expert") return ends("it experts");
     if (w == "child") return ends("children");
     if (EndsWith(w, " not")) return Flow::Ends;
-    if (i > 2 && e.WordClass == 3 && EndsWith(T(e, -2), "longer")) return Flow::Ends;
+    if (i > 2 && e.WordClass == cls::Verb && EndsWith(T(e, -2), "longer")) return Flow::Ends;
 
     // A negated verb in its base form: does not / do not, and the negation word is taken in
-    if (e.WordClass == 3 && e.CurrentEntryKey == S(e, 0) && FindClassCode(e.ClassCodes, "78") > 0) {
+    if (e.WordClass == cls::Verb && e.CurrentEntryKey == S(e, 0) &&
+        FindClassCode(e.ClassCodes, code::Negation) > 0) {
         const int p = Take_Negation_Word(e);
-        MidSet(e.ClassCodes, p, 2, "88");
+        MidSet(e.ClassCodes, p, 2, code::Consumed);
         const bool plural = e.SubjectPlural > 0 || PluralVerbSubjectBefore(e, e.TargetIndex, p);
         return ends((plural ? "do not " : "does not ") + w);
     }
@@ -181,9 +188,10 @@ Flow Plural_Form_First_Rules(Engine& e) {
     DoEvents(e);
 
     // A verb after a plural noun in a prepositional phrase is an infinitive
-    if (LastCodeIs(e, "01") && e.WordClass == 3 && S(e, 0) == e.CurrentEntryKey && e.SubjectPlural > 0 &&
-        holds([&] { return (Tag(e, i - 2) == "pr") & (T(e, -1) == " "); })) {
-        attempt([&] { MidSet(e.ClassCodes, i - 2, 2, "08"); });
+    if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Verb && S(e, 0) == e.CurrentEntryKey &&
+        e.SubjectPlural > 0 &&
+        holds([&] { return (Tag(e, i - 2) == tag::Prepositional) & (T(e, -1) == " "); })) {
+        attempt([&] { MidSet(e.ClassCodes, i - 2, 2, code::Adverbial); });
         return ends("to " + w);
     }
 
@@ -191,7 +199,7 @@ Flow Plural_Form_First_Rules(Engine& e) {
     if (EndsWith(w, "dollars")) return Flow::Ends;
     // A phrase whose second word is a name or a number
     if (Contains(w, " ") && e.SourceIndex > 2 && StartsUpper(Mid(w, PositionOf(w, ' ') + 1, 1))) return Flow::Ends;
-    if (e.WordClass < 3 && EndsWith(w, " life")) return ends(ReplaceWords(w, " life", " lives"));
+    if (e.WordClass < cls::Verb && EndsWith(w, " life")) return ends(ReplaceWords(w, " life", " lives"));
     if (InWords<" congress ">(w)) return Flow::Ends;
     if (w == "parent") return ends("parents");
 
@@ -209,33 +217,35 @@ Flow Plural_Form_First_Rules(Engine& e) {
     if (EndsWith(w, "children") || EndsWith(w, "young") || w == "premises" || w == "results")
         return Flow::Ends;
     // The same noun repeated after a word that is no number
-    if (i > 2 && e.WordClass != 3 && e.CurrentEntryKey == e.PreviousEntryKey && Val(T(e, -2)) == 0 &&
-        Tag(e, i - 2) == "  " && !IsNumberWord(e, LCase(T(e, -2))))
+    if (i > 2 && e.WordClass != cls::Verb && e.CurrentEntryKey == e.PreviousEntryKey && Val(T(e, -2)) == 0 &&
+        Tag(e, i - 2) == tag::None && !IsNumberWord(e, LCase(T(e, -2))))
         return Flow::Ends;
     // A verb after a singular noun subject
-    if (e.WordClass == 3 && e.PreviousWordClass < 3 && e.SubjectPlural == 0) e.AgreementPlural = 0;
+    if (e.WordClass == cls::Verb && e.PreviousWordClass < cls::Verb && e.SubjectPlural == 0)
+        e.AgreementPlural = 0;
     if (i > 2 && InWordsLower<" 1 one ">(T(e, -2)) && e.PendingWord != "from") return Flow::Ends;
-    if (e.WordClass == 5) return Flow::Ends;
-    if (e.WordClass == 3 && !e.PendingWord.empty()) return Flow::Ends;
+    if (e.WordClass == cls::Adjective) return Flow::Ends;
+    if (e.WordClass == cls::Verb && !e.PendingWord.empty()) return Flow::Ends;
 
     // Once per target slot, unless it holds a coordination
     if (i == e.WordStartTargetIndex && !Contains(w, " and ") && !Contains(w, " or ")) return Flow::Ends;
     e.WordStartTargetIndex = i;
 
-    if (e.WordClass == 3 && (EndsWith(S(e, 0), "takaa") || EndsWith(S(e, 0), "t\xE4k\xE4\xE4")))
+    if (e.WordClass == cls::Verb && (EndsWith(S(e, 0), "takaa") || EndsWith(S(e, 0), "t\xE4k\xE4\xE4")))
         return Flow::Ends;
     if (i == 1) S(e, 0) = LCase(S(e, 0));
     if (i > 2 && Contains(T(e, -2), "-year")) return Flow::Ends;
     if (InWords<" can will must could would should might ">(w)) return Flow::Ends;
     // A number word before an adjective
-    if (LastCodeIs(e, "05") && holds([&] { return (Tag(e, i - 2) == "  ") & IsNumberWord(e, T(e, -2)); }))
-        attempt([&] { SetTag(e, i - 2, "Nu"); });
-    if (i > 2 && e.WordClass == 3 && LowerCaseIs(T(e, -2), "children")) return Flow::Ends;
-    if (e.WordClass == 3 && e.PendingWord == "would") return Flow::Ends;
+    if (LastCodeIs(e, code::Adjective) &&
+        holds([&] { return (Tag(e, i - 2) == tag::None) & IsNumberWord(e, T(e, -2)); }))
+        attempt([&] { SetTag(e, i - 2, tag::Numeral); });
+    if (i > 2 && e.WordClass == cls::Verb && LowerCaseIs(T(e, -2), "children")) return Flow::Ends;
+    if (e.WordClass == cls::Verb && e.PendingWord == "would") return Flow::Ends;
     // A verb after a possessive phrase
     if (i > 2 && !InWords<" aa ee ii oo uu \xE4\xE4 ">(LastChars(S(e, 0), 2)) && T(e, -1) == " " &&
-        !e.PreviousPendingWord.empty() && e.WordClass == 3 && e.Tense == 0 && e.PendingWord.empty() &&
-        e.PreviousWordClass < 3 && InWords<" my your our their his her its ">(e.PreviousPendingWord))
+        !e.PreviousPendingWord.empty() && e.WordClass == cls::Verb && e.Tense == 0 && e.PendingWord.empty() &&
+        e.PreviousWordClass < cls::Verb && InWords<" my your our their his her its ">(e.PreviousPendingWord))
         return Flow::Ends;
     if (EndsWith(w, " person")) return ends(w + "s");
     if (w == "child") return ends("children");
@@ -243,7 +253,8 @@ Flow Plural_Form_First_Rules(Engine& e) {
     if (w == "belief" && S(e, 0) == "uskoo") return ends("believes");
 
     // A verb after its noun subject, with no long final vowel in the source: continuous form
-    if (LastCodeIs(e, "01") && e.WordClass == 3 && !InWords<kLongVowelEndings>(LastChars(S(e, 0), 2)) &&
+    if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Verb &&
+        !InWords<kLongVowelEndings>(LastChars(S(e, 0), 2)) &&
         holds([&] { return (T(e, -1) == " ") & (e.GenitiveMarks[i - 2] == 0); })) {
         Make_Continuous_Form(e);
         return Flow::Ends;

@@ -3,6 +3,7 @@
 #include "core/text.h"
 #include "rules/fi_en/word_forms/word_forms_data.h"
 #include "rules/fi_en/word_forms/word_forms_rules.h"
+#include "rules/vocabulary.h"
 
 #include <string>
 
@@ -35,13 +36,13 @@ Flow Plural_Form_Exception_Rules(Engine& e) {
     // Colours and devices; names; a verb after an age; a verb after a negation
     if (InWords<" devices black white red blue grey yellow brown ">(w)) return Flow::Ends;
     if (i > 2 && !Contains(w, " ") && !Contains(w, "-") && StartsUpper(w)) return Flow::Ends;
-    if (i > 4 && e.WordClass == 3 && holds([&] {
+    if (i > 4 && e.WordClass == cls::Verb && holds([&] {
             return (Val(S(e, -2)) > 0) & Contains(T(e, -4), " year") &
                    (InStr("eeiioouuyyaa\xE4\xE4", Right(e.CurrentSourceWord, 2)) == 0);
         }))
         return Flow::Ends;
     if (i > 2 && EndsWith(T(e, -2), "don't")) return Flow::Ends;
-    if (i > 2 && e.WordClass == 3 && EndsWith(T(e, -2), " not")) return Flow::Ends;
+    if (i > 2 && e.WordClass == cls::Verb && EndsWith(T(e, -2), " not")) return Flow::Ends;
 
     // Child at the start of the sentence
     if (EndsWith(w, "Child")) return ends(Replace(w, "Child", "children"));
@@ -60,14 +61,14 @@ Flow Plural_Form_Exception_Rules(Engine& e) {
     if (StartsWith(w, "the ")) w = Mid(w, 5);
 
     // A verb after a plural subject; be phrases; coordinations; quantities
-    if (e.WordClass == 3 && i > 2 && e.GenitiveMarks[i] == 0 && e.PendingWord.empty() &&
-        e.PreviousWordClass < 3 && e.SubjectPlural > 0 &&
+    if (e.WordClass == cls::Verb && i > 2 && e.GenitiveMarks[i] == 0 && e.PendingWord.empty() &&
+        e.PreviousWordClass < cls::Verb && e.SubjectPlural > 0 &&
         InStr("aa\xE4\xE4"
               "eeiioouuyy",
               Right(e.CurrentSourceWord, 2)) == 0)
         return Flow::Ends;
     if (e.PendingWord == "to be" && !EndsWith(e.CurrentSourceWord, "ksi")) return Flow::Ends;
-    if (e.WordClass == 3 && (Contains(w, " and ") || Contains(w, " or "))) return Flow::Ends;
+    if (e.WordClass == cls::Verb && (Contains(w, " and ") || Contains(w, " or "))) return Flow::Ends;
     if (LowerCaseIs(w, "majority")) return Flow::Ends;
     if (IsNumberWord(e, LCase(w))) return Flow::Ends;
     if (InWords<" rice some crisps norms dollars young glasses companies streets ">(w)) return Flow::Ends;
@@ -84,16 +85,16 @@ Flow Plural_Form_Exception_Rules(Engine& e) {
     if (kUnchangedPluralLastCharacters.MayEnd(w))
         for (auto ending : kUnchangedPluralEndings)
             if (EndsWith(w, ending)) return Flow::Ends;
-    if (EndsWith(w, "parents") && e.WordClass != 3) return Flow::Ends;
+    if (EndsWith(w, "parents") && e.WordClass != cls::Verb) return Flow::Ends;
 
     if (EndsWith(w, " grandchild")) return ends(Replace(w, "grandchild", "grandchildren"));
     // The others -> the other before a plural noun
-    if (i > 2 && e.WordClass < 3 && EndsWith(T(e, -2), " others"))
+    if (i > 2 && e.WordClass < cls::Verb && EndsWith(T(e, -2), " others"))
         T(e, -2) = ReplaceWords(T(e, -2), " others", " other");
     DoEvents(e);
 
     // A verb after do / does keeps its base form
-    if (i > 4 && e.WordClass == 3 && (EndsWith(T(e, -4), " do") || EndsWith(T(e, -4), " does")))
+    if (i > 4 && e.WordClass == cls::Verb && (EndsWith(T(e, -4), " do") || EndsWith(T(e, -4), " does")))
         return Flow::Ends;
     // much -> many before a plural
     if (i > 2 && T(e, -2) == "much") T(e, -2) = "many";
@@ -116,24 +117,24 @@ Flow Plural_Form_Exception_Rules(Engine& e) {
     if (Ends_In_Any(w, {"jobs", " people", " million", "'s", " hundred"})) return Flow::Ends;
     if (Contains(w, " ago ")) return Flow::Ends;
     if (IsNumberWord(e, LCase(w))) return Flow::Ends;
-    if (LastCodeIs(e, "09") && LastChars(e.ClassCodes, 4) != "0109" && e.WordClass == 3 &&
-        !InWords<" aa ee ii oo uu yy \xE4\xE4 ">(LastChars(S(e, 0), 2)))
+    if (LastCodeIs(e, code::Other) && LastChars(e.ClassCodes, 4) != Seq<code::Noun, code::Other> &&
+        e.WordClass == cls::Verb && !InWords<" aa ee ii oo uu yy \xE4\xE4 ">(LastChars(S(e, 0), 2)))
         return Flow::Ends;
-    if (e.WordClass == 3 && StartsWith(w, "does ")) return Flow::Ends;
+    if (e.WordClass == cls::Verb && StartsWith(w, "does ")) return Flow::Ends;
 
     // saaria: islands
     if (EndsWith(w, " saara") && S(e, 0) == "saaria") w = Left(w, Len(w) - 5) + "island";
     // A verb phrase that the look-up found as a noun, before punctuation
-    if (e.WordClass == 1 && e.LookupClass == 3 && Contains(w, " ") && Following_Source(e, 1) != " ")
-        e.WordClass = 3;
+    if (e.WordClass == cls::Noun && e.LookupClass == 3 && Contains(w, " ") && Following_Source(e, 1) != " ")
+        e.WordClass = cls::Verb;
     // The duty of all to go: an infinitive
-    if (e.WordClass == 3 && i > 2 && Contains(T(e, -2), " of ") && e.SubjectPlural > 0 &&
+    if (e.WordClass == cls::Verb && i > 2 && Contains(T(e, -2), " of ") && e.SubjectPlural > 0 &&
         S(e, 0) == e.CurrentEntryKey)
         return ends("to " + w);
-    if (e.WordClass == 3 && i > 2 && T(e, -2) == "do not") return Flow::Ends;
+    if (e.WordClass == cls::Verb && i > 2 && T(e, -2) == "do not") return Flow::Ends;
 
     // No indefinite article before an adjective and a plural noun
-    if (LastCodeIs(e, "05")) {
+    if (LastCodeIs(e, code::Adjective)) {
         if (holds([&] { return StartsWith(T(e, -2), "a "); })) attempt([&] { T(e, -2) = Mid(T(e, -2), 3); });
         if (holds([&] { return StartsWith(T(e, -2), "an "); })) attempt([&] { T(e, -2) = Mid(T(e, -2), 4); });
     }
@@ -155,7 +156,7 @@ Flow Plural_Form_Exception_Rules(Engine& e) {
     if (EndsWith(S(e, 0), "varkaan")) e.GenitiveMarks[i] = 1;
 
     // Ages, negations, modals, uncountables and a few fixed words
-    if (i > 2 && S(e, 0) == e.CurrentEntryKey && Tag(e, i - 2) == "Nu" && EndsWith(T(e, -2), "-old"))
+    if (i > 2 && S(e, 0) == e.CurrentEntryKey && Tag(e, i - 2) == tag::Numeral && EndsWith(T(e, -2), "-old"))
         return Flow::Ends;
     if (StartsWith(w, "don't") || StartsWith(w, "doesn't") || StartsWith(w, "could ") ||
         StartsWith(w, "may "))
@@ -163,21 +164,21 @@ Flow Plural_Form_Exception_Rules(Engine& e) {
     if (Ends_In_Any(w, {" euros", " times", " information"})) return Flow::Ends;
     if (Is_Any(w, {"other", "men", "women", "did", "goods", "children", "information", "times"}))
         return Flow::Ends;
-    if (w == "fish" && e.WordClass < 3) return Flow::Ends;
-    if (w == "face" && e.WordClass != 3) return Flow::Ends;
-    if (S(e, 0) == "katso" && e.WordClass == 3) return Flow::Ends;
-    if (i > 2 && e.WordClass < 3 && holds([&] { return EndsWith(S(e, -2), "-vuotiasta"); }))
+    if (w == "fish" && e.WordClass < cls::Verb) return Flow::Ends;
+    if (w == "face" && e.WordClass != cls::Verb) return Flow::Ends;
+    if (S(e, 0) == "katso" && e.WordClass == cls::Verb) return Flow::Ends;
+    if (i > 2 && e.WordClass < cls::Verb && holds([&] { return EndsWith(S(e, -2), "-vuotiasta"); }))
         return Flow::Ends;
 
     // be able -> are able
-    if (e.WordClass == 3 && StartsWith(w, "be ")) return ends("are" + Mid(w, 3));
+    if (e.WordClass == cls::Verb && StartsWith(w, "be ")) return ends("are" + Mid(w, 3));
 
     // Once per source position for a word that already has its ending
     const std::string key = std::to_string(e.SourceIndex);
     if (EndsWith(w, "s") && Contains(e.PluralisedIndexList, "*" + key + "*")) return Flow::Ends;
     e.PluralisedIndexList += key + "*";
 
-    if (e.PendingWord == "would" && e.WordClass == 3) return Flow::Ends;
+    if (e.PendingWord == "would" && e.WordClass == cls::Verb) return Flow::Ends;
     // belief -> beliefs, relief -> reliefs
     if (EndsWith(w, "lief")) return ends(w + "s");
     return Flow::GoesOn;

@@ -4,6 +4,7 @@
 #include "core/text.h"
 #include "rules/fi_en/word_forms/word_forms_data.h"
 #include "rules/fi_en/word_forms/word_forms_rules.h"
+#include "rules/vocabulary.h"
 
 #include <string>
 
@@ -15,7 +16,7 @@ namespace {
 void Add_Plural_Ending(Engine& e) {
     std::string& w = T(e, 0);
     e.SplitTail = "";
-    if (e.WordClass == 3 && Contains(w, " ")) {
+    if (e.WordClass == cls::Verb && Contains(w, " ")) {
         e.SplitTail = " " + RestOfWords(w);
         w = FirstWord(w);
     }
@@ -59,7 +60,7 @@ bool Irregular_Plural(Engine& e) {
     if (lower == "go") return becomes("goes");
     if (lower == "do") return becomes("does");
     if (StartsWith(w, "do ")) return becomes("does" + Mid(w, 3));
-    if (StartsWith(w, "go ") && e.WordClass == 3) return becomes("goes " + Mid(w, 4));
+    if (StartsWith(w, "go ") && e.WordClass == cls::Verb) return becomes("goes " + Mid(w, 4));
     if (lower == "gas") return becomes("gases");
     if (w == "godchild") return becomes("godchildren");
     if (EndsWith(w, " child")) return becomes(Left(w, Len(w) - 5) + "children");
@@ -91,7 +92,7 @@ void Plural_Form_General_Rules(Engine& e) {
     if (w == "being" || EndsWith(w, " being")) return;
 
     // Only nouns and verbs take an ending
-    if (e.WordClass == 0 || e.WordClass > 3) return;
+    if (e.WordClass == cls::None || e.WordClass > cls::Verb) return;
     if (EndsWith(w, "chief")) {
         w += "s";
         return;
@@ -106,7 +107,7 @@ void Plural_Form_General_Rules(Engine& e) {
         return;
     }
     // A past form or participle has no third person
-    if (e.WordClass == 3 && e.Tense > 0) {
+    if (e.WordClass == cls::Verb && e.Tense > 0) {
         e.PluralFlag = 0;
         return;
     }
@@ -135,9 +136,9 @@ void Plural_Form_General_Rules(Engine& e) {
     if (w == "people") return;
 
     // A plural noun subject for the verbs after it
-    if (e.WordClass != 3) e.AgreementPlural = 1;
+    if (e.WordClass != cls::Verb) e.AgreementPlural = 1;
     // A verb after an auxiliary or a modal keeps its plain form
-    if (e.WordClass == 3 && i > 2 && InList(e.AuxiliaryVerbs, T(e, -2))) return;
+    if (e.WordClass == cls::Verb && i > 2 && InList(e.AuxiliaryVerbs, T(e, -2))) return;
     if (w == "have to") {
         w = "has to";
         return;
@@ -148,38 +149,39 @@ void Plural_Form_General_Rules(Engine& e) {
     }
     if (InWords<kAuxiliariesWithMay>(w)) return;
     // where does he live: the question keeps the base form
-    if (e.WordClass == 3 && i > 3 && e.SourceWords[e.SourceLast] == "?" &&
+    if (e.WordClass == cls::Verb && i > 3 && e.SourceWords[e.SourceLast] == "?" &&
         InWords<kQuestionWords>(e.TargetWords[1]) && InWords<kSubjectPronouns>(e.TargetWords[3]))
         return;
-    if (w == "half" && e.WordClass == 1 && i > 2 && T(e, -2) == "and") return;
+    if (w == "half" && e.WordClass == cls::Noun && i > 2 && T(e, -2) == "and") return;
 
     if (Irregular_Plural(e)) return;
 
     // Verbs that keep their plain form
-    if (e.WordClass == 3 && i > 2) {
+    if (e.WordClass == cls::Verb && i > 2) {
         if (InWords<kAuxiliariesAndModals>(T(e, -2))) return;
         if (Contains(w, " ") && InWords<kAuxiliariesAndModals>(FirstWord(w))) return;
     }
-    if (e.WordClass == 3 && !Contains(w, " ") && InWords<kFinnishInfinitiveEndings>(LastChars(S(e, 0), 4)))
+    if (e.WordClass == cls::Verb && !Contains(w, " ") &&
+        InWords<kFinnishInfinitiveEndings>(LastChars(S(e, 0), 4)))
         return;
-    if (e.WordClass == 3 && Contains(w, " ") && InWords<kPhraseAuxiliaries>(FirstWord(w))) return;
-    if (i > 2 && Tag(e, i) != "va" && InWordsLower<kPluralSubjectPronouns>(T(e, -2))) return;
+    if (e.WordClass == cls::Verb && Contains(w, " ") && InWords<kPhraseAuxiliaries>(FirstWord(w))) return;
+    if (i > 2 && Tag(e, i) != tag::MovedPreposition && InWordsLower<kPluralSubjectPronouns>(T(e, -2))) return;
 
     // Words that stay unchanged
     if (w == "came" || w == "finnish" || w == "met") return;
     if (Len(w) < 2) return;
     if (FirstChars(w, 1) == "\\") return;
     if (StartsWith(w, "was ") || StartsWith(w, "were ")) return;
-    if (Mid(e.ClassCodes, i, 2) == "02") return;
+    if (Mid(e.ClassCodes, i, 2) == code::Name) return;
     if (InWords<kModals>(w)) return;
-    if (e.WordClass == 3 && StartsWith(w, "to ")) return;
+    if (e.WordClass == cls::Verb && StartsWith(w, "to ")) return;
     if (w == "german") return;
     if (Len(w) > 6 && StartsWith(w, "would ")) return;
     if (Len(w) > 4 && EndsWith(Trim(w), "\\cf0")) return;
     if (StartsWith(w, "0")) return;
     if (Val(w) > 0 && !Contains(w, " ")) return;
     // A plural subject, and no plural form asked for
-    if (e.WordClass == 3 && e.AgreementPlural > 0 && e.PluralFlag == 0) return;
+    if (e.WordClass == cls::Verb && e.AgreementPlural > 0 && e.PluralFlag == 0) return;
 
     Add_Plural_Ending(e);
 }

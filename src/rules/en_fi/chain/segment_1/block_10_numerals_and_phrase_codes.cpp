@@ -2,6 +2,7 @@
 // and of "ja"/"tai" joins, be-forms and titles, "ei", "sekÃ¤", "vaikka", "sinun", a first name
 // kept as typed, tense from the neighbours and -ava participles before a plural noun.
 #include "rules/en_fi/chain/segment_1/chain_rules.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::enfi_chain {
 
@@ -47,8 +48,10 @@ Exit Apply_Numeral_And_Phrase_Code_Rules(Engine& e, ChainCall& call) {
     auto word = [&]() -> const std::string& { return Tgt(e, i); };
 
     // An adjective after a numeral joins it, an -inen adjective in the partitive.
-    if (Ends(e, "05") && e.WordClass == 5 && FindClassCode(e.ClassCodes, "90") == 0 &&
-        FindClassCode(e.ClassCodes, "98") == 0 && holds([&] { return Tag(e, i - 2) == "Nu"sv; })) {
+    if (Ends(e, code::Adjective) && e.WordClass == cls::Adjective &&
+        FindClassCode(e.ClassCodes, code::Preposition) == 0 &&
+        FindClassCode(e.ClassCodes, code::Possessive) == 0 &&
+        holds([&] { return Tag(e, i - 2) == tag::Numeral; })) {
         for (const Partitive& p : kInenPartitives)
             if (holds([&] { return Right(word(), 5) == p.ending; }))
                 attempt([&] { T(e, i) = Replace(Tgt(e, i), p.ending, p.partitive); });
@@ -58,50 +61,54 @@ Exit Apply_Numeral_And_Phrase_Code_Rules(Engine& e, ChainCall& call) {
     }
 
     // A preposition and a noun, then a word of another class: the preposition is consumed.
-    if (Ends(e, "9001") && e.WordClass > 2) Set_Code(e, i - 4, "08");
-    if (Ends(e, "9001") && holds([&] { return Src(e, j) == "of"sv; }) && e.PreviousWordClass < 3) {
+    if (Ends(e, Seq<code::Preposition, code::Noun>) && e.WordClass > cls::ProperNoun)
+        Set_Code(e, i - 4, code::Adverbial);
+    if (Ends(e, Seq<code::Preposition, code::Noun>) && holds([&] { return Src(e, j) == "of"sv; }) &&
+        e.PreviousWordClass < cls::Verb) {
         Apply_Preposition_Case(e, call.Fired);
-        Set_Code(e, i - 2, "01");
+        Set_Code(e, i - 2, code::Noun);
     }
 
     // Titles are adjective-like; be-forms left in English are auxiliaries.
-    if (holds([&] { return InWords<" Mr Mrs Ms ">(Src(e, j)); })) e.WordClass = 5;
-    if (holds([&] { return InWords<" is are am was were ">(word()); })) e.WordClass = 95;
+    if (holds([&] { return InWords<" Mr Mrs Ms ">(Src(e, j)); })) e.WordClass = cls::Adjective;
+    if (holds([&] { return InWords<" is are am was were ">(word()); })) e.WordClass = cls::Auxiliary;
 
-    if (holds([&] { return word() == "on pakko"sv; }) && e.PreviousWordClass > 5) {
-        Append(e, "08");
+    if (holds([&] { return word() == "on pakko"sv; }) && e.PreviousWordClass > cls::Adjective) {
+        Append(e, code::Adverbial);
         return Exit::Done;
     }
 
     if (holds([&] { return Src(e, j) == kKeptFirstName; })) {
         attempt([&] { T(e, i) = Src(e, j); });
-        e.WordClass = 2;
+        e.WordClass = cls::ProperNoun;
     }
 
     // A verb after a noun joined by "ja"/"tai": the two words before it are consumed.
-    if (Ends(e, "0108") && e.WordClass == 3 && holds([&] { return InWords<" ja tai ">(Tgt(e, i - 2)); }))
-        Set_Code(e, i - 4, "8888");
+    if (Ends(e, Seq<code::Noun, code::Adverbial>) && e.WordClass == cls::Verb &&
+        holds([&] { return InWords<" ja tai ">(Tgt(e, i - 2)); }))
+        Set_Code(e, i - 4, Seq<code::Consumed, code::Consumed>);
     // both ... and: "sekÃ¤".
-    if (i > 2 && e.WordClass == 5 &&
+    if (i > 2 && e.WordClass == cls::Adjective &&
         holds([&] { return (Tgt(e, i - 2) == "molempi"sv) & (Src(e, j + 2) == "and"sv); }))
         attempt([&] { T(e, i - 2) = "sek\xE4"; });
-    if (holds([&] { return word() == "ei"sv; })) e.WordClass = 78;
+    if (holds([&] { return word() == "ei"sv; })) e.WordClass = cls::Negation;
     // The negation verb after its subject pronoun takes the pronoun's person, in the pronoun's
     // slot (I do not -> en, they do not -> he eivät); the verb after it keeps the connegative.
-    if (e.WordClass == 78 && i > 2 && Ends(e, "29")) {
+    if (e.WordClass == cls::Negation && i > 2 && Ends(e, code::Pronoun)) {
         const NegationPerson* person = nullptr;
         attempt([&] { person = Find_Negation_Person(LCase(Tgt(e, i - 2))); });
         if (person != nullptr) {
             attempt([&] { T(e, i - 2) = std::string(person->negation); });
             e.TargetIndex -= 2;
-            attempt([&] { MidSet(e.ClassCodes, Len(e.ClassCodes) - 1, 2, "78"); });
+            attempt([&] { MidSet(e.ClassCodes, Len(e.ClassCodes) - 1, 2, code::Negation); });
             return Exit::Done;
         }
     }
     // A subject pronoun that no verb took in (an adverb or a modal came next) stays in its slot in
     // Finnish: I always eat -> minä aina ..., she should go -> hän ... . A question keeps it for
     // the person ending of its verb.
-    if (e.WordClass != 3 && i > 2 && Ends(e, "29") && holds([&] { return Src(e, e.SourceLast) != "?"sv; })) {
+    if (e.WordClass != cls::Verb && i > 2 && Ends(e, code::Pronoun) &&
+        holds([&] { return Src(e, e.SourceLast) != "?"sv; })) {
         std::string pronoun;
         assign(pronoun, [&] { return LCase(Tgt(e, i - 2)); });
         const std::string_view finnish = Finnish_Subject_Pronoun(pronoun);
@@ -114,21 +121,26 @@ Exit Apply_Numeral_And_Phrase_Code_Rules(Engine& e, ChainCall& call) {
             const std::string& next = Src(e, j + 2);
             return tasainen && IsCasePreposition(e, next);
         })) {
-        e.WordClass = 8;
+        e.WordClass = cls::Adverbial;
         attempt([&] { T(e, i) = "vaikka"; });
     }
     if (holds([&] { return (word() == "tukea"sv) & (Src(e, j + 2) == "by"sv); })) e.Tense = 2;
-    if (Ends(e, "61") && e.WordClass == 3 && e.Tense > 0) e.Tense = 3;
-    if (Ends(e, "9001") && e.WordClass == 90) Set_Code(e, i - 4, "8888");
+    if (Ends(e, code::Article) && e.WordClass == cls::Verb && e.Tense > 0) e.Tense = 3;
+    if (Ends(e, Seq<code::Preposition, code::Noun>) && e.WordClass == cls::Preposition)
+        Set_Code(e, i - 4, Seq<code::Consumed, code::Consumed>);
     // A past verb after an adverbial at the end of the sentence is perfect.
-    if (e.PreviousWordClass == 8 && e.WordClass == 3 && e.Tense == 1 && j + 2 >= e.SourceLast) e.Tense = 2;
-    if (Ends(e, "9001") && holds([&] { return InWords<" and or ">(Src(e, j)); }) && e.PreviousWordClass < 3)
+    if (e.PreviousWordClass == cls::Adverbial && e.WordClass == cls::Verb && e.Tense == 1 &&
+        j + 2 >= e.SourceLast)
+        e.Tense = 2;
+    if (Ends(e, Seq<code::Preposition, code::Noun>) &&
+        holds([&] { return InWords<" and or ">(Src(e, j)); }) && e.PreviousWordClass < cls::Verb)
         Apply_Preposition_Case(e, call.Fired);
-    if (Ends(e, "03") && holds([&] { return word() == "you"sv; })) attempt([&] { T(e, i) = "sinun"; });
-    if (Ends(e, "019101") && e.WordClass > 2) Agree_Noun_And_Noun(e, call.Fired);
+    if (Ends(e, code::Verb) && holds([&] { return word() == "you"sv; })) attempt([&] { T(e, i) = "sinun"; });
+    if (Ends(e, Seq<code::Noun, code::OfLink, code::Noun>) && e.WordClass > cls::ProperNoun)
+        Agree_Noun_And_Noun(e, call.Fired);
 
     // An -ava/-\xE4v\xE4 participle before a plural noun is plural (tulevia).
-    if (Ends(e, "05") && e.WordClass < 3 && e.PluralFlag > 0) {
+    if (Ends(e, code::Adjective) && e.WordClass < cls::Verb && e.PluralFlag > 0) {
         if (holds([&] { return LastChars(Tgt(e, i - 2), 3) == "ava"sv; }))
             attempt([&] { T(e, i - 2) = Replace(Tgt(e, i - 2), "ava", "avia"); });
         if (holds([&] { return LastChars(Tgt(e, i - 2), 3) == "\xE4v\xE4"sv; }))

@@ -3,6 +3,7 @@
 // "one in 5", "joka" for "että", English genitives, preposition codes and tense from the
 // auxiliary before a past verb.
 #include "rules/en_fi/chain/segment_1/chain_rules.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::enfi_chain {
 
@@ -29,39 +30,43 @@ Exit Apply_Imperative_And_Adjective_Pair_Rules(Engine& e, ChainCall& call) {
 
     // A word group in "... by" rendered by an agent participle (tekemä).
     if (holds([&] { return (LastChars(Src(e, j), 3) == " by"sv) & InWords<" ma m\xE4 ">(LastChars(word(), 2)); }))
-        e.WordClass = 61;
-    if (i > 2 && e.WordClass == 3 && e.Tense == 1 && holds([&] { return LastChars(Tgt(e, i - 2), 4) == " oli"sv; }))
+        e.WordClass = cls::Article;
+    if (i > 2 && e.WordClass == cls::Verb && e.Tense == 1 &&
+        holds([&] { return LastChars(Tgt(e, i - 2), 4) == " oli"sv; }))
         e.Tense = 2;
     // a firm: "liike".
     if (holds([&] { return Src(e, j) == "firm"sv; }) && j > 2 &&
         holds([&] { return InWordsLower<" a an the ">(Src(e, j - 2)); })) {
-        e.WordClass = 1;
+        e.WordClass = cls::Noun;
         attempt([&] { T(e, i) = "liike"; });
     }
 
     // A present verb opening the sentence is an imperative: its present stem; so is the verb
     // after an opening "Please" (Ole hyvä ja sulje ovi).
     if ((i == 1 || (i == 3 && holds([&] { return LCaseEquals(Tgt(e, 1), "ole hyv\xE4 ja"); }))) &&
-        e.WordClass == 3 && e.Tense == 0) {
+        e.WordClass == cls::Verb && e.Tense == 0) {
         Inflect_First_Word(e, call.Fired);
-        Append(e, "03");
+        Append(e, code::Verb);
         // the tag "iv" tells the object's rules that the verb is an imperative
-        Set_Tag(e, i, "iv");
+        Set_Tag(e, i, tag::Imperative);
         return Exit::Done;
     }
 
-    if (Ends(e, "0301") && e.WordClass < 3 && holds([&] { return InWords<" a an the ">(Src(e, j - 2)); }))
-        Set_Code(e, i - 2, "08");
-    if (Ends(e, "9001") && e.WordClass > 2) {
+    if (Ends(e, Seq<code::Verb, code::Noun>) && e.WordClass < cls::Verb &&
+        holds([&] { return InWords<" a an the ">(Src(e, j - 2)); }))
+        Set_Code(e, i - 2, code::Adverbial);
+    if (Ends(e, Seq<code::Preposition, code::Noun>) && e.WordClass > cls::ProperNoun) {
         Apply_Preposition_Case(e, call.Fired);
-        Set_Code(e, i - 4, "8888");
+        Set_Code(e, i - 4, Seq<code::Consumed, code::Consumed>);
         attempt([&] { T(e, i - 4) = ""; });
     }
 
     // An adjective after an adjective shares its slot ("kovin iso" -> "hyvin iso").
-    if (Ends(e, "05") && e.WordClass == 5) {
+    if (Ends(e, code::Adjective) && e.WordClass == cls::Adjective) {
         if (holds([&] { return Tgt(e, i - 2) == "kovin"sv; })) attempt([&] { T(e, i - 2) = "hyvin"; });
-        if (holds([&] { return (Tag(e, i - 2) == "Nu"sv) & (InStr("aeiouy\xE4\xF6", Right(word(), 1)) > 0); }))
+        if (holds([&] {
+                return (Tag(e, i - 2) == tag::Numeral) & (InStr("aeiouy\xE4\xF6", Right(word(), 1)) > 0);
+            }))
             Agree_Adjective_With_Noun(e, call.Fired);
         assign(T(e, i - 2), [&] { return Tgt(e, i - 2) + Tgt(e, i - 1) + word(); });
         e.TargetIndex -= 2;
@@ -69,8 +74,8 @@ Exit Apply_Imperative_And_Adjective_Pair_Rules(Engine& e, ChainCall& call) {
     }
 
     // A noun after a verb, before "of".
-    if (Ends(e, "03") && e.WordClass < 3 && holds([&] { return Src(e, j + 2) == "of"sv; })) {
-        Append(e, "01");
+    if (Ends(e, code::Verb) && e.WordClass < cls::Verb && holds([&] { return Src(e, j + 2) == "of"sv; })) {
+        Append(e, code::Noun);
         return Exit::Done;
     }
 
@@ -84,35 +89,37 @@ Exit Apply_Imperative_And_Adjective_Pair_Rules(Engine& e, ChainCall& call) {
             return in && value && (number == "one"sv || IsNumberWord(e, number));
         })) {
         attempt([&] { e.SourceWords[j + 2] = "from"; });
-        e.WordClass = 5;
-        Append(e, "05");
-        Set_Tag(e, i, "g1");
+        e.WordClass = cls::Adjective;
+        Append(e, code::Adjective);
+        Set_Tag(e, i, tag::Genitive);
         return Exit::Done;
     }
 
-    if (i > 2 && e.WordClass == 95 && holds([&] { return Tgt(e, i - 2) == "ett\xE4"sv; }))
+    if (i > 2 && e.WordClass == cls::Auxiliary && holds([&] { return Tgt(e, i - 2) == "ett\xE4"sv; }))
         attempt([&] { T(e, i - 2) = "joka"; });
-    if (i > 2 && e.WordClass == 3 && e.Tense == 1 && holds([&] { return Tgt(e, i - 2) == "ovat olleet"sv; }))
+    if (i > 2 && e.WordClass == cls::Verb && e.Tense == 1 &&
+        holds([&] { return Tgt(e, i - 2) == "ovat olleet"sv; }))
         e.Tense = 3;
     if (holds([&] { return LastChars(Src(e, j), 2) == "'s"sv; })) attempt([&] { e.GenitiveMarks[i] = 1; });
 
     // A preposition earlier in the sentence and a noun before a word of another class.
-    call.Number = FindClassCode(e.ClassCodes, "90");
-    if (call.Number > 0 && e.WordClass > 2 && Ends(e, "01")) Set_Code(e, call.Number, "08");
+    call.Number = FindClassCode(e.ClassCodes, code::Preposition);
+    if (call.Number > 0 && e.WordClass > cls::ProperNoun && Ends(e, code::Noun))
+        Set_Code(e, call.Number, code::Adverbial);
 
     // A title after a verb.
-    if (holds([&] { return InWordsLower<" mr mrs ms ">(Src(e, j)); }) && e.PreviousWordClass == 3) {
-        Append(e, "01");
+    if (holds([&] { return InWordsLower<" mr mrs ms ">(Src(e, j)); }) && e.PreviousWordClass == cls::Verb) {
+        Append(e, code::Noun);
         return Exit::Done;
     }
 
     // is/am/are two words back: a passive participle.
-    if (i > 4 && e.WordClass == 3 && e.Tense == 1 &&
+    if (i > 4 && e.WordClass == cls::Verb && e.Tense == 1 &&
         holds([&] { return InWords<" is am are ">(Src(e, j - 4)); }))
         e.Tense = 3;
 
     // The auxiliary before a past verb gives its tense.
-    if (i > 2 && e.WordClass == 3 && e.Tense == 1)
+    if (i > 2 && e.WordClass == cls::Verb && e.Tense == 1)
         for (const AuxiliaryTense& a : kAuxiliaryTenses)
             if (holds([&] { return Right(Tgt(e, i - 2), Len(a.ending)) == a.ending; })) e.Tense = a.tense;
     return Exit::GoOn;

@@ -3,6 +3,7 @@
 // "jotka ovat", and the future "will" taken up by the word before it.
 #include "rules/en_fi/chain/segment_1/chain_rules.h"
 #include "rules/en_fi/column_filter.h"
+#include "rules/vocabulary.h"
 
 #include <span>
 
@@ -42,10 +43,11 @@ Exit Apply_Be_Form_And_Will_Rules(Engine& e, ChainCall&) {
 
     if (holds([&] { return (word() == "olla"sv) & (Src(e, j) == "was"sv); })) {
         attempt([&] { T(e, i) = "oli"; });
-        e.WordClass = 95;
+        e.WordClass = cls::Auxiliary;
     }
     // A be-form before a number is an adverbial (was 5).
-    if (holds([&] { return (Val(Src(e, j + 2)) > 0); }) && e.WordClass == 95) e.WordClass = 8;
+    if (holds([&] { return (Val(Src(e, j + 2)) > 0); }) && e.WordClass == cls::Auxiliary)
+        e.WordClass = cls::Adverbial;
 
     // A rendering that no row names in any letter case, in a slot that is there (a test that
     // reads outside it faults, and so passes), passes no row's first test and no row changes it.
@@ -60,11 +62,11 @@ Exit Apply_Be_Form_And_Will_Rules(Engine& e, ChainCall&) {
     }
 
     // Possessive determiners; "yli" before one is "from".
-    if (holds([&] { return InWordsLower<kPossessives>(Src(e, j)); })) e.WordClass = 98;
+    if (holds([&] { return InWordsLower<kPossessives>(Src(e, j)); })) e.WordClass = cls::Possessive;
     if (holds([&] { return InWordsLower<kPossessives>(Src(e, j)); }) && i > 2 &&
         holds([&] { return Tgt(e, i - 2) == "yli"sv; })) {
         attempt([&] { T(e, i - 2) = "from"; });
-        Set_Code(e, i - 2, "90");
+        Set_Code(e, i - 2, code::Preposition);
     }
 
     // The relative "jotka ovat": "jotka", then "are" for the rules that build the verb.
@@ -74,14 +76,14 @@ Exit Apply_Be_Form_And_Will_Rules(Engine& e, ChainCall&) {
         attempt([&] { T(e, i) = " "; });
         e.TargetIndex += 1;
         attempt([&] { T(e, i) = "are"; });
-        Append(e, "08");
-        e.WordClass = 95;
+        Append(e, code::Adverbial);
+        e.WordClass = cls::Auxiliary;
     }
 
     // A subject pronoun takes up the "will" after it; the slot of "will" gets the pronoun.
     auto pronoun_before_will = [&](bool is_pronoun) {
         if (!is_pronoun) return;
-        e.WordClass = 29;
+        e.WordClass = cls::Pronoun;
         if (holds([&] { return Src(e, j + 2) == "will"sv; })) {
             e.SourceIndex += 2;
             attempt([&] { e.SourceWords[j] = e.SourceWords[j - 2]; });
@@ -92,8 +94,8 @@ Exit Apply_Be_Form_And_Will_Rules(Engine& e, ChainCall&) {
     // Another word before "will" not followed by "be" takes it up too.
     if (holds([&] { return (Src(e, j + 2) == "will"sv) & (Src(e, j + 4) != "be"sv); })) e.SourceIndex += 2;
 
-    if (holds([&] { return word() == "perusteena"sv; })) e.WordClass = 61;
-    if (i > 2 && e.WordClass == 3 && holds([&] { return Tgt(e, i - 2) == "ett\xE4"sv; }))
+    if (holds([&] { return word() == "perusteena"sv; })) e.WordClass = cls::Article;
+    if (i > 2 && e.WordClass == cls::Verb && holds([&] { return Tgt(e, i - 2) == "ett\xE4"sv; }))
         attempt([&] { T(e, i - 2) = "joka"; });
     return Exit::GoOn;
 }

@@ -3,6 +3,7 @@
 // behind "of" and a possessive, tense after "did" and "that", prepositional phrases with a
 // possessive.
 #include "rules/en_fi/chain/segment_1/chain_rules.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::enfi_chain {
 
@@ -14,11 +15,10 @@ Exit Apply_Preposition_Group_And_Merge_Rules(Engine& e, ChainCall& call) {
     // A word group opened by a case preposition (in front): the preposition in a slot of its own,
     // the translation in the next; a conjunction after it joins as "ja"/"tai".
     call.Number = PositionOf(e.CurrentSourceWord, ' ');
-    if (e.WordClass == 9 && call.Number > 0 && holds([&] {
-            return IsCasePreposition(e, Left(e.CurrentSourceWord, call.Number - 1));
-        })) {
+    if (e.WordClass == cls::Other && call.Number > 0 &&
+        holds([&] { return IsCasePreposition(e, Left(e.CurrentSourceWord, call.Number - 1)); })) {
         if (j + 2 >= e.SourceLast) {
-            Append(e, "08");
+            Append(e, code::Adverbial);
             return Exit::Done;
         }
         attempt([&] { T(e, i + 2) = Tgt(e, i); });
@@ -26,7 +26,7 @@ Exit Apply_Preposition_Group_And_Merge_Rules(Engine& e, ChainCall& call) {
         e.TargetIndex += 1;
         attempt([&] { T(e, i) = " "; });
         e.TargetIndex += 1;
-        Append(e, "9001");
+        Append(e, Seq<code::Preposition, code::Noun>);
         call.Work.clear();
         if (Src(e, j + 2) == "or"sv) call.Work = "tai";
         if (Src(e, j + 2) == "and"sv) call.Work = "ja";
@@ -38,7 +38,7 @@ Exit Apply_Preposition_Group_And_Merge_Rules(Engine& e, ChainCall& call) {
     }
 
     // "will be" before a participle: the participle carries the future alone.
-    if (e.WordClass == 3 && e.Tense > 0 && j > 4 && holds([&] {
+    if (e.WordClass == cls::Verb && e.Tense > 0 && j > 4 && holds([&] {
             return (Tgt(e, i - 2) == "olla"sv) & (Src(e, j - 4) == "will"sv) & (Src(e, j - 2) == "be"sv);
         })) {
         e.Tense = 0;
@@ -46,46 +46,47 @@ Exit Apply_Preposition_Group_And_Merge_Rules(Engine& e, ChainCall& call) {
         attempt([&] { e.SourceWords[j - 2] = "xx"; });
     }
     // A past form after an adjective, not before an article or preposition, is a participle.
-    if (e.PreviousWordClass == 5 && e.WordClass == 3 && e.Tense == 1 && !holds([&] {
+    if (e.PreviousWordClass == cls::Adjective && e.WordClass == cls::Verb && e.Tense == 1 && !holds([&] {
             return InWords<" a an the some any more many much in on at to for from with ">(Src(e, j + 2));
         }))
         e.Tense = 3;
-    if (i > 2 && e.WordClass < 3 && holds([&] { return Tgt(e, i - 2) == "yli"sv; })) {
+    if (i > 2 && e.WordClass < cls::Verb && holds([&] { return Tgt(e, i - 2) == "yli"sv; })) {
         attempt([&] { T(e, i - 2) = "from"; });
-        Set_Code(e, i - 2, "90");
+        Set_Code(e, i - 2, code::Preposition);
     }
     // "... olla" before a participle: "olla" goes.
-    if (i > 2 && e.WordClass == 3 && e.Tense > 0 &&
+    if (i > 2 && e.WordClass == cls::Verb && e.Tense > 0 &&
         holds([&] { return LastChars(Tgt(e, i - 2), 5) == " olla"sv; })) {
         attempt([&] { T(e, i - 2) = Left(Tgt(e, i - 2), Len(Tgt(e, i - 2)) - 5); });
         e.Tense = 0;
         attempt([&] { e.SourceWords[j - 2] = "xx"; });
     }
     // noun of possessive noun: the first noun moves behind the last.
-    if (Ends(e, "01919801") && e.WordClass > 2) {
+    if (Ends(e, Seq<code::Noun, code::OfLink, code::Possessive, code::Noun>) &&
+        e.WordClass > cls::ProperNoun) {
         assign(T(e, i - 2), [&] { return Tgt(e, i - 2) + " " + Tgt(e, i - 8); });
         attempt([&] { T(e, i - 8) = ""; });
         attempt([&] { T(e, i - 6) = ""; });
-        Set_Code(e, i - 8, "88888888");
+        Set_Code(e, i - 8, Seq<code::Consumed, code::Consumed, code::Consumed, code::Consumed>);
     }
-    if (i > 2 && j > 2 && e.WordClass == 3 && holds([&] {
+    if (i > 2 && j > 2 && e.WordClass == cls::Verb && holds([&] {
             const std::string before = Src(e, j - 2);
             return (InStr(before, " did ") > 0) | (InStr(before, "did not") > 0) | (before == "did"sv);
         }))
         e.Tense = 2;
-    if (Ends(e, "0308") && e.WordClass == 3 && e.Tense == 1 &&
+    if (Ends(e, Seq<code::Verb, code::Adverbial>) && e.WordClass == cls::Verb && e.Tense == 1 &&
         holds([&] { return Src(e, j - 2) == "that"sv; })) {
         e.Tense = 2;
         attempt([&] { T(e, i - 2) = "ett\xE4"; });
     }
 
     // A preposition, a possessive and an adjective: the adjective joins the phrase.
-    if (Ends(e, "909805") && e.WordClass == 5) {
+    if (Ends(e, Seq<code::Preposition, code::Possessive, code::Adjective>) && e.WordClass == cls::Adjective) {
         assign(T(e, i - 2), [&] { return Tgt(e, i - 2) + Join_Separator(e, i - 1) + word(); });
         e.TargetIndex -= 2;
         return Exit::Done;
     }
-    if (Ends(e, "909805") && e.WordClass < 3) {
+    if (Ends(e, Seq<code::Preposition, code::Possessive, code::Adjective>) && e.WordClass < cls::Verb) {
         Attach_Possessive_In_Phrase(e, call.Fired);
         if (call.Fired > 0) return Exit::Done;
     }

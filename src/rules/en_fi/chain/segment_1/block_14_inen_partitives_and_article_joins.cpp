@@ -2,6 +2,7 @@
 // in the partitive, an adjective between an article and a noun coded as a noun, an article
 // joined by the word after it.
 #include "rules/en_fi/chain/segment_1/chain_rules.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::enfi_chain {
 
@@ -38,22 +39,28 @@ Exit Apply_Inen_Partitive_And_Article_Join_Rules(Engine& e, ChainCall&) {
     auto next_not_blank = [&] { return Src(e, j + 2) != " "sv; };
 
     // auxiliary, adjective and adverbial, then an -inen adjective.
-    if (Ends(e, "950508") && e.WordClass == 5 && holds(next_not_blank)) {
+    if (Ends(e, Seq<code::Auxiliary, code::Adjective, code::Adverbial>) && e.WordClass == cls::Adjective &&
+        holds(next_not_blank)) {
         Make_Inen_Partitive(e, i, 4);
-        Append(e, "05");
+        Append(e, code::Adjective);
         return Exit::Done;
     }
-    if (Ends(e, "9505") && e.WordClass > 5) Make_Inen_Partitive(e, i - 2, 4);
-    if (Ends(e, "6105") && e.WordClass < 3) Make_Inen_Partitive(e, i - 2, 4);
-    if (Ends(e, "9508") && e.WordClass == 5 && holds(next_not_blank)) Make_Inen_Partitive(e, i, 3);
+    if (Ends(e, Seq<code::Auxiliary, code::Adjective>) && e.WordClass > cls::Adjective)
+        Make_Inen_Partitive(e, i - 2, 4);
+    if (Ends(e, Seq<code::Article, code::Adjective>) && e.WordClass < cls::Verb)
+        Make_Inen_Partitive(e, i - 2, 4);
+    if (Ends(e, Seq<code::Auxiliary, code::Adverbial>) && e.WordClass == cls::Adjective &&
+        holds(next_not_blank))
+        Make_Inen_Partitive(e, i, 3);
     // An adjective between an article and a noun is coded as a noun.
-    if (Ends(e, "6105") && e.WordClass < 3) Set_Code(e, i - 2, "01");
+    if (Ends(e, Seq<code::Article, code::Adjective>) && e.WordClass < cls::Verb)
+        Set_Code(e, i - 2, code::Noun);
 
     // An article, then a word of class 4: one slot, the word first.
-    if (Ends(e, "61") && e.WordClass == 4) {
+    if (Ends(e, code::Article) && e.WordClass == cls::Unnamed) {
         assign(T(e, i - 2), [&] { return Tgt(e, i) + " " + Tgt(e, i - 2); });
         e.TargetIndex -= 2;
-        Set_Code(e, i, "08");
+        Set_Code(e, i, code::Adverbial);
         return Exit::Done;
     }
     return Exit::GoOn;

@@ -2,6 +2,7 @@
 // "on oltava" and "on pakko", "of" as "from" after a noun and a verb, noun-and-noun agreement and
 // the case of a noun after a sentence-initial preposition.
 #include "rules/en_fi/chain/segment_1/chain_rules.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::enfi_chain {
 
@@ -11,11 +12,12 @@ Exit Apply_Perfect_And_Necessive_Rules(Engine& e, ChainCall& call) {
     auto word = [&]() -> const std::string& { return Tgt(e, i); };
     auto before = [&] { return Tgt(e, i - 2); };
 
-    if (i > 2 && j > 2 && e.WordClass == 3 && e.Tense == 1 && holds([&] { return LastChars(Src(e, j - 2), 4) == " had"sv; }))
+    if (i > 2 && j > 2 && e.WordClass == cls::Verb && e.Tense == 1 &&
+        holds([&] { return LastChars(Src(e, j - 2), 4) == " had"sv; }))
         e.Tense = 2;
 
     // A present verb after an auxiliary.
-    if (i > 2 && e.WordClass == 3 && e.Tense == 0) {
+    if (i > 2 && e.WordClass == cls::Verb && e.Tense == 0) {
         // would have: "tulee olemaan" and the perfect.
         if (holds([&] { return before() == "olisi"sv; })) {
             attempt([&] { T(e, i - 2) = "tulee olemaan"; });
@@ -30,14 +32,18 @@ Exit Apply_Perfect_And_Necessive_Rules(Engine& e, ChainCall& call) {
         }
     }
 
-    if (Ends(e, "010301") && holds([&] { return word() == "of"sv; })) attempt([&] { T(e, i) = "from"; });
-    if (Ends(e, "019101") && holds([&] { return word() == "of"sv; })) Agree_Noun_And_Noun(e, call.Fired);
-    if (Ends(e, "019101") && e.WordClass > 2) Agree_Noun_And_Noun(e, call.Fired);
-    if (Ends(e, "019101") && e.WordClass < 2 && holds([&] { return e.GenitiveMarks[i] > 0; }))
+    if (Ends(e, Seq<code::Noun, code::Verb, code::Noun>) && holds([&] { return word() == "of"sv; }))
+        attempt([&] { T(e, i) = "from"; });
+    if (Ends(e, Seq<code::Noun, code::OfLink, code::Noun>) && holds([&] { return word() == "of"sv; }))
+        Agree_Noun_And_Noun(e, call.Fired);
+    if (Ends(e, Seq<code::Noun, code::OfLink, code::Noun>) && e.WordClass > cls::ProperNoun)
+        Agree_Noun_And_Noun(e, call.Fired);
+    if (Ends(e, Seq<code::Noun, code::OfLink, code::Noun>) && e.WordClass < cls::ProperNoun &&
+        holds([&] { return e.GenitiveMarks[i] > 0; }))
         Agree_Noun_And_Noun(e, call.Fired);
 
     // A noun after the preposition that opens the sentence.
-    if (LastChars(e.ClassCodes, 4) == "90"sv && e.WordClass < 3) {
+    if (LastChars(e.ClassCodes, 4) == code::Preposition && e.WordClass < cls::Verb) {
         Apply_Preposition_Case(e, call.Fired);
         if (call.Fired > 0) return Exit::Done;
     }

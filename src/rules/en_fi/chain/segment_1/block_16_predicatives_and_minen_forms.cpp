@@ -2,6 +2,7 @@
 // -minen nouns classed by their neighbours, -ing after "of" as -massa/-m\xE4ss\xE4, "saadakseen",
 // a pronoun slot trimmed before its verb, the words around an agent participle exchanged.
 #include "rules/en_fi/chain/segment_1/chain_rules.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::enfi_chain {
 
@@ -26,7 +27,7 @@ Exit Apply_Predicative_And_Minen_Rules(Engine& e, ChainCall& call) {
     auto word = [&]() -> const std::string& { return Tgt(e, i); };
 
     // An adjective after "be" is complete, an -inen adjective in the partitive.
-    if (i > 2 && e.WordClass == 5) {
+    if (i > 2 && e.WordClass == cls::Adjective) {
         call.Number = 0;
         if (holds([&] { return (Src(e, j - 2) == "be"sv) | (LastChars(Src(e, j - 2), 3) == " be"sv); }))
             call.Number = 1;
@@ -35,37 +36,42 @@ Exit Apply_Predicative_And_Minen_Rules(Engine& e, ChainCall& call) {
                 if (holds([&] { return Right(word(), 5) == p.ending; }))
                     attempt([&] { T(e, i) = Replace(Tgt(e, i), p.ending, p.partitive); });
         if (call.Number > 0) {
-            Append(e, "05");
+            Append(e, code::Adjective);
             return Exit::Done;
         }
     }
 
-    if (Ends(e, "9001") && e.PreviousWordClass == 5 && e.WordClass == 5) e.WordClass = 1;
-    if (Ends(e, "03") && holds([&] { return LastChars(word(), 5) == "minen"sv; })) e.WordClass = 61;
+    if (Ends(e, Seq<code::Preposition, code::Noun>) && e.PreviousWordClass == cls::Adjective &&
+        e.WordClass == cls::Adjective)
+        e.WordClass = cls::Noun;
+    if (Ends(e, code::Verb) && holds([&] { return LastChars(word(), 5) == "minen"sv; }))
+        e.WordClass = cls::Article;
 
     // -ing after "of": the third infinitive inessive (tekemässä).
-    if (Ends(e, "9101") && holds([&] {
+    if (Ends(e, Seq<code::OfLink, code::Noun>) && holds([&] {
             return (LastChars(word(), 5) == "minen"sv) & (word() != "ihminen"sv) & (LastChars(Src(e, j), 3) == "ing"sv);
         })) {
-        e.WordClass = 3;
+        e.WordClass = cls::Verb;
         Agree_Noun_And_Noun(e, call.Fired);
         call.Work = "massa";
         if (holds([&] { return (PositionOf(word(), '\xE4') > 0) | (PositionOf(word(), '\xF6') > 0); }))
             call.Work = "m\xE4ss\xE4";
         attempt([&] { T(e, i) = Replace(Tgt(e, i), "minen", call.Work); });
-        Append(e, "03");
+        Append(e, code::Verb);
         return Exit::Done;
     }
 
     // An adjective after an "of" link, before another word: "from" and a noun.
-    if (Ends(e, "91") && e.WordClass == 5 && holds([&] { return Src(e, j + 2) != " "sv; })) {
-        e.WordClass = 1;
+    if (Ends(e, code::OfLink) && e.WordClass == cls::Adjective &&
+        holds([&] { return Src(e, j + 2) != " "sv; })) {
+        e.WordClass = cls::Noun;
         attempt([&] { T(e, i - 2) = "from"; });
-        Set_Code(e, i - 2, "90");
+        Set_Code(e, i - 2, code::Preposition);
     }
 
     // in order to get: "saadakseen" takes the verb's -kseen form.
-    if (i > 2 && e.WordClass == 3 && e.Tense == 0 && holds([&] { return Tgt(e, i - 2) == "saadakseen"sv; })) {
+    if (i > 2 && e.WordClass == cls::Verb && e.Tense == 0 &&
+        holds([&] { return Tgt(e, i - 2) == "saadakseen"sv; })) {
         attempt([&] { T(e, i) = Tgt(e, i) + "kseen"; });
         attempt([&] { T(e, i - 2) = Tgt(e, i); });
         e.TargetIndex -= 2;
@@ -73,7 +79,7 @@ Exit Apply_Predicative_And_Minen_Rules(Engine& e, ChainCall& call) {
     }
 
     // A subject pronoun of several words before its verb keeps its first word.
-    if (Ends(e, "29") && e.WordClass == 3)
+    if (Ends(e, code::Pronoun) && e.WordClass == cls::Verb)
         attempt([&] {
             const std::string pronoun = Tgt(e, i - 2);
             const int p = PositionOf(pronoun, ' ');
@@ -81,15 +87,16 @@ Exit Apply_Predicative_And_Minen_Rules(Engine& e, ChainCall& call) {
         });
 
     // noun, agent participle, noun: the two nouns change places.
-    if (Ends(e, "016101") && e.WordClass > 2 &&
-        holds([&] { return MidView(e.WordTags, i - 6, 6) == "  77  "sv; })) {
+    if (Ends(e, Seq<code::Noun, code::Article, code::Noun>) && e.WordClass > cls::ProperNoun && holds([&] {
+            return MidView(e.WordTags, i - 6, 6) == Seq<tag::None, tag::AgentParticiple, tag::None>;
+        })) {
         attempt([&] {
             std::string first = Tgt(e, i - 6);
             T(e, i - 6) = Tgt(e, i - 2);
             T(e, i - 2) = first;
         });
         if (holds([&] { return Tgt(e, i - 5) == ", "sv; })) attempt([&] { T(e, i - 5) = " "; });
-        Set_Code(e, i - 6, "888888");
+        Set_Code(e, i - 6, Seq<code::Consumed, code::Consumed, code::Consumed>);
     }
     return Exit::GoOn;
 }

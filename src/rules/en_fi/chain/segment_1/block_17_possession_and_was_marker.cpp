@@ -3,6 +3,7 @@
 // after its subject pronoun.
 #include "rules/common/analysers_en/analyser_rules.h"
 #include "rules/en_fi/chain/segment_1/chain_rules.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::enfi_chain {
 
@@ -79,8 +80,8 @@ Exit Apply_Possession_And_Was_Marker_Rules(Engine& e, ChainCall& call) {
     auto word = [&]() -> const std::string& { return Tgt(e, i); };
 
     // A noun before has/have/had and an object: the noun in the adessive, then "on"/"oli".
-    if (!Ends(e, "9001") && e.PreviousWordClass != 90 && e.WordClass < 3 &&
-        holds([&] { return InWords<" has have had ">(Src(e, j + 2)); }) &&
+    if (!Ends(e, Seq<code::Preposition, code::Noun>) && e.PreviousWordClass != cls::Preposition &&
+        e.WordClass < cls::Verb && holds([&] { return InWords<" has have had ">(Src(e, j + 2)); }) &&
         !holds([&] { return InWords<" to been ">(Src(e, j + 4)); })) {
         call.Work = word();
         attempt([&] { T(e, i) = "on"; });
@@ -95,12 +96,12 @@ Exit Apply_Possession_And_Was_Marker_Rules(Engine& e, ChainCall& call) {
         e.ExtraText = Src(e, j + 2) == "had"sv ? "oli" : "on";
         attempt([&] { T(e, i) = Table_Form(e, Tgt(e, i), call.Number) + ending + " " + e.ExtraText; });
         e.SourceIndex += 2;
-        Append(e, "88");
+        Append(e, code::Consumed);
         return Exit::Done;
     }
     // A subject pronoun before has/have/had and no verb owns what follows: its adessive, then
     // "on"/"oli". Before a verb (she has eaten) the pronoun is left to the perfect.
-    if (e.WordClass == 29 && holds([&] { return InWords<" has have had ">(Src(e, j + 2)); }) &&
+    if (e.WordClass == cls::Pronoun && holds([&] { return InWords<" has have had ">(Src(e, j + 2)); }) &&
         !holds([&] { return InWords<" to been ">(Src(e, j + 4)); })) {
         std::string pronoun;
         assign(pronoun, [&] { return LCase(Src(e, j)); });
@@ -114,20 +115,21 @@ Exit Apply_Possession_And_Was_Marker_Rules(Engine& e, ChainCall& call) {
         const bool verb_follows = possessor != nullptr && participle && Probe_Word_Class(e, next) == 3;
         // A question opened by do/does/did: the do-word's slot is the question's "onko"/"oliko"
         // (Do you have a car? -> Onko sinulla auto?).
-        const bool do_question = possessor != nullptr && i > 2 && (Ends(e, "do") || Ends(e, "dd")) &&
+        const bool do_question = possessor != nullptr && i > 2 &&
+                                 (Ends(e, code::PresentQuestion) || Ends(e, code::PastQuestion)) &&
                                  holds([&] { return Src(e, e.SourceLast) == "?"sv; });
         if (do_question && !verb_follows) {
-            attempt([&] { T(e, i - 2) = Ends(e, "dd") || had ? "oliko" : "onko"; });
-            Set_Code(e, i - 2, "88");
+            attempt([&] { T(e, i - 2) = Ends(e, code::PastQuestion) || had ? "oliko" : "onko"; });
+            Set_Code(e, i - 2, code::Consumed);
             attempt([&] { T(e, i) = std::string(possessor->to); });
             e.SourceIndex += 2;
-            Append(e, "88");
+            Append(e, code::Consumed);
             return Exit::Done;
         }
         if (possessor != nullptr && !verb_follows) {
             attempt([&] { T(e, i) = std::string(possessor->to) + (had ? " oli" : " on"); });
             e.SourceIndex += 2;
-            Append(e, "88");
+            Append(e, code::Consumed);
             return Exit::Done;
         }
         // Before a verb: the pronoun and the auxiliary of the perfect in its person, coded as an
@@ -137,7 +139,7 @@ Exit Apply_Possession_And_Was_Marker_Rules(Engine& e, ChainCall& call) {
         if (auxiliary != nullptr) {
             attempt([&] { T(e, i) = std::string(had ? auxiliary->past : auxiliary->present); });
             e.SourceIndex += 2;
-            Append(e, "95");
+            Append(e, code::Auxiliary);
             return Exit::Done;
         }
     }
@@ -145,7 +147,7 @@ Exit Apply_Possession_And_Was_Marker_Rules(Engine& e, ChainCall& call) {
     // A subject pronoun, have/has/had and "been" before no verb: the perfect of "olla" in the
     // pronoun's person (I have been here -> olen ollut tässä). Before a verb or an -ing form the
     // words are left as they were.
-    if (e.WordClass == 29 && j + 6 <= e.SourceLast &&
+    if (e.WordClass == cls::Pronoun && j + 6 <= e.SourceLast &&
         holds([&] { return InWords<" has have had ">(Src(e, j + 2)) & (Src(e, j + 4) == "been"sv); })) {
         std::string pronoun, next;
         assign(pronoun, [&] { return LCase(Src(e, j)); });
@@ -156,14 +158,14 @@ Exit Apply_Possession_And_Was_Marker_Rules(Engine& e, ChainCall& call) {
             const std::string_view form = had ? auxiliary->past : auxiliary->present;
             attempt([&] { T(e, i) = std::string(form) + " " + std::string(auxiliary->been); });
             e.SourceIndex += 4;
-            Append(e, "95");
+            Append(e, code::Auxiliary);
             return Exit::Done;
         }
     }
 
     // A past "olla" with its pronoun before a verb: the object pronoun, "was", then the verb.
-    if (holds([&] { return PositionOf(word(), ' ') == 0; }) && i > 2 && e.WordClass == 3 && e.PluralFlag == 0 &&
-        e.Tense < 2) {
+    if (holds([&] { return PositionOf(word(), ' ') == 0; }) && i > 2 && e.WordClass == cls::Verb &&
+        e.PluralFlag == 0 && e.Tense < 2) {
         call.Work = word();
         if (holds([&] { return Tgt(e, i - 2) == "voi olla"sv; })) e.Tense = 2;
         if (holds([&] { return Src(e, j - 2) == "be"sv; })) e.Tense = 2;
@@ -182,15 +184,15 @@ Exit Apply_Possession_And_Was_Marker_Rules(Engine& e, ChainCall& call) {
             e.TargetIndex += 1;
             attempt([&] { T(e, i) = call.Work; });
             assign(e.ClassCodes, [&] { return Left(e.ClassCodes, Len(e.ClassCodes) - 2); });
-            Append(e, "2995");
+            Append(e, Seq<code::Pronoun, code::Auxiliary>);
         }
     }
 
-    if (Ends(e, "03"))
+    if (Ends(e, code::Verb))
         for (const Rewrite& r : kObjectPronouns)
             if (holds([&] { return word() == r.from; })) attempt([&] { T(e, i) = r.to; });
 
-    if (Ends(e, "29") && e.WordClass == 3) {
+    if (Ends(e, code::Pronoun) && e.WordClass == cls::Verb) {
         Translate_Subject_Pronoun(e, call.Fired);
         if (call.Fired > 0) return Exit::Done;
     }

@@ -3,6 +3,7 @@
 // a past verb before "by".
 #include "rules/en_fi/chain/segment_1/chain_rules.h"
 #include "rules/en_fi/column_filter.h"
+#include "rules/vocabulary.h"
 
 #include <span>
 
@@ -51,8 +52,8 @@ Exit Apply_Word_Fix_And_Class_Rules(Engine& e, ChainCall&) {
     const int& j = e.SourceIndex;
     auto word = [&]() -> const std::string& { return Tgt(e, i); };
 
-    if (Ends(e, "90") && e.WordClass == 98) {
-        Append(e, "98");
+    if (Ends(e, code::Preposition) && e.WordClass == cls::Possessive) {
+        Append(e, code::Possessive);
         return Exit::Done;
     }
 
@@ -74,9 +75,10 @@ Exit Apply_Word_Fix_And_Class_Rules(Engine& e, ChainCall&) {
 
     // Words that act as postpositions. The list is searched where it stands: no later rule of
     // the call reads the work text before setting it, so it need not hold the list.
-    if (holds([&] { return InWords<kPostpositionLike>(word()); })) e.WordClass = 61;
-    if (holds([&] { return IsPostposition(e, LowerCased(word())); })) e.WordClass = 61;
-    if (e.WordClass == 3 && e.Tense == 1 && holds([&] { return Src(e, j + 2) == "by"sv; })) e.Tense = 2;
+    if (holds([&] { return InWords<kPostpositionLike>(word()); })) e.WordClass = cls::Article;
+    if (holds([&] { return IsPostposition(e, LowerCased(word())); })) e.WordClass = cls::Article;
+    if (e.WordClass == cls::Verb && e.Tense == 1 && holds([&] { return Src(e, j + 2) == "by"sv; }))
+        e.Tense = 2;
     return Exit::GoOn;
 }
 

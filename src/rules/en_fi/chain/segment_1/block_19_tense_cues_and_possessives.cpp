@@ -2,6 +2,7 @@
 // a word repeated two slots back dropped, a word group opened by a case preposition, "milloin"
 // outside questions, "about" after verbs of speaking and a noun after a possessive.
 #include "rules/en_fi/chain/segment_1/chain_rules.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::enfi_chain {
 
@@ -25,7 +26,7 @@ Exit Apply_Tense_Cue_And_Possessive_Rules(Engine& e, ChainCall& call) {
     auto word = [&]() -> const std::string& { return Tgt(e, i); };
 
     // A verb after an article is a participle ("the written word").
-    if (j > 2 && e.WordClass == 3 && holds([&] { return InWordsLower<" a an the ">(Src(e, j - 2)); }))
+    if (j > 2 && e.WordClass == cls::Verb && holds([&] { return InWordsLower<" a an the ">(Src(e, j - 2)); }))
         e.Tense = 3;
 
     // The same word two slots back with only a blank between: the later copy is given up. A word
@@ -33,21 +34,24 @@ Exit Apply_Tense_Cue_And_Possessive_Rules(Engine& e, ChainCall& call) {
     if (i > 2 && holds([&] { return (Tgt(e, i - 2) == word()) & (Tgt(e, i - 1) == " "sv); })) e.TargetIndex -= 2;
 
     // A verb after a preposition and its noun: both are taken up by the verb's phrase.
-    if (Ends(e, "9001") && e.WordClass == 3)
-        assign(e.ClassCodes, [&] { return Left(e.ClassCodes, Len(e.ClassCodes) - 4) + "8888"; });
+    if (Ends(e, Seq<code::Preposition, code::Noun>) && e.WordClass == cls::Verb)
+        assign(e.ClassCodes, [&] {
+            return Left(e.ClassCodes, Len(e.ClassCodes) - 4) +
+                   std::string(Seq<code::Consumed, code::Consumed>);
+        });
 
     // A word group opened by a case preposition ("in front of").
-    if (e.WordClass == 9) {
+    if (e.WordClass == cls::Other) {
         call.Position = PositionOf(e.FoundHeadword, ' ');
         if (call.Position > 0 &&
             holds([&] { return InStr(e.EnglishCasePrepositions, " " + Left(e.FoundHeadword, call.Position)) > 0; })) {
-            if (Ends(e, "9001")) {
+            if (Ends(e, Seq<code::Preposition, code::Noun>)) {
                 attempt([&] { T(e, i - 2) = Tgt(e, i - 2) + ", " + word(); });
                 e.TargetIndex -= 2;
                 return Exit::Done;
             }
-            e.WordClass = 8;
-            Append(e, "08");
+            e.WordClass = cls::Adverbial;
+            Append(e, code::Adverbial);
             return Exit::Done;
         }
     }
@@ -64,14 +68,16 @@ Exit Apply_Tense_Cue_And_Possessive_Rules(Engine& e, ChainCall& call) {
         }))
         attempt([&] { e.SourceWords[j + 2] = "from"; });
 
-    if (Ends(e, "01") && e.WordClass == 3 && e.Tense == 3) e.Tense = 1;
-    if (Ends(e, "95") && e.WordClass == 3 && e.Tense == 1) e.Tense = 2;
+    if (Ends(e, code::Noun) && e.WordClass == cls::Verb && e.Tense == 3) e.Tense = 1;
+    if (Ends(e, code::Auxiliary) && e.WordClass == cls::Verb && e.Tense == 1) e.Tense = 2;
 
     // A word after a possessive takes its suffix; the second test sees what the first left.
-    if (Ends(e, "9801") && e.PendingWord.empty() && e.WordClass < 3 && holds([&] { return e.GenitiveMarks[i] == 0; }) &&
+    if (Ends(e, Seq<code::Possessive, code::Noun>) && e.PendingWord.empty() && e.WordClass < cls::Verb &&
+        holds([&] { return e.GenitiveMarks[i] == 0; }) &&
         Possessive_Suffix_After_Possessive(e, call) == Exit::Done)
         return Exit::Done;
-    if (Ends(e, "9801") && e.PendingWord.empty() && e.WordClass > 2 && holds([&] { return e.GenitiveMarks[i] == 0; }) &&
+    if (Ends(e, Seq<code::Possessive, code::Noun>) && e.PendingWord.empty() &&
+        e.WordClass > cls::ProperNoun && holds([&] { return e.GenitiveMarks[i] == 0; }) &&
         Possessive_Suffix_After_Possessive(e, call) == Exit::Done)
         return Exit::Done;
     return Exit::GoOn;

@@ -3,6 +3,7 @@
 // punctuation, the tense of a verb from the word before it, numbers after a preposition, and an
 // adjective after "more" or "the most" in its comparative or superlative.
 #include "rules/en_fi/chain/segment_1/chain_rules.h"
+#include "rules/vocabulary.h"
 
 #include <array>
 #include <string_view>
@@ -64,7 +65,7 @@ Exit Apply_Word_Choice_Rules(Engine& e, ChainCall&) {
         const bool past = holds([&] { return InWordsLower<" was were ">(Src(e, 3)); });
         const bool no = holds([&] { return (word() == "ei"sv) & LowerCaseIs(Src(e, j), "no"); });
         attempt([&] { T(e, 1) = no ? (past ? "ei ollut" : "ei ole") : past ? "oli" : "on"; });
-        Set_Code(e, 1, "08");
+        Set_Code(e, 1, code::Adverbial);
         if (no) {
             e.TargetIndex -= 2;
             return Exit::Done;
@@ -73,8 +74,8 @@ Exit Apply_Word_Choice_Rules(Engine& e, ChainCall&) {
 
     // A past verb after a negation is the participle: has not finished; so is the verb after
     // "did not" (did not come -> ei tullut).
-    if (LastCode(e) == "78"sv && e.WordClass == 3 && e.Tense == 1) e.Tense = 2;
-    if (LastCode(e) == "78"sv && e.WordClass == 3 && e.Tense == 0 && j > 4 &&
+    if (LastCode(e) == code::Negation && e.WordClass == cls::Verb && e.Tense == 1) e.Tense = 2;
+    if (LastCode(e) == code::Negation && e.WordClass == cls::Verb && e.Tense == 0 && j > 4 &&
         holds([&] { return (Src(e, j - 2) == "not"sv) & LCaseEquals(Src(e, j - 4), "did"); }))
         e.Tense = 2;
 
@@ -82,7 +83,7 @@ Exit Apply_Word_Choice_Rules(Engine& e, ChainCall&) {
     // the degree word's slot and code place (more important: tärkeämpi, the most beautiful:
     // kaunein), so the rules after it see the adjective where the degree word stood. "most"
     // without a determiner is "erittäin" (most important: very important).
-    if (e.WordClass == 5 && i > 2 && j > 2) {
+    if (e.WordClass == cls::Adjective && i > 2 && j > 2) {
         const bool more = LCaseEquals(Src(e, j - 2), "more");
         const bool most = LCaseEquals(Src(e, j - 2), "most") && j > 4 &&
                           InWordsLower<" the my your his her its our their ">(Src(e, j - 4));
@@ -100,13 +101,13 @@ Exit Apply_Word_Choice_Rules(Engine& e, ChainCall&) {
     // "määrä" + "of": the amount takes the "of" in; the driver skips it.
     if (holds([&] { return (word() == "m\xE4\xE4r\xE4"sv) & (Src(e, j + 2) == "of"sv); })) {
         e.SourceIndex += 2;
-        e.WordClass = 61;
+        e.WordClass = cls::Article;
     }
 
     // "play" with a game as its object, right after it or after an article, is "pelata"
     // (pelaavat jalkapalloa), not the children's "leikkiä".
     // The slots are read first, for their faults; the game nouns are searched only for the verb.
-    if (e.WordClass == 3 && holds([&] {
+    if (e.WordClass == cls::Verb && holds([&] {
             const bool article = InWordsLower<" a the ">(Src(e, j + 2));
             const std::string& object = Src(e, article ? j + 4 : j + 2);
             return word() == "leikki\xE4"sv && InWordsLower<kGameNouns>(object);
@@ -130,90 +131,90 @@ Exit Apply_Word_Choice_Rules(Engine& e, ChainCall&) {
 
     // "miksi" is complete as it stands.
     if (holds([&] { return word() == "miksi"sv; })) {
-        Append(e, "88");
+        Append(e, code::Consumed);
         return Exit::Done;
     }
 
     // -ly from an adjective in -oinen/-öinen: the adverb in -sesti (suloinen -> suloisesti).
     if (holds([&] {
-            return (LastCode(e) != "95"sv) & InWords<" oinen \xF6inen ">(LastChars(word(), 5)) &
+            return (LastCode(e) != code::Auxiliary) & InWords<" oinen \xF6inen ">(LastChars(word(), 5)) &
                    (LastChars(e.CurrentSourceWord, 2) == "ly"sv);
         })) {
         assign(T(e, i), [&] { return Replace(word(), "nen", "sesti"); });
-        Append(e, "05");
+        Append(e, code::Adjective);
         return Exit::Done;
     }
 
     // An object pronoun after a verb of telling, giving or calling: the allative. "her" only
     // where no noun of hers follows (called her., gave her a book).
-    if (Ends(e, "03") && i > 2 && Last_Word_Begins_With<kAllativeVerbStems>(e, i - 2)) {
+    if (Ends(e, code::Verb) && i > 2 && Last_Word_Begins_With<kAllativeVerbStems>(e, i - 2)) {
         for (const Rewrite& r : kObjectPronounAllatives) {
             if (!holds([&] { return LowerCaseIs(Src(e, j), r.from); })) continue;
             if (r.from == "her"sv &&
                 !holds([&] { return Punctuation_Follows(e) | InWordsLower<" a an the ">(Src(e, j + 2)); }))
                 break;
             attempt([&] { T(e, i) = std::string(r.to); });
-            e.WordClass = 8;
-            Append(e, "08");
+            e.WordClass = cls::Adverbial;
+            Append(e, code::Adverbial);
             return Exit::Done;
         }
     }
 
     // An object pronoun before punctuation: its genitive.
-    if (holds([&] { return Punctuation_Follows(e) & (e.WordClass == 29); })) {
+    if (holds([&] { return Punctuation_Follows(e) & (e.WordClass == cls::Pronoun); })) {
         for (const Rewrite& r : kObjectPronounGenitives)
             if (holds([&] { return LowerCaseIs(word(), r.from); })) attempt([&] { T(e, i) = std::string(r.to); });
     }
 
     // The tense of a verb from the word before it: more/most and been + participle, "oli
     // pitänyt" + infinitive.
-    if (e.PendingWord.empty() && i > 2 && e.WordClass == 3 && e.Tense > 0) {
+    if (e.PendingWord.empty() && i > 2 && e.WordClass == cls::Verb && e.Tense > 0) {
         if (holds([&] { return InWords<" more most ">(Src(e, j - 2)); })) e.Tense = 3;
         if (holds([&] { return Tgt(e, i - 2) == "oli pit\xE4nyt"sv; })) e.Tense = 0;
         if (holds([&] { return Src(e, j - 2) == "been"sv; })) e.Tense = 3;
     }
 
     // "saattaa olla" + participle: "voitaisiin" + the verb.
-    if (e.PendingWord.empty() && i > 2 && e.WordClass == 3 && e.Tense > 0 &&
+    if (e.PendingWord.empty() && i > 2 && e.WordClass == cls::Verb && e.Tense > 0 &&
         holds([&] { return Tgt(e, i - 2) == "saattaa olla"sv; })) {
         e.Tense = 0;
         attempt([&] { T(e, i - 2) = "voitaisiin"; });
-        Append(e, "03");
+        Append(e, code::Verb);
         return Exit::Done;
     }
 
     // "until" as "kunnes" is complete.
     if (holds([&] { return (word() == "kunnes"sv) & (Src(e, j) == "until"sv); })) {
-        Append(e, "88");
+        Append(e, code::Consumed);
         return Exit::Done;
     }
 
     // "that" opening the sentence is the pronoun "se".
     if (holds([&] { return (word() == "ett\xE4"sv) & (i == 1); })) {
         attempt([&] { T(e, i) = "se"; });
-        e.WordClass = 8;
+        e.WordClass = cls::Adverbial;
     }
 
     // "as" that follows no verb is "kun".
-    if (holds([&] { return (word() == "as"sv) & (e.PreviousWordClass != 3); })) {
+    if (holds([&] { return (word() == "as"sv) & (e.PreviousWordClass != cls::Verb); })) {
         attempt([&] { T(e, i) = "kun"; });
-        e.WordClass = 8;
+        e.WordClass = cls::Adverbial;
     }
 
     // "its" before a noun: "sen".
-    if (i > 2 && e.WordClass < 3 && holds([&] { return Tgt(e, i - 2) == "its"sv; }))
+    if (i > 2 && e.WordClass < cls::Verb && holds([&] { return Tgt(e, i - 2) == "its"sv; }))
         attempt([&] { T(e, i - 2) = "sen"; });
 
     // A dictionary phrase that begins with "i" has no word of its own here.
     if (FirstChars(e.CurrentEntryKey, 2) == "i "sv) {
-        Append(e, "88");
+        Append(e, code::Consumed);
         return Exit::Done;
     }
 
     // A number after a preposition: a numeral.
-    if (holds([&] { return ((Val(word()) > 0)) & (LastCode(e) == "90"sv); })) {
-        Append(e, "05");
-        Set_Tag(e, i, "Nu");
+    if (holds([&] { return ((Val(word()) > 0)) & (LastCode(e) == code::Preposition); })) {
+        Append(e, code::Adjective);
+        Set_Tag(e, i, tag::Numeral);
         return Exit::Done;
     }
     return Exit::GoOn;

@@ -2,6 +2,7 @@
 // (possession turned into the perfect auxiliary), a sentence-initial auxiliary, "kuka" as the
 // relative "joka", a word after a preposition, "did not" and the yes/no question word.
 #include "rules/en_fi/chain/segment_1/chain_rules.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::enfi_chain {
 
@@ -41,12 +42,12 @@ Exit Apply_Participle_And_Yes_No_Question_Rules(Engine& e, ChainCall& call) {
     const bool question = holds([&] { return Src(e, e.SourceLast) == "?"sv; });
 
     // A past verb after an earlier word.
-    if (i > 2 && e.WordClass == 3 && e.Tense == 1) {
+    if (i > 2 && e.WordClass == cls::Verb && e.Tense == 1) {
         // After a verb: the participle.
-        if (Ends(e, "03") && e.PreviousTense < 2) {
+        if (Ends(e, code::Verb) && e.PreviousTense < 2) {
             attempt([&] { Fill(e, kVerbParts, T(e, i)); });
             attempt([&] { T(e, i) = Table_Form(e, Tgt(e, i), 3); });
-            e.WordClass = 5;
+            e.WordClass = cls::Adjective;
         }
         // being done: "olla" and the participle in -na/-n\xE4.
         if (holds([&] { return Tgt(e, i - 2) == "olemasta"sv; })) {
@@ -55,7 +56,7 @@ Exit Apply_Participle_And_Yes_No_Question_Rules(Engine& e, ChainCall& call) {
             attempt([&] { Fill(e, kVerbParts, T(e, i)); });
             e.ExtraText = LastChars(e.InflectionTable.get(3), 1) == "u"sv ? "na" : "n\xE4";
             attempt([&] { T(e, i) = Table_Form(e, Tgt(e, i), 3) + e.ExtraText; });
-            e.WordClass = 8;
+            e.WordClass = cls::Adverbial;
         }
         for (const Rewrite& r : kPossessionAsPerfect)
             if (holds([&] { return Tgt(e, i - 2) == r.from; })) {
@@ -66,37 +67,38 @@ Exit Apply_Participle_And_Yes_No_Question_Rules(Engine& e, ChainCall& call) {
     }
 
     // A sentence-initial auxiliary keeps its code for the question word of the next word.
-    if (i == 1 && e.WordClass == 95) {
-        Append(e, "95");
+    if (i == 1 && e.WordClass == cls::Auxiliary) {
+        Append(e, code::Auxiliary);
         return Exit::Done;
     }
 
     // "kuka" before a verb or an auxiliary outside a question is the relative "joka".
-    if (i > 2 && (e.WordClass == 3 || e.WordClass == 95) && !question &&
+    if (i > 2 && (e.WordClass == cls::Verb || e.WordClass == cls::Auxiliary) && !question &&
         holds([&] { return Tgt(e, i - 2) == "kuka"sv; }))
         attempt([&] { T(e, i - 2) = "joka"; });
 
-    if (Ends(e, "90") || Ends(e, "9001") || Ends(e, "9005")) {
+    if (Ends(e, code::Preposition) || Ends(e, Seq<code::Preposition, code::Noun>) ||
+        Ends(e, Seq<code::Preposition, code::Adjective>)) {
         Apply_Preposition_Case(e, call.Fired);
         if (call.Fired > 0) return Exit::Done;
     }
 
     // A pronoun after an adverbial is left as it stands.
-    if (Ends(e, "08") && e.WordClass == 29) return Exit::Done;
+    if (Ends(e, code::Adverbial) && e.WordClass == cls::Pronoun) return Exit::Done;
 
-    if (j > 4 && e.WordClass == 3 && e.Tense == 0 &&
+    if (j > 4 && e.WordClass == cls::Verb && e.Tense == 0 &&
         holds([&] { return (Src(e, j - 4) == "did"sv) & (Src(e, j - 2) == "not"sv); }))
         e.Tense = 2;
 
     // A yes/no question opened by an auxiliary: the question word in the first slot.
-    if (Ends(e, "95") && i == 3 && question) {
-        if (e.WordClass == 29) {
+    if (Ends(e, code::Auxiliary) && i == 3 && question) {
+        if (e.WordClass == cls::Pronoun) {
             for (const Rewrite& r : kPronounQuestions)
                 if (holds([&] { return LowerCaseIs(word(), r.from); })) {
                     attempt([&] { T(e, i - 2) = r.to; });
                     e.TargetIndex -= 2;
                     assign(e.ClassCodes, [&] { return Left(e.ClassCodes, Len(e.ClassCodes) - 2); });
-                    e.WordClass = 9;
+                    e.WordClass = cls::Other;
                     break;
                 }
         } else {

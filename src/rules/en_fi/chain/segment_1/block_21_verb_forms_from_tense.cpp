@@ -2,6 +2,7 @@
 // participle, the third person singular, the past perfect after "had"), -massa/-m\xE4ss\xE4 for an
 // English -ing form, and a separator slot that repeats its word.
 #include "rules/en_fi/chain/segment_1/chain_rules.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::enfi_chain {
 
@@ -33,32 +34,34 @@ Exit Apply_Verb_Form_From_Tense_Rules(Engine& e, ChainCall& call) {
     auto word = [&]() -> const std::string& { return Tgt(e, i); };
 
     // The simple past.
-    if (e.WordClass == 3 && e.Tense == 1) {
+    if (e.WordClass == cls::Verb && e.Tense == 1) {
         attempt([&] { First_Word_Form(e, 2); });
-        Append(e, "03");
+        Append(e, code::Verb);
         return Exit::Done;
     }
 
     // After an adverb in -sti: the participle.
-    if (Ends(e, "05") && e.WordClass == 3 && e.Tense > 0 && holds([&] { return LastChars(Tgt(e, i - 2), 3) == "sti"sv; })) {
+    if (Ends(e, code::Adjective) && e.WordClass == cls::Verb && e.Tense > 0 &&
+        holds([&] { return LastChars(Tgt(e, i - 2), 3) == "sti"sv; })) {
         attempt([&] { First_Word_Form(e, 3); });
-        e.WordClass = 5;
+        e.WordClass = cls::Adjective;
         e.Tense = 0;
     }
 
     // The passive participle; after a participle and "ja"/"tai"/"vai" it is complete.
-    if (i > 2 && e.WordClass == 3 && e.Tense == 3) {
+    if (i > 2 && e.WordClass == cls::Verb && e.Tense == 3) {
         attempt([&] { First_Word_Form(e, 3); });
-        e.WordClass = 5;
+        e.WordClass = cls::Adjective;
         e.Tense = 0;
-        if (Ends(e, "0508") && holds([&] { return InWords<" ja tai vai ">(Tgt(e, i - 2)); })) {
-            Append(e, "05");
+        if (Ends(e, Seq<code::Adjective, code::Adverbial>) &&
+            holds([&] { return InWords<" ja tai vai ">(Tgt(e, i - 2)); })) {
+            Append(e, code::Adjective);
             return Exit::Done;
         }
     }
 
     // The third person singular present: a single last letter of the ending doubled (tulee).
-    if (e.WordClass == 3 && e.PluralFlag == 1) {
+    if (e.WordClass == cls::Verb && e.PluralFlag == 1) {
         attempt([&] {
             std::string& w = T(e, i);
             e.ExtraText.clear();
@@ -73,15 +76,15 @@ Exit Apply_Verb_Form_From_Tense_Rules(Engine& e, ChainCall& call) {
         if (Len(ending) == 1 || (Len(ending) > 1 && Right(ending, 1) != Mid(ending, Len(ending) - 1, 1)))
             e.InflectionTable.set(1, ending + Right(ending, 1));
         attempt([&] { T(e, i) = Table_Form(e, Tgt(e, i), 1) + e.ExtraText; });
-        Append(e, "03");
+        Append(e, code::Verb);
         return Exit::Done;
     }
 
     // After "had": the past perfect (oli tehnyt).
-    if (i > 2 && e.PreviousWordClass == 95 && e.WordClass == 3 && e.Tense > 0 &&
+    if (i > 2 && e.PreviousWordClass == cls::Auxiliary && e.WordClass == cls::Verb && e.Tense > 0 &&
         holds([&] { return Tgt(e, i - 2) == "had"sv; })) {
         attempt([&] { First_Word_Form(e, 4); });
-        Append(e, "03");
+        Append(e, code::Verb);
         attempt([&] { T(e, i - 2) = "oli"; });
         return Exit::Done;
     }
@@ -92,7 +95,8 @@ Exit Apply_Verb_Form_From_Tense_Rules(Engine& e, ChainCall& call) {
             return (PositionOf(word(), ' ') == 0) & (LastChars(word(), 5) == "minen"sv) & (word() != "ihminen"sv) &
                    (LastChars(Src(e, j), 3) == "ing"sv);
         })) {
-        if (Ends(e, "9508")) attempt([&] { e.SourceWords[j - 2] = Src(e, j - 4); });
+        if (Ends(e, Seq<code::Auxiliary, code::Adverbial>))
+            attempt([&] { e.SourceWords[j - 2] = Src(e, j - 4); });
         attempt([&] {
             call.Work = After_First_Blank(Src(e, j - 2));
             if (call.Work.empty()) call.Work = After_First_Blank(Src(e, j - 4));
@@ -106,16 +110,16 @@ Exit Apply_Verb_Form_From_Tense_Rules(Engine& e, ChainCall& call) {
                        IsCasePreposition(e, next) || InWords<" a an the ">(next);
             })) {
             attempt([&] { T(e, i) = Replace(Tgt(e, i), "minen", Inessive_Ending(Tgt(e, i))); });
-            Append(e, "03");
+            Append(e, code::Verb);
             e.IngFlag = 1;
-            Set_Tag(e, i, "cc");
+            Set_Tag(e, i, tag::IngClause);
             return Exit::Done;
         }
     }
 
     // An -ing form after a plural subject: -massa/-m\xE4ss\xE4 on the verb's stem.
-    if (i > 2 && e.PreviousWordClass < 3 && e.SubjectPlural > 0 && e.WordClass == 3 && e.Tense == 0 &&
-        holds([&] { return LastChars(Src(e, j), 3) == "ing"sv; })) {
+    if (i > 2 && e.PreviousWordClass < cls::Verb && e.SubjectPlural > 0 && e.WordClass == cls::Verb &&
+        e.Tense == 0 && holds([&] { return LastChars(Src(e, j), 3) == "ing"sv; })) {
         attempt([&] { Fill(e, kVerbParts, T(e, i)); });
         e.ExtraText = LastChars(e.InflectionTable.get(1), 1) == "a"sv ? "massa" : "m\xE4ss\xE4";
         if (holds([&] { return (LastChars(word(), 3) == "lla"sv) | (LastChars(word(), 3) == "ll\xE4"sv); })) {
@@ -123,7 +127,7 @@ Exit Apply_Verb_Form_From_Tense_Rules(Engine& e, ChainCall& call) {
             e.InflectionCut = 0;
         }
         attempt([&] { T(e, i) = Table_Form(e, Tgt(e, i), 1) + e.ExtraText; });
-        Append(e, "03");
+        Append(e, code::Verb);
         e.IngFlag = 1;
         return Exit::Done;
     }

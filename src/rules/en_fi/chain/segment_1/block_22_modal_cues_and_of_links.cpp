@@ -2,6 +2,7 @@
 // before a modal, the progressive after "ei ole", "el\xE4m\xE4" after a number word and the "of" link
 // with the word after it.
 #include "rules/en_fi/chain/segment_1/chain_rules.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::enfi_chain {
 
@@ -20,7 +21,8 @@ Exit Apply_Modal_Cue_And_Of_Link_Rules(Engine& e, ChainCall& call) {
         attempt([&] { T(e, i - 2) = Without_Word(Tgt(e, i - 2), "do "); });
 
     // After a modal the verb is in the present (could go: voisi menn\xE4).
-    if (i > 2 && j > 2 && e.WordClass == 3 && e.Tense > 0 && holds([&] { return InWords<kModals>(Src(e, j - 2)); }))
+    if (i > 2 && j > 2 && e.WordClass == cls::Verb && e.Tense > 0 &&
+        holds([&] { return InWords<kModals>(Src(e, j - 2)); }))
         e.Tense = 0;
 
     if (i > 2 && holds([&] { return (word() == "ett\xE4"sv) & InWords<kModals>(Src(e, j + 2)); }))
@@ -31,26 +33,28 @@ Exit Apply_Modal_Cue_And_Of_Link_Rules(Engine& e, ChainCall& call) {
         holds([&] { return Tgt(e, i - 2) == "ei ole"sv; })) {
         call.Work = Inessive_Ending(word());
         attempt([&] { T(e, i) = Replace(Tgt(e, i), "minen", call.Work); });
-        e.WordClass = 3;
+        e.WordClass = cls::Verb;
     }
 
     // two living: "kaksi el\xE4m\xE4\xE4".
     if (i > 2 && j > 2 && holds([&] { return word() == "el\xE4v\xE4"sv; }) &&
         holds([&] { return IsNumberWord(e, Src(e, j - 2)); })) {
         attempt([&] { T(e, i) = "el\xE4m\xE4"; });
-        e.WordClass = 1;
+        e.WordClass = cls::Noun;
         e.PluralFlag = 1;
     }
 
     // "of" stays as a link for the word after it.
     if (holds([&] { return word() == "of"sv; })) {
-        e.WordClass = 91;
-        Append(e, "91");
+        e.WordClass = cls::OfLink;
+        Append(e, code::OfLink);
         return Exit::Done;
     }
 
-    if (Ends(e, "9101") && e.WordClass == 5 && e.PreviousWordClass == 5) e.WordClass = 1;
-    if (Ends(e, "91") || Ends(e, "9101")) {
+    if (Ends(e, Seq<code::OfLink, code::Noun>) && e.WordClass == cls::Adjective &&
+        e.PreviousWordClass == cls::Adjective)
+        e.WordClass = cls::Noun;
+    if (Ends(e, code::OfLink) || Ends(e, Seq<code::OfLink, code::Noun>)) {
         Agree_Noun_And_Noun(e, call.Fired);
         if (call.Fired > 0) return Exit::Done;
     }

@@ -2,6 +2,7 @@
 // first word, verb objects in the genitive, nouns joined into the slot of the noun before them,
 // -massa/-m\xE4ss\xE4 progressives, "going to" as intention and a few phrase fixes.
 #include "rules/en_fi/chain/segment_1/chain_rules.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::enfi_chain {
 
@@ -35,7 +36,7 @@ bool Object_Takes_Partitive(Engine& e, int verb_slot) {
     if (holds([&] { return PositionOf(Tgt(e, i), ' ') > 0; })) return false;
     // A name left as typed keeps the form the genitive gives such names (Oslon, Russian:n).
     if (holds([&] { return IsCapitalised(Src(e, j)) & Same_Lower_Case(Src(e, j), Tgt(e, i)); })) return false;
-    if (Ends(e, "7803")) return true;
+    if (Ends(e, Seq<code::Negation, code::Verb>)) return true;
     // a verb in the slot of its negation (the negated conditional: eivät ostaisi)
     if (holds([&] {
             const std::string_view verb = Tgt(e, verb_slot);
@@ -50,7 +51,7 @@ bool Object_Takes_Partitive(Engine& e, int verb_slot) {
 /// The verb in slot `verb_slot` is the imperative that opens the sentence (tag "iv"), alone or
 /// after "Ole hyvä ja" (Please).
 bool Is_Opening_Imperative(Engine& e, int verb_slot) {
-    return (verb_slot == 1 || verb_slot == 3) && holds([&] { return Tag(e, verb_slot) == "iv"sv; });
+    return (verb_slot == 1 || verb_slot == 3) && holds([&] { return Tag(e, verb_slot) == tag::Imperative; });
 }
 
 /// A -minen noun as the progressive: the ending by the last letter of the stem (pelaamassa).
@@ -60,7 +61,7 @@ void Progressive_From_Stem(Engine& e) {
         w = Left(w, Len(w) - 5);
         w += LastChars(w, 1) == "a"sv ? "massa" : "m\xE4ss\xE4";
     });
-    Append(e, "03");
+    Append(e, code::Verb);
 }
 
 /// The current noun in the genitive, joined after the word two slots back into its slot.
@@ -79,7 +80,8 @@ Exit Apply_Verb_Object_And_Genitive_Join_Rules(Engine& e, ChainCall& call) {
     auto word = [&]() -> const std::string& { return Tgt(e, i); };
 
     // noun, "for", noun, then the verb: the second noun in the genitive before the first.
-    if (e.ClassCodes == "019001"sv && e.WordClass > 2 && holds([&] { return Tgt(e, i - 4) == "for"sv; })) {
+    if (e.ClassCodes == Seq<code::Noun, code::Preposition, code::Noun> && e.WordClass > cls::ProperNoun &&
+        holds([&] { return Tgt(e, i - 4) == "for"sv; })) {
         call.Work = word();
         const int saved_class = e.WordClass;
         e.TargetIndex -= 2;
@@ -88,12 +90,12 @@ Exit Apply_Verb_Object_And_Genitive_Join_Rules(Engine& e, ChainCall& call) {
         e.TargetIndex = 3;
         attempt([&] { T(e, 3) = call.Work; });
         e.WordClass = saved_class;
-        e.ClassCodes = "08";
+        e.ClassCodes = code::Adverbial;
     }
 
     // A dictionary phrase of a measure and what it holds ("cup of tea": kupillinen teetä) as the
     // object: the measure in the genitive, what it holds as it stands (kupillisen teetä).
-    if (Ends(e, "03") && e.WordClass < 3 && InStr(e.CurrentSourceWord, " of ") > 0 &&
+    if (Ends(e, code::Verb) && e.WordClass < cls::Verb && InStr(e.CurrentSourceWord, " of ") > 0 &&
         holds([&] { return PositionOf(word(), ' ') > 0; })) {
         std::string whole;
         assign(whole, [&] { return word(); });
@@ -101,7 +103,7 @@ Exit Apply_Verb_Object_And_Genitive_Join_Rules(Engine& e, ChainCall& call) {
         attempt([&] { T(e, i) = whole.substr(0, blank); });
         Make_Genitive(e);
         attempt([&] { T(e, i) = Tgt(e, i) + whole.substr(blank); });
-        Append(e, "01");
+        Append(e, code::Noun);
         Fill_Empty_Separator(e);
         return Exit::Done;
     }
@@ -110,15 +112,19 @@ Exit Apply_Verb_Object_And_Genitive_Join_Rules(Engine& e, ChainCall& call) {
     // possessor owns right after have (minulla on aikaa, onko heillä lapsia).
     // The object of a question's verb after its subject pronoun or noun (Puhutko sinä suomea?,
     // Syövätkö koirat lihaa?) as well.
-    const bool owned = Ends(e, "88") && j > 2 && holds([&] { return InWordsLower<" have has had ">(Src(e, j - 2)); });
-    const bool after_question_subject = (Ends(e, "8829") || Ends(e, "8801")) && i > 4 && holds([&] {
-        return InWords<" ko k\xF6 ">(LastChars(Tgt(e, i - 4), 2)) & (Src(e, e.SourceLast) == "?"sv);
-    });
+    const bool owned = Ends(e, code::Consumed) && j > 2 &&
+                       holds([&] { return InWordsLower<" have has had ">(Src(e, j - 2)); });
+    const bool after_question_subject =
+        (Ends(e, Seq<code::Consumed, code::Pronoun>) || Ends(e, Seq<code::Consumed, code::Noun>)) && i > 4 &&
+        holds([&] {
+            return InWords<" ko k\xF6 ">(LastChars(Tgt(e, i - 4), 2)) & (Src(e, e.SourceLast) == "?"sv);
+        });
     // The person given or told to, an allative pronoun after the verb, stands between the verb
     // and its object (antoi minulle kirjan, antaa meille rahaa).
-    const bool after_person = Ends(e, "0308") && i > 4 && holds([&] { return InWords<kAllativePronouns>(Tgt(e, i - 2)); });
+    const bool after_person = Ends(e, Seq<code::Verb, code::Adverbial>) && i > 4 &&
+                              holds([&] { return InWords<kAllativePronouns>(Tgt(e, i - 2)); });
     const int verb_slot = after_question_subject || after_person ? i - 4 : i - 2;
-    if ((Ends(e, "03") || owned || after_question_subject || after_person) && e.WordClass < 3 &&
+    if ((Ends(e, code::Verb) || owned || after_question_subject || after_person) && e.WordClass < cls::Verb &&
         holds([&] { return !InWords<" lis\xE4 paljon ">(word()); }) && Object_Takes_Partitive(e, verb_slot)) {
         if (e.PluralFlag > 0) {
             attempt([&] { Fill(e, kNominalParts, T(e, i)); });
@@ -126,16 +132,16 @@ Exit Apply_Verb_Object_And_Genitive_Join_Rules(Engine& e, ChainCall& call) {
         } else {
             Make_Partitive_Singular(e);
         }
-        Append(e, "01");
+        Append(e, code::Noun);
         Fill_Empty_Separator(e);
         return Exit::Done;
     }
     // The object of a verb in the genitive (osti kirjan), a plural one in the nominative plural
     // (osti kirjat, sulje ovet); the object of an imperative in the nominative (Sulje ovi.).
-    if ((Ends(e, "03") || after_person) && (e.WordClass < 3 || e.WordClass == 5) &&
+    if ((Ends(e, code::Verb) || after_person) && (e.WordClass < cls::Verb || e.WordClass == cls::Adjective) &&
         holds([&] { return !InWords<" lis\xE4 paljon ">(word()); })) {
-        const char* code = e.WordClass == 5 ? "05" : "01";
-        if (e.PluralFlag > 0 && e.WordClass < 3) {
+        const std::string_view code = e.WordClass == cls::Adjective ? code::Adjective : code::Noun;
+        if (e.PluralFlag > 0 && e.WordClass < cls::Verb) {
             attempt([&] { Fill(e, kNominalParts, T(e, i)); });
             attempt([&] { T(e, i) = Table_Form(e, Tgt(e, i), 3); });
         } else if (!Is_Opening_Imperative(e, verb_slot)) {
@@ -147,22 +153,23 @@ Exit Apply_Verb_Object_And_Genitive_Join_Rules(Engine& e, ChainCall& call) {
     }
 
     // The noun of an object whose adjective took the genitive (ostin uuden auton): the same case.
-    if (Ends(e, "0305") && e.WordClass < 3 && e.PluralFlag == 0 &&
+    if (Ends(e, Seq<code::Verb, code::Adjective>) && e.WordClass < cls::Verb && e.PluralFlag == 0 &&
         holds([&] { return LastChars(Tgt(e, i - 2), 1) == "n"sv; })) {
         Make_Genitive(e);
-        Append(e, "01");
+        Append(e, code::Noun);
         Fill_Empty_Separator(e);
         return Exit::Done;
     }
 
     // A noun after a verb and its object joins the object's slot.
-    if (Ends(e, "0301") && e.WordClass < 3) {
+    if (Ends(e, Seq<code::Verb, code::Noun>) && e.WordClass < cls::Verb) {
         Join_Genitive_Into_Previous(e);
         return Exit::Done;
     }
 
     // A -minen noun as the progressive after the sentence's first noun or an object pronoun.
-    if (e.ClassCodes == "01"sv && holds([&] { return (LastChars(word(), 5) == "minen"sv) & (word() != "ihminen"sv); })) {
+    if (e.ClassCodes == code::Noun &&
+        holds([&] { return (LastChars(word(), 5) == "minen"sv) & (word() != "ihminen"sv); })) {
         Progressive_From_Stem(e);
         return Exit::Done;
     }
@@ -174,26 +181,28 @@ Exit Apply_Verb_Object_And_Genitive_Join_Rules(Engine& e, ChainCall& call) {
     }
 
     // A noun after "of" and a noun joins the noun's slot.
-    if (Ends(e, "9101") && e.WordClass < 3 && holds([&] { return Tgt(e, i - 1) == " "sv; })) {
+    if (Ends(e, Seq<code::OfLink, code::Noun>) && e.WordClass < cls::Verb &&
+        holds([&] { return Tgt(e, i - 1) == " "sv; })) {
         Join_Genitive_Into_Previous(e);
         return Exit::Done;
     }
 
     // going to: intention, "aikoa".
-    if (Ends(e, "0890") && e.WordClass == 3) {
+    if (Ends(e, Seq<code::Adverbial, code::Preposition>) && e.WordClass == cls::Verb) {
         if (holds([&] { return Tgt(e, i - 2) == "to"sv; })) e.Tense = 0;
         if (holds([&] { return Tgt(e, i - 4) == "ovat menn\xE4m\xE4ss\xE4"sv; })) attempt([&] { T(e, i - 4) = "aikoa"; });
         if (holds([&] { return Tgt(e, i - 4) == "se on menossa"sv; })) attempt([&] { T(e, i - 4) = "se aikoa"; });
     }
 
     // "ett\xE4" as the object of a verb: "sen".
-    if (Ends(e, "0308") && e.WordClass < 3 && holds([&] { return Tgt(e, i - 2) == "ett\xE4"sv; }))
+    if (Ends(e, Seq<code::Verb, code::Adverbial>) && e.WordClass < cls::Verb &&
+        holds([&] { return Tgt(e, i - 2) == "ett\xE4"sv; }))
         attempt([&] { T(e, i - 2) = "sen"; });
 
     // "jos" after a preposition: both adverbials.
-    if (Ends(e, "90") && holds([&] { return word() == "jos"sv; })) {
-        Append(e, "08");
-        Set_Code(e, i - 2, "08");
+    if (Ends(e, code::Preposition) && holds([&] { return word() == "jos"sv; })) {
+        Append(e, code::Adverbial);
+        Set_Code(e, i - 2, code::Adverbial);
         return Exit::Done;
     }
 

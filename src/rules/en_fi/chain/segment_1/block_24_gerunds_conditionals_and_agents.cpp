@@ -2,6 +2,7 @@
 // perfect infinitive after "saada" (-neen), the conditional after "eik\xF6h\xE4n" and "would", and the
 // agent participle in -ma/-m\xE4 before "by".
 #include "rules/en_fi/chain/segment_1/chain_rules.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::enfi_chain {
 
@@ -21,69 +22,72 @@ Exit Apply_Gerund_Conditional_And_Agent_Rules(Engine& e, ChainCall& call) {
     const bool sentence_end = j + 2 >= e.SourceLast;
 
     // A long -minen noun before a noun takes the article code.
-    if (Ends(e, "01") && e.WordClass < 3 &&
+    if (Ends(e, code::Noun) && e.WordClass < cls::Verb &&
         holds([&] { return (Len(Tgt(e, i - 2)) > 7) & (LastChars(Tgt(e, i - 2), 5) == "minen"sv); }))
-        Set_Code(e, i - 2, "61");
+        Set_Code(e, i - 2, code::Article);
 
     // At the end of the sentence the noun in the genitive goes before the gerund, after a
     // possessive between them.
-    if (Ends(e, "61") && e.WordClass < 3 && sentence_end) {
+    if (Ends(e, code::Article) && e.WordClass < cls::Verb && sentence_end) {
         Make_Genitive(e);
         attempt([&] { T(e, i - 2) = Tgt(e, i) + " " + Tgt(e, i - 2); });
         e.TargetIndex -= 2;
-        assign(e.ClassCodes, [&] { return Left(e.ClassCodes, Len(e.ClassCodes) - 2) + "08"; });
+        assign(e.ClassCodes,
+               [&] { return Left(e.ClassCodes, Len(e.ClassCodes) - 2) + std::string(code::Adverbial); });
         return Exit::Done;
     }
-    if (Ends(e, "6198") && e.WordClass < 3 && sentence_end) {
+    if (Ends(e, Seq<code::Article, code::Possessive>) && e.WordClass < cls::Verb && sentence_end) {
         Make_Genitive(e);
         attempt([&] { T(e, i - 4) = Tgt(e, i - 2) + " " + Tgt(e, i) + " " + Tgt(e, i - 4); });
         e.TargetIndex -= 4;
-        assign(e.ClassCodes, [&] { return Left(e.ClassCodes, Len(e.ClassCodes) - 4) + "08"; });
+        assign(e.ClassCodes,
+               [&] { return Left(e.ClassCodes, Len(e.ClassCodes) - 4) + std::string(code::Adverbial); });
         return Exit::Done;
     }
 
     // to have done: the marker stays for the verbs after it.
-    if (j > 4 && e.WordClass == 3 && e.Tense > 0 &&
+    if (j > 4 && e.WordClass == cls::Verb && e.Tense > 0 &&
         holds([&] { return (Src(e, j - 4) == "to"sv) & (Src(e, j - 2) == "have"sv); }))
         e.PreviousEntryKey = "to have";
 
     // to have done after "saada": the -neen form in the place of "saada".
-    if (e.PreviousEntryKey == "to have"sv && i > 2 && e.WordClass == 3 && e.Tense > 0 &&
+    if (e.PreviousEntryKey == "to have"sv && i > 2 && e.WordClass == cls::Verb && e.Tense > 0 &&
         holds([&] { return Tgt(e, i - 2) == "saada"sv; })) {
         attempt([&] { Fill(e, kVerbParts, T(e, i)); });
         attempt([&] { T(e, i) = Table_Form(e, Tgt(e, i), 1) + "neen"; });
         attempt([&] { T(e, i - 2) = Tgt(e, i); });
         e.TargetIndex -= 2;
-        Set_Code(e, i, "03");
+        Set_Code(e, i, code::Verb);
         return Exit::Done;
     }
 
     // The conditional after "eik\xF6h\xE4n" and after "voisi" for "would".
-    if (e.PendingWord.empty() && e.WordClass == 3 && i > 2 && e.Tense == 0) {
+    if (e.PendingWord.empty() && e.WordClass == cls::Verb && i > 2 && e.Tense == 0) {
         if (holds([&] { return Tgt(e, i - 2) == "eik\xF6h\xE4n"sv; })) {
             attempt([&] { T(e, i - 2) = "ei"; });
             Conditional(e);
-            Append(e, "03");
+            Append(e, code::Verb);
             return Exit::Done;
         }
         if (holds([&] { return (Tgt(e, i - 2) == "voisi"sv) & (Src(e, j - 2) == "would"sv); })) {
             Conditional(e);
             attempt([&] { T(e, i - 2) = ""; });
-            Append(e, "03");
+            Append(e, code::Verb);
             return Exit::Done;
         }
     }
 
     // written by: the agent participle (kirjoittama), "by" skipped.
-    if (e.PreviousWordClass < 3 && e.WordClass == 3 && e.Tense > 0 && holds([&] { return Src(e, j + 2) == "by"sv; })) {
+    if (e.PreviousWordClass < cls::Verb && e.WordClass == cls::Verb && e.Tense > 0 &&
+        holds([&] { return Src(e, j + 2) == "by"sv; })) {
         attempt([&] { T(e, i - 1) = ", "; });
         Move_Source(e, 2);
         call.Work = holds([&] { return LastChars(word(), 1) == "a"sv; }) ? "ma" : "m\xE4";
         if (holds([&] { return InStr("aeiou\xE4\xF6y", Mid(word(), Len(word()) - 1, 1)) > 0; }))
             attempt([&] { T(e, i) = Left(Tgt(e, i), Len(Tgt(e, i)) - 1); });
         attempt([&] { T(e, i) = Tgt(e, i) + call.Work; });
-        Append(e, "61");
-        Set_Tag(e, i, "77");
+        Append(e, code::Article);
+        Set_Tag(e, i, tag::AgentParticiple);
         return Exit::Done;
     }
     return Exit::GoOn;

@@ -2,6 +2,7 @@
 // "to"/"from", number words as adjectives, the adverbial's code, numerals tagged and a plural
 // noun after a numeral or adjective in the partitive plural.
 #include "rules/en_fi/chain/segment_1/chain_rules.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::enfi_chain {
 
@@ -17,7 +18,7 @@ Exit Apply_Adverbial_Join_And_Numeral_Rules(Engine& e, ChainCall&) {
     auto word = [&]() -> const std::string& { return Tgt(e, i); };
 
     // Two adverbials in a row share one slot and one code.
-    if (Ends(e, "08") && e.WordClass == 8) {
+    if (Ends(e, code::Adverbial) && e.WordClass == cls::Adverbial) {
         attempt([&] { T(e, i - 2) = Tgt(e, i - 2) + Join_Separator(e, i - 1) + Tgt(e, i); });
         e.TargetIndex -= 2;
         return Exit::Done;
@@ -25,42 +26,44 @@ Exit Apply_Adverbial_Join_And_Numeral_Rules(Engine& e, ChainCall&) {
 
     // except of: "paitsi", the "of" skipped.
     if (holds([&] { return word() == "paitsi"sv; })) {
-        e.WordClass = 8;
+        e.WordClass = cls::Adverbial;
         if (holds([&] { return Src(e, j + 2) == "of"sv; })) Move_Source(e, 2);
     }
 
     // An object pronoun before punctuation or after an auxiliary.
     if (holds([&] { return (Src(e, j + 1) != " "sv) & InWords<kObjectPronouns>(word()); }))
         Translate_Pronoun_To_From(e);
-    if (Ends(e, "95") && holds([&] { return InWords<kObjectPronouns>(word()); })) Translate_Pronoun_To_From(e);
+    if (Ends(e, code::Auxiliary) && holds([&] { return InWords<kObjectPronouns>(word()); }))
+        Translate_Pronoun_To_From(e);
 
-    if (e.WordClass == 29 && holds([&] { return (word() == "he"sv) & (Src(e, j) == "he"sv); }))
+    if (e.WordClass == cls::Pronoun && holds([&] { return (word() == "he"sv) & (Src(e, j) == "he"sv); }))
         attempt([&] { T(e, i) = "h\xE4n"; });
 
-    if (e.WordClass < 3 && !e.CurrentEntryKey.empty() && IsNumberWord(e, e.CurrentEntryKey)) e.WordClass = 5;
+    if (e.WordClass < cls::Verb && !e.CurrentEntryKey.empty() && IsNumberWord(e, e.CurrentEntryKey))
+        e.WordClass = cls::Adjective;
 
     if (i > 1) Fill_Empty_Separator(e);
 
-    if (e.WordClass == 8) {
-        Append(e, "08");
+    if (e.WordClass == cls::Adverbial) {
+        Append(e, code::Adverbial);
         return Exit::Done;
     }
 
     // A numeral: its code and the tag the noun after it looks for.
-    if (holds([&] { return (Val(word()) > 0); }) && !Ends(e, "05")) {
-        Append(e, "05");
-        Set_Tag(e, i, "Nu");
+    if (holds([&] { return (Val(word()) > 0); }) && !Ends(e, code::Adjective)) {
+        Append(e, code::Adjective);
+        Set_Tag(e, i, tag::Numeral);
         return Exit::Done;
     }
 
     // A plural noun after a numeral or adjective: the partitive plural in the same slot, an
     // "or"/"and" after it taken along.
-    if (Ends(e, "05") && e.WordClass < 3 && e.PluralFlag > 0) {
+    if (Ends(e, code::Adjective) && e.WordClass < cls::Verb && e.PluralFlag > 0) {
         attempt([&] { Fill(e, kNominalParts, T(e, i)); });
         attempt([&] { T(e, i) = Table_Form(e, Tgt(e, i), 4); });
         attempt([&] { T(e, i - 2) = Tgt(e, i - 2) + Join_Separator(e, i - 1) + Tgt(e, i); });
         e.TargetIndex -= 2;
-        Set_Code(e, i, "01");
+        Set_Code(e, i, code::Noun);
         if (holds([&] { return Src(e, e.SourceIndex + 2) == "or"sv; })) {
             attempt([&] { T(e, i) = Tgt(e, i) + " tai"; });
             Move_Source(e, 2);

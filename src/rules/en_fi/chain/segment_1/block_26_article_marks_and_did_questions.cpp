@@ -2,6 +2,7 @@
 // from a question, codes of pronouns, possessives and adverbials, an adjective agreeing with its
 // plural noun, an agent-participle phrase put in order when its verb comes, and slot joins.
 #include "rules/en_fi/chain/segment_1/chain_rules.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::enfi_chain {
 
@@ -10,8 +11,8 @@ Exit Apply_Article_Mark_And_Did_Question_Rules(Engine& e, ChainCall& call) {
     const int& j = e.SourceIndex;
     auto word = [&]() -> const std::string& { return Tgt(e, i); };
 
-    if (e.WordClass < 3 && e.ArticledWordIndex > 0) e.ArticledWordIndex = e.SourceIndex;
-    if (e.WordClass > 2 && e.ArticledWordIndex > 0) e.ArticledWordIndex = 0;
+    if (e.WordClass < cls::Verb && e.ArticledWordIndex > 0) e.ArticledWordIndex = e.SourceIndex;
+    if (e.WordClass > cls::ProperNoun && e.ArticledWordIndex > 0) e.ArticledWordIndex = 0;
 
     // "did" in a question is dropped; the question's verb takes the past.
     if (i > 2 && holds([&] {
@@ -21,57 +22,61 @@ Exit Apply_Article_Mark_And_Did_Question_Rules(Engine& e, ChainCall& call) {
         e.TargetIndex -= 2;
         return Exit::Done;
     }
-    if (e.WordClass == 3 && e.QuestionRewindIndex > 0) {
+    if (e.WordClass == cls::Verb && e.QuestionRewindIndex > 0) {
         e.QuestionRewindIndex = 0;
         e.Tense = 1;
     }
 
-    if (e.WordClass == 29) {
-        Append(e, "29");
+    if (e.WordClass == cls::Pronoun) {
+        Append(e, code::Pronoun);
         return Exit::Done;
     }
-    if (e.WordClass == 98) {
-        Append(e, "98");
+    if (e.WordClass == cls::Possessive) {
+        Append(e, code::Possessive);
         return Exit::Done;
     }
 
     // A plural noun outside a prepositional phrase: the adjective before it agrees.
-    if (FindClassCode(e.ClassCodes, "90") == 0 && e.PluralFlag > 0 && e.WordClass < 3 &&
-        holds([&] { return e.GenitiveMarks[i] == 0; }) && !Ends(e, "98")) {
+    if (FindClassCode(e.ClassCodes, code::Preposition) == 0 && e.PluralFlag > 0 && e.WordClass < cls::Verb &&
+        holds([&] { return e.GenitiveMarks[i] == 0; }) && !Ends(e, code::Possessive)) {
         Agree_Adjective_With_Noun(e, call.Fired, Plural_Noun_Slot(e));
         if (call.Fired > 0) {
-            Append(e, "01");
+            Append(e, code::Noun);
             return Exit::Done;
         }
     }
 
-    if (j > 2 && (e.WordClass < 3 || e.WordClass == 5) && holds([&] { return InWordsLower<" a an ">(Src(e, j - 2)); }))
+    if (j > 2 && (e.WordClass < cls::Verb || e.WordClass == cls::Adjective) &&
+        holds([&] { return InWordsLower<" a an ">(Src(e, j - 2)); }))
         e.ArticledWordIndex = e.TargetIndex;
 
     // A word without a rendering stands as typed.
     if (holds([&] { return word().empty(); })) {
         attempt([&] { T(e, i) = e.CurrentSourceWord; });
-        e.WordClass = 8;
+        e.WordClass = cls::Adverbial;
     }
-    if (e.WordClass == 8 && FindClassCode(e.ClassCodes, "61") == 0) {
-        Append(e, "08");
+    if (e.WordClass == cls::Adverbial && FindClassCode(e.ClassCodes, code::Article) == 0) {
+        Append(e, code::Adverbial);
         return Exit::Done;
     }
 
     // noun, agent participle, agent, then the verb: agent, participle and noun in one slot.
-    if (Ends(e, "016101") && e.WordClass > 2 && holds([&] { return MidView(e.WordTags, i - 4, 2) == "77"sv; })) {
+    if (Ends(e, Seq<code::Noun, code::Article, code::Noun>) && e.WordClass > cls::ProperNoun &&
+        holds([&] { return MidView(e.WordTags, i - 4, 2) == tag::AgentParticiple; })) {
         attempt([&] { T(e, i - 6) = Tgt(e, i - 2) + " " + Tgt(e, i - 4) + " " + Tgt(e, i - 6); });
         attempt([&] { T(e, i - 4) = Tgt(e, i); });
         e.TargetIndex -= 4;
-        assign(e.ClassCodes, [&] { return Left(e.ClassCodes, Len(e.ClassCodes) - 6) + "08"; });
+        assign(e.ClassCodes,
+               [&] { return Left(e.ClassCodes, Len(e.ClassCodes) - 6) + std::string(code::Adverbial); });
     }
 
     // in ... juoksu asti: one "asti".
-    if (Ends(e, "9001") && holds([&] { return word() == "asti"sv; }) &&
+    if (Ends(e, Seq<code::Preposition, code::Noun>) && holds([&] { return word() == "asti"sv; }) &&
         holds([&] { return (Tgt(e, i - 4) == "in"sv) & (Tgt(e, i - 2) == "juoksu"sv); })) {
         attempt([&] { T(e, i - 4) = "asti"; });
         e.TargetIndex -= 4;
-        assign(e.ClassCodes, [&] { return Left(e.ClassCodes, Len(e.ClassCodes) - 4) + "61"; });
+        assign(e.ClassCodes,
+               [&] { return Left(e.ClassCodes, Len(e.ClassCodes) - 4) + std::string(code::Article); });
         return Exit::Done;
     }
 
@@ -79,7 +84,8 @@ Exit Apply_Article_Mark_And_Did_Question_Rules(Engine& e, ChainCall& call) {
 
     // A noun after a slot of several words joins it; the joined slot is the current word.
     // Only from the second word on: before the first slot there is no slot to join.
-    if (i > 2 && Ends(e, "01") && e.WordClass < 3 && holds([&] { return PositionOf(Src(e, j), '\'') == 0; }) &&
+    if (i > 2 && Ends(e, code::Noun) && e.WordClass < cls::Verb &&
+        holds([&] { return PositionOf(Src(e, j), '\'') == 0; }) &&
         holds([&] { return PositionOf(Tgt(e, i - 2), ' ') > 0; })) {
         attempt([&] { T(e, i - 2) = Tgt(e, i - 2) + Join_Separator(e, i - 1) + Tgt(e, i); });
         assign(e.ClassCodes, [&] { return Left(e.ClassCodes, Len(e.ClassCodes) - 2); });

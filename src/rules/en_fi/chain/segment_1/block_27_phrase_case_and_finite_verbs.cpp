@@ -2,6 +2,7 @@
 // place of "olevan", the case ending of a closed prepositional phrase, codes of word groups, and
 // the finite verb form from the tense, number and -ing requests.
 #include "rules/en_fi/chain/segment_1/chain_rules.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::enfi_chain {
 
@@ -40,13 +41,13 @@ Exit Apply_Phrase_Case_And_Finite_Verb_Rules(Engine& e, ChainCall& call) {
     const int& j = e.SourceIndex;
     auto word = [&]() -> const std::string& { return Tgt(e, i); };
 
-    if (i > 2 && e.WordClass == 5 && holds([&] { return !Trim(Tgt(e, i - 1)).empty(); })) {
-        Append(e, "05");
+    if (i > 2 && e.WordClass == cls::Adjective && holds([&] { return !Trim(Tgt(e, i - 1)).empty(); })) {
+        Append(e, code::Adjective);
         return Exit::Done;
     }
 
     // olevan + verb: the verb's own -van participle in its place (asuvan).
-    if (Ends(e, "08") && e.WordClass == 3 && e.PendingWord.empty() && e.Tense > 0 &&
+    if (Ends(e, code::Adverbial) && e.WordClass == cls::Verb && e.PendingWord.empty() && e.Tense > 0 &&
         holds([&] { return Tgt(e, i - 2) == "olevan"sv; })) {
         std::string rest;
         Split_Off_Rest(e, rest);
@@ -61,30 +62,30 @@ Exit Apply_Phrase_Case_And_Finite_Verb_Rules(Engine& e, ChainCall& call) {
 
     // A prepositional phrase is closed by a verb, a word above the adjectives or a noun at the
     // end of the sentence; a word inside it waits with "01".
-    call.Position = FindClassCode(e.ClassCodes, "90");
+    call.Position = FindClassCode(e.ClassCodes, code::Preposition);
     if (call.Position > 0) {
         const int p = call.Position;
         int end = 0;
-        if (e.WordClass == 3 || e.WordClass > 5) end = i - 2;
-        if (e.WordClass < 3 && j + 2 >= e.SourceLast) end = i;
+        if (e.WordClass == cls::Verb || e.WordClass > cls::Adjective) end = i - 2;
+        if (e.WordClass < cls::Verb && j + 2 >= e.SourceLast) end = i;
         if (end == 0) {
             if (holds([&] { return IsCapitalised(Src(e, j)); })) attempt([&] { T(e, i) = Capitalise_First(Tgt(e, i)); });
-            Append(e, "01");
+            Append(e, code::Noun);
             return Exit::Done;
         }
         Close_Prepositional_Phrase(e, p, end);
         if (end == i) return Exit::Done;
     }
 
-    if (e.WordClass == 9 || e.WordClass == 99) {
-        Append(e, "08");
+    if (e.WordClass == cls::Other || e.WordClass == cls::FixedPhrase) {
+        Append(e, code::Adverbial);
         return Exit::Done;
     }
 
-    if (i > 2 && holds([&] { return IsCapitalised(Src(e, j)); })) e.WordClass = 1;
+    if (i > 2 && holds([&] { return IsCapitalised(Src(e, j)); })) e.WordClass = cls::Noun;
 
     // The finite verb: past, perfect, passive participle, plural or -ing stem from the table.
-    if (e.WordClass == 3) {
+    if (e.WordClass == cls::Verb) {
         const std::string whole = word();
         e.ExtraText = LastChars(whole, 1) == "a"sv ? "massa" : "m\xE4ss\xE4";
         std::string rest;
@@ -99,24 +100,24 @@ Exit Apply_Phrase_Case_And_Finite_Verb_Rules(Engine& e, ChainCall& call) {
         if (call.Number > 0) {
             if (e.IngFlag == 0) e.ExtraText.clear();
             attempt([&] { T(e, i) = Table_Form(e, Tgt(e, i), call.Number) + e.ExtraText + rest; });
-            Append(e, "03");
-            if (e.Tense == 1) Set_Tag(e, i, "pt");
-            if (e.Tense == 2) Set_Tag(e, i, "pp");
+            Append(e, code::Verb);
+            if (e.Tense == 1) Set_Tag(e, i, tag::SimplePast);
+            if (e.Tense == 2) Set_Tag(e, i, tag::PastParticiple);
             return Exit::Done;
         }
         attempt([&] { T(e, i) = whole; });
     }
 
-    if (LastChars(e.ClassCodes, 1) == "8"sv && e.WordClass == 90) {
-        Append(e, "90");
+    if (LastChars(e.ClassCodes, 1) == "8"sv && e.WordClass == cls::Preposition) {
+        Append(e, code::Preposition);
         return Exit::Done;
     }
-    if (Ends(e, "03") && e.WordClass == 90) {
-        Append(e, "90");
+    if (Ends(e, code::Verb) && e.WordClass == cls::Preposition) {
+        Append(e, code::Preposition);
         return Exit::Done;
     }
-    if (Ends(e, "08") && e.WordClass == 5) {
-        Append(e, "05");
+    if (Ends(e, code::Adverbial) && e.WordClass == cls::Adjective) {
+        Append(e, code::Adjective);
         return Exit::Done;
     }
     return Exit::GoOn;

@@ -3,6 +3,7 @@
 // its noun in the partitive, a participle in the genitive before its noun, the tense kept for the
 // next word, and a few fixed word choices.
 #include "rules/en_fi/chain/segment_1/chain_rules.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::enfi_chain {
 
@@ -36,7 +37,7 @@ Exit Apply_Merge_Numeral_And_Date_Rules(Engine& e, ChainCall& call) {
     auto word = [&]() -> const std::string& { return Tgt(e, i); };
     auto no_genitive = [&](int k) { return holds([&] { return e.GenitiveMarks[k] == 0; }); };
 
-    if (i > 4 && e.WordClass == 3 && e.Tense > 1 && e.PendingWord.empty()) {
+    if (i > 4 && e.WordClass == cls::Verb && e.Tense > 1 && e.PendingWord.empty()) {
         call.Work.clear();
         for (const Rewrite& r : kPossessorAsAuxiliary)
             if (holds([&] { return (Tgt(e, i - 2) == "is"sv) & (LowerCaseIs(Tgt(e, i - 4), r.from)); })) call.Work = r.to;
@@ -49,48 +50,53 @@ Exit Apply_Merge_Numeral_And_Date_Rules(Engine& e, ChainCall& call) {
     }
 
     // A noun after an article-coded word goes before it.
-    if (Ends(e, "6101") && e.WordClass > 2 && e.PreviousPendingWord.empty()) {
+    if (Ends(e, Seq<code::Article, code::Noun>) && e.WordClass > cls::ProperNoun &&
+        e.PreviousPendingWord.empty()) {
         attempt([&] { T(e, i - 4) = Tgt(e, i - 2) + " " + Tgt(e, i - 4); });
         attempt([&] { T(e, i - 2) = ""; });
-        Set_Code(e, i - 4, "0808");
+        Set_Code(e, i - 4, Seq<code::Adverbial, code::Adverbial>);
     }
 
     // A genitive tag the word before no longer needs.
-    if (Ends(e, "01") && e.PendingWord.empty() && e.WordClass < 3 && no_genitive(i) &&
-        holds([&] { return Tag(e, i - 2) == "g1"sv; }) && no_genitive(i - 2))
-        Set_Tag(e, i - 2, "  ");
+    if (Ends(e, code::Noun) && e.PendingWord.empty() && e.WordClass < cls::Verb && no_genitive(i) &&
+        holds([&] { return Tag(e, i - 2) == tag::Genitive; }) && no_genitive(i - 2))
+        Set_Tag(e, i - 2, tag::None);
 
     // on 5 May: the day number and the month in one slot, "on" dropped.
-    if (Ends(e, "9005") && holds([&] { return InList(LCase(e.MonthDayNames), LCase(Src(e, j))); }) &&
+    if (Ends(e, Seq<code::Preposition, code::Adjective>) &&
+        holds([&] { return InList(LCase(e.MonthDayNames), LCase(Src(e, j))); }) &&
         holds([&] { return ((Val(Tgt(e, i - 2)) > 0)) & (Val(Tgt(e, i - 2)) < 32); })) {
         Join_Into_Previous(e);
-        Set_Tag(e, i, "  ");
+        Set_Tag(e, i, tag::None);
         if (holds([&] { return Tgt(e, i - 2) == "on"sv; })) attempt([&] { T(e, i - 2) = ""; });
     }
 
     // (From the second source word on: a bracket passed through before the first word gives it
     // target slots before it, and the read of the word before would fault there.)
-    if (i > 2 && j > 2 && (e.WordClass < 3 || e.WordClass == 5) &&
+    if (i > 2 && j > 2 && (e.WordClass < cls::Verb || e.WordClass == cls::Adjective) &&
         holds([&] { return (Val(Src(e, j - 2)) > 0); }))
-        Set_Tag(e, i - 2, "Nu");
+        Set_Tag(e, i - 2, tag::Numeral);
 
     // A numeral and its noun: the noun in the partitive singular in the numeral's slot.
     call.Number = 0;
-    if (i > 2 && e.WordClass < 3 && no_genitive(i) && holds([&] { return Tgt(e, i - 1) == " "sv; })) call.Number = 1;
-    if (i > 2 && e.WordClass == 5 && holds([&] { return (LastChars(word(), 2) != "ly"sv) & (Tgt(e, i - 1) == " "sv); }) &&
-        no_genitive(i))
+    if (i > 2 && e.WordClass < cls::Verb && no_genitive(i) && holds([&] { return Tgt(e, i - 1) == " "sv; }))
         call.Number = 1;
-    if (e.PendingWord.empty() && call.Number > 0 && no_genitive(i) && holds([&] { return Tag(e, i - 2) == "Nu"sv; })) {
+    if (i > 2 && e.WordClass == cls::Adjective &&
+        holds([&] { return (LastChars(word(), 2) != "ly"sv) & (Tgt(e, i - 1) == " "sv); }) && no_genitive(i))
+        call.Number = 1;
+    if (e.PendingWord.empty() && call.Number > 0 && no_genitive(i) &&
+        holds([&] { return Tag(e, i - 2) == tag::Numeral; })) {
         Make_Partitive_Singular(e);
         attempt([&] { T(e, i - 2) = Tgt(e, i - 2) + Join_Separator(e, i - 1) + Tgt(e, i); });
         e.TargetIndex -= 2;
-        Set_Code(e, i, "01");
-        Set_Tag(e, i, "  ");
+        Set_Code(e, i, code::Noun);
+        Set_Tag(e, i, tag::None);
         return Exit::Done;
     }
 
     // A past participle before its noun after a preposition: the genitive, in the noun's slot.
-    if (Ends(e, "9005") && e.WordClass < 3 && e.PendingWord.empty() && no_genitive(i) && e.PastFormIndex == 3) {
+    if (Ends(e, Seq<code::Preposition, code::Adjective>) && e.WordClass < cls::Verb &&
+        e.PendingWord.empty() && no_genitive(i) && e.PastFormIndex == 3) {
         if (holds([&] { return LastChars(Tgt(e, i - 2), 3) == "ttu"sv; }))
             attempt([&] { T(e, i - 2) = Left(Tgt(e, i - 2), Len(Tgt(e, i - 2)) - 2) + "un"; });
         if (holds([&] { return LastChars(Tgt(e, i - 2), 3) == "tty"sv; }))
@@ -101,22 +107,23 @@ Exit Apply_Merge_Numeral_And_Date_Rules(Engine& e, ChainCall& call) {
     e.PastFormIndex = e.Tense;
 
     // The subjects of a plural verb: "of" after its object is "from".
-    if (Ends(e, "0103") && e.WordClass < 3 && e.PendingWord.empty() && no_genitive(i) && e.SubjectPlural > 0 &&
-        holds([&] { return Src(e, j + 2) == "of"sv; }))
+    if (Ends(e, Seq<code::Noun, code::Verb>) && e.WordClass < cls::Verb && e.PendingWord.empty() &&
+        no_genitive(i) && e.SubjectPlural > 0 && holds([&] { return Src(e, j + 2) == "of"sv; }))
         attempt([&] { e.SourceWords[j + 2] = "from"; });
 
-    if (Ends(e, "0391") && e.WordClass != 3 && e.PendingWord.empty()) {
+    if (Ends(e, Seq<code::Verb, code::OfLink>) && e.WordClass != cls::Verb && e.PendingWord.empty()) {
         attempt([&] { T(e, i - 2) = "from"; });
-        Set_Code(e, i - 2, "90");
+        Set_Code(e, i - 2, code::Preposition);
     }
 
-    if (Ends(e, "29") && e.WordClass == 3 && holds([&] { return LowerCaseIs(Src(e, j - 2), "he"); }))
+    if (Ends(e, code::Pronoun) && e.WordClass == cls::Verb &&
+        holds([&] { return LowerCaseIs(Src(e, j - 2), "he"); }))
         attempt([&] { T(e, i - 2) = "h\xE4n"; });
-    if (i > 2 && e.WordClass == 3 && holds([&] { return Tgt(e, i - 2) == "mik\xE4"sv; }))
+    if (i > 2 && e.WordClass == cls::Verb && holds([&] { return Tgt(e, i - 2) == "mik\xE4"sv; }))
         attempt([&] { T(e, i - 2) = "joka"; });
     if (holds([&] { return Src(e, j) == "Polish"sv; })) {
         attempt([&] { T(e, i) = "puolalainen"; });
-        e.WordClass = 5;
+        e.WordClass = cls::Adjective;
     }
 
     // Where does he live?: the question needs no mark of its own.
@@ -124,7 +131,7 @@ Exit Apply_Merge_Numeral_And_Date_Rules(Engine& e, ChainCall& call) {
         holds([&] { return InWords<" do does ">(Src(e, j - 2)); }) &&
         holds([&] { return InWordsLower<" what where when which why how ">(Src(e, 1)); })) {
         attempt([&] { e.SourceWords[e.SourceLast] = ""; });
-        Set_Tag(e, i - 2, "  ");
+        Set_Tag(e, i - 2, tag::None);
     }
     return Exit::GoOn;
 }

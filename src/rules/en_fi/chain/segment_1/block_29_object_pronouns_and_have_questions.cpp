@@ -4,6 +4,7 @@
 // kept for the next word, and "onko" in yes/no questions with "have".
 #include "data/look_up.h"
 #include "rules/en_fi/chain/segment_1/chain_rules.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::enfi_chain {
 
@@ -32,7 +33,7 @@ Exit Illative_After_To_Entry(Engine& e) {
     std::string ending;
     Look_Up_Word(e, cut, ending);
     if (e.WordFound == 0) return Exit::GoOn;
-    if (e.WordClass > 2) {
+    if (e.WordClass > cls::ProperNoun) {
         e.WordFound = 0;
         e.TargetIndex -= 1;
         return Exit::GoOn;
@@ -45,7 +46,7 @@ Exit Illative_After_To_Entry(Engine& e) {
     });
     e.TargetIndex -= 1;
     Move_Source(e, 2);
-    Append(e, "08");
+    Append(e, code::Adverbial);
     return Exit::Done;
 }
 
@@ -57,7 +58,7 @@ Exit Apply_Object_Pronoun_And_Have_Question_Rules(Engine& e, ChainCall& call) {
     auto word = [&]() -> const std::string& { return Tgt(e, i); };
 
     // help me.: "auttaa minun", the pronoun skipped.
-    if (e.WordClass == 3 && holds([&] { return Src(e, j + 3) != " "sv; })) {
+    if (e.WordClass == cls::Verb && holds([&] { return Src(e, j + 3) != " "sv; })) {
         call.Work.clear();
         for (const Rewrite& r : kPronounObjects)
             if (holds([&] { return Src(e, j + 2) == r.from; })) call.Work = r.to;
@@ -67,73 +68,80 @@ Exit Apply_Object_Pronoun_And_Have_Question_Rules(Engine& e, ChainCall& call) {
         }
     }
 
-    if (Ends(e, "09") && e.WordClass == 3 && holds([&] { return Tgt(e, i - 2) == "ett\xE4"sv; }))
+    if (Ends(e, code::Other) && e.WordClass == cls::Verb &&
+        holds([&] { return Tgt(e, i - 2) == "ett\xE4"sv; }))
         attempt([&] { T(e, i - 2) = "joka"; });
-    if (Ends(e, "05") && e.WordClass == 5 && holds([&] { return Tgt(e, i - 2) == "ilman"sv; })) Set_Code(e, i - 2, "88");
+    if (Ends(e, code::Adjective) && e.WordClass == cls::Adjective &&
+        holds([&] { return Tgt(e, i - 2) == "ilman"sv; }))
+        Set_Code(e, i - 2, code::Consumed);
 
     // "as" as "kun".
     if (holds([&] { return (word() == "as"sv) & (Src(e, j + 2) == "the"sv); })) {
         attempt([&] { T(e, i) = "kun"; });
-        e.WordClass = 8;
-        Append(e, "08");
+        e.WordClass = cls::Adverbial;
+        Append(e, code::Adverbial);
         return Exit::Done;
     }
-    if (Ends(e, "01") && holds([&] { return word() == "kun"sv; })) {
-        e.WordClass = 8;
-        Append(e, "08");
+    if (Ends(e, code::Noun) && holds([&] { return word() == "kun"sv; })) {
+        e.WordClass = cls::Adverbial;
+        Append(e, code::Adverbial);
         return Exit::Done;
     }
-    if (Ends(e, "03") && holds([&] { return word() == "as"sv; })) {
-        e.WordClass = 8;
+    if (Ends(e, code::Verb) && holds([&] { return word() == "as"sv; })) {
+        e.WordClass = cls::Adverbial;
         attempt([&] { T(e, i) = "kun"; });
-        Append(e, "08");
+        Append(e, code::Adverbial);
         return Exit::Done;
     }
 
-    if (Ends(e, "0105") && e.WordClass == 3 && e.Tense == 1 && e.PendingWord.empty()) Set_Code(e, i - 2, "01");
+    if (Ends(e, Seq<code::Noun, code::Adjective>) && e.WordClass == cls::Verb && e.Tense == 1 &&
+        e.PendingWord.empty())
+        Set_Code(e, i - 2, code::Noun);
 
-    if (e.WordClass == 98 && holds([&] { return IsCapitalised(Src(e, j + 2)); })) {
-        Append(e, "98");
+    if (e.WordClass == cls::Possessive && holds([&] { return IsCapitalised(Src(e, j + 2)); })) {
+        Append(e, code::Possessive);
         return Exit::Done;
     }
 
     // is being: "tulee olemaan", "being" skipped.
-    if (e.WordClass == 95 && holds([&] { return InWords<" is are ">(word()) & (Src(e, j + 2) == "being"sv); })) {
+    if (e.WordClass == cls::Auxiliary &&
+        holds([&] { return InWords<" is are ">(word()) & (Src(e, j + 2) == "being"sv); })) {
         attempt([&] { T(e, i) = "tulee olemaan"; });
-        e.WordClass = 9;
+        e.WordClass = cls::Other;
         Move_Source(e, 2);
     }
-    if (e.WordClass == 61) {
-        Append(e, "61");
+    if (e.WordClass == cls::Article) {
+        Append(e, code::Article);
         return Exit::Done;
     }
-    if (e.WordClass == 95 && holds([&] { return InWords<" is are ">(word()); })) {
-        Append(e, "95");
+    if (e.WordClass == cls::Auxiliary && holds([&] { return InWords<" is are ">(word()); })) {
+        Append(e, code::Auxiliary);
         return Exit::Done;
     }
 
     // A sentence-initial gerund.
     if (i == 1 && holds([&] { return (LastChars(word(), 5) == "minen"sv) & (LastChars(Src(e, j), 3) == "ing"sv); })) {
-        e.ClassCodes = "01";
+        e.ClassCodes = code::Noun;
         return Exit::Done;
     }
 
     // A gerund before a noun or adjective takes the article code; a genitive -misen its base form.
-    if (Ends(e, "01") && (e.WordClass == 1 || e.WordClass == 5) && i > 3) {
-        if (holds([&] { return (Tag(e, i - 2) == "  "sv) & (LastChars(Tgt(e, i - 2), 5) == "minen"sv); }))
-            Set_Code(e, i - 2, "61");
+    if (Ends(e, code::Noun) && (e.WordClass == cls::Noun || e.WordClass == cls::Adjective) && i > 3) {
+        if (holds([&] { return (Tag(e, i - 2) == tag::None) & (LastChars(Tgt(e, i - 2), 5) == "minen"sv); }))
+            Set_Code(e, i - 2, code::Article);
         if (holds([&] { return LastChars(Tgt(e, i - 2), 5) == "misen"sv; })) {
-            Set_Code(e, i - 2, "61");
-            Set_Tag(e, i - 2, "  ");
+            Set_Code(e, i - 2, code::Article);
+            Set_Tag(e, i - 2, tag::None);
             attempt([&] { e.GenitiveMarks[i - 2] = 0; });
             attempt([&] { T(e, i - 2) = Replace(Tgt(e, i - 2), "misen", "minen"); });
         }
-        if (holds([&] { return (Tag(e, i - 2) == "  "sv) & (LastChars(Tgt(e, i - 2), 7) == "miseksi"sv); }))
-            Set_Code(e, i - 2, "61");
+        if (holds(
+                [&] { return (Tag(e, i - 2) == tag::None) & (LastChars(Tgt(e, i - 2), 7) == "miseksi"sv); }))
+            Set_Code(e, i - 2, code::Article);
     }
 
-    if (e.WordClass == 9 && FirstChars(e.CurrentEntryKey, 3) == "to "sv && holds([&] { return Src(e, j + 1) == " "sv; }) &&
-        Illative_After_To_Entry(e) == Exit::Done)
+    if (e.WordClass == cls::Other && FirstChars(e.CurrentEntryKey, 3) == "to "sv &&
+        holds([&] { return Src(e, j + 1) == " "sv; }) && Illative_After_To_Entry(e) == Exit::Done)
         return Exit::Done;
 
     e.PreviousEntryKey = e.CurrentEntryKey;
@@ -144,7 +152,7 @@ Exit Apply_Object_Pronoun_And_Have_Question_Rules(Engine& e, ChainCall& call) {
                    ((Src(e, j + 4) == "have"sv) | ((Src(e, j + 2) == "the"sv) & (Src(e, j + 6) == "have"sv)));
         })) {
         attempt([&] { T(e, i) = "onko"; });
-        Append(e, "08");
+        Append(e, code::Adverbial);
         return Exit::Done;
     }
     return Exit::GoOn;

@@ -3,6 +3,7 @@
 // adjectives after a preposition, passives and perfect participles after an auxiliary, and the
 // "of" links.
 #include "rules/en_fi/chain/segment_1/chain_rules.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::enfi_chain {
 
@@ -25,7 +26,7 @@ constexpr ConditionalPerson kConditionalPersons[] = {
 
 /// The tag of the "olisi" slot of "would" after a plural noun subject: the conditional takes the
 /// third person plural (koirat juoksisivat, koirat eivät juoksisi).
-constexpr std::string_view kPluralWouldTag = "22";
+constexpr std::string_view kPluralWouldTag = tag::Plural;
 
 /// The verb after "olisi" for "would": the conditional stem of its table (slot 7) and the
 /// ending of the subject before "would" (a pronoun, or a noun in its number); "olisi" goes, and
@@ -51,7 +52,7 @@ void Conditional_In_Person(Engine& e, bool negated) {
     std::string ending = plural_noun ? (front_vowels ? "v\xE4t" : "vat") : "";
     std::string negation = plural_noun ? "eiv\xE4t" : "ei";
     int subject = 0;
-    if (subject_slot > 0 && holds([&] { return MidView(e.ClassCodes, subject_slot, 2) == "29"sv; })) {
+    if (subject_slot > 0 && holds([&] { return MidView(e.ClassCodes, subject_slot, 2) == code::Pronoun; })) {
         for (const ConditionalPerson& p : kConditionalPersons) {
             if (subject_token < 1 || !holds([&] { return LowerCaseIs(Src(e, subject_token), p.pronoun); })) continue;
             ending = p.ending == "vat"sv && front_vowels ? "v\xE4t" : std::string(p.ending);
@@ -76,7 +77,7 @@ void Conditional_In_Person(Engine& e, bool negated) {
         e.TargetIndex -= 2;
         e.ClassCodes = word_stage::CutRight(e.ClassCodes, 2);
     }
-    Append(e, "03");
+    Append(e, code::Verb);
 }
 
 } // namespace
@@ -88,14 +89,15 @@ Exit Apply_Genitive_Phrase_Rules(Engine& e, ChainCall& call) {
 
     // Noun + "ja"/"tai": the conjunction goes into the noun's slot, which keeps its code "01"; the
     // mark between them (a closing quote, a comma, an opening bracket) stays between them.
-    if (LastCode(e) == "01"sv && holds([&] { return InWords<" ja tai ">(word()); })) {
+    if (LastCode(e) == code::Noun && holds([&] { return InWords<" ja tai ">(word()); })) {
         assign(T(e, i - 2), [&] { return Tgt(e, i - 2) + Join_Separator(e, i - 1) + word(); });
         e.TargetIndex -= 2;
         return Exit::Done;
     }
 
     // "both X and Y": "sekä", and the "and" is translated as "that" in its place.
-    if (LastCode(e) == "05"sv && e.WordClass < 3 && holds([&] { return InWords<" and or ">(Src(e, j + 2)); }) &&
+    if (LastCode(e) == code::Adjective && e.WordClass < cls::Verb &&
+        holds([&] { return InWords<" and or ">(Src(e, j + 2)); }) &&
         holds([&] { return Src(e, j - 2) == "both"sv; })) {
         attempt([&] { T(e, i - 2) = "sek\xE4"; });
         e.SourceWords.set(j + 2, "that");
@@ -109,35 +111,36 @@ Exit Apply_Genitive_Phrase_Rules(Engine& e, ChainCall& call) {
             return minen && !next.empty() && InWords<" my you us them him her it ">(next);
         })) {
         assign(T(e, i), [&] { return Replace(word(), "minen", ""); });
-        e.WordClass = 8;
+        e.WordClass = cls::Adverbial;
     }
 
     // X of Y closing a phrase: "talon katto", in the slot of X.
-    if (Ends(e, "0191") && holds([&] { return Punctuation_Follows(e) & (e.WordClass < 3); })) {
+    if (Ends(e, Seq<code::Noun, code::OfLink>) &&
+        holds([&] { return Punctuation_Follows(e) & (e.WordClass < cls::Verb); })) {
         Make_Genitive(e);
         assign(T(e, i - 4), [&] { return word() + " " + Tgt(e, i - 4); });
         e.TargetIndex -= 4;
-        assign(e.ClassCodes, [&] { return Left(e.ClassCodes, Len(e.ClassCodes) - 4) + "88"; });
+        assign(e.ClassCodes,
+               [&] { return Left(e.ClassCodes, Len(e.ClassCodes) - 4) + std::string(code::Consumed); });
         return Exit::Done;
     }
 
     // An adjective after a preposition and an adjective takes the case as a noun.
-    if (Ends(e, "9005") && e.WordClass == 5) {
-        e.WordClass = 1;
+    if (Ends(e, Seq<code::Preposition, code::Adjective>) && e.WordClass == cls::Adjective) {
+        e.WordClass = cls::Noun;
         Apply_Preposition_Case(e, call.Fired);
         if (call.Fired > 0) return Exit::Done;
     }
 
     // "tulee olemaan" + verb: the auxiliary placeholder "is".
-    if (i > 2 && e.WordClass == 3 && holds([&] { return Tgt(e, i - 2) == "tulee olemaan"sv; })) {
-        Set_Code(e, i - 2, "95");
+    if (i > 2 && e.WordClass == cls::Verb && holds([&] { return Tgt(e, i - 2) == "tulee olemaan"sv; })) {
+        Set_Code(e, i - 2, code::Auxiliary);
         attempt([&] { T(e, i - 2) = "is"; });
     }
 
     // "would" after a plural noun subject, not counted by a numeral or a word of quantity: its
     // slot keeps the subject's number for the conditional (koirat juoksisivat).
-    if (e.WordClass == 95 && e.SubjectPlural > 0 && i > 2 && Ends(e, "01") &&
-        holds([&] {
+    if (e.WordClass == cls::Auxiliary && e.SubjectPlural > 0 && i > 2 && Ends(e, code::Noun) && holds([&] {
             return (word() == "olisi"sv) & LowerCaseIs(Src(e, j), "would") & (j > 4) &&
                    !IsNumberWord(e, LCase(Src(e, j - 4))) && !(Val(Src(e, j - 4)) > 0) &&
                    !InWordsLower<kQuantityWordsBeforePlural>(Src(e, j - 4));
@@ -147,13 +150,14 @@ Exit Apply_Genitive_Phrase_Rules(Engine& e, ChainCall& call) {
     // "would" and the verb's base form: the conditional in its subject's person, "olisi" gone (I
     // would go -> menisin, she would go -> h�n menisi); "would like" is "haluaisi". "would
     // not": the negation verb in the person and the conditional stem (he eiv\xE4t tulisi).
-    if (LastCode(e) == "95"sv && e.WordClass == 3 && e.Tense == 0 && i > 2 && e.PendingWord.empty() &&
+    if (LastCode(e) == code::Auxiliary && e.WordClass == cls::Verb && e.Tense == 0 && i > 2 &&
+        e.PendingWord.empty() &&
         holds([&] { return (Tgt(e, i - 2) == "olisi"sv) & LowerCaseIs(Src(e, j - 2), "would"); })) {
         Conditional_In_Person(e, false);
         return Exit::Done;
     }
-    if (LastCode(e) == "78"sv && e.WordClass == 3 && e.Tense == 0 && i > 4 && j > 4 && e.PendingWord.empty() &&
-        holds([&] {
+    if (LastCode(e) == code::Negation && e.WordClass == cls::Verb && e.Tense == 0 && i > 4 && j > 4 &&
+        e.PendingWord.empty() && holds([&] {
             return (Tgt(e, i - 2) == "ei"sv) & (Tgt(e, i - 4) == "olisi"sv) & LowerCaseIs(Src(e, j - 2), "not") &
                    LowerCaseIs(Src(e, j - 4), "would");
         })) {
@@ -162,18 +166,18 @@ Exit Apply_Genitive_Phrase_Rules(Engine& e, ChainCall& call) {
     }
 
     // Auxiliary + verb: the passive.
-    if (LastCode(e) == "95"sv && e.WordClass == 3) {
+    if (LastCode(e) == code::Auxiliary && e.WordClass == cls::Verb) {
         Make_Finnish_Passive(e, call.Fired);
         if (call.Fired > 0) return Exit::Done;
     }
 
     // Auxiliary (or an adverb in -sti after it) + verb: the active past participle.
     call.Number = 0;
-    if (LastCode(e) == "95"sv && e.WordClass == 3) {
+    if (LastCode(e) == code::Auxiliary && e.WordClass == cls::Verb) {
         e.Tense = 2;
         call.Number = 1;
     }
-    if (LastCode(e) == "05"sv && e.WordClass == 3 && e.Tense == 1 &&
+    if (LastCode(e) == code::Adjective && e.WordClass == cls::Verb && e.Tense == 1 &&
         holds([&] { return LastChars(Tgt(e, i - 2), 3) == "sti"sv; }))
         call.Number = 1;
     if (call.Number == 1) {
@@ -196,23 +200,24 @@ Exit Apply_Genitive_Phrase_Rules(Engine& e, ChainCall& call) {
         assign(T(e, i), [&] {
             return Table_Form(e, word(), participle) + (call.Work.empty() ? "" : " " + call.Work);
         });
-        Append(e, "03");
-        Set_Tag(e, i, "pp");
+        Append(e, code::Verb);
+        Set_Tag(e, i, tag::PastParticiple);
         return Exit::Done;
     }
 
     // A -minen noun before "of" is a noun.
     if (holds([&] { return (LastChars(word(), 5) == "minen"sv) & (Src(e, j + 2) == "of"sv); })) {
-        Append(e, "01");
+        Append(e, code::Noun);
         return Exit::Done;
     }
 
     // "of" after a noun: the "of" link.
-    if (LastCode(e) == "01"sv && holds([&] { return word() == "of"sv; })) e.WordClass = 91;
+    if (LastCode(e) == code::Noun && holds([&] { return word() == "of"sv; })) e.WordClass = cls::OfLink;
 
     // An "of" that was written as a preposition before its noun is the link.
-    if (Ends(e, "0190") && e.WordClass < 3 && holds([&] { return Src(e, j - 2) == "of"sv; }))
-        Set_Code(e, i - 2, "91");
+    if (Ends(e, Seq<code::Noun, code::Preposition>) && e.WordClass < cls::Verb &&
+        holds([&] { return Src(e, j - 2) == "of"sv; }))
+        Set_Code(e, i - 2, code::OfLink);
     return Exit::GoOn;
 }
 

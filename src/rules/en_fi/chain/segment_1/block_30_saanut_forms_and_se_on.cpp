@@ -2,6 +2,7 @@
 // "se on" in two slots, -ing verbs, an adjective in -linen with its noun, the current slot kept
 // in step with the codes, "oliko", "yksi" and the preposition of a word group held back.
 #include "rules/en_fi/chain/segment_1/chain_rules.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::enfi_chain {
 
@@ -13,8 +14,12 @@ struct SaanutRow {
     std::string_view perfect;
 };
 constexpr SaanutRow kHaveHad[] = {
-    {[](const Engine& e, std::string_view) { return e.PreviousWordClass < 3 && e.SubjectPlural == 0; }, "on saanut"},
-    {[](const Engine& e, std::string_view) { return e.PreviousWordClass < 3 && e.SubjectPlural > 0; }, "ovat saaneet"},
+    {[](const Engine& e, std::string_view) {
+         return e.PreviousWordClass < cls::Verb && e.SubjectPlural == 0;
+     },
+     "on saanut"},
+    {[](const Engine& e, std::string_view) { return e.PreviousWordClass < cls::Verb && e.SubjectPlural > 0; },
+     "ovat saaneet"},
     {[](const Engine&, std::string_view s) { return s == "I"sv; }, "olen saanut"},
     {[](const Engine&, std::string_view s) { return s == "you"sv; }, "olet saanut"},
     {[](const Engine&, std::string_view s) { return s == "we"sv; }, "olemme saaneet"},
@@ -40,9 +45,9 @@ Exit Apply_Saanut_And_Se_On_Rules(Engine& e, ChainCall& call) {
         for (const SaanutRow& r : kHaveHad)
             if (holds([&] { return r.holds(e, word()); })) call.Work = r.perfect;
         if (!call.Work.empty()) {
-            e.WordClass = 8;
+            e.WordClass = cls::Adverbial;
             attempt([&] { T(e, i) = call.Work; });
-            Append(e, "03");
+            Append(e, code::Verb);
             Move_Source(e, 4);
             return Exit::Done;
         }
@@ -55,17 +60,17 @@ Exit Apply_Saanut_And_Se_On_Rules(Engine& e, ChainCall& call) {
         attempt([&] { T(e, i) = " "; });
         e.TargetIndex += 1;
         attempt([&] { T(e, i) = "on"; });
-        Append(e, "2995");
+        Append(e, Seq<code::Pronoun, code::Auxiliary>);
         return Exit::Done;
     }
 
-    if (e.WordClass == 3 && e.IngFlag > 0) {
+    if (e.WordClass == cls::Verb && e.IngFlag > 0) {
         Make_Third_Infinitive_Inessive(e, call.Fired);
         if (call.Fired > 0) return Exit::Done;
     }
 
     // An adjective in -linen before its noun: the partitive, the noun in the same slot.
-    if (Ends(e, "05") && e.PendingWord.empty() && e.WordClass < 3 &&
+    if (Ends(e, code::Adjective) && e.PendingWord.empty() && e.WordClass < cls::Verb &&
         holds([&] { return LastChars(Tgt(e, i - 2), 5) == "linen"sv; })) {
         attempt([&] {
             const std::string adjective = Tgt(e, i - 2);
@@ -83,7 +88,7 @@ Exit Apply_Saanut_And_Se_On_Rules(Engine& e, ChainCall& call) {
 
     if (i == 1 && holds([&] { return (Src(e, e.SourceLast) == "?"sv) & (LowerCaseIs(word(), "was")); })) {
         attempt([&] { T(e, i) = "oliko"; });
-        Append(e, "95");
+        Append(e, code::Auxiliary);
         return Exit::Done;
     }
 
@@ -95,19 +100,18 @@ Exit Apply_Saanut_And_Se_On_Rules(Engine& e, ChainCall& call) {
         attempt([&] { T(e, i) = call.Work; });
     }
 
-    if (holds([&] { return word() == "yksi"sv; })) e.WordClass = 5;
+    if (holds([&] { return word() == "yksi"sv; })) e.WordClass = cls::Adjective;
 
     // A word group opened by a case preposition: the preposition waits for the noun.
     call.Position = PositionOf(e.FoundHeadword, ' ');
-    if (i > 2 && e.WordClass == 9 && call.Position > 0 && !IsPostposition(e, e.FoundHeadword) &&
-        Val(Right(e.ClassCodes, 2)) > 2 &&
-        holds([&] {
+    if (i > 2 && e.WordClass == cls::Other && call.Position > 0 && !IsPostposition(e, e.FoundHeadword) &&
+        Val(Right(e.ClassCodes, 2)) > 2 && holds([&] {
             return (InStr(e.EnglishCasePrepositions, " " + Left(e.FoundHeadword, call.Position)) > 0) &
-                   (Tag(e, i - 2) != "pr"sv);
+                   (Tag(e, i - 2) != tag::Prepositional);
         })) {
         attempt([&] { e.PendingWord = Left(Tgt(e, i), call.Position - 1); });
-        Append(e, "01");
-        Set_Tag(e, i, "pr");
+        Append(e, code::Noun);
+        Set_Tag(e, i, tag::Prepositional);
         return Exit::Done;
     }
     return Exit::GoOn;

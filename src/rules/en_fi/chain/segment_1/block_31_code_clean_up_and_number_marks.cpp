@@ -3,6 +3,7 @@
 // a past verb, capitals kept, the source read again as "to" after a form of "k\xE4yd\xE4", "noin"
 // before a -minen noun and number words two slots back.
 #include "rules/en_fi/chain/segment_1/chain_rules.h"
+#include "rules/vocabulary.h"
 
 #include <algorithm>
 
@@ -16,8 +17,8 @@ Exit Apply_Code_Clean_Up_And_Number_Mark_Rules(Engine& e, ChainCall&) {
     if (i > 2) {
         // Every word coded "09" is an adverbial; a "09" across two codes is no code.
         for (int p = 1; p + 1 <= Len(e.ClassCodes); p += 2)
-            if (MidView(e.ClassCodes, p, 2) == "09"sv) Set_Code(e, p, "08");
-        if (e.WordClass == 3 && e.Tense == 1 && holds([&] {
+            if (MidView(e.ClassCodes, p, 2) == code::Other) Set_Code(e, p, code::Adverbial);
+        if (e.WordClass == cls::Verb && e.Tense == 1 && holds([&] {
                 const std::string before = Tgt(e, i - 2);
                 return (LastChars(before, 4) == " has"sv) | (LastChars(before, 4) == " had"sv) | (LastChars(before, 5) == " have"sv);
             }))
@@ -25,28 +26,29 @@ Exit Apply_Code_Clean_Up_And_Number_Mark_Rules(Engine& e, ChainCall&) {
     }
 
     if (holds([&] { return word() == "has"sv; })) {
-        Append(e, "95");
+        Append(e, code::Auxiliary);
         return Exit::Done;
     }
 
     // The word before a past verb is its subject, not a genitive.
-    if (Ends(e, "01") && e.WordClass == 3 && e.Tense == 1)
+    if (Ends(e, code::Noun) && e.WordClass == cls::Verb && e.Tense == 1)
         for (const char* mark : {"'", " of ", ":n"})
             if (holds([&] { return InStr(Tgt(e, i - 2), mark) > 0; })) {
-                Set_Tag(e, i - 2, "  ");
+                Set_Tag(e, i - 2, tag::None);
                 attempt([&] { e.GenitiveMarks[i - 2] = 0; });
             }
 
-    if (Ends(e, "03") && e.PreviousTense == 1 && e.WordClass == 3 && e.Tense == 1) e.Tense = 3;
+    if (Ends(e, code::Verb) && e.PreviousTense == 1 && e.WordClass == cls::Verb && e.Tense == 1) e.Tense = 3;
 
-    if (e.WordClass == 8 && holds([&] { return (LastChars(word(), 5) == "minen"sv) & (LastChars(Src(e, j), 3) == "ing"sv); }))
-        e.WordClass = 2;
+    if (e.WordClass == cls::Adverbial &&
+        holds([&] { return (LastChars(word(), 5) == "minen"sv) & (LastChars(Src(e, j), 3) == "ing"sv); }))
+        e.WordClass = cls::ProperNoun;
 
     // A source word without lower-case letters keeps its capitals (NATO, I).
     if (e.CurrentSourceWord == UCase(e.CurrentSourceWord)) attempt([&] { T(e, i) = UCase(Tgt(e, i)); });
 
-    if (Ends(e, "88") && e.WordClass == 5) {
-        Append(e, "05");
+    if (Ends(e, code::Consumed) && e.WordClass == cls::Adjective) {
+        Append(e, code::Adjective);
         return Exit::Done;
     }
 
@@ -58,7 +60,7 @@ Exit Apply_Code_Clean_Up_And_Number_Mark_Rules(Engine& e, ChainCall&) {
         e.ToRereadPositions.push_back(position);
         Move_Source(e, -2);
         attempt([&] { e.SourceWords[position] = "to"; });
-        Append(e, "08");
+        Append(e, code::Adverbial);
         return Exit::Done;
     }
 
@@ -66,12 +68,12 @@ Exit Apply_Code_Clean_Up_And_Number_Mark_Rules(Engine& e, ChainCall&) {
         Fill_Empty_Separator(e);
         if (holds([&] { return (Tgt(e, i - 2) == "noin"sv) & (LastChars(word(), 5) == "minen"sv); })) {
             attempt([&] { T(e, i - 2) = "from"; });
-            Set_Code(e, i - 2, "90");
+            Set_Code(e, i - 2, code::Preposition);
         }
     }
 
-    if (e.WordClass < 3 && j > 2 && holds([&] { return IsNumberWord(e, Src(e, j - 2)); })) {
-        Set_Tag(e, i - 2, "Nu");
+    if (e.WordClass < cls::Verb && j > 2 && holds([&] { return IsNumberWord(e, Src(e, j - 2)); })) {
+        Set_Tag(e, i - 2, tag::Numeral);
         e.PluralFlag = 1;
     }
     return Exit::GoOn;

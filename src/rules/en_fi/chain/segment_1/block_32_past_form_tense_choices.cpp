@@ -4,6 +4,7 @@
 // looked up again as an adjective, and the codes of "p\xE4\xE4lle" and prepositions.
 #include "rules/common/analysers_en/analysers_en.h"
 #include "rules/en_fi/chain/segment_1/chain_rules.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::enfi_chain {
 
@@ -11,7 +12,7 @@ Exit Apply_Past_Form_Tense_Rules(Engine& e, ChainCall& call) {
     const int& i = e.TargetIndex;
     const int& j = e.SourceIndex;
     auto word = [&]() -> const std::string& { return Tgt(e, i); };
-    auto simple_past = [&] { return e.WordClass == 3 && e.Tense == 1; };
+    auto simple_past = [&] { return e.WordClass == cls::Verb && e.Tense == 1; };
 
     if (simple_past() && e.PendingWord.empty() && j + 2 >= e.SourceLast) e.Tense = 2;
 
@@ -22,35 +23,38 @@ Exit Apply_Past_Form_Tense_Rules(Engine& e, ChainCall& call) {
             return as && IsCasePreposition(e, next);
         })) {
         attempt([&] { T(e, i) = "kuin"; });
-        e.WordClass = 8;
+        e.WordClass = cls::Adverbial;
     }
 
-    if (i > 2 && e.WordClass == 3 && holds([&] { return LastChars(Tgt(e, i - 2), 6) == " pakko"sv; })) {
-        Append(e, "03");
+    if (i > 2 && e.WordClass == cls::Verb &&
+        holds([&] { return LastChars(Tgt(e, i - 2), 6) == " pakko"sv; })) {
+        Append(e, code::Verb);
         return Exit::Done;
     }
 
     // A capitalised verb before a capitalised word is a name.
-    if (e.WordClass == 3 && i > 2 && holds([&] { return IsCapitalised(Src(e, j)); }) &&
+    if (e.WordClass == cls::Verb && i > 2 && holds([&] { return IsCapitalised(Src(e, j)); }) &&
         holds([&] { return IsCapitalised(Src(e, j + 2)); })) {
         attempt([&] { T(e, i) = Src(e, j); });
-        e.WordClass = 2;
+        e.WordClass = cls::ProperNoun;
     }
 
     if (holds([&] { return word() == "p\xE4\xE4lle"sv; })) {
-        Append(e, "08");
+        Append(e, code::Adverbial);
         return Exit::Done;
     }
-    if (e.WordClass == 90) {
-        Append(e, "90");
+    if (e.WordClass == cls::Preposition) {
+        Append(e, code::Preposition);
         return Exit::Done;
     }
 
-    if (Ends(e, "01") && simple_past() && e.PendingWord.empty() && holds([&] { return PositionOf(Src(e, j - 2), '\'') > 0; }))
+    if (Ends(e, code::Noun) && simple_past() && e.PendingWord.empty() &&
+        holds([&] { return PositionOf(Src(e, j - 2), '\'') > 0; }))
         e.Tense = 3;
 
     // A verb after an article: its adjective sense, when it has one (the written word).
-    if (j > 2 && e.WordClass == 3 && e.Tense == 0 && holds([&] { return InWords<" a an the ">(Src(e, j - 2)); })) {
+    if (j > 2 && e.WordClass == cls::Verb && e.Tense == 0 &&
+        holds([&] { return InWords<" a an the ">(Src(e, j - 2)); })) {
         e.WordFound = 0;
         std::string tag = ":5";
         Look_Up_Word_Of_Class(e, tag);
@@ -62,7 +66,8 @@ Exit Apply_Past_Form_Tense_Rules(Engine& e, ChainCall& call) {
         }
     }
 
-    if (Ends(e, "05") && simple_past() && holds([&] { return !InWords<" my your our their his her its ">(Src(e, j + 2)); }))
+    if (Ends(e, code::Adjective) && simple_past() &&
+        holds([&] { return !InWords<" my your our their his her its ">(Src(e, j + 2)); }))
         e.Tense = 2;
 
     // After a perfect of "olla": the passive past participle (on ollut rakennettu).
@@ -75,14 +80,14 @@ Exit Apply_Past_Form_Tense_Rules(Engine& e, ChainCall& call) {
         if (e.Tense == 3) {
             attempt([&] { Fill(e, kVerbParts, T(e, i)); });
             attempt([&] { T(e, i) = Table_Form(e, Tgt(e, i), 3); });
-            Append(e, "03");
-            Set_Tag(e, i, "pp");
+            Append(e, code::Verb);
+            Set_Tag(e, i, tag::PastParticiple);
             return Exit::Done;
         }
     }
 
     if (i > 2 && j > 2 && simple_past() && holds([&] { return Src(e, j - 2) == "being"sv; })) e.Tense = 2;
-    if (Ends(e, "61") && simple_past()) e.Tense = 3;
+    if (Ends(e, code::Article) && simple_past()) e.Tense = 3;
     return Exit::GoOn;
 }
 

@@ -3,6 +3,7 @@
 // genitive pronouns classed, the last fixed word choices and codes, a word group headed by a
 // preposition split in two, and a multiword adverbial moved before its article.
 #include "rules/en_fi/chain/segment_1/chain_rules.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::enfi_chain {
 
@@ -34,29 +35,32 @@ Exit Apply_Plural_Verb_And_Last_Word_Rules(Engine& e, ChainCall& call) {
 
     // A verb after a plural noun (its slot ends in "t"): the third person plural.
     e.ThirdPersonPluralFlag = 0;
-    if (Ends(e, "01") && e.WordClass == 3 && e.SubjectPlural > 0 && e.Tense < 2) e.ThirdPersonPluralFlag = 1;
-    if (Ends(e, "gg") && e.WordClass == 3 && e.Tense < 2) e.ThirdPersonPluralFlag = 1;
+    if (Ends(e, code::Noun) && e.WordClass == cls::Verb && e.SubjectPlural > 0 && e.Tense < 2)
+        e.ThirdPersonPluralFlag = 1;
+    if (Ends(e, code::PossessivePhrase) && e.WordClass == cls::Verb && e.Tense < 2)
+        e.ThirdPersonPluralFlag = 1;
     if (e.ThirdPersonPluralFlag > 0 && holds([&] { return LastChars(Tgt(e, i - 2), 1) == "t"sv; })) {
         Third_Person_Plural(e);
-        Append(e, "03");
+        Append(e, code::Verb);
         return Exit::Done;
     }
 
     // An adverb in -sesti: a comma after it.
-    if (e.WordClass == 5 && holds([&] { return LastChars(word(), 5) == "sesti"sv; })) {
-        Append(e, "05");
+    if (e.WordClass == cls::Adjective && holds([&] { return LastChars(word(), 5) == "sesti"sv; })) {
+        Append(e, code::Adjective);
         attempt([&] { e.SourceWords[j + 1] = ", "; });
         return Exit::Done;
     }
 
     // An untranslated capitalised word before another: a name of several words.
-    if (e.WordClass < 3 && holds([&] {
+    if (e.WordClass < cls::Verb && holds([&] {
             return Same_Lower_Case(word(), Src(e, j)) & ((Val(word()) == 0)) & IsCapitalised(Src(e, j + 2));
         }))
         Join_Proper_Name_Words(e);
 
-    if (holds([&] { return InWords<" am is are was were ">(Src(e, j)); })) e.WordClass = 95;
-    if (holds([&] { return InWords<" minun sinun meid\xE4n heid\xE4n h\xE4nen sen ">(word()); })) e.WordClass = 98;
+    if (holds([&] { return InWords<" am is are was were ">(Src(e, j)); })) e.WordClass = cls::Auxiliary;
+    if (holds([&] { return InWords<" minun sinun meid\xE4n heid\xE4n h\xE4nen sen ">(word()); }))
+        e.WordClass = cls::Possessive;
 
     // hear about: the next word is translated as "from".
     if (holds([&] { return InWordsLower<" hear hears warn read remind ">(Src(e, j)) & (Src(e, j + 2) == "about"sv); }))
@@ -64,39 +68,42 @@ Exit Apply_Plural_Verb_And_Last_Word_Rules(Engine& e, ChainCall& call) {
 
     if (holds([&] { return (word() == "sarja"sv) & (Src(e, j + 2) == "to"sv) & (Src(e, j) == "set"sv); })) {
         attempt([&] { T(e, i) = "valmis"; });
-        e.WordClass = 8;
+        e.WordClass = cls::Adverbial;
     }
     if (holds([&] { return (LowerCaseIs(word(), "tasoittaa")) & ((Val(Src(e, j + 2)) > 0)); })) {
         attempt([&] { T(e, i) = "jopa"; });
-        e.WordClass = 8;
+        e.WordClass = cls::Adverbial;
     }
     if (holds([&] { return word() == "into"sv; })) {
         attempt([&] { T(e, i) = "to"; });
-        e.WordClass = 90;
+        e.WordClass = cls::Preposition;
     }
-    if (holds([&] { return word() == "on ollut"sv; })) e.WordClass = 8;
-    if (Ends(e, "02")) Set_Code(e, i - 2, "01");
+    if (holds([&] { return word() == "on ollut"sv; })) e.WordClass = cls::Adverbial;
+    if (Ends(e, code::Name)) Set_Code(e, i - 2, code::Noun);
     if (j > 2 && holds([&] { return word() == "asua"sv; }) && holds([&] { return Src(e, j - 2) == "of"sv; })) {
         attempt([&] { T(e, i) = "el\xE4m\xE4"; });
-        e.WordClass = 1;
+        e.WordClass = cls::Noun;
     }
-    if (!Ends(e, "01") && holds([&] { return word() == "of"sv; })) {
-        e.WordClass = 90;
+    if (!Ends(e, code::Noun) && holds([&] { return word() == "of"sv; })) {
+        e.WordClass = cls::Preposition;
         attempt([&] { T(e, i) = "from"; });
     }
-    if (i > 2 && e.WordClass == 3 && e.Tense == 1 && holds([&] { return LastChars(Tgt(e, i - 2), 4) == "olla"sv; }))
+    if (i > 2 && e.WordClass == cls::Verb && e.Tense == 1 &&
+        holds([&] { return LastChars(Tgt(e, i - 2), 4) == "olla"sv; }))
         e.Tense = 3;
-    if (i > 2 && j > 2 && e.WordClass == 3 && holds([&] { return Src(e, j - 2) == "worth"sv; }))
+    if (i > 2 && j > 2 && e.WordClass == cls::Verb && holds([&] { return Src(e, j - 2) == "worth"sv; }))
         attempt([&] { T(e, i - 2) = "kannattaa"; });
 
     // A word group headed by a preposition: the preposition and the rest in two slots, cut where the
     // rendering has its blank at the headword's first blank; otherwise the group stays whole.
     call.Position = PositionOf(e.CurrentEntryKey, ' ');
-    if (call.Position > 0 && e.WordClass == 9 && !Ends(e, "90") && !Ends(e, "9001") &&
-        holds([&] { return InStr(e.EnglishCasePrepositions, " " + Left(e.CurrentEntryKey, call.Position)) > 0; })) {
+    if (call.Position > 0 && e.WordClass == cls::Other && !Ends(e, code::Preposition) &&
+        !Ends(e, Seq<code::Preposition, code::Noun>) && holds([&] {
+            return InStr(e.EnglishCasePrepositions, " " + Left(e.CurrentEntryKey, call.Position)) > 0;
+        })) {
         const int p = call.Position;
         if (holds([&] { return (Src(e, j + 1) != " "sv) | (MidView(word(), p, 1) != " "sv); })) {
-            Append(e, "08");
+            Append(e, code::Adverbial);
             return Exit::Done;
         }
         call.Work = Right(word(), Len(word()) - p);
@@ -105,22 +112,24 @@ Exit Apply_Plural_Verb_And_Last_Word_Rules(Engine& e, ChainCall& call) {
         attempt([&] { T(e, i) = " "; });
         e.TargetIndex += 1;
         attempt([&] { T(e, i) = call.Work; });
-        Append(e, "9001");
+        Append(e, Seq<code::Preposition, code::Noun>);
         return Exit::Done;
     }
 
     // A number after a preposition and a noun: a comma before it, the preposition dropped.
-    if (Ends(e, "9001") && holds([&] { return InStr("0123456789", Right(word(), 1)) > 0; })) {
-        Set_Code(e, i - 2, "08");
+    if (Ends(e, Seq<code::Preposition, code::Noun>) &&
+        holds([&] { return InStr("0123456789", Right(word(), 1)) > 0; })) {
+        Set_Code(e, i - 2, code::Adverbial);
         attempt([&] { T(e, i - 1) = ", "; });
         attempt([&] { T(e, i - 4) = ""; });
     }
 
     // A multiword adverbial after an article goes before it, in its slot.
-    if (Ends(e, "61") && e.WordClass == 8 && holds([&] { return PositionOf(word(), ' ') > 0; })) {
+    if (Ends(e, code::Article) && e.WordClass == cls::Adverbial &&
+        holds([&] { return PositionOf(word(), ' ') > 0; })) {
         attempt([&] { T(e, i - 2) = Tgt(e, i) + " " + Tgt(e, i - 2); });
         e.TargetIndex -= 2;
-        Set_Code(e, i, "08");
+        Set_Code(e, i, code::Adverbial);
         return Exit::Done;
     }
     return Exit::GoOn;

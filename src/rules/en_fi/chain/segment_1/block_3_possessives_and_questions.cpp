@@ -3,6 +3,7 @@
 // a question, and the word state put in order for the rules after them.
 #include "rules/en_fi/chain/segment_1/chain_rules.h"
 #include "rules/en_fi/forms/forms_rules.h"
+#include "rules/vocabulary.h"
 
 #include <array>
 #include <string_view>
@@ -39,37 +40,39 @@ Exit Apply_Possessive_And_Question_Rules(Engine& e, ChainCall& call) {
     if (holds([&] {
             return (word() == "h\xE4n"sv) & !LCaseEquals(Src(e, j), "he") & !LCaseEquals(Src(e, j), "she");
         }))
-        e.WordClass = 98;
+        e.WordClass = cls::Possessive;
 
     // A possessive after an article-like word: its genitive pronoun, joined before that word
     // when the clause ends here.
-    if (LastCode(e) == "61"sv && e.WordClass == 98) {
+    if (LastCode(e) == code::Article && e.WordClass == cls::Possessive) {
         for (const Rewrite& r : kPossessivePronouns)
             if (holds([&] { return word() == r.from; })) attempt([&] { T(e, i) = std::string(r.to); });
         if (holds([&] { return Punctuation_Follows(e); })) {
             assign(T(e, i - 2), [&] { return word() + " " + Tgt(e, i - 2); });
             e.TargetIndex -= 2;
-            Set_Code(e, i, "88");
+            Set_Code(e, i, code::Consumed);
             return Exit::Done;
         }
-        Append(e, "01");
+        Append(e, code::Noun);
         return Exit::Done;
     }
 
     // "yli" + possessive: the possessive in the place of "yli", then a "from" placeholder.
-    if (i > 2 && e.WordClass == 98 && holds([&] { return Tgt(e, i - 2) == "yli"sv; })) {
+    if (i > 2 && e.WordClass == cls::Possessive && holds([&] { return Tgt(e, i - 2) == "yli"sv; })) {
         assign(T(e, i - 2), [&] { return word(); });
         attempt([&] { T(e, i) = "from"; });
-        Set_Code(e, i - 2, "88");
-        Append(e, "90");
+        Set_Code(e, i - 2, code::Consumed);
+        Append(e, code::Preposition);
         return Exit::Done;
     }
 
     // A noun after an "of" link, before "and"/"or": its genitive, and the conjunction joined.
     call.Work.clear();
-    if (LastCode(e) == "91"sv && e.WordClass < 3 && holds([&] { return Src(e, j + 2) == "and"sv; }))
+    if (LastCode(e) == code::OfLink && e.WordClass < cls::Verb &&
+        holds([&] { return Src(e, j + 2) == "and"sv; }))
         call.Work = "ja";
-    if (LastCode(e) == "91"sv && e.WordClass < 3 && holds([&] { return Src(e, j + 2) == "or"sv; }))
+    if (LastCode(e) == code::OfLink && e.WordClass < cls::Verb &&
+        holds([&] { return Src(e, j + 2) == "or"sv; }))
         call.Work = "tai";
     if (!call.Work.empty()) {
         Fill(e, kNominalParts, T(e, i));
@@ -94,11 +97,13 @@ Exit Apply_Possessive_And_Question_Rules(Engine& e, ChainCall& call) {
     // A subject pronoun, its emptied be-form and an -ing verb: the verb takes the pronoun's person
     // with the finite verbs (they are eating -> he syövät, not the singular "syö"); the
     // be-form's number is no -s form.
-    const bool after_pronoun = Ends(e, "2988") && j > 2 && holds([&] { return InWords<" are ">(Src(e, j - 2)); });
-    if (after_pronoun && LastChars(e.CurrentSourceWord, 3) == "ing"sv && e.WordClass == 3) e.PluralFlag = 0;
+    const bool after_pronoun = Ends(e, Seq<code::Pronoun, code::Consumed>) && j > 2 &&
+                               holds([&] { return InWords<" are ">(Src(e, j - 2)); });
+    if (after_pronoun && LastChars(e.CurrentSourceWord, 3) == "ing"sv && e.WordClass == cls::Verb)
+        e.PluralFlag = 0;
     // is/are + -ing: the present in the third person of the be-form's number (the dog is running
     // -> koira juoksee, the dogs are running -> koirat juoksevat), and the auxiliary's slot emptied.
-    if (!after_pronoun && LastChars(e.CurrentSourceWord, 3) == "ing"sv && i > 2 && e.WordClass == 3 &&
+    if (!after_pronoun && LastChars(e.CurrentSourceWord, 3) == "ing"sv && i > 2 && e.WordClass == cls::Verb &&
         holds([&] { return InWords<" is are ">(Src(e, j - 2)); })) {
         const bool are = holds([&] { return Src(e, j - 2) == "are"sv; });
         const bool front_vowels = holds([&] { return LastChars(word(), 1) == "\xE4"sv; });
@@ -111,7 +116,7 @@ Exit Apply_Possessive_And_Question_Rules(Engine& e, ChainCall& call) {
         else
             assign(T(e, i), [&] { return Table_Form(e, word(), 1); });
         attempt([&] { T(e, i - 2) = ""; });
-        Append(e, "03");
+        Append(e, code::Verb);
         return Exit::Done;
     }
 
@@ -137,14 +142,14 @@ Exit Apply_Possessive_And_Question_Rules(Engine& e, ChainCall& call) {
     // "do"/"did" of a question: the question auxiliary's code, past or present. "did" is past
     // also when the dictionary gave its form with no tense.
     if (holds([&] { return (word() == "tehd\xE4"sv) & (Src(e, e.SourceLast) == "?"sv); })) {
-        Append(e, e.Tense == 1 || LCaseEquals(Src(e, j), "did") ? "dd" : "do");
+        Append(e, e.Tense == 1 || LCaseEquals(Src(e, j), "did") ? code::PastQuestion : code::PresentQuestion);
         return Exit::Done;
     }
 
     // The word state in order: names as nouns, no class as an adverbial, the word on its odd slot.
-    if (e.WordClass == 2) e.WordClass = 1;
+    if (e.WordClass == cls::ProperNoun) e.WordClass = cls::Noun;
     if (i == 1) e.QuestionRewindIndex = 0;
-    if (e.WordClass == 0) e.WordClass = 8;
+    if (e.WordClass == cls::None) e.WordClass = cls::Adverbial;
     if (i == 0) {
         e.TargetIndex = 1;
         attempt([&] { T(e, 1) = Tgt(e, 0); });

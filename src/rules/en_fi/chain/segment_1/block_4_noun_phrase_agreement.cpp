@@ -3,6 +3,7 @@
 // tags, prepositions absorbed by their noun, the codes of prepositions and possessives, the
 // question suffix of a do-question's verb and the participle after "to have" as "saada".
 #include "rules/en_fi/chain/segment_1/chain_rules.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::enfi_chain {
 
@@ -11,13 +12,13 @@ namespace {
 /// The first place where a preposition stands directly before its noun: the preposition's slot,
 /// matched at code boundaries only; 0 when there is none.
 int Preposition_Before_Noun(const Engine& e) {
-    return FindClassCode(e.ClassCodes, "9001");
+    return FindClassCode(e.ClassCodes, Seq<code::Preposition, code::Noun>);
 }
 
 /// The preposition at `slot` has been taken into its noun's case: its slot empty, its code "88".
 void Absorb_Preposition(Engine& e, int slot) {
     attempt([&] { T(e, slot) = ""; });
-    Set_Code(e, slot, "88");
+    Set_Code(e, slot, code::Consumed);
 }
 
 } // namespace
@@ -28,7 +29,7 @@ Exit Apply_Noun_Phrase_Agreement_Rules(Engine& e, ChainCall& call) {
     auto word = [&]() -> const std::string& { return Tgt(e, i); };
 
     // X of Y of Z: the genitive of Z before Y, the second "of" and Z's own slot emptied.
-    if (Ends(e, "01910191") && e.WordClass < 3) {
+    if (Ends(e, Seq<code::Noun, code::OfLink, code::Noun, code::OfLink>) && e.WordClass < cls::Verb) {
         Agree_Noun_And_Noun(e, call.Fired);
         Make_Genitive(e);
         assign(T(e, i - 4), [&] { return word() + " " + Tgt(e, i - 4); });
@@ -38,20 +39,22 @@ Exit Apply_Noun_Phrase_Agreement_Rules(Engine& e, ChainCall& call) {
     }
 
     // The noun after "X of": a plural one tagged, both recorded as nouns.
-    if (Ends(e, "0191") && e.WordClass < 3) {
-        if (e.PluralFlag > 0) Set_Tag(e, i, "pl");
-        Append(e, "01");
+    if (Ends(e, Seq<code::Noun, code::OfLink>) && e.WordClass < cls::Verb) {
+        if (e.PluralFlag > 0) Set_Tag(e, i, tag::PluralAfterOf);
+        Append(e, code::Noun);
         return Exit::Done;
     }
 
     // A second "of": X of Y of.
-    if (Ends(e, "019101") && e.WordClass == 91 && holds([&] { return Src(e, j) == "of"sv; })) {
-        Append(e, "91");
+    if (Ends(e, Seq<code::Noun, code::OfLink, code::Noun>) && e.WordClass == cls::OfLink &&
+        holds([&] { return Src(e, j) == "of"sv; })) {
+        Append(e, code::OfLink);
         return Exit::Done;
     }
 
     // A -minen noun after a noun and an auxiliary.
-    if (Ends(e, "0195") && holds([&] { return LastChars(word(), 5) == "minen"sv; }) && e.WordClass < 3) {
+    if (Ends(e, Seq<code::Noun, code::Auxiliary>) &&
+        holds([&] { return LastChars(word(), 5) == "minen"sv; }) && e.WordClass < cls::Verb) {
         e.IngFlag = 1;
         Translate_Have(e, call.Fired);
         if (call.Fired > 0) return Exit::Done;
@@ -59,21 +62,23 @@ Exit Apply_Noun_Phrase_Agreement_Rules(Engine& e, ChainCall& call) {
 
     // X of Y before punctuation, or a word of another class after it: the nouns agree.
     call.Number = 0;
-    if (Ends(e, "019101") && holds([&] { return Punctuation_Follows(e); })) call.Number = 1;
-    if (Ends(e, "019101") && e.WordClass > 2) call.Number = 1;
+    if (Ends(e, Seq<code::Noun, code::OfLink, code::Noun>) && holds([&] { return Punctuation_Follows(e); }))
+        call.Number = 1;
+    if (Ends(e, Seq<code::Noun, code::OfLink, code::Noun>) && e.WordClass > cls::ProperNoun) call.Number = 1;
     if (call.Number > 0) {
         Agree_Noun_And_Noun(e, call.Fired);
         if (call.Fired > 0) return Exit::Done;
     }
 
     // X of Y before an article.
-    if (Ends(e, "019101") && holds([&] { return InWords<" a an the ">(Src(e, j + 2)); })) {
+    if (Ends(e, Seq<code::Noun, code::OfLink, code::Noun>) &&
+        holds([&] { return InWords<" a an the ">(Src(e, j + 2)); })) {
         Agree_Noun_And_Noun(e, call.Fired);
         if (call.Fired > 0) return Exit::Done;
     }
 
     // A noun after "X of" and an adjective.
-    if (Ends(e, "019105") && e.WordClass < 3) {
+    if (Ends(e, Seq<code::Noun, code::OfLink, code::Adjective>) && e.WordClass < cls::Verb) {
         Agree_Noun_And_Noun(e, call.Fired);
         if (call.Fired > 0) return Exit::Done;
     }
@@ -92,39 +97,39 @@ Exit Apply_Noun_Phrase_Agreement_Rules(Engine& e, ChainCall& call) {
     if (holds([&] { return word() == "his"sv; })) attempt([&] { T(e, i) = "h\xE4nen"; });
     if (holds([&] { return (word() == "is"sv) & (Src(e, j) == "on"sv); })) {
         attempt([&] { T(e, i) = "on"; });
-        e.WordClass = 90;
+        e.WordClass = cls::Preposition;
     }
     if (holds([&] { return word() == "with"sv; })) {
         attempt([&] { T(e, i) = "kanssa"; });
-        e.WordClass = 61;
+        e.WordClass = cls::Article;
     }
     if (call.Number > 0) {
         assign(T(e, i), [&] { return Left(word(), Len(word()) - call.Number); });
-        Append(e, "88");
+        Append(e, code::Consumed);
         e.TargetIndex += 1;
         attempt([&] { T(e, i) = " "; });
         e.TargetIndex += 1;
         attempt([&] { T(e, i) = call.Work; });
-        e.WordClass = 95;
+        e.WordClass = cls::Auxiliary;
     }
 
     // A past verb joined to a participle: has taken and given.
-    if (i > 4 && e.Tense == 1 && e.WordClass == 3 &&
-        holds([&] { return InWords<" ja tai ">(Tgt(e, i - 2)) & (Tag(e, i - 4) == "pp"sv); }))
+    if (i > 4 && e.Tense == 1 && e.WordClass == cls::Verb &&
+        holds([&] { return InWords<" ja tai ">(Tgt(e, i - 2)) & (Tag(e, i - 4) == tag::PastParticiple); }))
         e.Tense = 2;
 
     // Verb tags: past, participle.
-    if (e.WordClass == 3 && e.Tense == 1) Set_Tag(e, i, "pt");
-    if (e.WordClass == 3 && e.Tense > 1) Set_Tag(e, i, "pp");
+    if (e.WordClass == cls::Verb && e.Tense == 1) Set_Tag(e, i, tag::SimplePast);
+    if (e.WordClass == cls::Verb && e.Tense > 1) Set_Tag(e, i, tag::PastParticiple);
 
     // A dictionary phrase that opens with a preposition ("in front of") takes the place of the
     // first preposition before a noun.
-    if (PositionOf(e.CurrentSourceWord, ' ') > 0 && e.WordClass == 9) {
+    if (PositionOf(e.CurrentSourceWord, ' ') > 0 && e.WordClass == cls::Other) {
         call.Position = PositionOf(e.CurrentSourceWord, ' ');
         if (InStr(e.EnglishCasePrepositions, " " + Left(e.CurrentSourceWord, call.Position)) > 0) {
             call.Position = Preposition_Before_Noun(e);
             if (call.Position > 0) Absorb_Preposition(e, call.Position);
-            Append(e, "88");
+            Append(e, code::Consumed);
             return Exit::Done;
         }
     }
@@ -132,29 +137,30 @@ Exit Apply_Noun_Phrase_Agreement_Rules(Engine& e, ChainCall& call) {
     // A preposition, or a word that is neither noun nor adjective, after a preposition and its
     // noun: that preposition is in its noun's case ending now.
     call.Position = Preposition_Before_Noun(e);
-    if (e.WordClass == 90 && call.Position > 0) Absorb_Preposition(e, call.Position);
-    if (e.WordClass > 2 && e.WordClass != 5 && call.Position > 0) Absorb_Preposition(e, call.Position);
+    if (e.WordClass == cls::Preposition && call.Position > 0) Absorb_Preposition(e, call.Position);
+    if (e.WordClass > cls::ProperNoun && e.WordClass != cls::Adjective && call.Position > 0)
+        Absorb_Preposition(e, call.Position);
 
     // Prepositions and possessives record their codes.
-    if (e.WordClass == 90) {
-        Append(e, "90");
+    if (e.WordClass == cls::Preposition) {
+        Append(e, code::Preposition);
         return Exit::Done;
     }
-    if (e.WordClass == 98) {
-        Append(e, "98");
+    if (e.WordClass == cls::Possessive) {
+        Append(e, code::Possessive);
         return Exit::Done;
     }
 
     // The verb of a do-question takes the question suffix.
     call.Position = PositionOf(e.ClassCodes, 'd');
-    if (call.Position > 0 && i > 3 && e.WordClass == 3 &&
+    if (call.Position > 0 && i > 3 && e.WordClass == cls::Verb &&
         holds([&] { return Src(e, e.SourceLast) == "?"sv; })) {
         Make_Question_Person_Suffix(e, call.Fired);
         if (call.Fired > 0) return Exit::Done;
     }
 
     // "to have" as "saada" + participle: the participle in -een takes its slot (tehneen).
-    if (i > 2 && e.WordClass == 3 && e.Tense > 0) {
+    if (i > 2 && e.WordClass == cls::Verb && e.Tense > 0) {
         call.Number = 0;
         if (holds([&] { return (Src(e, j - 2) == "to have"sv) & (Tgt(e, i - 2) == "saada"sv); })) call.Number = 2;
         if (call.Number > 0) {

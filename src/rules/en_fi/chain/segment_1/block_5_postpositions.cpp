@@ -2,6 +2,7 @@
 // possessive after a preposition or before the last word, a noun before a postposition, a
 // postposition or article phrase with "and"/"or", and a -minen noun after an auxiliary.
 #include "rules/en_fi/chain/segment_1/chain_rules.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::enfi_chain {
 
@@ -12,18 +13,20 @@ Exit Apply_Postposition_Rules(Engine& e, ChainCall& call) {
 
     // A noun closing a phrase after a preposition takes its case. The flag is not tested: a set
     // flag ends the word at the next builder that does not clear it.
-    if (Ends(e, "90") && holds([&] { return Punctuation_Follows(e) & (e.WordClass < 3); })) {
+    if (Ends(e, code::Preposition) &&
+        holds([&] { return Punctuation_Follows(e) & (e.WordClass < cls::Verb); })) {
         Apply_Preposition_Case(e, call.Fired);
         // A place closing a clause of something being there ("There is a cat in the garden")
         // goes first, before "on"/"oli": Puutarhassa on kissa., Ovella oli mies. Only the one
         // place phrase of the clause moves: an earlier phrase keeps the order as it stands.
         const std::string before_place = Left(e.ClassCodes, i - 3);
-        if (call.Fired > 0 && i > 4 && Is_Existential_Clause(e) && FindClassCode(before_place, "88") == 0 &&
-            FindClassCode(before_place, "90") == 0 &&
-            holds([&] {
+        if (call.Fired > 0 && i > 4 && Is_Existential_Clause(e) &&
+            FindClassCode(before_place, code::Consumed) == 0 &&
+            FindClassCode(before_place, code::Preposition) == 0 && holds([&] {
                 // "on"/"oli", alone or with a word joined after it (on paljon)
                 const std::string_view first = Tgt(e, 1);
-                return InWords<" on oli ">(first.substr(0, first.find(' '))) & (MidView(e.ClassCodes, i - 2, 2) == "88"sv);
+                return InWords<" on oli ">(first.substr(0, first.find(' '))) &
+                       (MidView(e.ClassCodes, i - 2, 2) == code::Consumed);
             })) {
             attempt([&] { T(e, 1) = Tgt(e, i) + " " + Tgt(e, 1); });
             attempt([&] { T(e, i) = ""; });
@@ -35,24 +38,24 @@ Exit Apply_Postposition_Rules(Engine& e, ChainCall& call) {
     }
 
     // "to" + verb: the third infinitive illative.
-    if (Ends(e, "90") && e.PendingWord.empty() && e.WordClass == 3 && e.Tense == 0 &&
+    if (Ends(e, code::Preposition) && e.PendingWord.empty() && e.WordClass == cls::Verb && e.Tense == 0 &&
         holds([&] { return Tgt(e, i - 2) == "to"sv; })) {
         Make_Third_Infinitive_Illative(e, call.Fired);
         if (call.Fired > 0) return Exit::Done;
     }
 
     // A possessive after a preposition: in the preposition's case, with its suffix.
-    if (Ends(e, "9098")) {
+    if (Ends(e, Seq<code::Preposition, code::Possessive>)) {
         Attach_Possessive_In_Phrase(e, call.Fired);
         if (call.Fired > 0) return Exit::Done;
     }
-    if (Ends(e, "909801")) {
+    if (Ends(e, Seq<code::Preposition, code::Possessive, code::Noun>)) {
         Attach_Possessive_In_Phrase(e, call.Fired);
         if (call.Fired > 0) return Exit::Done;
     }
 
     // A possessive before the last word of the sentence: the noun takes the suffix.
-    if (Ends(e, "98") && e.WordClass < 3 && e.SourceIndex + 2 >= e.SourceLast) {
+    if (Ends(e, code::Possessive) && e.WordClass < cls::Verb && e.SourceIndex + 2 >= e.SourceLast) {
         Attach_Possessive_Suffix(e, call.Fired);
         if (call.Fired > 0) return Exit::Done;
     }
@@ -61,7 +64,8 @@ Exit Apply_Postposition_Rules(Engine& e, ChainCall& call) {
     // own rules complete the verb (Minun veljeni tekee, Minun autoni on). The subject takes the
     // form of the nominative, which is one in both numbers (veljeni: my brother, my brothers), and
     // the verb's number stays the verb's.
-    if (Ends(e, "9801") && (e.WordClass == 3 || e.WordClass == 95)) {
+    if (Ends(e, Seq<code::Possessive, code::Noun>) &&
+        (e.WordClass == cls::Verb || e.WordClass == cls::Auxiliary)) {
         const int verb_plural = e.PluralFlag, subject_plural = e.SubjectPlural;
         e.PluralFlag = 0;
         e.SubjectPlural = 0;
@@ -71,24 +75,26 @@ Exit Apply_Postposition_Rules(Engine& e, ChainCall& call) {
     }
 
     // A noun closing its phrase after a postposition: its genitive before the postposition.
-    if (Ends(e, "61") && holds([&] { return Punctuation_Follows(e); })) {
+    if (Ends(e, code::Article) && holds([&] { return Punctuation_Follows(e); })) {
         Make_Genitive(e);
         assign(T(e, i - 2), [&] { return word() + " " + Tgt(e, i - 2); });
         e.TargetIndex -= 2;
-        Set_Code(e, i, "88");
+        Set_Code(e, i, code::Consumed);
         return Exit::Done;
     }
 
     // A postposition before its noun, a verb or adjective following: the two slots change places.
-    if (Ends(e, "6101") && e.WordClass > 2) {
+    if (Ends(e, Seq<code::Article, code::Noun>) && e.WordClass > cls::ProperNoun) {
         assign(call.Work, [&] { return Tgt(e, i - 2); });
         assign(T(e, i - 2), [&] { return Tgt(e, i - 4); });
         assign(T(e, i - 4), [&] { return call.Work; });
-        Set_Code(e, i - 4, "8888");
+        Set_Code(e, i - 4, Seq<code::Consumed, code::Consumed>);
     }
 
     // A noun after a postposition or article, with "and"/"or": the genitive and the conjunction.
-    if ((Ends(e, "61") || Ends(e, "6101") || Ends(e, "6105")) && e.PendingWord.empty() && e.WordClass < 3) {
+    if ((Ends(e, code::Article) || Ends(e, Seq<code::Article, code::Noun>) ||
+         Ends(e, Seq<code::Article, code::Adjective>)) &&
+        e.PendingWord.empty() && e.WordClass < cls::Verb) {
         if (holds([&] { return InWords<" and or ">(Src(e, j + 2)); })) Translate_And_Or_Phrase(e);
         Make_Genitive(e);
         if (holds([&] { return Src(e, j + 2) == "and"sv; })) {
@@ -99,24 +105,25 @@ Exit Apply_Postposition_Rules(Engine& e, ChainCall& call) {
             assign(T(e, i), [&] { return word() + " tai"; });
             e.SourceIndex += 2;
         }
-        if (Ends(e, "6101") || Ends(e, "6105")) {
+        if (Ends(e, Seq<code::Article, code::Noun>) || Ends(e, Seq<code::Article, code::Adjective>)) {
             assign(T(e, i - 2), [&] { return Tgt(e, i - 2) + Join_Separator(e, i - 1) + word(); });
             e.TargetIndex -= 2;
-            Set_Code(e, i, "01");
+            Set_Code(e, i, code::Noun);
         }
         if (holds([&] { return Src(e, j + 1) == " "sv; })) return Exit::Done;
         assign(T(e, i), [&] { return word() + " " + Tgt(e, i - 2); });
-        Set_Code(e, i - 2, "88");
+        Set_Code(e, i - 2, code::Consumed);
         attempt([&] { T(e, i - 2) = ""; });
         return Exit::Done;
     }
 
     // Auxiliary + -minen noun: the third infinitive inessive (laulaminen -> laulamassa).
-    if (Ends(e, "0195") && holds([&] { return LastChars(word(), 5) == "minen"sv; })) {
+    if (Ends(e, Seq<code::Noun, code::Auxiliary>) &&
+        holds([&] { return LastChars(word(), 5) == "minen"sv; })) {
         assign(T(e, i), [&] { return Left(word(), Len(word()) - 5); });
         assign(call.Work, [&] { return Right(word(), 1); });
         assign(T(e, i), [&] { return word() + "m" + call.Work + "ss" + call.Work; });
-        Append(e, "88");
+        Append(e, code::Consumed);
         return Exit::Done;
     }
     return Exit::GoOn;

@@ -3,6 +3,7 @@
 // genitives, participles after a possessive, classes from the postposition and preposition lists,
 // a negative imperative in a that-clause, and the tense adjustments before the verb forms.
 #include "rules/en_fi/chain/segment_1/chain_rules.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::enfi_chain {
 
@@ -19,27 +20,27 @@ Exit Apply_Auxiliary_And_Tense_Rules(Engine& e, ChainCall& call) {
     // An auxiliary after the first word: its code.
     if (i > 2) {
         if (holds([&] { return InWords<" is are am was were has have had ">(word()); })) {
-            Append(e, "95");
+            Append(e, code::Auxiliary);
             return Exit::Done;
         }
         if (holds([&] { return InStarWords<"*on ollut*ovat olleet*oleva*">(word()); })) {
-            Append(e, "95");
+            Append(e, code::Auxiliary);
             return Exit::Done;
         }
     }
 
     // A verb after a Finnish auxiliary: the auxiliary's code.
-    if (i > 2 && e.WordClass == 3) {
-        if (holds([&] { return Tgt(e, i - 2) == "tulee olemaan"sv; })) Set_Code(e, i - 2, "95");
-        if (holds([&] { return Tgt(e, i - 2) == "ole"sv; })) Set_Code(e, i - 2, "95");
+    if (i > 2 && e.WordClass == cls::Verb) {
+        if (holds([&] { return Tgt(e, i - 2) == "tulee olemaan"sv; })) Set_Code(e, i - 2, code::Auxiliary);
+        if (holds([&] { return Tgt(e, i - 2) == "ole"sv; })) Set_Code(e, i - 2, code::Auxiliary);
         if (holds([&] { return Src(e, j - 2) == "oleva"sv; })) {
             attempt([&] { T(e, i - 2) = "was"; });
-            Set_Code(e, i - 2, "95");
+            Set_Code(e, i - 2, code::Auxiliary);
         }
     }
 
     // A verb: the finite form after its auxiliary, pronoun or "to".
-    if (e.WordClass == 3) {
+    if (e.WordClass == cls::Verb) {
         Translate_Have(e, call.Fired);
         if (call.Fired > 0) return Exit::Done;
     }
@@ -57,26 +58,26 @@ Exit Apply_Auxiliary_And_Tense_Rules(Engine& e, ChainCall& call) {
 
     // A conjunction left untranslated.
     if (holds([&] { return InWords<" and or ">(word()); })) {
-        Append(e, "08");
+        Append(e, code::Adverbial);
         return Exit::Done;
     }
 
     // A past verb after a possessive: the passive past participle as an adjective.
-    if (Ends(e, "98") && e.WordClass == 3 && e.PendingWord.empty() && e.Tense == 1) {
+    if (Ends(e, code::Possessive) && e.WordClass == cls::Verb && e.PendingWord.empty() && e.Tense == 1) {
         Fill(e, kVerbParts, T(e, i));
         assign(T(e, i), [&] { return Table_Form(e, word(), 3); });
-        Append(e, "05");
+        Append(e, code::Adjective);
         return Exit::Done;
     }
 
     // The "of" link.
-    if (e.WordClass == 91) {
-        Append(e, "91");
+    if (e.WordClass == cls::OfLink) {
+        Append(e, code::OfLink);
         return Exit::Done;
     }
 
     // "älkää" + verb after "että": "ettei" in the place of "että".
-    if (i > 2 && e.ThatConjunctionIndex > 0 && e.WordClass == 3 &&
+    if (i > 2 && e.ThatConjunctionIndex > 0 && e.WordClass == cls::Verb &&
         holds([&] { return Tgt(e, i - 2) == "\xE4lk\xE4\xE4"sv; })) {
         e.TargetWords.set(e.ThatConjunctionIndex, "ettei");
         attempt([&] { T(e, i - 2) = ""; });
@@ -84,13 +85,13 @@ Exit Apply_Auxiliary_And_Tense_Rules(Engine& e, ChainCall& call) {
     }
 
     // Postpositions and prepositions by their lists.
-    if (holds([&] { return IsPostposition(e, word()); })) e.WordClass = 61;
-    if (holds([&] { return IsCasePreposition(e, word()); })) e.WordClass = 90;
+    if (holds([&] { return IsPostposition(e, word()); })) e.WordClass = cls::Article;
+    if (holds([&] { return IsCasePreposition(e, word()); })) e.WordClass = cls::Preposition;
 
     // "on" rendered as "is" is the preposition.
     if (holds([&] { return (word() == "is"sv) & (Src(e, j) == "on"sv); })) {
         set_word("on");
-        e.WordClass = 90;
+        e.WordClass = cls::Preposition;
     }
 
     // The next word repeats this translation: the driver skips it. A word past the sentence's
@@ -100,18 +101,18 @@ Exit Apply_Auxiliary_And_Tense_Rules(Engine& e, ChainCall& call) {
         e.SourceIndex += 2;
 
     // A rendering that opens with "on" is an adverbial.
-    if (holds([&] { return FirstChars(word(), 3) == "on "sv; })) e.WordClass = 8;
+    if (holds([&] { return FirstChars(word(), 3) == "on "sv; })) e.WordClass = cls::Adverbial;
 
     // "had been" + participle: the pluperfect passive.
-    if (e.SourceIndex > 2 && e.WordClass == 3 && e.Tense > 0 &&
+    if (e.SourceIndex > 2 && e.WordClass == cls::Verb && e.Tense > 0 &&
         holds([&] { return Src(e, j - 2) == "had been"sv; }))
         e.Tense = 3;
 
     // A dictionary phrase that opens with a preposition is an adverbial.
     call.Number = PositionOf(e.CurrentSourceWord, ' ');
-    if (e.WordClass == 9 && call.Number > 0 &&
+    if (e.WordClass == cls::Other && call.Number > 0 &&
         InStr(e.EnglishCasePrepositions, " " + Left(e.CurrentSourceWord, call.Number)) > 0) {
-        Append(e, "08");
+        Append(e, code::Adverbial);
         return Exit::Done;
     }
 
@@ -128,7 +129,7 @@ Exit Apply_Auxiliary_And_Tense_Rules(Engine& e, ChainCall& call) {
     }
 
     // "ei" is an adverbial.
-    if (holds([&] { return word() == "ei"sv; })) e.WordClass = 8;
+    if (holds([&] { return word() == "ei"sv; })) e.WordClass = cls::Adverbial;
 
     // "manage to": "ehtiä".
     if (holds(
@@ -136,19 +137,19 @@ Exit Apply_Auxiliary_And_Tense_Rules(Engine& e, ChainCall& call) {
         set_word("ehti\xE4");
 
     // A simple past that follows no noun, or follows a negation, is the participle.
-    if (!Ends(e, "01") && e.PendingWord.empty() && e.Tense == 1) e.Tense = 2;
-    if (Ends(e, "78") && e.WordClass == 3 && e.Tense == 1) e.Tense = 2;
+    if (!Ends(e, code::Noun) && e.PendingWord.empty() && e.Tense == 1) e.Tense = 2;
+    if (Ends(e, code::Negation) && e.WordClass == cls::Verb && e.Tense == 1) e.Tense = 2;
 
     // An adjective after "X of" and an adjective.
-    if (Ends(e, "019105") && e.WordClass == 5) {
+    if (Ends(e, Seq<code::Noun, code::OfLink, code::Adjective>) && e.WordClass == cls::Adjective) {
         Agree_Noun_And_Noun(e, call.Fired);
         if (call.Fired > 0) return Exit::Done;
     }
 
     // "Herra" is a title before a name.
     if (holds([&] { return word() == "Herra"sv; })) {
-        e.WordClass = 2;
-        Append(e, "01");
+        e.WordClass = cls::ProperNoun;
+        Append(e, code::Noun);
         return Exit::Done;
     }
     return Exit::GoOn;

@@ -2,6 +2,7 @@
 // surname read as a common noun, "vasen"), class fixes, a have-question opened by "is", the
 // present third person singular from the infinitive, and the illative of a noun after "to".
 #include "rules/en_fi/chain/segment_1/chain_rules.h"
+#include "rules/vocabulary.h"
 
 #include <array>
 #include <string_view>
@@ -37,50 +38,50 @@ Exit Apply_Third_Person_Verb_Rules(Engine& e, ChainCall& call) {
             attempt([&] { T(e, i) = std::string(s.name); });
 
     // "puolestaan" stands after its noun.
-    if (holds([&] { return word() == "puolestaan"sv; })) e.WordClass = 61;
+    if (holds([&] { return word() == "puolestaan"sv; })) e.WordClass = cls::Article;
 
     // An English preposition left untranslated.
     // Both slots are read for their faults; the list is searched only for a word left as it was.
     if (holds([&] { return (Src(e, j) == word()) && IsCasePreposition(e, word()); }))
-        e.WordClass = 90;
+        e.WordClass = cls::Preposition;
 
     // "left" before a closing bracket is the side.
     if (holds([&] { return (word() == "l\xE4hte\xE4"sv) & (TrimView(Src(e, j + 1)) == ")"sv); })) {
         attempt([&] { T(e, i) = "vasen"; });
-        e.WordClass = 8;
+        e.WordClass = cls::Adverbial;
     }
 
     // A question opened by have/has/had: "is" in the first slot.
-    if (e.ClassCodes == "95"sv && e.WordClass < 6 &&
+    if (e.ClassCodes == code::Auxiliary && e.WordClass <= cls::Adjective &&
         holds([&] { return InWordsLower<" have has had ">(Src(e, 1)) & (Src(e, e.SourceLast) == "?"sv); }))
         e.TargetWords.set(1, "is");
 
     // The English -s form of a verb: the Finnish third person singular from the infinitive
     // (puhua -> puhuu, kävellä -> kävele, valita -> valitse).
-    if (e.WordClass == 3 && e.PluralFlag == 1 && e.PendingWord.empty() && e.Tense == 0) {
+    if (e.WordClass == cls::Verb && e.PluralFlag == 1 && e.PendingWord.empty() && e.Tense == 0) {
         if (holds([&] { return InWords<" lla ll\xE4 ">(LastChars(word(), 3)); })) {
             assign(T(e, i), [&] { return Left(word(), Len(word()) - 2) + "e"; });
-            Append(e, "03");
+            Append(e, code::Verb);
             return Exit::Done;
         }
         if (holds([&] { return InWords<" ta t\xE4 ">(LastChars(word(), 2)); })) {
             assign(T(e, i), [&] { return Left(word(), Len(word()) - 1) + "se"; });
-            Append(e, "03");
+            Append(e, code::Verb);
             return Exit::Done;
         }
         assign(T(e, i), [&] { return Left(word(), Len(word()) - 1); });
         assign(T(e, i), [&] { return word() + Right(word(), 1); });
-        Append(e, "03");
+        Append(e, code::Verb);
         return Exit::Done;
     }
 
     // "to" found as a verb particle after an adjective: the adjective's slot is the verb's.
-    if (Ends(e, "05") && holds([&] { return word() == "to"sv; }) && e.LookupClass == 3)
-        Set_Code(e, i - 2, "03");
+    if (Ends(e, code::Adjective) && holds([&] { return word() == "to"sv; }) && e.LookupClass == 3)
+        Set_Code(e, i - 2, code::Verb);
 
     // Verb + "to" + noun closing the phrase: the illative (talo -> taloon); a word that ends in a
     // long vowel is left to the later rules.
-    if (Ends(e, "0390") && e.WordClass < 3 && e.PluralFlag == 0 &&
+    if (Ends(e, Seq<code::Verb, code::Preposition>) && e.WordClass < cls::Verb && e.PluralFlag == 0 &&
         holds([&] { return Punctuation_Follows(e) & (Tgt(e, i - 2) == "to"sv); })) {
         call.Work.clear();
         if (holds([&] { return InWords<" aa ee ii oo uu \xE4\xE4 \xF6\xF6 yy ">(LastChars(word(), 2)); }))
@@ -90,7 +91,7 @@ Exit Apply_Third_Person_Verb_Rules(Engine& e, ChainCall& call) {
         if (!call.Work.empty()) {
             assign(T(e, i), [&] { return word() + call.Work + "n"; });
             attempt([&] { T(e, i - 2) = ""; });
-            Set_Code(e, i - 2, "88");
+            Set_Code(e, i - 2, code::Consumed);
             return Exit::Done;
         }
     }

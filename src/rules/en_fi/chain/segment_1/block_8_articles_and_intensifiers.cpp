@@ -3,6 +3,7 @@
 // intensifiers as "tosi", agreement before a plural noun, nouns after a preposition, "määrätä",
 // and a few phrases complete as they stand.
 #include "rules/en_fi/chain/segment_1/chain_rules.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::enfi_chain {
 
@@ -18,16 +19,16 @@ Exit Apply_Article_And_Intensifier_Rules(Engine& e, ChainCall& call) {
     if (i > 2 && holds([&] { return Src(e, j - 1) == " \""sv; })) attempt([&] { T(e, i - 1) = " \""; });
 
     // A postposition takes its code.
-    if (e.WordClass == 61) {
-        Append(e, "61");
+    if (e.WordClass == cls::Article) {
+        Append(e, code::Article);
         return Exit::Done;
     }
 
     // A postposition or an article before the word: the phrase put in Finnish order.
     call.Number = 0;
-    if (Ends(e, "61")) call.Number = 1;
-    if (Ends(e, "6101")) call.Number = 1;
-    if (Ends(e, "6105")) call.Number = 1;
+    if (Ends(e, code::Article)) call.Number = 1;
+    if (Ends(e, Seq<code::Article, code::Noun>)) call.Number = 1;
+    if (Ends(e, Seq<code::Article, code::Adjective>)) call.Number = 1;
     if (call.Number > 0) {
         Place_Postposition_Phrase(e, call.Fired);
         if (call.Fired > 0) return Exit::Done;
@@ -37,38 +38,40 @@ Exit Apply_Article_And_Intensifier_Rules(Engine& e, ChainCall& call) {
     if (holds([&] { return word() == "was"sv; }) && i > 2 &&
         holds([&] { return Tgt(e, i - 2) == "ett\xE4"sv; })) {
         attempt([&] { T(e, i - 2) = "se"; });
-        Append(e, "08");
+        Append(e, code::Adverbial);
         return Exit::Done;
     }
 
     // An intensifier before an adjective: "tosi" (pretty good -> tosi hyvä).
-    if (holds([&] { return PositionOf(word(), ' ') == 0; }) && e.SourceIndex > 2 && e.WordClass == 5 &&
+    if (holds([&] { return PositionOf(word(), ' ') == 0; }) && e.SourceIndex > 2 &&
+        e.WordClass == cls::Adjective &&
         holds([&] { return InWords<" pretty damn bloody fucking ">(Src(e, j - 2)); })) {
         attempt([&] { T(e, i - 2) = "tosi"; });
-        Set_Code(e, i - 2, "05");
+        Set_Code(e, i - 2, code::Adjective);
     }
 
     // An adjective or numeral before a plural noun agrees with it; a numeral, its separator and
     // the noun share one slot.
-    if (Ends(e, "05") && e.WordClass < 3 && e.PluralFlag > 0 &&
+    if (Ends(e, code::Adjective) && e.WordClass < cls::Verb && e.PluralFlag > 0 &&
         holds([&] { return e.GenitiveMarks[i] == 0; })) {
         Agree_Adjective_With_Noun(e, call.Fired, Plural_Noun_Slot(e));
         if (call.Fired > 0) return Exit::Done;
         assign(T(e, i - 2), [&] { return Tgt(e, i - 2) + Tgt(e, i - 1) + word(); });
         e.TargetIndex -= 2;
-        Set_Code(e, i, "01");
+        Set_Code(e, i, code::Noun);
         return Exit::Done;
     }
 
     // A preposition and its noun, then a word of another class: the noun takes the case.
-    if (Ends(e, "9001") && e.WordClass > 2 && holds([&] { return InStr(" and or ", word() + " ") == 0; })) {
+    if (Ends(e, Seq<code::Preposition, code::Noun>) && e.WordClass > cls::ProperNoun &&
+        holds([&] { return InStr(" and or ", word() + " ") == 0; })) {
         Apply_Preposition_Case(e, call.Fired);
         if (call.Fired > 0) return Exit::Done;
     }
 
     // A preposition and its noun, then another noun.
-    if (Ends(e, "9001") && e.WordClass < 3 && holds([&] { return e.GenitiveMarks[i] == 0; }) &&
-        e.PendingWord.empty()) {
+    if (Ends(e, Seq<code::Preposition, code::Noun>) && e.WordClass < cls::Verb &&
+        holds([&] { return e.GenitiveMarks[i] == 0; }) && e.PendingWord.empty()) {
         Apply_Preposition_Case(e, call.Fired);
         if (call.Fired > 0) return Exit::Done;
     }
@@ -81,21 +84,22 @@ Exit Apply_Article_And_Intensifier_Rules(Engine& e, ChainCall& call) {
         attempt([&] { T(e, i) = "m\xE4\xE4r\xE4t\xE4"; });
 
     // A verb after "olisi voinut" is complete.
-    if (i > 2 && e.WordClass == 3 && holds([&] { return LastChars(Tgt(e, i - 2), 12) == "olisi voinut"sv; })) {
-        Append(e, "03");
+    if (i > 2 && e.WordClass == cls::Verb &&
+        holds([&] { return LastChars(Tgt(e, i - 2), 12) == "olisi voinut"sv; })) {
+        Append(e, code::Verb);
         return Exit::Done;
     }
 
     // "on mahdollista" is complete.
     if (holds([&] { return word() == "on mahdollista"sv; })) {
-        Append(e, "08");
+        Append(e, code::Adverbial);
         return Exit::Done;
     }
 
     // A preposition after a preposition and a possessive: the first one goes.
-    if (Ends(e, "9098") && e.WordClass == 90) {
+    if (Ends(e, Seq<code::Preposition, code::Possessive>) && e.WordClass == cls::Preposition) {
         attempt([&] { T(e, i - 4) = ""; });
-        attempt([&] { MidSet(e.ClassCodes, Len(e.ClassCodes) - 3, 2, "08"); });
+        attempt([&] { MidSet(e.ClassCodes, Len(e.ClassCodes) - 3, 2, code::Adverbial); });
     }
     return Exit::GoOn;
 }

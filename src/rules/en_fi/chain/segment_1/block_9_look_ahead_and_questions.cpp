@@ -3,6 +3,7 @@
 // noun and noun after an "of" link or a preposition.
 #include "rules/en_fi/chain/segment_1/chain_rules.h"
 #include "rules/fi_en/helpers/fien_helpers.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::enfi_chain {
 
@@ -14,20 +15,20 @@ Exit Apply_Look_Ahead_And_Question_Rules(Engine& e, ChainCall& call) {
 
     // A noun before has/have/had and a verb is the subject (dogs have eaten); before anything
     // else (dogs have big ears) the word stays as it is.
-    if (!Ends(e, "90") && e.WordClass < 3 && holds([&] { return InWords<" has have had ">(Src(e, j + 2)); }) &&
-        j + 4 <= e.SourceLast) {
+    if (!Ends(e, code::Preposition) && e.WordClass < cls::Verb &&
+        holds([&] { return InWords<" has have had ">(Src(e, j + 2)); }) && j + 4 <= e.SourceLast) {
         std::string key;
         assign(key, [&] { return LCase(Src(e, j + 4)); });
         if (Probe_Word_Class(e, key) == 3) {
-            e.WordClass = 1;
+            e.WordClass = cls::Noun;
             Fix_Target_Case_And_Number(e);
-            Append(e, "01");
+            Append(e, code::Noun);
             return Exit::Done;
         }
     }
 
     // A possessive, then its noun: the possessive suffix.
-    if (Ends(e, "9801") && e.WordClass > 2) {
+    if (Ends(e, Seq<code::Possessive, code::Noun>) && e.WordClass > cls::ProperNoun) {
         Attach_Possessive_Suffix(e, call.Fired);
         if (call.Fired > 0) return Exit::Done;
     }
@@ -39,7 +40,7 @@ Exit Apply_Look_Ahead_And_Question_Rules(Engine& e, ChainCall& call) {
         if (call.Fired > 0) return Exit::Done;
     }
     // The verb after do and its subject noun.
-    if (e.ClassCodes == "0301"sv && holds(question) && e.WordClass == 3) {
+    if (e.ClassCodes == Seq<code::Verb, code::Noun> && holds(question) && e.WordClass == cls::Verb) {
         Make_Ko_Question(e, call.Fired);
         if (call.Fired > 0) return Exit::Done;
     }
@@ -60,24 +61,25 @@ Exit Apply_Look_Ahead_And_Question_Rules(Engine& e, ChainCall& call) {
         attempt([&] { e.SourceWords[j + 2] = "from"; });
 
     // Noun, "of" link and noun, then another noun.
-    if (Ends(e, "019101") && e.WordClass < 3) {
+    if (Ends(e, Seq<code::Noun, code::OfLink, code::Noun>) && e.WordClass < cls::Verb) {
         Agree_Noun_And_Noun(e, call.Fired);
         if (call.Fired > 0) return Exit::Done;
     }
 
     // A preposition and a noun, then another noun.
-    if (Ends(e, "9001") && e.WordClass < 3 && holds([&] { return e.GenitiveMarks[i] == 0; }) &&
-        e.PendingWord.empty()) {
+    if (Ends(e, Seq<code::Preposition, code::Noun>) && e.WordClass < cls::Verb &&
+        holds([&] { return e.GenitiveMarks[i] == 0; }) && e.PendingWord.empty()) {
         Agree_Adjective_With_Noun(e, call.Fired);
         if (call.Fired > 0) return Exit::Done;
     }
 
     // "of" after an article and an adverbial: "from"; the phrase before it is put in order.
-    if (Ends(e, "6108") && holds([&] { return Src(e, j) == "of"sv; }) && e.PreviousWordClass < 3) {
-        Set_Code(e, i - 2, "01");
+    if (Ends(e, Seq<code::Article, code::Adverbial>) && holds([&] { return Src(e, j) == "of"sv; }) &&
+        e.PreviousWordClass < cls::Verb) {
+        Set_Code(e, i - 2, code::Noun);
         Place_Postposition_Phrase(e, call.Fired);
         attempt([&] { T(e, i) = "from"; });
-        e.WordClass = 90;
+        e.WordClass = cls::Preposition;
     }
     return Exit::GoOn;
 }

@@ -1,6 +1,8 @@
 // The entry of the English-to-Finnish chain's first segment and its rule list in order.
+#include "core/rule_trace.h"
 #include "rules/en_fi/chain/chain.h"
 #include "rules/en_fi/chain/segment_1/chain_rules.h"
+#include "rules/vocabulary.h"
 #include "ui/forms.h"
 
 namespace ombrix {
@@ -127,8 +129,9 @@ void Apply_EnFi_Rules_1(Engine& e) {
         if (!fault_raised() && trimmed.size() != rendering.size()) rendering = std::string(trimmed);
     });
     // "had" as an auxiliary takes its code and nothing more.
-    if (holds([&] { return (Tgt(e, i) == "had"sv) & (e.WordClass == 95); })) {
-        Append(e, "95");
+    if (holds([&] { return (Tgt(e, i) == "had"sv) & (e.WordClass == cls::Auxiliary); })) {
+        Append(e, code::Auxiliary);
+        rule_trace::ChainEnd(e, "segment", 1, "the entry rule of \"had\" as an auxiliary");
         return;
     }
     Record_State_Line(e);
@@ -140,8 +143,11 @@ void Apply_EnFi_Rules_1(Engine& e) {
     Realign_Class_Codes(e);
 
     ChainCall call;
-    for (Block block : kRuleList)
-        if (block(e, call) == Exit::Done) return;
+    for (size_t k = 0; k < std::size(kRuleList); ++k)
+        if (kRuleList[k](e, call) == Exit::Done) {
+            rule_trace::ChainEnd(e, "segment", 1, rule_trace::BlockNames<kRuleList>[k]);
+            return;
+        }
     Apply_EnFi_Rules_2(e);
 }
 

@@ -11,6 +11,7 @@
 #include "core/text.h"
 #include "rules/common/word_stage/translate_word_rules.h"
 #include "rules/en_fi/forms/forms.h"
+#include "rules/vocabulary.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -335,7 +336,7 @@ template <WordList Stems> inline bool Last_Word_Begins_With(Engine& e, int k) {
 /// plural (3: koirat juoksevat); elsewhere, and after a word of quantity, the partitive plural
 /// (4: näen koiria, moni koiria).
 inline int Plural_Noun_Slot(Engine& e) {
-    for (std::string_view code : {"03", "95", "78", "29"})
+    for (std::string_view code : {code::Verb, code::Auxiliary, code::Negation, code::Pronoun})
         if (FindClassCode(e.ClassCodes, code) > 0) return 4;
     // what there is, an indefinite number of it, is the partitive (puistossa on koiria)
     if (Is_Existential_Clause(e)) return 4;

@@ -4,6 +4,7 @@
 // phrase's words into one slot with the class codes pulled back to match.
 #include "rules/en_fi/chain/segment_2/segment_rules.h"
 #include "rules/fi_en/helpers/fien_helpers.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::enfi_chain::segment_2 {
 
@@ -31,8 +32,9 @@ void Join_Into(Engine& e, int k) {
 
 /// Every "9098" in `ClassCodes` at a code boundary becomes "9890".
 void Swap_Preposition_And_Possessive_Codes(Engine& e) {
-    for (int p = FindClassCode(e.ClassCodes, "9098"); p > 0; p = FindClassCode(e.ClassCodes, "9098"))
-        MidSet(e.ClassCodes, p, 4, "9890");
+    for (int p = FindClassCode(e.ClassCodes, Seq<code::Preposition, code::Possessive>); p > 0;
+         p = FindClassCode(e.ClassCodes, Seq<code::Preposition, code::Possessive>))
+        MidSet(e.ClassCodes, p, 4, Seq<code::Possessive, code::Preposition>);
 }
 
 /// The suffix a possessive word gives its noun: the noun's last letter and "ni", "si", "mme" or
@@ -52,9 +54,14 @@ Exit Noun_After_Article_Or_Of(Engine& e) {
     const int& i = e.TargetIndex;
     const int& j = e.SourceIndex;
     bool applies = false;
-    if ((LastCode(e) == "91"sv || LastCode(e) == "61"sv) && (e.WordClass < 3 || e.WordClass == 5)) applies = true;
-    if ((Ends(e, "9101") || Ends(e, "6101")) && e.WordClass < 3) applies = true;
-    if (Ends(e, "6101") && holds([&] { return Src(e, j - 1) != " "sv; })) applies = false;
+    if ((LastCode(e) == code::OfLink || LastCode(e) == code::Article) &&
+        (e.WordClass < cls::Verb || e.WordClass == cls::Adjective))
+        applies = true;
+    if ((Ends(e, Seq<code::OfLink, code::Noun>) || Ends(e, Seq<code::Article, code::Noun>)) &&
+        e.WordClass < cls::Verb)
+        applies = true;
+    if (Ends(e, Seq<code::Article, code::Noun>) && holds([&] { return Src(e, j - 1) != " "sv; }))
+        applies = false;
     if (!applies) return Exit::GoOn;
 
     Fill_Slot(e, i, kNominalParts);
@@ -64,19 +71,19 @@ Exit Noun_After_Article_Or_Of(Engine& e) {
     // A word as long as the cut takes the tail whole (talo -> talon); only a cut longer than the
     // word leaves it as it is.
     if (Len(Tgt(e, i)) >= e.InflectionCut) Become_Form(e, i, n);
-    if (LastCode(e) == "01"sv)
+    if (LastCode(e) == code::Noun)
         Join_Into(e, i - 2);
     else
-        Append(e, "01");
-    if (Ends(e, "6101") && Punctuation_Follows(e)) {
+        Append(e, code::Noun);
+    if (Ends(e, Seq<code::Article, code::Noun>) && Punctuation_Follows(e)) {
         assign(T(e, i - 2), [&] { return Tgt(e, i) + " " + Tgt(e, i - 2); });
         e.TargetIndex -= 2;
-        Cut_Codes(e, 4, "08");
+        Cut_Codes(e, 4, code::Adverbial);
     }
-    if (Ends(e, "9101") && Punctuation_Follows(e)) {
+    if (Ends(e, Seq<code::OfLink, code::Noun>) && Punctuation_Follows(e)) {
         assign(T(e, i - 4), [&] { return Tgt(e, i) + " " + Tgt(e, i - 4); });
         e.TargetIndex -= 4;
-        Cut_Codes(e, 6, "08");
+        Cut_Codes(e, 6, code::Adverbial);
     }
     return Exit::Done;
 }
@@ -86,10 +93,12 @@ Exit Noun_Starting_A_Phrase(Engine& e) {
     const int& i = e.TargetIndex;
     const int& j = e.SourceIndex;
     const std::string last(LastCode(e));
-    if (!(last == "05"sv || last == "01"sv || last == "08"sv || i == 1)) return Exit::GoOn;
-    if (e.WordClass >= 3) return Exit::GoOn;
+    if (!(last == code::Adjective || last == code::Noun || last == code::Adverbial || i == 1))
+        return Exit::GoOn;
+    if (e.WordClass >= cls::Verb) return Exit::GoOn;
     // Searched at code boundaries: "0919" holds no "91".
-    for (const char* code : {"91", "61", "9001", "98"})
+    for (const std::string_view code :
+         {code::OfLink, code::Article, Seq<code::Preposition, code::Noun>, code::Possessive})
         if (FindClassCode(e.ClassCodes, code) > 0) return Exit::GoOn;
 
     if (!Src(e, j).empty()) Capitalise_Like(e, i, Src(e, j));
@@ -97,12 +106,12 @@ Exit Noun_Starting_A_Phrase(Engine& e) {
         Fill_Slot(e, i, kNominalParts);
         Become_Form(e, i, 3);
     }
-    if (last == "05"sv || last == "01"sv) {
-        Set_Code(e, i - 2, "01");
+    if (last == code::Adjective || last == code::Noun) {
+        Set_Code(e, i - 2, code::Noun);
         Join_Into(e, i - 2);
         return Exit::Done;
     }
-    Append(e, "01");
+    Append(e, code::Noun);
     return Exit::Done;
 }
 
@@ -113,10 +122,10 @@ Exit Noun_After_Preposition(Engine& e) {
     const int& i = e.TargetIndex;
     int& j = e.SourceIndex;
     int p = 0;
-    if (LastCode(e) == "90"sv && !holds([&] { return EndsWith(Src(e, j), "est"); }) &&
-        (e.WordClass < 3 || e.WordClass == 5))
+    if (LastCode(e) == code::Preposition && !holds([&] { return EndsWith(Src(e, j), "est"); }) &&
+        (e.WordClass < cls::Verb || e.WordClass == cls::Adjective))
         p = i - 2;
-    if (Ends(e, "9001") && e.WordClass < 3) p = i - 4;
+    if (Ends(e, Seq<code::Preposition, code::Noun>) && e.WordClass < cls::Verb) p = i - 4;
     if (p == 0) return Exit::GoOn;
 
     Capitalise_Like(e, i, Src(e, j));
@@ -124,7 +133,7 @@ Exit Noun_After_Preposition(Engine& e) {
         Fill_Slot(e, i, kNominalParts);
         Become_Form(e, i, Genitive_Form(e));
         Capitalise_Like(e, i, Src(e, j));
-        Append(e, "01");
+        Append(e, code::Noun);
         return Exit::Done;
     }
     std::string ending, result;
@@ -139,11 +148,11 @@ Exit Noun_After_Preposition(Engine& e) {
         attempt([&] { T(e, i) += " tai"; });
         j += 2;
     }
-    if (Punctuation_Follows(e)) Set_Code(e, p, "08");
-    if (LastCode(e) == "01"sv)
+    if (Punctuation_Follows(e)) Set_Code(e, p, code::Adverbial);
+    if (LastCode(e) == code::Noun)
         Join_Into(e, i - 2);
     else
-        Append(e, "01");
+        Append(e, code::Noun);
     // The word moves to the slot of the last code.
     const std::string word = Tgt(e, i);
     attempt([&] { T(e, i) = ""; });
@@ -168,7 +177,7 @@ void Possessive_Suffix_In_Phrase(Engine& e) {
     assign(T(e, i - 4), [&] { return Tgt(e, i - 2); });
     assign(T(e, i - 2), [&] { return Tgt(e, i); });
     e.TargetIndex -= 2;
-    Cut_Codes(e, 6, "08");
+    Cut_Codes(e, 6, code::Adverbial);
 }
 
 } // namespace
@@ -178,8 +187,9 @@ Exit Apply_Genitive_And_Noun_Phrase_Rules(Engine& e, ChainCall&) {
     const int& j = e.SourceIndex;
 
     // Possessor tagged "g1" before a preposition and this noun: the noun's genitive after it.
-    if (e.GenitiveMarks.get(i) == 1 && e.WordClass < 3 && Ends(e, "9001") &&
-        holds([&] { return Tag(e, i - 2) == "g1"sv; })) {
+    if (e.GenitiveMarks.get(i) == 1 && e.WordClass < cls::Verb &&
+        Ends(e, Seq<code::Preposition, code::Noun>) &&
+        holds([&] { return Tag(e, i - 2) == tag::Genitive; })) {
         Fix_Target_Case_And_Number(e);
         Fill_Slot(e, i, kNominalParts);
         assign(T(e, i - 2), [&] {
@@ -190,13 +200,14 @@ Exit Apply_Genitive_And_Noun_Phrase_Rules(Engine& e, ChainCall&) {
     }
 
     // A past verb after a verb and a noun: its passive participle in -na/-nä, as an adverbial.
-    if (Ends(e, "0301") && e.WordClass == 3 && e.Tense == 1 && e.PendingWord.empty() &&
-        e.GenitiveMarks.get(i) == 0 && holds([&] { return Tag(e, i - 2) == "  "sv; })) {
+    if (Ends(e, Seq<code::Verb, code::Noun>) && e.WordClass == cls::Verb && e.Tense == 1 &&
+        e.PendingWord.empty() && e.GenitiveMarks.get(i) == 0 &&
+        holds([&] { return Tag(e, i - 2) == tag::None; })) {
         Fill_Slot(e, i, kVerbParts);
         const std::string ending = holds([&] { return LastChars(Tgt(e, i), 1) == "a"sv; }) ? "na" : "n\xE4";
         e.InflectionTable.set(3, e.InflectionTable.get(3) + ending);
         Become_Form(e, i, 3);
-        Append(e, "08");
+        Append(e, code::Adverbial);
         return Exit::Done;
     }
 
@@ -208,46 +219,48 @@ Exit Apply_Genitive_And_Noun_Phrase_Rules(Engine& e, ChainCall&) {
         Capitalise_Like(e, i, Src(e, j));
         Take_Sen_For_Nen(e, n);
         Become_Form(e, i, n);
-        Set_Tag(e, i, "g1");
-        Append(e, "01");
+        Set_Tag(e, i, tag::Genitive);
+        Append(e, code::Noun);
         return Exit::Done;
     }
 
     if (Noun_After_Article_Or_Of(e) == Exit::Done) return Exit::Done;
 
     // A verb after "ole": the perfect.
-    if (e.WordClass == 3 && i > 2 && e.Tense == 1 && holds([&] { return InStr(Tgt(e, i - 2), " ole ") > 0; }))
+    if (e.WordClass == cls::Verb && i > 2 && e.Tense == 1 &&
+        holds([&] { return InStr(Tgt(e, i - 2), " ole ") > 0; }))
         e.Tense = 2;
 
     // A noun after a numeral: its partitive singular joined to the numeral.
-    if (LastCode(e) == "05"sv && e.WordClass < 3 && holds([&] { return Tag(e, i - 2) == "Nu"sv; })) {
+    if (LastCode(e) == code::Adjective && e.WordClass < cls::Verb &&
+        holds([&] { return Tag(e, i - 2) == tag::Numeral; })) {
         Make_Partitive_Singular(e);
         assign(T(e, i - 2), [&] { return Tgt(e, i - 2) + Join_Separator(e, i - 1) + Tgt(e, i); });
         e.TargetIndex -= 2;
-        Cut_Codes(e, 2, "01");
+        Cut_Codes(e, 2, code::Noun);
         return Exit::Done;
     }
 
     // A word of another class after "X of Y": the phrase Y X as an adverbial before it.
-    if (Ends(e, "9101") && e.WordClass > 2) {
+    if (Ends(e, Seq<code::OfLink, code::Noun>) && e.WordClass > cls::ProperNoun) {
         assign(T(e, i - 6), [&] { return Tgt(e, i - 2) + " " + Tgt(e, i - 6); });
         assign(T(e, i - 4), [&] { return Tgt(e, i); });
         e.TargetIndex -= 4;
-        Cut_Codes(e, 6, "08");
+        Cut_Codes(e, 6, code::Adverbial);
     }
 
     // A word of another class after an article or postposition and its noun: the phrase joined.
-    if (Ends(e, "6101") && e.WordClass > 2) {
+    if (Ends(e, Seq<code::Article, code::Noun>) && e.WordClass > cls::ProperNoun) {
         assign(T(e, i - 4), [&] { return Tgt(e, i - 2) + Tgt(e, i - 3) + Tgt(e, i - 4) + Tgt(e, i - 1); });
         assign(T(e, i - 2), [&] { return Tgt(e, i); });
         e.TargetIndex -= 2;
-        Cut_Codes(e, 4, "08");
+        Cut_Codes(e, 4, code::Adverbial);
     }
 
     if (Noun_Starting_A_Phrase(e) == Exit::Done) return Exit::Done;
 
     // A preposition before a possessive: the possessive first, as Finnish puts it.
-    if (Ends(e, "9098")) {
+    if (Ends(e, Seq<code::Preposition, code::Possessive>)) {
         std::string before;
         assign(before, [&] { return Tgt(e, i - 4); });
         assign(T(e, i - 4), [&] { return Tgt(e, i - 2); });
@@ -256,35 +269,36 @@ Exit Apply_Genitive_And_Noun_Phrase_Rules(Engine& e, ChainCall&) {
     }
 
     // A noun after a preposition and before an English genitive: the noun's genitive.
-    if (LastCode(e) == "90"sv && e.WordClass < 3 &&
+    if (LastCode(e) == code::Preposition && e.WordClass < cls::Verb &&
         holds([&] { return EndsWith(Src(e, j + 2), "'s") | EndsWith(Src(e, j + 2), "s'"); })) {
         Fix_Target_Case_And_Number(e);
         Fill_Slot(e, i, kNominalParts);
         Become_Form(e, i, Genitive_Form(e));
-        Append(e, "01");
-        Set_Tag(e, i, "g1");
+        Append(e, code::Noun);
+        Set_Tag(e, i, tag::Genitive);
         return Exit::Done;
     }
 
     if (Noun_After_Preposition(e) == Exit::Done) return Exit::Done;
 
-    if (Ends(e, "989001") && e.WordClass > 2) Possessive_Suffix_In_Phrase(e);
+    if (Ends(e, Seq<code::Possessive, code::Preposition, code::Noun>) && e.WordClass > cls::ProperNoun)
+        Possessive_Suffix_In_Phrase(e);
 
     // A word of another class after a preposition and its noun: the noun takes the
     // preposition's slot, the phrase an adverbial.
-    if (Ends(e, "9001") && e.WordClass > 2) {
+    if (Ends(e, Seq<code::Preposition, code::Noun>) && e.WordClass > cls::ProperNoun) {
         assign(T(e, i - 4), [&] { return Tgt(e, i - 2); });
         assign(T(e, i - 2), [&] { return Tgt(e, i); });
         e.TargetIndex -= 2;
-        Cut_Codes(e, 4, "08");
+        Cut_Codes(e, 4, code::Adverbial);
     }
 
     // A noun after a verb: its genitive, or its partitive plural when plural.
-    if (LastCode(e) == "03"sv && e.WordClass < 3) {
+    if (LastCode(e) == code::Verb && e.WordClass < cls::Verb) {
         Capitalise_Like(e, i, Src(e, j));
         Fill_Slot(e, i, kNominalParts);
         Become_Form(e, i, e.PluralFlag > 0 ? 4 : 1);
-        Append(e, "01");
+        Append(e, code::Noun);
         return Exit::Done;
     }
     return Exit::GoOn;

@@ -8,6 +8,7 @@
 #include "data/entries.h"
 #include "rules/common/analysers_en/analysers_en.h"
 #include "rules/en_fi/chain/segment_2/segment_rules.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::enfi_chain::segment_2 {
 
@@ -53,7 +54,7 @@ void Verb_After_Do(Engine& e) {
     if ((i > 2 && holds([&] { return Tgt(e, i - 2) == "jotka"sv; })) || e.SubjectPlural > 0)
         e.InflectionTable.set(n, e.InflectionTable.get(n) + ending);
     Become_Form(e, i, n);
-    Set_Code(e, i, "03");
+    Set_Code(e, i, code::Verb);
 }
 
 } // namespace
@@ -65,34 +66,36 @@ Exit Apply_Word_Choice_And_Slot_Repair_Rules(Engine& e, ChainCall&) {
     auto word_is = [&](std::string_view w) { return holds([&] { return Tgt(e, i) == w; }); };
 
     // "over" before an adjective and this noun: "kanssa", a postposition.
-    if (Ends(e, "0105") && e.WordClass < 3 && holds([&] { return Src(e, j - 2) == "over"sv; })) {
+    if (Ends(e, Seq<code::Noun, code::Adjective>) && e.WordClass < cls::Verb &&
+        holds([&] { return Src(e, j - 2) == "over"sv; })) {
         attempt([&] { T(e, i - 2) = "kanssa"; });
-        Set_Code(e, i - 2, "61");
+        Set_Code(e, i - 2, code::Article);
     }
 
     // A -minen noun before "of" is complete as it stands.
-    if (holds([&] { return (LastChars(word(), 5) == "minen"sv) & (Src(e, j + 2) == "of"sv); }) && e.WordClass < 3) {
-        Append(e, "01");
+    if (holds([&] { return (LastChars(word(), 5) == "minen"sv) & (Src(e, j + 2) == "of"sv); }) &&
+        e.WordClass < cls::Verb) {
+        Append(e, code::Noun);
         return Exit::Done;
     }
 
     // "the majority of": the "of" reads "from".
     if (holds([&] { return (word() == "enemmist\xF6"sv) & (Src(e, j + 2) == "of"sv); })) {
         attempt([&] { e.SourceWords[j + 2] = "from"; });
-        e.WordClass = 8;
+        e.WordClass = cls::Adverbial;
     }
 
     // "has" as "on" is an auxiliary.
-    if (holds([&] { return (word() == "on"sv) & (Src(e, j) == "has"sv); })) e.WordClass = 95;
+    if (holds([&] { return (word() == "on"sv) & (Src(e, j) == "has"sv); })) e.WordClass = cls::Auxiliary;
 
     // "ulkopuolinen" before a noun: "ulkona", an adverbial.
-    if (e.WordClass < 3 && i > 2 && holds([&] { return Tgt(e, i - 2) == "ulkopuolinen"sv; })) {
+    if (e.WordClass < cls::Verb && i > 2 && holds([&] { return Tgt(e, i - 2) == "ulkopuolinen"sv; })) {
         attempt([&] { T(e, i - 2) = "ulkona"; });
-        Set_Code(e, i - 2, "08");
+        Set_Code(e, i - 2, code::Adverbial);
     }
 
     // Personal pronouns left in English.
-    if (holds([&] { return InWords<" i you we they he she it ">(word()); })) e.WordClass = 29;
+    if (holds([&] { return InWords<" i you we they he she it ">(word()); })) e.WordClass = cls::Pronoun;
 
     // The word one slot past its codes: it steps back into the slot they are aligned with.
     if (Len(e.ClassCodes) + 2 == i) {
@@ -104,7 +107,7 @@ Exit Apply_Word_Choice_And_Slot_Repair_Rules(Engine& e, ChainCall&) {
     if (Len(e.ClassCodes) == i) e.TargetIndex += 1;
 
     // A verb read from a plural noun at the sentence start: the noun's sense in its place.
-    if (e.WordClass == 3 && i < 3 && e.PluralFlag > 0) {
+    if (e.WordClass == cls::Verb && i < 3 && e.PluralFlag > 0) {
         e.WordFound = 0;
         std::string noun_class = ":1";
         Look_Up_Word_Of_Class(e, noun_class);
@@ -118,7 +121,7 @@ Exit Apply_Word_Choice_And_Slot_Repair_Rules(Engine& e, ChainCall&) {
     // "is" as "on": the English marker "is", an auxiliary.
     if (holds([&] { return (word() == "on"sv) & (Src(e, j) == "is"sv); })) {
         attempt([&] { T(e, i) = "is"; });
-        Append(e, "95");
+        Append(e, code::Auxiliary);
         return Exit::Done;
     }
 
@@ -127,11 +130,12 @@ Exit Apply_Word_Choice_And_Slot_Repair_Rules(Engine& e, ChainCall&) {
             return InWords<" j\xE4lkeen ennen ">(word()) & InWords<" I you we they he she it ">(Src(e, j + 2));
         })) {
         attempt([&] { T(e, i) += " kun"; });
-        e.WordClass = 8;
+        e.WordClass = cls::Adverbial;
     }
 
     // A past verb in a sentence with an auxiliary: the perfect.
-    if (e.WordClass == 3 && e.Tense == 1 && FindClassCode(e.ClassCodes, "95") > 0) e.Tense = 2;
+    if (e.WordClass == cls::Verb && e.Tense == 1 && FindClassCode(e.ClassCodes, code::Auxiliary) > 0)
+        e.Tense = 2;
 
     // "20 per cent of": "20%" in one slot, the "of" read as "from".
     if (holds([&] { return ((Val(word()) > 0)) & (Src(e, j + 2) == "per cent"sv) & (Src(e, j + 4) == "of"sv); })) {
@@ -141,19 +145,20 @@ Exit Apply_Word_Choice_And_Slot_Repair_Rules(Engine& e, ChainCall&) {
     }
 
     // "takana" before a noun is a postposition.
-    if (e.WordClass < 3 && i > 2 && holds([&] { return Tgt(e, i - 2) == "takana"sv; }))
-        Set_Code(e, i - 2, "61");
+    if (e.WordClass < cls::Verb && i > 2 && holds([&] { return Tgt(e, i - 2) == "takana"sv; }))
+        Set_Code(e, i - 2, code::Article);
 
     // A verb after "ole": the perfect.
-    if (e.WordClass == 3 && i > 2 && e.Tense == 1 && holds([&] { return LastChars(Tgt(e, i - 2), 4) == " ole"sv; }))
+    if (e.WordClass == cls::Verb && i > 2 && e.Tense == 1 &&
+        holds([&] { return LastChars(Tgt(e, i - 2), 4) == " ole"sv; }))
         e.Tense = 2;
 
     // The "of" link.
-    if (word_is("of")) e.WordClass = 91;
+    if (word_is("of")) e.WordClass = cls::OfLink;
 
     // "he" left in English as a pronoun.
-    if (word_is("he") && e.WordClass == 29) {
-        Append(e, "29");
+    if (word_is("he") && e.WordClass == cls::Pronoun) {
+        Append(e, code::Pronoun);
         return Exit::Done;
     }
 
@@ -163,7 +168,7 @@ Exit Apply_Word_Choice_And_Slot_Repair_Rules(Engine& e, ChainCall&) {
     // "have" left in English: "ovat", an auxiliary.
     if (word_is("have")) {
         attempt([&] { T(e, i) = "ovat"; });
-        e.WordClass = 95;
+        e.WordClass = cls::Auxiliary;
     }
 
     // "who" in a statement is the relative pronoun, "jotka" after a plural subject.
@@ -193,22 +198,23 @@ Exit Apply_Word_Choice_And_Slot_Repair_Rules(Engine& e, ChainCall&) {
     // The World Health Organization stays "WHO" (its translation has the capital by now).
     if (holds([&] { return InWords<" kuka Kuka ">(word()) & (Src(e, j) == "WHO"sv); })) {
         attempt([&] { T(e, i) = "WHO"; });
-        e.WordClass = 2;
+        e.WordClass = cls::ProperNoun;
     }
 
     // "for those": "to", the allative's preposition.
-    if (LastCode(e) == "90"sv && holds([&] { return (word() == "noita"sv) & (Tgt(e, i - 2) == "for"sv); }))
+    if (LastCode(e) == code::Preposition &&
+        holds([&] { return (word() == "noita"sv) & (Tgt(e, i - 2) == "for"sv); }))
         attempt([&] { T(e, i - 2) = "to"; });
 
     // "being": the English word before it as a marker, an auxiliary.
     if (j > 2 && holds([&] { return (word() == "olla"sv) & (Src(e, j) == "being"sv); })) {
         assign(T(e, i), [&] { return Src(e, j - 2); });
-        Append(e, "95");
+        Append(e, code::Auxiliary);
         return Exit::Done;
     }
 
     // A past verb after "on"/"ovat": the perfect.
-    if (e.WordClass == 3 && i > 2 && e.Tense == 1 &&
+    if (e.WordClass == cls::Verb && i > 2 && e.Tense == 1 &&
         holds([&] { return InWords<" on ovat ">(Tgt(e, i - 2)); }))
         e.Tense = 2;
 
@@ -217,7 +223,7 @@ Exit Apply_Word_Choice_And_Slot_Repair_Rules(Engine& e, ChainCall&) {
         attempt([&] { T(e, i) = "joka"; });
 
     // An untranslated name followed by capitalised words: all of them in one slot.
-    if (e.WordClass < 3 && holds([&] {
+    if (e.WordClass < cls::Verb && holds([&] {
             return IsCapitalised(Src(e, j)) & IsCapitalised(Src(e, j + 2)) & (Src(e, j) == word());
         })) {
         Capitalise(e, i);
@@ -225,33 +231,33 @@ Exit Apply_Word_Choice_And_Slot_Repair_Rules(Engine& e, ChainCall&) {
     }
 
     // "order" after a noun: "määrätä".
-    if (LastCode(e) == "01"sv && e.WordClass == 3 && word_is("tilata"))
+    if (LastCode(e) == code::Noun && e.WordClass == cls::Verb && word_is("tilata"))
         attempt([&] { T(e, i) = "m\xE4\xE4r\xE4t\xE4"; });
 
     // A possessive and an adjective before this noun: the suffix on the noun, the adjective an
     // adverbial code. The possessive is an English possessive determiner: a subject pronoun
     // that an earlier rule coded as one ("he said yes") takes no suffix onto its neighbours.
-    if (Ends(e, "9805") && e.WordClass < 3 &&
+    if (Ends(e, Seq<code::Possessive, code::Adjective>) && e.WordClass < cls::Verb &&
         holds([&] { return InWordsLower<" my your our their his her its ">(Src(e, j - 4)); })) {
         int fired = 0;
         Attach_Possessive_Suffix(e, fired);
-        Cut_Codes(e, 2, "08");
+        Cut_Codes(e, 2, code::Adverbial);
     }
 
     // "far" before a comparative: "paljon".
-    if (LastCode(e) == "05"sv && e.WordClass == 5 && holds([&] {
+    if (LastCode(e) == code::Adjective && e.WordClass == cls::Adjective && holds([&] {
             return (LastChars(word(), 3) == "mpi"sv) & (Tgt(e, i - 2) == "kaukana"sv) & (Src(e, j - 2) == "far"sv);
         }))
         attempt([&] { T(e, i - 2) = "paljon"; });
 
     // A rendering ending in " on": the word, a separator and the marker "is".
-    if (holds([&] { return LastChars(word(), 3) == " on"sv; }) && e.WordClass > 7) {
+    if (holds([&] { return LastChars(word(), 3) == " on"sv; }) && e.WordClass >= cls::Adverbial) {
         assign(T(e, i), [&] { return Left(word(), Len(word()) - 3); });
         e.TargetIndex += 1;
         attempt([&] { T(e, i) = " "; });
         e.TargetIndex += 1;
         attempt([&] { T(e, i) = "is"; });
-        Append(e, "0895");
+        Append(e, Seq<code::Adverbial, code::Auxiliary>);
         return Exit::Done;
     }
 
@@ -262,33 +268,36 @@ Exit Apply_Word_Choice_And_Slot_Repair_Rules(Engine& e, ChainCall&) {
     // "ihmisiä": the plural of "ihminen".
     if (holds([&] { return LastChars(word(), 7) == "ihmisi\xE4"sv; })) {
         attempt([&] { T(e, i) = "ihminen"; });
-        e.WordClass = 1;
+        e.WordClass = cls::Noun;
         e.PluralFlag = 1;
     }
 
     // "would" as "voisi": the conditional "olisi".
     if (e.CurrentEntryKey == "would"sv && word_is("voisi")) {
         attempt([&] { T(e, i) = "olisi"; });
-        e.WordClass = 64;
+        e.WordClass = cls::ConditionalAuxiliary;
     }
 
     // "as" before a noun: "kun".
-    if (LastCode(e) == "90"sv && e.WordClass < 3 && holds([&] { return Tgt(e, i - 2) == "as"sv; })) {
+    if (LastCode(e) == code::Preposition && e.WordClass < cls::Verb &&
+        holds([&] { return Tgt(e, i - 2) == "as"sv; })) {
         attempt([&] { T(e, i - 2) = "kun"; });
-        Set_Code(e, i - 2, "08");
+        Set_Code(e, i - 2, code::Adverbial);
     }
 
     // A perfect verb after "olisi": its active past participle.
-    if (e.WordClass == 3 && i > 2 && e.Tense == 2 && holds([&] { return Tgt(e, i - 2) == "olisi"sv; })) {
+    if (e.WordClass == cls::Verb && i > 2 && e.Tense == 2 &&
+        holds([&] { return Tgt(e, i - 2) == "olisi"sv; })) {
         Fill_Slot(e, i, kVerbParts);
         Become_Form(e, i, 4);
-        Append(e, "03");
-        Set_Tag(e, i, "p2");
+        Append(e, code::Verb);
+        Set_Tag(e, i, tag::ConditionalParticiple);
         return Exit::Done;
     }
 
     // A noun after a -minen noun: its genitive before the -minen noun.
-    if (LastCode(e) == "01"sv && e.WordClass < 3 && holds([&] { return LastChars(Tgt(e, i - 2), 5) == "minen"sv; })) {
+    if (LastCode(e) == code::Noun && e.WordClass < cls::Verb &&
+        holds([&] { return LastChars(Tgt(e, i - 2), 5) == "minen"sv; })) {
         Fill_Slot(e, i, kNominalParts);
         assign(T(e, i - 2),
                [&] { return Table_Form(e, word(), e.PluralFlag > 0 ? 2 : 1) + " " + Tgt(e, i - 2); });
@@ -298,15 +307,16 @@ Exit Apply_Word_Choice_And_Slot_Repair_Rules(Engine& e, ChainCall&) {
 
     // A singular lower-case noun whose own dictionary line has an adjective entry, and no
     // adjective before it: the adjective's translation. The class stays the noun's.
-    if (LastCode(e) != "05"sv && e.PendingWord.empty() && e.WordClass < 3 && e.PluralFlag == 0 &&
-        InStr(e.DictionaryLine, ":5") > 0 && !IsCapitalised(Src(e, j)) && Own_Dictionary_Line(e))
+    if (LastCode(e) != code::Adjective && e.PendingWord.empty() && e.WordClass < cls::Verb &&
+        e.PluralFlag == 0 && InStr(e.DictionaryLine, ":5") > 0 && !IsCapitalised(Src(e, j)) &&
+        Own_Dictionary_Line(e))
         Take_Adjective_Reading(e);
 
     // The future "will" as "tulla": marked for the verb after it.
-    if (holds([&] { return (word() == "tulla"sv) & (Src(e, j) == "will"sv); })) Set_Tag(e, i, "wl");
+    if (holds([&] { return (word() == "tulla"sv) & (Src(e, j) == "will"sv); })) Set_Tag(e, i, tag::Will);
 
     // The verb after do, does or did.
-    if (e.WordClass == 3 && i > 2 && e.Tense == 0 && e.PendingWord.empty() &&
+    if (e.WordClass == cls::Verb && i > 2 && e.Tense == 0 && e.PendingWord.empty() &&
         holds([&] { return InWords<" do does did ">(Tgt(e, i - 2)); })) {
         Verb_After_Do(e);
         return Exit::Done;

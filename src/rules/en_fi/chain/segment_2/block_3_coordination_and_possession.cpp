@@ -7,6 +7,7 @@
 #include "data/look_up.h"
 #include "rules/common/analysers_en/analysers_en.h"
 #include "rules/en_fi/chain/segment_2/segment_rules.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::enfi_chain::segment_2 {
 
@@ -38,8 +39,8 @@ Exit Join_Coordinated_Nouns(Engine& e) {
         e.PluralFlag = e.SavedPluralFlag;
     }
     // After a plural X a name found by the analysis is not taken.
-    if (e.PluralFlag > 0 && e.WordClass == 2 && e.WordFound > 0) Withdraw(e);
-    if (e.WordClass > 2 && e.WordFound > 0) {
+    if (e.PluralFlag > 0 && e.WordClass == cls::ProperNoun && e.WordFound > 0) Withdraw(e);
+    if (e.WordClass > cls::ProperNoun && e.WordFound > 0) {
         Withdraw(e);
         e.WordClass = saved_class;
     }
@@ -58,7 +59,7 @@ Exit Join_Coordinated_Nouns(Engine& e) {
     });
     i -= 1;
     j += 4;
-    Append(e, "01");
+    Append(e, code::Noun);
     return Exit::Done;
 }
 
@@ -69,7 +70,7 @@ void Take_Progressive_Verb(Engine& e) {
     e.LookupKey = LCase(Src(e, j + 2));
     auto verb_look_up = [&](int cut, const char* ending) {
         LookUp(e, cut, ending);
-        if (e.WordFound > 0 && e.WordClass != 3) Withdraw(e);
+        if (e.WordFound > 0 && e.WordClass != cls::Verb) Withdraw(e);
     };
     verb_look_up(3, "");
     if (e.WordFound == 0) verb_look_up(3, "e");
@@ -87,7 +88,8 @@ void Take_Progressive_Verb(Engine& e) {
 /// or a possessor.
 bool Before_Has_Have_Had(Engine& e) {
     const int j = e.SourceIndex;
-    return e.WordClass < 3 && e.PendingWord.empty() && e.GenitiveMarks.get(e.TargetIndex) == 0 && holds([&] {
+    return e.WordClass < cls::Verb && e.PendingWord.empty() && e.GenitiveMarks.get(e.TargetIndex) == 0 &&
+           holds([&] {
                return !InWords<" been had ">(Src(e, j + 4)) & (Src(e, j + 1) == " "sv) &
                       InWords<" has have had ">(Src(e, j + 2)) & (Src(e, j + 4) != "to"sv);
            });
@@ -105,19 +107,19 @@ Exit Subject_Of_Perfect(Engine& e) {
     e.WordFound = 0;
     Analyse_English_Affixes(e);
     if (e.WordFound > 0) e.TargetIndex -= 1;
-    if (e.WordClass == 3 && e.WordFound > 0) {
+    if (e.WordClass == cls::Verb && e.WordFound > 0) {
         e.WordFound = 0;
         e.PluralFlag = e.SavedPluralFlag;
         e.WordClass = saved_class;
         if (IsCapitalised(Src(e, e.SourceIndex))) {
             Capitalise(e, i);
-            e.WordClass = 2;
+            e.WordClass = cls::ProperNoun;
         }
-        if (e.PluralFlag > 0 && e.WordClass == 1) {
+        if (e.PluralFlag > 0 && e.WordClass == cls::Noun) {
             Fill_Slot(e, i, kNominalParts);
             Become_Form(e, i, 3);
         }
-        Append(e, "01");
+        Append(e, code::Noun);
         return Exit::Done;
     }
     // The possessor keeps its own number, whatever the analysis of the next word found.
@@ -150,7 +152,7 @@ Exit By_And_Ing_Form(Engine& e) {
     attempt([&] { T(e, i) = ""; });
     e.TargetIndex -= 1;
     e.SourceIndex += 2;
-    Append(e, "03");
+    Append(e, code::Verb);
     return Exit::Done;
 }
 
@@ -162,44 +164,49 @@ Exit Apply_Coordination_And_Possession_Rules(Engine& e, ChainCall&) {
     auto word = [&]() -> const std::string& { return Tgt(e, i); };
 
     // The future "tulla" + verb: the verb takes the place of "tulla".
-    if (e.WordClass == 3 && i > 2 && e.Tense == 0 && e.PendingWord.empty() &&
-        holds([&] { return (Tag(e, i - 2) == "wl"sv) & (Tgt(e, i - 2) == "tulla"sv); })) {
+    if (e.WordClass == cls::Verb && i > 2 && e.Tense == 0 && e.PendingWord.empty() &&
+        holds([&] { return (Tag(e, i - 2) == tag::Will) & (Tgt(e, i - 2) == "tulla"sv); })) {
         assign(T(e, i - 2), [&] { return word(); });
         e.TargetIndex -= 2;
         Cut_Codes(e, 2, "");
-        Set_Tag(e, i - 2, "  ");
+        Set_Tag(e, i - 2, tag::None);
     }
 
     // A verb after a rendering ending in " on"/" oli": the perfect.
-    if (e.WordClass == 3 && i > 2 && e.Tense == 0 && e.PendingWord.empty() &&
-        holds([&] { return (LastChars(Tgt(e, i - 2), 3) == " on"sv) | (LastChars(Tgt(e, i - 2), 4) == " oli"sv); }))
+    if (e.WordClass == cls::Verb && i > 2 && e.Tense == 0 && e.PendingWord.empty() && holds([&] {
+            return (LastChars(Tgt(e, i - 2), 3) == " on"sv) | (LastChars(Tgt(e, i - 2), 4) == " oli"sv);
+        }))
         e.Tense = 2;
 
     // The sentence's first word found under its own headword: a noun.
-    if (e.WordClass < 3 && i == 1 && e.CurrentEntryKey == LCase(Src(e, j))) {
-        e.ClassCodes = "01";
+    if (e.WordClass < cls::Verb && i == 1 && e.CurrentEntryKey == LCase(Src(e, j))) {
+        e.ClassCodes = code::Noun;
         return Exit::Done;
     }
 
     // An auxiliary records its code.
-    if (e.WordClass == 95) {
-        Append(e, "95");
+    if (e.WordClass == cls::Auxiliary) {
+        Append(e, code::Auxiliary);
         return Exit::Done;
     }
 
-    if (e.WordClass < 3 && e.PendingWord.empty() && holds([&] { return InWords<" and or ">(Src(e, j + 2)); }))
+    if (e.WordClass < cls::Verb && e.PendingWord.empty() &&
+        holds([&] { return InWords<" and or ">(Src(e, j + 2)); }))
         if (Join_Coordinated_Nouns(e) == Exit::Done) return Exit::Done;
 
     // "is ...-ing" after a noun.
-    if (LastCode(e) == "01"sv &&
-        holds([&] { return InWords<" am is are was were ">(Src(e, j)) & (LastChars(Src(e, j + 2), 3) == "ing"sv); }))
+    if (LastCode(e) == code::Noun && holds([&] {
+            return InWords<" am is are was were ">(Src(e, j)) & (LastChars(Src(e, j + 2), 3) == "ing"sv);
+        }))
         Take_Progressive_Verb(e);
 
     // "yli" between a noun and this noun, with no tags on them: "of".
-    if (Ends(e, "0108") && e.PendingWord.empty() && e.WordClass < 3 && e.GenitiveMarks.get(i) == 0 &&
-        holds([&] { return (Tgt(e, i - 2) == "yli"sv) & (MidView(e.WordTags, i - 4, 4) == "    "sv); })) {
+    if (Ends(e, Seq<code::Noun, code::Adverbial>) && e.PendingWord.empty() && e.WordClass < cls::Verb &&
+        e.GenitiveMarks.get(i) == 0 && holds([&] {
+            return (Tgt(e, i - 2) == "yli"sv) & (MidView(e.WordTags, i - 4, 4) == Seq<tag::None, tag::None>);
+        })) {
         attempt([&] { T(e, i - 2) = "of"; });
-        Set_Code(e, i - 2, "91");
+        Set_Code(e, i - 2, code::OfLink);
     }
 
     if (Before_Has_Have_Had(e) && Subject_Of_Perfect(e) == Exit::Done) return Exit::Done;
@@ -213,18 +220,18 @@ Exit Apply_Coordination_And_Possession_Rules(Engine& e, ChainCall&) {
         Capitalise_Like(e, i, Src(e, j));
         assign(T(e, i), [&] { return Table_Form(e, word(), n) + ending + verb; });
         j += 2;
-        Append(e, "08");
+        Append(e, code::Adverbial);
         return Exit::Done;
     }
 
     // A verb that opens the sentence: the imperative, its present stem.
-    if (e.WordClass == 3 && i == 1 && e.Tense == 0 && e.PendingWord.empty() &&
+    if (e.WordClass == cls::Verb && i == 1 && e.Tense == 0 && e.PendingWord.empty() &&
         holds([&] { return PositionOf(word(), ' ') == 0; })) {
         Fill_Slot(e, i, kVerbParts);
         if (holds([&] { return !LowerCaseIs(word(), "alkaa"); })) Become_Form(e, i, 1);
-        Append(e, "03");
+        Append(e, code::Verb);
         // the tag "iv" tells the object's rules that the verb is an imperative
-        Set_Tag(e, i, "iv");
+        Set_Tag(e, i, tag::Imperative);
         return Exit::Done;
     }
 
@@ -232,7 +239,8 @@ Exit Apply_Coordination_And_Possession_Rules(Engine& e, ChainCall&) {
         if (By_And_Ing_Form(e) == Exit::Done) return Exit::Done;
 
     // A genitive before this noun: the two in one slot.
-    if (LastCode(e) == "01"sv && e.WordClass < 3 && e.PendingWord.empty() && e.GenitiveMarks.get(i - 2) > 0) {
+    if (LastCode(e) == code::Noun && e.WordClass < cls::Verb && e.PendingWord.empty() &&
+        e.GenitiveMarks.get(i - 2) > 0) {
         Fill_Slot(e, i - 2, kNominalParts);
         Become_Form(e, i - 2, e.SubjectPlural > 0 ? 2 : 1);
         if (e.PluralFlag > 0) {
@@ -242,43 +250,45 @@ Exit Apply_Coordination_And_Possession_Rules(Engine& e, ChainCall&) {
         assign(T(e, i - 2), [&] { return Tgt(e, i - 2) + Join_Separator(e, i - 1) + word(); });
         e.TargetIndex -= 2;
         e.GenitiveMarks.set(i, 0);
-        Set_Tag(e, i, "  ");
-        if (holds([&] { return IsCasePreposition(e, Src(e, j + 2)); })) Set_Code(e, i, "08");
+        Set_Tag(e, i, tag::None);
+        if (holds([&] { return IsCasePreposition(e, Src(e, j + 2)); })) Set_Code(e, i, code::Adverbial);
         return Exit::Done;
     }
 
     // A preposition records its code.
-    if (e.WordClass == 90) {
-        Append(e, "90");
+    if (e.WordClass == cls::Preposition) {
+        Append(e, code::Preposition);
         return Exit::Done;
     }
 
-    if (holds([&] { return word() == "per\xE4\xE4"sv; })) e.WordClass = 8;
+    if (holds([&] { return word() == "per\xE4\xE4"sv; })) e.WordClass = cls::Adverbial;
 
     // "even" before a word: "jopa".
     if (holds([&] { return (word() == "tasainen"sv) & ((Val(Src(e, j + 2)) == 0)); })) {
         attempt([&] { T(e, i) = "jopa"; });
-        e.WordClass = 8;
+        e.WordClass = cls::Adverbial;
     }
 
-    if (holds([&] { return InWords<" Do do Does does ">(word()); })) e.WordClass = 3;
+    if (holds([&] { return InWords<" Do do Does does ">(word()); })) e.WordClass = cls::Verb;
 
     // An adverb in -sesti, or an adjective that opens the sentence.
-    if (e.WordClass == 5 && (holds([&] { return LastChars(Src(e, j), 5) == "sesti"sv; }) || i == 1)) {
-        Append(e, "05");
+    if (e.WordClass == cls::Adjective &&
+        (holds([&] { return LastChars(Src(e, j), 5) == "sesti"sv; }) || i == 1)) {
+        Append(e, code::Adjective);
         return Exit::Done;
     }
 
     // The noun of a possessive dictionary phrase.
-    if (LastCode(e) == "gg"sv && e.WordClass < 3 && e.GenitiveMarks.get(i) == 0 && e.PendingWord.empty()) {
-        Append(e, "01");
-        if (e.PluralFlag > 0) Set_Tag(e, i, "22");
+    if (LastCode(e) == code::PossessivePhrase && e.WordClass < cls::Verb && e.GenitiveMarks.get(i) == 0 &&
+        e.PendingWord.empty()) {
+        Append(e, code::Noun);
+        if (e.PluralFlag > 0) Set_Tag(e, i, tag::Plural);
         return Exit::Done;
     }
 
     // "eiköhän" + verb: "olisi", and an "että" before it becomes "ettei".
-    if (e.WordClass == 3 && i > 2 && holds([&] { return Tgt(e, i - 2) == "eik\xF6h\xE4n"sv; })) {
-        const int p = Tag_Slot(e, "th");
+    if (e.WordClass == cls::Verb && i > 2 && holds([&] { return Tgt(e, i - 2) == "eik\xF6h\xE4n"sv; })) {
+        const int p = Tag_Slot(e, tag::That);
         if (p > 0) {
             attempt([&] { T(e, i - 2) = "olisi"; });
             attempt([&] { T(e, p) = "ettei"; });
@@ -286,7 +296,7 @@ Exit Apply_Coordination_And_Possession_Rules(Engine& e, ChainCall&) {
     }
 
     // have + participle: "ovat" and the plural participle.
-    if (LastCode(e) == "95"sv && e.WordClass == 3 && e.Tense > 0 && e.PendingWord.empty() &&
+    if (LastCode(e) == code::Auxiliary && e.WordClass == cls::Verb && e.Tense > 0 && e.PendingWord.empty() &&
         holds([&] { return Tgt(e, i - 2) == "have"sv; })) {
         e.SplitTail.clear();
         if (holds([&] { return PositionOf(word(), ' ') > 0; })) Split_First_Word(e, e.SplitTail);
@@ -294,8 +304,8 @@ Exit Apply_Coordination_And_Possession_Rules(Engine& e, ChainCall&) {
         Become_Form(e, i, 5);
         attempt([&] { T(e, i - 2) = "ovat"; });
         if (!e.SplitTail.empty()) assign(T(e, i), [&] { return word() + " " + e.SplitTail; });
-        Append(e, "03");
-        Set_Tag(e, i, "pp");
+        Append(e, code::Verb);
+        Set_Tag(e, i, tag::PastParticiple);
         return Exit::Done;
     }
     return Exit::GoOn;

@@ -7,6 +7,7 @@
 // pronoun subject, and the "että"/"ettei" mark.
 #include "data/look_up.h"
 #include "rules/en_fi/chain/segment_2/segment_rules.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::enfi_chain::segment_2 {
 
@@ -31,8 +32,8 @@ void Join_Verb_To_Verb(Engine& e) {
     e.PreferVerbSense = 1;
     e.PreferNominalSense = 0;
     LookUp(e, 0);
-    if (e.WordFound > 0 && e.WordClass != 3) Withdraw(e);
-    e.WordClass = 3;
+    if (e.WordFound > 0 && e.WordClass != cls::Verb) Withdraw(e);
+    e.WordClass = cls::Verb;
     if (e.WordFound == 0) return;
     const int i = e.TargetIndex;
     assign(T(e, i - 1), [&] { return Tgt(e, i - 1) + " " + Tgt(e, i); });
@@ -45,12 +46,12 @@ Exit Object_After_Verb_And_Noun(Engine& e) {
     const int& i = e.TargetIndex;
     Fill_Slot(e, i - 2, kNominalParts);
     const std::string tag(Tag(e, i - 2));
-    if (tag != "  "sv && tag != "22"sv) return Exit::GoOn;
-    Become_Form(e, i - 2, tag == "22"sv ? 2 : 1);
+    if (tag != tag::None && tag != tag::Plural) return Exit::GoOn;
+    Become_Form(e, i - 2, tag == tag::Plural ? 2 : 1);
     Fill_Slot(e, i, kNominalParts);
     if (e.GenitiveMarks.get(i) == 0) Become_Form(e, i, e.PluralFlag > 0 ? 2 : 1);
     assign(T(e, i - 2), [&] { return Tgt(e, i - 2) + Tgt(e, i - 1) + Tgt(e, i); });
-    Cut_Codes(e, 4, "08");
+    Cut_Codes(e, 4, code::Adverbial);
     e.TargetIndex -= 2;
     return Exit::Done;
 }
@@ -60,8 +61,8 @@ Exit Partitive_Plural(Engine& e) {
     const int& i = e.TargetIndex;
     Fill_Slot(e, i, kNominalParts);
     Become_Form(e, i, 4);
-    Append(e, "01");
-    Set_Tag(e, i, "pa");
+    Append(e, code::Noun);
+    Set_Tag(e, i, tag::PartitiveAfterAny);
     return Exit::Done;
 }
 
@@ -74,7 +75,8 @@ Exit Apply_Quantity_And_That_Clause_Rules(Engine& e, ChainCall&) {
     auto word_is = [&](std::string_view w) { return holds([&] { return Tgt(e, i) == w; }); };
 
     // A verb after a possessive phrase whose word ends in "t": a plural subject.
-    if (LastCode(e) == "gg"sv && e.WordClass == 3 && holds([&] { return LastChars(Tgt(e, i - 2), 1) == "t"sv; }))
+    if (LastCode(e) == code::PossessivePhrase && e.WordClass == cls::Verb &&
+        holds([&] { return LastChars(Tgt(e, i - 2), 1) == "t"sv; }))
         e.SubjectPlural = 1;
 
     // "how" after punctuation: "miten".
@@ -89,40 +91,41 @@ Exit Apply_Quantity_And_That_Clause_Rules(Engine& e, ChainCall&) {
         })) {
         assign(T(e, i - 2), [&] { return Tgt(e, i - 2) + Join_Separator(e, i - 1) + word(); });
         e.TargetIndex -= 2;
-        Set_Code(e, i, "05");
-        Set_Tag(e, i, "Nu");
+        Set_Code(e, i, code::Adjective);
+        Set_Tag(e, i, tag::Numeral);
         return Exit::Done;
     }
 
-    if (e.WordClass == 3 && holds([&] { return Src(e, j + 2) == "to"sv; })) Join_Verb_To_Verb(e);
+    if (e.WordClass == cls::Verb && holds([&] { return Src(e, j + 2) == "to"sv; })) Join_Verb_To_Verb(e);
 
     // An age in "vuotias" after a numeral: one slot.
-    if (LastCode(e) == "05"sv && holds([&] { return (LastChars(word(), 7) == "vuotias"sv) & ((Val(word()) > 0)); })) {
+    if (LastCode(e) == code::Adjective &&
+        holds([&] { return (LastChars(word(), 7) == "vuotias"sv) & ((Val(word()) > 0)); })) {
         assign(T(e, i - 2), [&] { return Tgt(e, i - 2) + Join_Separator(e, i - 1) + word(); });
         e.TargetIndex -= 2;
-        Set_Tag(e, i, "Nu");
+        Set_Tag(e, i, tag::Numeral);
         return Exit::Done;
     }
 
     // A plural noun after an untagged quantity word: the nominative plural, "vähän" as "jotkut".
-    if (LastCode(e) == "05"sv && e.WordClass < 3 && e.PluralFlag > 0 &&
-        holds([&] { return Tag(e, i - 2) == "  "sv; })) {
+    if (LastCode(e) == code::Adjective && e.WordClass < cls::Verb && e.PluralFlag > 0 &&
+        holds([&] { return Tag(e, i - 2) == tag::None; })) {
         if (holds([&] { return LowerCaseIs(Tgt(e, i - 2), "v\xE4h\xE4n"); }))
             attempt([&] { T(e, i - 2) = "jotkut"; });
         Fill_Slot(e, i, kNominalParts);
         assign(T(e, i - 2), [&] { return Tgt(e, i - 2) + Join_Separator(e, i - 1) + Table_Form(e, word(), 3); });
         e.TargetIndex -= 2;
-        Set_Code(e, i, "01");
-        Set_Tag(e, i, "pn");
+        Set_Code(e, i, code::Noun);
+        Set_Tag(e, i, tag::NominativePlural);
         return Exit::Done;
     }
 
     // A plural noun after a numeral: the partitive singular.
-    if (LastCode(e) == "05"sv && e.WordClass < 3 && e.PluralFlag > 0 &&
-        holds([&] { return Tag(e, i - 2) == "Nu"sv; })) {
+    if (LastCode(e) == code::Adjective && e.WordClass < cls::Verb && e.PluralFlag > 0 &&
+        holds([&] { return Tag(e, i - 2) == tag::Numeral; })) {
         Make_Partitive_Singular(e);
-        Append(e, "01");
-        Set_Tag(e, i, "pv");
+        Append(e, code::Noun);
+        Set_Tag(e, i, tag::PartitiveAfterNumeral);
         return Exit::Done;
     }
 
@@ -136,7 +139,7 @@ Exit Apply_Quantity_And_That_Clause_Rules(Engine& e, ChainCall&) {
             return zero && noin && about && !IsNumberWord(e, number);
         })) {
         attempt([&] { T(e, i - 2) = "from"; });
-        Set_Code(e, i - 2, "90");
+        Set_Code(e, i - 2, code::Preposition);
     }
 
     // "state" after a capitalised word: the country, "valtio".
@@ -145,39 +148,40 @@ Exit Apply_Quantity_And_That_Clause_Rules(Engine& e, ChainCall&) {
         attempt([&] { T(e, i) = "valtio"; });
 
     // A possessive records its code.
-    if (e.WordClass == 98) {
-        Append(e, "98");
+    if (e.WordClass == cls::Possessive) {
+        Append(e, code::Possessive);
         return Exit::Done;
     }
 
     // A noun or adjective after a preposition.
-    if (LastCode(e) == "90"sv && (e.WordClass < 3 || e.WordClass == 5)) {
-        Append(e, "01");
-        if (e.PluralFlag > 0) Set_Tag(e, i, "22");
+    if (LastCode(e) == code::Preposition && (e.WordClass < cls::Verb || e.WordClass == cls::Adjective)) {
+        Append(e, code::Noun);
+        if (e.PluralFlag > 0) Set_Tag(e, i, tag::Plural);
         Capitalise_Like(e, i, Src(e, j));
         return Exit::Done;
     }
 
     // A possessive dictionary phrase after "of" ("of my own"): it takes the slot of the "of".
-    if (LastCode(e) == "91"sv && Opens_With_Possessive(e)) {
+    if (LastCode(e) == code::OfLink && Opens_With_Possessive(e)) {
         e.TargetIndex -= 2;
         assign(T(e, i), [&] { return Tgt(e, i + 2); });
-        Set_Code(e, i, "gg");
+        Set_Code(e, i, code::PossessivePhrase);
         return Exit::Done;
     }
 
     // A singular noun before "are": plural.
-    if (e.WordClass == 1 && e.PluralFlag == 0 && holds([&] { return Src(e, j + 2) == "are"sv; }))
+    if (e.WordClass == cls::Noun && e.PluralFlag == 0 && holds([&] { return Src(e, j + 2) == "are"sv; }))
         e.PluralFlag = 1;
 
     // "as" before an adverb: "kuin".
-    if (LastCode(e) == "90"sv && e.WordClass > 5 && holds([&] { return Tgt(e, i - 2) == "as"sv; })) {
+    if (LastCode(e) == code::Preposition && e.WordClass > cls::Adjective &&
+        holds([&] { return Tgt(e, i - 2) == "as"sv; })) {
         attempt([&] { T(e, i - 2) = "kuin"; });
-        Set_Code(e, i - 2, "08");
+        Set_Code(e, i - 2, code::Adverbial);
     }
 
     // "to be able to" + verb: the verb in -kseen in the place of "jotta pystyy".
-    if (e.Tense == 0 && e.HeldPhrase.empty() && e.WordClass == 3 && i > 2 &&
+    if (e.Tense == 0 && e.HeldPhrase.empty() && e.WordClass == cls::Verb && i > 2 &&
         holds([&] { return (e.CurrentEntryKey == Src(e, j)) & (Tgt(e, i - 2) == "jotta pystyy"sv); })) {
         assign(T(e, i - 2), [&] { return word() + "kseen"; });
         e.TargetIndex -= 2;
@@ -185,74 +189,80 @@ Exit Apply_Quantity_And_That_Clause_Rules(Engine& e, ChainCall&) {
     }
 
     // A past verb after a verb of the same headword as the word before: the passive.
-    if (LastCode(e) == "03"sv && e.WordClass == 3 && e.Tense == 1 &&
+    if (LastCode(e) == code::Verb && e.WordClass == cls::Verb && e.Tense == 1 &&
         holds([&] { return Src(e, j - 2) == e.PreviousEntryKey; }))
         e.Tense = 3;
 
     // "own" after a noun is the verb "omistaa".
-    if (LastCode(e) == "01"sv && word_is("oma")) {
+    if (LastCode(e) == code::Noun && word_is("oma")) {
         attempt([&] { T(e, i) = "omistaa"; });
-        e.WordClass = 3;
+        e.WordClass = cls::Verb;
     }
 
     // A past verb that opens the sentence: the passive.
-    if (i == 1 && e.WordClass == 3 && e.Tense == 1) e.Tense = 3;
+    if (i == 1 && e.WordClass == cls::Verb && e.Tense == 1) e.Tense = 3;
 
     // A plural noun that opens the sentence before punctuation: the nominative plural.
-    if (e.PluralFlag > 0 && Punctuation_Follows(e) && e.WordClass < 3 && i == 1) {
+    if (e.PluralFlag > 0 && Punctuation_Follows(e) && e.WordClass < cls::Verb && i == 1) {
         Fill_Slot(e, i, kNominalParts);
         Become_Form(e, i, 3);
-        MidSet(e.WordTags, 1, 2, "  ");
-        Append(e, "01");
+        MidSet(e.WordTags, 1, 2, tag::None);
+        Append(e, code::Noun);
         return Exit::Done;
     }
 
     // An adverbial after a plural noun tagged "22": the noun in the nominative plural.
-    if (e.WordClass == 8 && LastCode(e) == "01"sv && holds([&] { return Tag(e, i - 2) == "22"sv; })) {
+    if (e.WordClass == cls::Adverbial && LastCode(e) == code::Noun &&
+        holds([&] { return Tag(e, i - 2) == tag::Plural; })) {
         Fill_Slot(e, i - 2, kNominalParts);
         Become_Form(e, i - 2, 3);
-        Set_Tag(e, i - 2, "  ");
+        Set_Tag(e, i - 2, tag::None);
     }
 
-    if (Ends(e, "0301") && e.WordClass < 3 && e.PendingWord.empty() && Punctuation_Follows(e))
+    if (Ends(e, Seq<code::Verb, code::Noun>) && e.WordClass < cls::Verb && e.PendingWord.empty() &&
+        Punctuation_Follows(e))
         if (Object_After_Verb_And_Noun(e) == Exit::Done) return Exit::Done;
 
     // After "yhtä"/"yhtään", and the word after one that took "pa": the partitive plural.
-    if ((e.WordClass == 5 || e.WordClass < 3) && i > 2 && e.PendingWord.empty() &&
+    if ((e.WordClass == cls::Adjective || e.WordClass < cls::Verb) && i > 2 && e.PendingWord.empty() &&
         holds([&] { return InWords<" yht\xE4 yht\xE4\xE4n ">(Tgt(e, i - 2)); }))
         return Partitive_Plural(e);
-    if ((e.WordClass == 5 || e.WordClass < 3) && i > 4 && e.PendingWord.empty() &&
-        holds([&] { return InWords<" yht\xE4 yht\xE4\xE4n ">(Tgt(e, i - 4)) & (Tag(e, i - 2) == "pa"sv); }))
+    if ((e.WordClass == cls::Adjective || e.WordClass < cls::Verb) && i > 4 && e.PendingWord.empty() &&
+        holds([&] {
+            return InWords<" yht\xE4 yht\xE4\xE4n ">(Tgt(e, i - 4)) &
+                   (Tag(e, i - 2) == tag::PartitiveAfterAny);
+        }))
         return Partitive_Plural(e);
 
     // A third-person verb after a pronoun left in English: the pronoun in Finnish and the verb's
     // third person singular (se menee).
-    if (LastCode(e) == "29"sv && e.WordClass == 3 && e.PendingWord.empty() && e.PluralFlag > 0) {
+    if (LastCode(e) == code::Pronoun && e.WordClass == cls::Verb && e.PendingWord.empty() &&
+        e.PluralFlag > 0) {
         if (holds([&] { return InWords<" he she ">(Tgt(e, i - 2)); }))
             attempt([&] { T(e, i - 2) = "h\xE4n"; });
         if (holds([&] { return Tgt(e, i - 2) == "it"sv; })) attempt([&] { T(e, i - 2) = "se"; });
         Fill_Slot(e, i, kVerbParts);
         assign(T(e, i), [&] { return Table_Form(e, word(), 1) + Right(e.InflectionTable.get(1), 1); });
-        Set_Code(e, i - 2, "08");
-        Append(e, "03");
+        Set_Code(e, i - 2, code::Adverbial);
+        Append(e, code::Verb);
         return Exit::Done;
     }
 
     // Punctuation after the word ends the clause of an "että".
     if (Punctuation_Follows(e)) {
-        const int p = Tag_Slot(e, "th");
-        if (p > 0) Set_Tag(e, p, "  ");
+        const int p = Tag_Slot(e, tag::That);
+        if (p > 0) Set_Tag(e, p, tag::None);
     }
 
     // "että" marks its slot for a negated verb later in the clause.
-    if (word_is("ett\xE4")) Set_Tag(e, i, "th");
+    if (word_is("ett\xE4")) Set_Tag(e, i, tag::That);
 
     // A negated verb after an "että": "ettei" there, the verb without its "ei".
     if (holds([&] { return (FirstChars(word(), 6) == "eiv\xE4t "sv) | (FirstChars(word(), 3) == "ei "sv); })) {
-        const int p = Tag_Slot(e, "th");
+        const int p = Tag_Slot(e, tag::That);
         if (p > 0) {
             attempt([&] { T(e, p) = "ettei"; });
-            Set_Tag(e, p, "  ");
+            Set_Tag(e, p, tag::None);
             assign(T(e, i), [&] { return Mid(word(), PositionOf(word(), ' ') + 1); });
         }
     }

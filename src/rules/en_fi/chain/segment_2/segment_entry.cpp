@@ -1,5 +1,6 @@
 // The second and last segment of the English-to-Finnish chain: its rule list in order and the
 // closing step that records the code of a word no rule finished.
+#include "core/rule_trace.h"
 #include "rules/en_fi/chain/chain.h"
 #include "rules/en_fi/chain/segment_2/segment_rules.h"
 
@@ -32,10 +33,14 @@ void Apply_EnFi_Rules_2(Engine& e) {
     clear_fault();
     // Each call starts afresh: nothing of one word's rules reaches the next word.
     ChainCall call;
-    for (Block block : kRuleList)
-        if (block(e, call) == Exit::Done) return;
+    for (size_t k = 0; k < std::size(kRuleList); ++k)
+        if (kRuleList[k](e, call) == Exit::Done) {
+            rule_trace::ChainEnd(e, "segment", 2, rule_trace::BlockNames<kRuleList>[k]);
+            return;
+        }
     // No rule finished the word: it records its own code, so the driver records none.
     e.ClassCodes += segment_2::Closing_Class_Code(e.WordClass);
+    rule_trace::ChainEnd(e, "segment", 2, "the closing code");
 }
 
 } // namespace ombrix

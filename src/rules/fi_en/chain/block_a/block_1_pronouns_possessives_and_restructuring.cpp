@@ -4,6 +4,7 @@
 // "third" as adjectives, a few glosses, "osa" + genitive, hyphen coordination, a prepositional
 // participle phrase rebuilt as a "which" clause, and consumed slots after "to have".
 #include "rules/fi_en/chain/block_a/block_a.h"
+#include "rules/vocabulary.h"
 
 #include "rules/common/word_stage/first_name_lists.h"
 #include "rules/fi_en/helpers/fien_helpers.h"
@@ -59,63 +60,66 @@ Flow Pronouns_Possessives_And_Restructuring(Engine& e, Locals& v) {
     // Partitive pronoun + past or perfect verb: the pronoun is the subject ("minua kehuttiin":
     // "i am praised"); "nuoria" before it makes the pending "is" plural.
     // (The Finnish word before is read only where there is one.)
-    if (i > 2 && e.WordClass == 3 && e.Tense > 0 && j > 2) {
+    if (i > 2 && e.WordClass == cls::Verb && e.Tense > 0 && j > 2) {
         for (const PartitivePronoun& p : kPartitivePronouns)
             if (LowerCaseIs(S(e, j - 2), p.pronoun)) SetW(e, i - 2, std::string(p.subject_and_be));
         if (StartsWith(e.PendingWord, "is ") && S(e, j - 2) == "nuoria")
             e.PendingWord = ReplaceWords(e.PendingWord, "is ", "are ");
     }
     // The one word before the adverbial after a verb is the noun: "the".
-    if (CodesEndIn(e, "0301") && e.WordClass == 9 && holds([&] { return PositionOf(W(e, i - 2), ' ') == 0; }))
+    if (CodesEndIn(e, Seq<code::Verb, code::Noun>) && e.WordClass == cls::Other &&
+        holds([&] { return PositionOf(W(e, i - 2), ' ') == 0; }))
         AssignW(e, i - 2, [&] { return "the " + W(e, i - 2); });
     // The sentence's subject in its base form + a past verb: the verb's past form.
-    if (e.WordClass == 3 && e.ClassCodes == "01" && e.Tense == 1 && e.PendingWord.empty() &&
+    if (e.WordClass == cls::Verb && e.ClassCodes == code::Noun && e.Tense == 1 && e.PendingWord.empty() &&
         holds([&] { return LowerCaseIs(S(e, j - 2), e.PreviousEntryKey); })) {
         Make_Past_Form(e);
         e.Tense = 0;
-        e.WordClass = 8;
+        e.WordClass = cls::Adverbial;
         return Leave();
     }
     // A plural verb in -vat/-vät after the subject: its past form, when it is past.
-    if (e.WordClass == 3 && e.ClassCodes == "01" && InWords<" vat v\xE4t ">(LastChars(S(e, j), 3))) {
+    if (e.WordClass == cls::Verb && e.ClassCodes == code::Noun &&
+        InWords<" vat v\xE4t ">(LastChars(S(e, j), 3))) {
         if (e.Tense > 0) {
             Make_Past_Form(e);
             e.Tense = 0;
         }
-        e.WordClass = 8;
+        e.WordClass = cls::Adverbial;
         return Leave();
     }
     // An adverb in -ingly between a verb and a noun is consumed.
-    if (CodesEndIn(e, "0305") && e.WordClass < 3 &&
+    if (CodesEndIn(e, Seq<code::Verb, code::Adjective>) && e.WordClass < cls::Verb &&
         holds([&] { return LastChars(W(e, i - 2), 5) == "ingly"sv; }))
-        SetCode(e, i - 2, "88");
+        SetCode(e, i - 2, code::Consumed);
     // A genitive subject + a past verb: the verb's past form.
-    if (LastCodeIs(e, "01") && e.WordClass == 3 && e.Tense == 1 && e.PendingWord.empty() &&
-        holds([&] { return Tag(e, i - 2) == "g1"sv; })) {
+    if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Verb && e.Tense == 1 && e.PendingWord.empty() &&
+        holds([&] { return Tag(e, i - 2) == tag::Genitive; })) {
         Make_Past_Form(e);
-        e.WordClass = 8;
+        e.WordClass = cls::Adverbial;
         return Leave();
     }
     // A genitive noun after a past form takes its article; the genitive's slot is consumed.
-    if (e.ClassCodes == "018801" && e.WordClass < 3 && !e.PendingWord.empty() &&
-        holds([&] { return Mid(e.WordTags, i - 6, 6) == "  ptg1"; })) {
+    if (e.ClassCodes == Seq<code::Noun, code::Consumed, code::Noun> && e.WordClass < cls::Verb &&
+        !e.PendingWord.empty() &&
+        holds([&] { return Mid(e.WordTags, i - 6, 6) == Seq<tag::None, tag::SimplePast, tag::Genitive>; })) {
         std::string word;
         if (assign(word, [&] { return W(e, i - 2); })) {
             Choose_Article_For_Word(e, word, v.ArticleText);
             // The article and its blank, even when there is no article.
             SetW(e, i - 2, v.ArticleText + " " + word);
         }
-        SetCode(e, i - 2, "88");
+        SetCode(e, i - 2, code::Consumed);
         return Leave();
     }
     // A first name tells the possessor's gender; a name in both lists counts as a woman's.
     if (InMaleFirstNames(e, LCase(w()))) e.Possessive = "his";
     if (InFemaleFirstNames(e, LCase(w()))) e.Possessive = "her";
     // Number words are adjectives.
-    if (e.PendingWord.empty() && IsNumberWord(e, LowerCased(w()))) e.WordClass = 5;
+    if (e.PendingWord.empty() && IsNumberWord(e, LowerCased(w()))) e.WordClass = cls::Adjective;
     // "third" is an ordinal adjective standing for a genitive.
-    if (w() == "third" && e.WordClass == 4) {
-        e.WordClass = 5;
+    if (w() == "third" && e.WordClass == cls::Unnamed) {
+        e.WordClass = cls::Adjective;
         SetG(e, i, 1);
     }
     // Man and woman words tell the possessor's gender.
@@ -123,7 +127,7 @@ Flow Pronouns_Possessives_And_Restructuring(Engine& e, Locals& v) {
         if (g.at_end ? EndsWith(w(), g.text) : w() == g.text) e.Possessive = std::string(g.possessive);
     if (w() == "parane") {
         set("improve");
-        e.WordClass = 3;
+        e.WordClass = cls::Verb;
     }
     if (EndsWith(w(), " i left")) set(Replace(w(), " i left", " giant"));
     // The sentence's first word, untranslated, keeps the capital it was typed with.
@@ -134,10 +138,10 @@ Flow Pronouns_Possessives_And_Restructuring(Engine& e, Locals& v) {
     }
     if (w() == "opposing" && S(e, j) == "vastaisia") {
         set("contrary to");
-        e.WordClass = 81;
+        e.WordClass = cls::Phrase;
     }
     // A pending conditional "would" takes the place of "do"/"does" in the previous slot.
-    if (i > 2 && e.WordClass == 3 && EndsWith(e.PendingWord, "would")) {
+    if (i > 2 && e.WordClass == cls::Verb && EndsWith(e.PendingWord, "would")) {
         if (holds([&] { return StartsWith(W(e, i - 2), "do "); })) {
             AssignW(e, i - 2, [&] { return ReplaceWords(W(e, i - 2), "do ", "would "); });
             e.PendingWord.clear();
@@ -148,36 +152,44 @@ Flow Pronouns_Possessives_And_Restructuring(Engine& e, Locals& v) {
         }
     }
     // "osa" + genitive + noun or adjective: "part of X's ...".
-    if (CodesEndIn(e, "0101") && e.WordClass < 3 && e.PendingWord.empty() && e.GenitiveMarks.get(i) == 0)
+    if (CodesEndIn(e, Seq<code::Noun, code::Noun>) && e.WordClass < cls::Verb && e.PendingWord.empty() &&
+        e.GenitiveMarks.get(i) == 0)
         JoinPartOf(e);
-    if (CodesEndIn(e, "0101") && e.WordClass == 5 && e.PendingWord.empty() && e.GenitiveMarks.get(i) == 0)
+    if (CodesEndIn(e, Seq<code::Noun, code::Noun>) && e.WordClass == cls::Adjective &&
+        e.PendingWord.empty() && e.GenitiveMarks.get(i) == 0)
         JoinPartOf(e);
     // "X- ja Y", "X- tai Y": the first part, the conjunction and the current word in one slot.
-    if (CodesEndIn(e, "0588") && e.WordClass < 3 && !e.PendingWord.empty() &&
+    if (CodesEndIn(e, Seq<code::Adjective, code::Consumed>) && e.WordClass < cls::Verb &&
+        !e.PendingWord.empty() &&
         holds([&] { return (S(e, j - 3) == "- ") & InWords<" and or ">(W(e, i - 2)); }))
         JoinIntoWordTwoBack(e);
     // Preposition phrase + auxiliary + participle + noun: "noun which participle ... phrase",
     // followed by a comma.
-    if (CodesEndIn(e, "019503") && e.WordClass < 3 && e.PendingWord.empty() && e.GenitiveMarks.get(i) == 0) {
+    if (CodesEndIn(e, Seq<code::Noun, code::Auxiliary, code::Verb>) && e.WordClass < cls::Verb &&
+        e.PendingWord.empty() && e.GenitiveMarks.get(i) == 0) {
         Fix_Target_Case_And_Number(e);
-        if (i > 6 && holds([&] { return Mid(e.WordTags, i - 6, 6) == "pr  pp"; })) {
+        if (i > 6 && holds([&] {
+                return Mid(e.WordTags, i - 6, 6) == Seq<tag::Prepositional, tag::None, tag::PastParticiple>;
+            })) {
             SetW(e, i - 6,
                  w() + " which " + e.TargetWords.get(i - 4) + " " + e.TargetWords.get(i - 2) + " " +
                      e.TargetWords.get(i - 6));
             i -= 6;
             DropCodes(e, 3);
-            e.WordClass = 8;
+            e.WordClass = cls::Adverbial;
             SetS(e, j + 1, ", ");
         }
     }
     // A noun after a preposition phrase and a present participle joins the participle's slot.
-    if (CodesEndIn(e, "010505") && e.WordClass < 3 && e.PendingWord.empty() && e.GenitiveMarks.get(i) == 0 &&
-        holds([&] { return Mid(e.WordTags, i - 6, 6) == "prva  "; }))
+    if (CodesEndIn(e, Seq<code::Noun, code::Adjective, code::Adjective>) && e.WordClass < cls::Verb &&
+        e.PendingWord.empty() && e.GenitiveMarks.get(i) == 0 && holds([&] {
+            return Mid(e.WordTags, i - 6, 6) == Seq<tag::Prepositional, tag::MovedPreposition, tag::None>;
+        }))
         Merge(e);
     // The object of "to have" + verb: the verb's slot is consumed.
-    if (CodesEndIn(e, "0301") && e.WordClass < 3 && !e.PendingWord.empty() &&
+    if (CodesEndIn(e, Seq<code::Verb, code::Noun>) && e.WordClass < cls::Verb && !e.PendingWord.empty() &&
         holds([&] { return StartsWith(W(e, i - 4), "to have "); }))
-        SetCode(e, i - 2, "88");
+        SetCode(e, i - 2, code::Consumed);
     return Flow::GoOn;
 }
 

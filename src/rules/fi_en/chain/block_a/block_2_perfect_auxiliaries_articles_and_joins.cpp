@@ -5,6 +5,7 @@
 // "entistä", hyphen compounds, quoted words, names after a minister's title and a sentence-initial
 // genitive name, -nsa/-nsä forms in -ing as subject + "be", and a handful of glosses.
 #include "rules/fi_en/chain/block_a/block_a.h"
+#include "rules/vocabulary.h"
 
 #include "rules/fi_en/helpers/fien_helpers.h"
 
@@ -59,7 +60,7 @@ Flow Perfect_Auxiliaries_Articles_And_Joins(Engine& e, Locals& v) {
     const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
 
     // "is"/"are" before a perfect participle: "has"/"have".
-    if (i > 2 && e.WordClass == 3 && e.Tense == 2) {
+    if (i > 2 && e.WordClass == cls::Verb && e.Tense == 2) {
         for (const PerfectAuxiliary& a : kPerfectAuxiliaries) {
             const std::string& previous = e.TargetWords.get(i - 2);
             if (a.at_end ? EndsWith(previous, a.be) : InStr(previous, a.be) > 0)
@@ -67,33 +68,35 @@ Flow Perfect_Auxiliaries_Articles_And_Joins(Engine& e, Locals& v) {
         }
     }
     // The same two words back.
-    if (i > 4 && e.WordClass == 3 && e.Tense == 2) {
+    if (i > 4 && e.WordClass == cls::Verb && e.Tense == 2) {
         if (InStr(e.TargetWords.get(i - 4), " is ") > 0)
             SetW(e, i - 4, Replace(e.TargetWords.get(i - 4), " is ", " has "));
         if (InStr(e.TargetWords.get(i - 4), " are ") > 0)
             SetW(e, i - 4, Replace(e.TargetWords.get(i - 4), " are ", " have "));
     }
     // A sentence opening with "is" and ending in a perfect participle: "has".
-    if (FirstChars(e.ClassCodes, 2) == "95"sv && e.WordClass == 3 && e.Tense == 2 &&
+    if (FirstChars(e.ClassCodes, 2) == code::Auxiliary && e.WordClass == cls::Verb && e.Tense == 2 &&
         LowerCaseIs(e.TargetWords.get(1), "is"))
         SetW(e, 1, "has");
     // A form of "be" + -ing in the consumed slot before: the progressive is the verb.
-    if (LastCodeIs(e, "88")) {
+    if (LastCodeIs(e, code::Consumed)) {
         for (const std::string_view be : kProgressiveAuxiliaries)
             if (holds([&] { return StartsWith(W(e, i - 2), be) & EndsWith(W(e, i - 2), "ing"); }))
-                SetCode(e, i - 2, "03");
+                SetCode(e, i - 2, code::Verb);
     }
     // The one-word adjective of a partitive object after a verb: "the".
-    if (CodesEndIn(e, "0305") && e.WordClass < 3 && InWords<" tta tt\xE4 ">(LastChars(S(e, j), 3)) &&
+    if (CodesEndIn(e, Seq<code::Verb, code::Adjective>) && e.WordClass < cls::Verb &&
+        InWords<" tta tt\xE4 ">(LastChars(S(e, j), 3)) &&
         holds([&] { return PositionOf(W(e, i - 2), ' ') == 0; }))
         AssignW(e, i - 2, [&] { return "the " + W(e, i - 2); });
-    if (CodesEndIn(e, "0305") && e.WordClass < 2 && InWords<" ta t\xE4 ">(LastChars(S(e, j), 2)) &&
+    if (CodesEndIn(e, Seq<code::Verb, code::Adjective>) && e.WordClass < cls::ProperNoun &&
+        InWords<" ta t\xE4 ">(LastChars(S(e, j), 2)) &&
         holds([&] { return PositionOf(W(e, i - 2), ' ') == 0; }))
         AssignW(e, i - 2, [&] { return "the " + W(e, i - 2); });
     // An active past participle after a noun, with no auxiliary in the sentence: "has"/"have"
     // goes into the word's slot and the word moves two slots on.
-    if (LastCodeIs(e, "01") && !HasCode(e, "95") && e.WordClass == 3 && e.Tense == 2 &&
-        InWords<" ut yt et ">(LastChars(S(e, j), 2))) {
+    if (LastCodeIs(e, code::Noun) && !HasCode(e, code::Auxiliary) && e.WordClass == cls::Verb &&
+        e.Tense == 2 && InWords<" ut yt et ">(LastChars(S(e, j), 2))) {
         v.ChosenWord = e.SubjectPlural == 0 ? "has" : "have";
         const std::string participle = w();
         i += 1;
@@ -101,17 +104,17 @@ Flow Perfect_Auxiliaries_Articles_And_Joins(Engine& e, Locals& v) {
         i += 1;
         set(participle);
         SetW(e, i - 2, v.ChosenWord);
-        EmitCode(e, "95");
+        EmitCode(e, code::Auxiliary);
     }
     // "been" after a negation verb: "has not been"; the negation's slot is consumed.
-    v.FoundPosition = FirstCode(e, "78");
+    v.FoundPosition = FirstCode(e, code::Negation);
     if (v.FoundPosition > 0 && w() == "been") {
         set("has not been");
         SetW(e, v.FoundPosition, "");
-        SetCode(e, v.FoundPosition, "88");
+        SetCode(e, v.FoundPosition, code::Consumed);
     }
     // A gloss of several words headed by a preposition: the preposition is detached.
-    if (i > 2 && PositionOf(w(), ' ') > 0 && e.WordClass == 9) {
+    if (i > 2 && PositionOf(w(), ' ') > 0 && e.WordClass == cls::Other) {
         v.FoundPosition = PositionOf(w(), ' ');
         if (IsCasePreposition(e, Left(w(), v.FoundPosition - 1)) || StartsWith(w(), "with "))
             Detach_Leading_Preposition(e);
@@ -125,7 +128,8 @@ Flow Perfect_Auxiliaries_Articles_And_Joins(Engine& e, Locals& v) {
         S(e, j - 2) == "lis\xE4\xE4")
         SetW(e, i - 2, "more");
     // "entistä" + comparative: "even more ...".
-    if (LastCodeIs(e, "05") && e.WordClass == 5 && EndsWith(e.CurrentEntryKey, "mpi")) {
+    if (LastCodeIs(e, code::Adjective) && e.WordClass == cls::Adjective &&
+        EndsWith(e.CurrentEntryKey, "mpi")) {
         if (i > 2 && j > 2 && S(e, j - 2) == "entist\xE4") {
             SetW(e, i - 2, "even more " + w());
             DropCodes(e);
@@ -134,85 +138,88 @@ Flow Perfect_Auxiliaries_Articles_And_Joins(Engine& e, Locals& v) {
         set(Replace(w(), " more more ", " more "));
     }
     // A hyphen compound: the two parts in one slot.
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && holds([&] { return S(e, j - 1) == " -"; })) Merge(e);
+    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && holds([&] { return S(e, j - 1) == " -"; }))
+        Merge(e);
     // A quoted word: the quotes go round the word, out of the separators.
-    if (i > 3 && LastCodeIs(e, "01") && e.WordClass == 81 &&
+    if (i > 3 && LastCodeIs(e, code::Noun) && e.WordClass == cls::Phrase &&
         holds([&] { return (Trim(W(e, i - 1)) == "\"") & (Trim(W(e, i - 3)) == "\""); })) {
         AssignW(e, i - 2, [&] { return "\"" + W(e, i - 2) + "\""; });
         SetW(e, i - 1, " ");
         SetW(e, i - 3, " ");
     }
-    if (w() == "intend" && S(e, j) == "aio") e.WordClass = 3;
+    if (w() == "intend" && S(e, j) == "aio") e.WordClass = cls::Verb;
     // A minister's title before a capitalised word: the name that follows.
     if (EndsWith(S(e, j), "ministeri") && S(e, j + 1) == " " && BeginsUpper(S(e, j + 2)))
         Handle_Proper_Name(e);
     // A trailing "for" before punctuation goes.
     if (S(e, j + 1) != " " && EndsWith(w(), " for")) set(Left(w(), Len(w()) - 4));
     // An untranslated genitive name opening the sentence: the name, marked as a genitive.
-    if (i == 1 && w() == S(e, j) && e.WordClass != 2) {
+    if (i == 1 && w() == S(e, j) && e.WordClass != cls::ProperNoun) {
         if (EndsWith(w(), "in")) {
             set(Left(w(), Len(w()) - 2));
             SetG(e, i, 1);
-            e.WordClass = 2;
+            e.WordClass = cls::ProperNoun;
         }
         if (EndsWith(w(), "n")) {
             set(Left(w(), Len(w()) - 1));
             SetG(e, i, 1);
-            e.WordClass = 2;
+            e.WordClass = cls::ProperNoun;
         }
     }
     // A -nsa/-nsä form glossed in -ing: the possessor as subject with "be" ("his running": "he
     // is running").
-    if (e.WordClass == 5 && !e.PendingWord.empty() && InWords<" nsa ns\xE4 ">(LastChars(S(e, j), 3)) &&
-        EndsWith(w(), "ing")) {
+    if (e.WordClass == cls::Adjective && !e.PendingWord.empty() &&
+        InWords<" nsa ns\xE4 ">(LastChars(S(e, j), 3)) && EndsWith(w(), "ing")) {
         for (const PossessorSubject& p : kPossessorSubjects)
             if (e.Possessive == p.possessive) e.PendingWord = std::string(p.subject_and_be);
         set(e.PendingWord + " " + w());
-        e.WordClass = 8;
+        e.WordClass = cls::Adverbial;
         return Leave();
     }
     // "loput" + plural noun: "rest of the".
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && e.PluralFlag > 0 && e.GenitiveMarks.get(i) == 0 &&
-        e.PendingWord.empty() && i > 2 && j > 2 && e.TargetWords.get(i - 2) == "ends" &&
-        S(e, j - 2) == "loput")
+    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && e.PluralFlag > 0 &&
+        e.GenitiveMarks.get(i) == 0 && e.PendingWord.empty() && i > 2 && j > 2 &&
+        e.TargetWords.get(i - 2) == "ends" && S(e, j - 2) == "loput")
         SetW(e, i - 2, "rest of the");
     // "former" + noun: one slot.
-    if (LastCodeIs(e, "05") && e.WordClass < 3 && holds([&] { return W(e, i - 2) == "former"; })) Merge(e);
-    // A participle in -ava/-ävä before a noun: one slot.
-    if (CodesEndIn(e, "0305") && e.WordClass < 3 && !e.PendingWord.empty() &&
-        InWords<" ava \xE4v\xE4 ">(LastChars(e.PreviousEntryKey, 3)))
+    if (LastCodeIs(e, code::Adjective) && e.WordClass < cls::Verb &&
+        holds([&] { return W(e, i - 2) == "former"; }))
         Merge(e);
-    if (LastCodeIs(e, "01") && S(e, j) == "purkua" && holds([&] { return G(e, i - 2) > 0; })) {
+    // A participle in -ava/-ävä before a noun: one slot.
+    if (CodesEndIn(e, Seq<code::Verb, code::Adjective>) && e.WordClass < cls::Verb &&
+        !e.PendingWord.empty() && InWords<" ava \xE4v\xE4 ">(LastChars(e.PreviousEntryKey, 3)))
+        Merge(e);
+    if (LastCodeIs(e, code::Noun) && S(e, j) == "purkua" && holds([&] { return G(e, i - 2) > 0; })) {
         set("easing");
-        e.WordClass = 2;
+        e.WordClass = cls::ProperNoun;
     }
     // "do"/"does" before a perfect participle: "have"/"has".
-    if (i > 2 && e.WordClass == 3 && e.Tense == 2) {
+    if (i > 2 && e.WordClass == cls::Verb && e.Tense == 2) {
         if (StartsWith(e.TargetWords.get(i - 2), "do "))
             SetW(e, i - 2, ReplaceWords(e.TargetWords.get(i - 2), "do ", "have "));
         if (StartsWith(e.TargetWords.get(i - 2), "does "))
             SetW(e, i - 2, ReplaceWords(e.TargetWords.get(i - 2), "does ", "has "));
     }
     // "can" + a verb in its base form: the verb is complete.
-    if (i > 2 && e.WordClass == 3 && e.CurrentEntryKey == S(e, j) && e.HeldPhrase.empty() &&
+    if (i > 2 && e.WordClass == cls::Verb && e.CurrentEntryKey == S(e, j) && e.HeldPhrase.empty() &&
         StartsWith(e.TargetWords.get(i - 2), "can "))
-        return Emit(e, "03");
+        return Emit(e, code::Verb);
     if (EndsWith(w(), " for") && S(e, j + 1) != " ") set(ReplaceWords(w(), " for", ""));
     if (i == 1 && LowerCaseIs(S(e, j), "seuraa")) {
         set("follow");
-        e.WordClass = 3;
+        e.WordClass = cls::Verb;
     }
     // "is" agrees with a plural subject; after an auxiliary it goes.
-    if (LastCodeIs(e, "01") && StartsWith(w(), "is ") && e.SubjectPlural > 0)
+    if (LastCodeIs(e, code::Noun) && StartsWith(w(), "is ") && e.SubjectPlural > 0)
         set(ReplaceWords(w(), "is ", "are "));
-    if (LastCodeIs(e, "95") && StartsWith(w(), "is ")) set(ReplaceWords(w(), "is ", ""));
-    if (w() == "drop" && e.WordClass == 3 && e.PluralFlag > 0 && e.PendingWord.empty() &&
+    if (LastCodeIs(e, code::Auxiliary) && StartsWith(w(), "is ")) set(ReplaceWords(w(), "is ", ""));
+    if (w() == "drop" && e.WordClass == cls::Verb && e.PluralFlag > 0 && e.PendingWord.empty() &&
         S(e, j + 1) == ", ")
         set("calculate");
     if (i == 1 && w() == "machine") set("kone");
     if (e.CurrentEntryKey == "levi\xE4" && w() == "spreads") {
         set("spread");
-        e.WordClass = 3;
+        e.WordClass = cls::Verb;
     }
     return Flow::GoOn;
 }

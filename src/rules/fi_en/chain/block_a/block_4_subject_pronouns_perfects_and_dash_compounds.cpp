@@ -5,6 +5,7 @@
 // part ends in a dash joined over "ja"/"tai" with the looked-up word after it, and the classes of
 // adverbials and possessives.
 #include "rules/fi_en/chain/block_a/block_a.h"
+#include "rules/vocabulary.h"
 
 #include "data/look_up.h"
 #include "rules/fi_en/chain/block_a/listed_names.h"
@@ -88,7 +89,7 @@ Flow JoinDashCompound(Engine& e, Locals& v) {
     }
     v.FoundPosition = 0;
     // A verb, an adjective or another word above class 2 is not joined: its slot is given up.
-    if (e.WordFound > 0 && e.WordClass > 2 && e.WordClass != 9) {
+    if (e.WordFound > 0 && e.WordClass > cls::ProperNoun && e.WordClass != cls::Other) {
         e.WordFound = 0;
         i -= 1;
     }
@@ -96,7 +97,7 @@ Flow JoinDashCompound(Engine& e, Locals& v) {
         saved.Restore(e);
         return Flow::GoOn;
     }
-    if (e.WordClass == 9) v.FoundPosition = PositionOf(e.TargetWords.get(i), ' ');
+    if (e.WordClass == cls::Other) v.FoundPosition = PositionOf(e.TargetWords.get(i), ' ');
     // The found word's own preposition goes before the joined phrase.
     if (v.FoundPosition > 0) Detach_Leading_Preposition(e);
     if (StartsWith(e.TargetWords.get(i), "to be the ")) {
@@ -122,37 +123,38 @@ Flow Subject_Pronouns_Perfects_And_Dash_Compounds(Engine& e, Locals& v) {
 
     // A possessive before "is": the subject pronoun.
     v.BlockMark = 0;
-    if (LastCodeIs(e, "98") && StartsWith(e.PendingWord, "is ")) v.BlockMark = 1;
-    if (LastCodeIs(e, "98") && e.PendingWord == "is") v.BlockMark = 1;
+    if (LastCodeIs(e, code::Possessive) && StartsWith(e.PendingWord, "is ")) v.BlockMark = 1;
+    if (LastCodeIs(e, code::Possessive) && e.PendingWord == "is") v.BlockMark = 1;
     if (v.BlockMark > 0 && i > 2) {
         for (const PossessiveSubject& p : kSubjectsOfPossessives)
             if (e.TargetWords.get(i - 2) == p.possessive) SetW(e, i - 2, std::string(p.subject));
     }
     // (The surname of a public person kept at the start of a sentence is not listed.)
     // "hyvin" before an adjective: "really".
-    if (LastCodeIs(e, "05") && e.WordClass == 5) {
+    if (LastCodeIs(e, code::Adjective) && e.WordClass == cls::Adjective) {
         if (holds([&] { return LowerCaseIs(W(e, i - 2), "well") & LowerCaseIs(S(e, j - 2), "hyvin"); }))
             SetW(e, i - 2, "really");
         if (holds([&] { return LowerCaseIs(W(e, i - 2), "a well") & LowerCaseIs(S(e, j - 2), "hyvin"); }))
             SetW(e, i - 2, "really");
     }
     // A pending word that the gloss already begins with is not written twice.
-    if (e.WordClass == 9 && !e.PendingWord.empty()) {
+    if (e.WordClass == cls::Other && !e.PendingWord.empty()) {
         v.BlockMark = Len(e.PendingWord) + 1;
         if (Left(w(), v.BlockMark) == e.PendingWord + " ") e.PendingWord.clear();
     }
     if (i > 2 && w() == "collecting" && e.CurrentEntryKey == "hakeminen" &&
         e.PreviousPendingWord == "to")
         set("applying");
-    if (i > 2 && e.WordClass == 3 && S(e, j) == e.CurrentEntryKey &&
+    if (i > 2 && e.WordClass == cls::Verb && S(e, j) == e.CurrentEntryKey &&
         e.TargetWords.get(i - 2) == "does not support")
         SetW(e, i - 2, "not worth");
     // "be" before a past participle: "have".
-    if (i > 2 && e.WordClass == 3 && e.Tense == 2 && e.PendingWord.empty() && e.GenitiveMarks.get(i) == 0 &&
-        EndsWith(e.TargetWords.get(i - 2), " be"))
+    if (i > 2 && e.WordClass == cls::Verb && e.Tense == 2 && e.PendingWord.empty() &&
+        e.GenitiveMarks.get(i) == 0 && EndsWith(e.TargetWords.get(i - 2), " be"))
         SetW(e, i - 2, ReplaceWords(e.TargetWords.get(i - 2), " be", " have"));
     // "is"/"are" heading the slot two back before a past participle: "has"/"have".
-    if (i > 4 && e.WordClass == 3 && e.Tense == 2 && e.PendingWord.empty() && e.GenitiveMarks.get(i) == 0) {
+    if (i > 4 && e.WordClass == cls::Verb && e.Tense == 2 && e.PendingWord.empty() &&
+        e.GenitiveMarks.get(i) == 0) {
         const auto back = [&]() -> const std::string& { return e.TargetWords.get(i - 4); };
         if (StartsWith(back(), "is ") && !EndsWith(back(), "ing"))
             SetW(e, i - 4, ReplaceWords(back(), "is ", "has "));
@@ -160,15 +162,17 @@ Flow Subject_Pronouns_Perfects_And_Dash_Compounds(Engine& e, Locals& v) {
             SetW(e, i - 4, ReplaceWords(back(), "are ", "have "));
     }
     // "must not" before an adjective or a noun: "do not get".
-    if (i > 2 && e.WordClass == 5 && e.TargetWords.get(i - 2) == "must not") SetW(e, i - 2, "do not get");
-    if (i > 2 && e.WordClass < 3 && e.TargetWords.get(i - 2) == "must not") SetW(e, i - 2, "do not get");
+    if (i > 2 && e.WordClass == cls::Adjective && e.TargetWords.get(i - 2) == "must not")
+        SetW(e, i - 2, "do not get");
+    if (i > 2 && e.WordClass < cls::Verb && e.TargetWords.get(i - 2) == "must not")
+        SetW(e, i - 2, "do not get");
     // A final auxiliary two slots back before a past participle: its perfect.
-    if (i > 4 && e.WordClass == 3 && e.Tense == 2) {
+    if (i > 4 && e.WordClass == cls::Verb && e.Tense == 2) {
         for (const FinalAuxiliary& a : kFinalAuxiliaries)
             if (EndsWith(e.TargetWords.get(i - 4), a.be))
                 SetW(e, i - 4, ReplaceWords(e.TargetWords.get(i - 4), a.be, a.have));
     }
-    if (w() == "belong") e.WordClass = 3;
+    if (w() == "belong") e.WordClass = cls::Verb;
     // "Saako": "does" ... "get".
     if (w() == "can" && S(e, j) == "Saako") {
         set("does");
@@ -177,16 +181,16 @@ Flow Subject_Pronouns_Perfects_And_Dash_Compounds(Engine& e, Locals& v) {
     if (w() == "other" && S(e, j) == "muita" && S(e, j + 1) != " ") set("others");
     if (w() == "bite" && S(e, j) == kBiteName) {
         set(std::string(kBiteName));
-        e.WordClass = 2;
+        e.WordClass = cls::ProperNoun;
     }
     if (w() == "Finland" && S(e, j) == "Suomen") SetG(e, i, 1);
     // "only" before a pending "would": "would only".
-    if (i > 2 && e.WordClass == 3 && e.PendingWord == "would" && e.TargetWords.get(i - 2) == "only") {
+    if (i > 2 && e.WordClass == cls::Verb && e.PendingWord == "would" && e.TargetWords.get(i - 2) == "only") {
         e.PendingWord = "would only";
         SetW(e, i - 2, "");
     }
     // An object pronoun before a passive "is": the subject with its form of "be".
-    if (i > 2 && e.WordClass == 3 && e.Tense == 2 && e.PendingWord == "is") {
+    if (i > 2 && e.WordClass == cls::Verb && e.Tense == 2 && e.PendingWord == "is") {
         for (const ObjectPronoun& p : kObjectPronouns) {
             if (LowerCaseIs(e.TargetWords.get(i - 2), p.object)) {
                 SetW(e, i - 2, std::string(p.subject));
@@ -198,36 +202,36 @@ Flow Subject_Pronouns_Perfects_And_Dash_Compounds(Engine& e, Locals& v) {
     if (i > 2 && StartsWith(w(), "to be ") && StartsWith(e.TargetWords.get(i - 2), "to be ")) {
         set(Replace(w(), "to be ", ""));
         Strip_Leading_Article(e, e.TargetIndex);
-        e.WordClass = 1;
+        e.WordClass = cls::Noun;
     }
     // A noun before "palaa": "... is burning"; the verb is consumed.
-    if (e.WordClass < 3 && LowerCaseIs(S(e, j), e.CurrentEntryKey) && S(e, j + 2) == "palaa") {
+    if (e.WordClass < cls::Verb && LowerCaseIs(S(e, j), e.CurrentEntryKey) && S(e, j + 2) == "palaa") {
         set(w() + " is burning");
-        e.WordClass = 8;
+        e.WordClass = cls::Adverbial;
         MoveOn(e, 2);
     }
     // A first part ending in a dash, "ja" or "tai", and the word after it: one slot.
-    if (e.WordClass < 3 && LowerCaseIs(S(e, j), e.CurrentEntryKey) && S(e, j + 1) == "- " &&
+    if (e.WordClass < cls::Verb && LowerCaseIs(S(e, j), e.CurrentEntryKey) && S(e, j + 1) == "- " &&
         j + 2 < e.SourceLast && (S(e, j + 2) == "ja" || S(e, j + 2) == "tai")) {
         if (JoinDashCompound(e, v) == Flow::EndsWord) return Leave();
     }
     if (w() == "laiho" && Left(S(e, j), 1) == "l") {
         set("thin");
-        e.WordClass = 5;
+        e.WordClass = cls::Adjective;
     }
     // "vaikuttaa" before a -van/-vän form: "seem".
-    if (w() == "affect" && e.WordClass == 3 && S(e, j + 1) == " " && e.Tense == 0 &&
+    if (w() == "affect" && e.WordClass == cls::Verb && S(e, j + 1) == " " && e.Tense == 0 &&
         e.PendingWord.empty() && InWords<" van v\xE4n ">(LastChars(S(e, j + 2), 3))) {
-        e.WordClass = 8;
+        e.WordClass = cls::Adverbial;
         set("seem");
     }
     // "taustalla" before an inessive: an adverbial.
     if (w() == "in the background" && S(e, j + 1) == " ") {
         v.BlockMark = Len(S(e, j + 2)) - 2;
-        if (holds([&] { return Mid(S(e, j + 2), v.BlockMark, 2) == "ss"; })) e.WordClass = 8;
+        if (holds([&] { return Mid(S(e, j + 2), v.BlockMark, 2) == "ss"; })) e.WordClass = cls::Adverbial;
     }
     if (InWords<" my your our his her its ">(w()) && e.PendingWord.empty() && e.GenitiveMarks.get(i) == 0)
-        e.WordClass = 98;
+        e.WordClass = cls::Possessive;
     return Flow::GoOn;
 }
 

@@ -5,6 +5,7 @@
 // a -lainen/-läinen word glossed "... resident" or "... person" shortened and joined with the
 // noun after it.
 #include "rules/fi_en/chain/block_a/block_a.h"
+#include "rules/vocabulary.h"
 
 #include "rules/fi_en/chain/block_a/listed_names.h"
 #include "rules/fi_en/helpers/fien_helpers.h"
@@ -44,40 +45,41 @@ Flow Negative_Perfects_Genitive_Joins_And_Lainen_Words(Engine& e, Locals& v) {
 
     // A negation verb before a perfect participle: "has not" for the third person singular
     // ("ei", also as the token "ei ole"), "have not" for every other form; the verb is consumed.
-    if (LastCodeIs(e, "78") && e.WordClass == 3 && e.Tense == 2) {
+    if (LastCodeIs(e, code::Negation) && e.WordClass == cls::Verb && e.Tense == 2) {
         const bool singular = holds([&] { return (S(e, j - 2) == "ei") | (S(e, j - 2) == "ei ole"); });
         SetW(e, i - 2, singular ? "has not" : "have not");
-        SetCode(e, i - 2, "88");
+        SetCode(e, i - 2, code::Consumed);
     }
     // A lower-case genitive before a capitalised noun is consumed.
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && BeginsUpper(S(e, j)) && Val(w()) == 0 &&
+    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && BeginsUpper(S(e, j)) && Val(w()) == 0 &&
         holds([&] { return (G(e, i - 2) > 0) & !BeginsUpper(S(e, j - 2)); }))
-        SetCode(e, i - 2, "88");
+        SetCode(e, i - 2, code::Consumed);
     // Genitive + "edelle": "ahead of".
-    if (LastCodeIs(e, "01") && w() == "ahead" && S(e, j) == "edelle" &&
+    if (LastCodeIs(e, code::Noun) && w() == "ahead" && S(e, j) == "edelle" &&
         holds([&] { return G(e, i - 2) > 0; })) {
-        e.WordClass = 81;
+        e.WordClass = cls::Phrase;
         set("ahead of");
     }
     // A gloss of several words headed by a preposition: the preposition is detached.
     v.FoundPosition = PositionOf(w(), ' ');
-    if (e.WordClass == 9 && v.FoundPosition > 0 && e.PendingWord.empty() &&
+    if (e.WordClass == cls::Other && v.FoundPosition > 0 && e.PendingWord.empty() &&
         IsCasePreposition(e, Left(w(), v.FoundPosition - 1)))
         Detach_Leading_Preposition(e);
     // "was" before an active participle in -ut/-yt: "had".
-    if (i > 2 && e.WordClass == 3 && e.Tense == 2 && InWords<" ut yt ">(LastChars(S(e, j), 2)) &&
+    if (i > 2 && e.WordClass == cls::Verb && e.Tense == 2 && InWords<" ut yt ">(LastChars(S(e, j), 2)) &&
         e.TargetWords.get(i - 2) == "was")
         SetW(e, i - 2, "had");
     // A pending possessive after an adjective in -aisen/-äisen: the noun joins the adjective.
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && !e.PendingWord.empty() &&
+    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && !e.PendingWord.empty() &&
         InWords<kPossessiveWords>(e.PendingWord) &&
         holds([&] { return InWords<" aisen \xE4isen ">(LastChars(S(e, j - 2), 5)); })) {
         Merge(e);
         SetG(e, i, 0);
     }
     // After a noun that had a possessive pending, the previous slot loses its tag.
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && e.PendingWord.empty() && e.GenitiveMarks.get(i) == 0 &&
-        !e.PreviousPendingWord.empty() && InWords<kPossessiveWords>(e.PreviousPendingWord)) {
+    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && e.PendingWord.empty() &&
+        e.GenitiveMarks.get(i) == 0 && !e.PreviousPendingWord.empty() &&
+        InWords<kPossessiveWords>(e.PreviousPendingWord)) {
         ClearTag(e, i - 2);
         e.PreviousPendingWord.clear();
     }
@@ -85,35 +87,36 @@ Flow Negative_Perfects_Genitive_Joins_And_Lainen_Words(Engine& e, Locals& v) {
     // "eli" after a capitalised word: "lived".
     if (S(e, j) == "eli" && j > 3 && holds([&] { return BeginsUpper(S(e, j - 2)); })) {
         set("live");
-        e.WordClass = 3;
+        e.WordClass = cls::Verb;
         e.Tense = 1;
     }
     if (w() == "red-throated diver" && BeginsUpper(S(e, j))) set(std::string(kRedThroatedDiverName));
     // "parissa" before punctuation: "with regard to".
     if (w() == "with" && S(e, j) == "parissa" && S(e, j + 1) != " ") {
         set("with regard to");
-        e.WordClass = 81;
+        e.WordClass = cls::Phrase;
     }
     // A negation verb before punctuation is consumed.
-    if (LastCodeIs(e, "78") && S(e, j + 1) != " " && e.WordClass != 3) SetCode(e, i - 2, "88");
+    if (LastCodeIs(e, code::Negation) && S(e, j + 1) != " " && e.WordClass != cls::Verb)
+        SetCode(e, i - 2, code::Consumed);
     // A genitive before a capitalised noun with a pending preposition is consumed.
-    if (LastCodeIs(e, "01") && BeginsUpper(S(e, j)) && !e.PendingWord.empty() &&
+    if (LastCodeIs(e, code::Noun) && BeginsUpper(S(e, j)) && !e.PendingWord.empty() &&
         holds([&] { return G(e, i - 2) > 0; }))
-        SetCode(e, i - 2, "88");
+        SetCode(e, i - 2, code::Consumed);
     // "from" after a quantity word: "of".
-    if (i > 2 && e.WordClass < 3 && e.PendingWord == "from") {
+    if (i > 2 && e.WordClass < cls::Verb && e.PendingWord == "from") {
         if (InWordsLower<kQuantityWords>(e.TargetWords.get(i - 2))) e.PendingWord = "of";
         if (e.TargetWords.get(i - 2) == "in parts") e.PendingWord = "of";
     }
     // An adjective in -aista/-äistä + noun with a pending word: one slot.
-    if (LastCodeIs(e, "05") && e.WordClass < 3 && !e.PendingWord.empty() &&
+    if (LastCodeIs(e, code::Adjective) && e.WordClass < cls::Verb && !e.PendingWord.empty() &&
         holds([&] { return InWords<" aista \xE4ist\xE4 ">(LastChars(S(e, j - 2), 5)); })) {
         Merge(e);
         return Leave();
     }
     // Genitive + participle + noun: one slot, a genitive phrase without "by".
-    if (CodesEndIn(e, "0103") && e.WordClass < 3 && e.GenitiveMarks.get(i) > 0 && i > 4 &&
-        Mid(e.WordTags, i - 4, 4) == "g1pp") {
+    if (CodesEndIn(e, Seq<code::Noun, code::Verb>) && e.WordClass < cls::Verb && e.GenitiveMarks.get(i) > 0 &&
+        i > 4 && Mid(e.WordTags, i - 4, 4) == Seq<tag::Genitive, tag::PastParticiple>) {
         if (EndsWith(e.TargetWords.get(i - 2), " by"))
             SetW(e, i - 2, ReplaceWords(e.TargetWords.get(i - 2), " by", ""));
         JoinIntoWordTwoBack(e);
@@ -122,9 +125,9 @@ Flow Negative_Perfects_Genitive_Joins_And_Lainen_Words(Engine& e, Locals& v) {
         ClearTag(e, i + 2);
         return Leave();
     }
-    if (e.WordClass == 9 && !e.PendingWord.empty()) e.WordClass = 1;
+    if (e.WordClass == cls::Other && !e.PendingWord.empty()) e.WordClass = cls::Noun;
     // A -lainen/-läinen word before its noun keeps the first part of its gloss and joins it.
-    if (i > 3 && LastCodeIs(e, "01") && e.WordClass < 3 && e.PendingWord.empty() &&
+    if (i > 3 && LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && e.PendingWord.empty() &&
         e.GenitiveMarks.get(i) == 0) {
         v.BlockMark = 0;
         for (const InhabitantGloss& g : kInhabitantGlosses) {

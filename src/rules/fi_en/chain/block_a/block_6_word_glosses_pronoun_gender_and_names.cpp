@@ -4,6 +4,7 @@
 // his/her and him/her agreed with `Possessive`, listed names written back where the dictionary
 // gave the common noun, and a leading possessive moved out of the gloss into `PendingWord`.
 #include "rules/fi_en/chain/block_a/block_a.h"
+#include "rules/vocabulary.h"
 
 #include "rules/fi_en/chain/block_a/listed_names.h"
 #include "rules/fi_en/word_forms/word_forms.h"
@@ -23,39 +24,39 @@ Flow Word_Glosses_Pronoun_Gender_And_Names(Engine& e, Locals& v) {
     /// The source token just before the sentence's last one (its last word before a closing mark).
     const auto next_to_last = [&]() -> const std::string& { return S(e, e.SourceLast - 1); };
 
-    if (LowerCaseIs(w(), "too") && S(e, j) == "liian") e.WordClass = 5;
+    if (LowerCaseIs(w(), "too") && S(e, j) == "liian") e.WordClass = cls::Adjective;
     // "hae": "get" as the imperative's plural form, an adverbial.
     if (LowerCaseIs(w(), "get") && S(e, j) == "hae") {
         e.PluralFlag = 1;
         Make_Plural_Form(e);
-        e.WordClass = 8;
+        e.WordClass = cls::Adverbial;
     }
     // "over" before punctuation is a preposition phrase.
-    if (LowerCaseIs(w(), "over") && S(e, j + 1) != " ") e.WordClass = 81;
+    if (LowerCaseIs(w(), "over") && S(e, j + 1) != " ") e.WordClass = cls::Phrase;
     if (w() == "compete" && S(e, j) == "Kilpailevat") {
         set("competing");
-        e.WordClass = 5;
+        e.WordClass = cls::Adjective;
     }
-    if (w() == "to the middle" && e.PreviousWordClass < 3) {
+    if (w() == "to the middle" && e.PreviousWordClass < cls::Verb) {
         set("to the middle of");
-        e.WordClass = 81;
+        e.WordClass = cls::Phrase;
     }
     // "oikeus" opening a sentence: the court.
     if (w() == "right" && i == 1) {
         set("court");
-        e.WordClass = 1;
+        e.WordClass = cls::Noun;
     }
-    if (w() == "with the help of" && S(e, j) == "varassa") e.WordClass = 81;
-    if (w() == "tell" && e.WordClass == 8) e.WordClass = 3;
+    if (w() == "with the help of" && S(e, j) == "varassa") e.WordClass = cls::Phrase;
+    if (w() == "tell" && e.WordClass == cls::Adverbial) e.WordClass = cls::Verb;
     // "to all" is an adjective phrase that completes the word.
     if (w() == "to all") {
-        e.WordClass = 5;
-        EmitCode(e, "05");
-        SetTag(e, i, "pr");
+        e.WordClass = cls::Adjective;
+        EmitCode(e, code::Adjective);
+        SetTag(e, i, tag::Prepositional);
         return Leave();
     }
     if (w() == "child" && S(e, j) == "lasta") {
-        e.WordClass = 1;
+        e.WordClass = cls::Noun;
         e.PluralFlag = 1;
     }
     // The Finnish pronoun "he" is "they"; the English "he" and "she" follow the possessor.
@@ -67,56 +68,56 @@ Flow Word_Glosses_Pronoun_Gender_And_Names(Engine& e, Locals& v) {
     // Listed names glossed as the common word: the name.
     if (w() == "drive" && S(e, j) == kDriveName && i > 2) {
         set(S(e, j));
-        e.WordClass = 2;
+        e.WordClass = cls::ProperNoun;
     }
-    if (w() == "concern" && S(e, j) == "huolia" && e.PreviousWordClass == 5) {
-        e.WordClass = 1;
+    if (w() == "concern" && S(e, j) == "huolia" && e.PreviousWordClass == cls::Adjective) {
+        e.WordClass = cls::Noun;
         e.PluralFlag = 1;
     }
     if (w() == "in the traffic accident" && Left(S(e, j), 1) == "K") {
         set(std::string(kTrafficAccidentName));
         e.PendingWord = "in";
-        e.WordClass = 2;
+        e.WordClass = cls::ProperNoun;
     }
     if (w() == "Strike" && Left(S(e, j), 1) == "I" && i > 2) set(std::string(kStrikeName));
     if (w() == "lark" && BeginsUpper(S(e, j))) set(std::string(kLarkName));
     // Personal pronouns.
-    if (InWords<" i you we they he she it ">(w())) e.WordClass = 29;
+    if (InWords<" i you we they he she it ">(w())) e.WordClass = cls::Pronoun;
     if (w() == "belongs") {
         set("involve");
         e.PluralFlag = 1;
-        e.WordClass = 3;
+        e.WordClass = cls::Verb;
     }
     // (The surnames of public persons that make the possessor "his" are not listed.)
     // A pronoun takes the held phrase after it.
-    if (e.WordClass == 29 && !e.HeldPhrase.empty()) {
+    if (e.WordClass == cls::Pronoun && !e.HeldPhrase.empty()) {
         set(w() + " " + e.HeldPhrase);
         e.HeldPhrase.clear();
         e.HeldVerb.clear();
-        e.WordClass = 8;
+        e.WordClass = cls::Adverbial;
     }
-    if (LastCodeIs(e, "01") && w() == "under control" && e.PreviousPendingWord.empty() &&
-        e.WordClass != 8) {
+    if (LastCodeIs(e, code::Noun) && w() == "under control" && e.PreviousPendingWord.empty() &&
+        e.WordClass != cls::Adverbial) {
         set("under control of");
-        e.WordClass = 81;
+        e.WordClass = cls::Phrase;
     }
     // A listed first name before a capitalised family name stays as typed.
-    if (LastCodeIs(e, "01") && BeginsUpper(S(e, j)) && e.WordClass < 3 &&
+    if (LastCodeIs(e, code::Noun) && BeginsUpper(S(e, j)) && e.WordClass < cls::Verb &&
         holds([&] { return S(e, j - 2) == kFirstNameBeforeName; }))
         AssignW(e, i - 2, [&] { return S(e, j - 2); });
     // "-laiset" before a plural noun: the residents' word gives way to the noun.
-    if (LastCodeIs(e, "01") && e.PendingWord.empty() && e.WordClass < 3 && e.PluralFlag > 0 &&
+    if (LastCodeIs(e, code::Noun) && e.PendingWord.empty() && e.WordClass < cls::Verb && e.PluralFlag > 0 &&
         e.GenitiveMarks.get(i) == 0 && holds([&] { return EndsWith(W(e, i - 2), " residents"); }))
         AssignW(e, i - 2, [&] { return ReplaceWords(W(e, i - 2), " residents", ""); });
-    if (LastCodeIs(e, "01") && S(e, j) == "sinkoa" && !e.PreviousPendingWord.empty() &&
-        e.PreviousWordClass < 3) {
+    if (LastCodeIs(e, code::Noun) && S(e, j) == "sinkoa" && !e.PreviousPendingWord.empty() &&
+        e.PreviousWordClass < cls::Verb) {
         set("rocket propelled gun");
-        e.WordClass = 1;
+        e.WordClass = cls::Noun;
     }
     if (S(e, j) == "j\xE4tti") {
         set("leave");
         e.Tense = 1;
-        e.WordClass = 3;
+        e.WordClass = cls::Verb;
     }
     if (EndsWith(e.PendingWord, " his") && e.Possessive == "their")
         e.PendingWord = ReplaceWords(e.PendingWord, " his", " their");
@@ -124,7 +125,7 @@ Flow Word_Glosses_Pronoun_Gender_And_Names(Engine& e, Locals& v) {
     // "se ... oli" closing the sentence: "it was"; the verb is consumed.
     if (w() == "it" && holds([&] { return next_to_last() == "oli"; })) {
         set("it was");
-        e.WordClass = 8;
+        e.WordClass = cls::Adverbial;
         SetS(e, e.SourceLast - 1, "");
     }
     if (w() == "trade" && S(e, j) == kTradeName && BeginsUpper(S(e, j + 2))) {
@@ -132,27 +133,27 @@ Flow Word_Glosses_Pronoun_Gender_And_Names(Engine& e, Locals& v) {
         SetG(e, i, 0);
     }
     if (w() == "person" && S(e, j) == "hengen") {
-        e.WordClass = 2;
+        e.WordClass = cls::ProperNoun;
         SetG(e, i, 1);
     }
     if (w() == "amount" && S(e, j) == "m\xE4\xE4r\xE4") {
-        e.WordClass = 81;
+        e.WordClass = cls::Phrase;
         set("amount of");
     }
     if (w() == "plunged") {
         set("plunge");
-        e.WordClass = 3;
+        e.WordClass = cls::Verb;
         e.Tense = 1;
     }
     if (w() == "fires" && S(e, j) == "palojen") {
         set("fire");
-        e.WordClass = 1;
+        e.WordClass = cls::Noun;
         e.PluralFlag = 1;
         SetG(e, i, 1);
     }
     if (w() == "for long") {
         set("long");
-        e.WordClass = 5;
+        e.WordClass = cls::Adjective;
         e.PendingWord = "for";
     }
     // "ottaa ... vastaan" closing the sentence: "accept"; "vastaan" is consumed. The sentence
@@ -171,7 +172,7 @@ Flow Word_Glosses_Pronoun_Gender_And_Names(Engine& e, Locals& v) {
     if (w() == "valtaako") {
         set("does");
         e.HeldPhrase = "overpower";
-        e.WordClass = 8;
+        e.WordClass = cls::Adverbial;
     }
     if (w() == "person and van") set("private car and van");
     // "ottaa huomioon": "take notice of", "take into account"; "huomioon" is consumed.
@@ -183,16 +184,17 @@ Flow Word_Glosses_Pronoun_Gender_And_Names(Engine& e, Locals& v) {
         SetS(e, e.SourceLast - 1, "");
         set("take into account");
     }
-    if (LastCodeIs(e, "01") && e.WordClass == 8 && StartsWith(w(), "is ") && e.SubjectPlural > 0)
+    if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Adverbial && StartsWith(w(), "is ") &&
+        e.SubjectPlural > 0)
         set(ReplaceWords(w(), "is ", "are "));
     if (w() == "on the edge") {
         set("on the edge of");
-        e.WordClass = 81;
+        e.WordClass = cls::Phrase;
     }
     // A word of the class without a name is a name standing for a genitive.
-    if (e.WordClass == 4) {
+    if (e.WordClass == cls::Unnamed) {
         SetG(e, i, 1);
-        e.WordClass = 2;
+        e.WordClass = cls::ProperNoun;
     }
     // "-koneen" after a pending "to": a genitive, not a direction.
     if (EndsWith(S(e, j), "koneen") && e.PendingWord == "to") {
@@ -200,33 +202,35 @@ Flow Word_Glosses_Pronoun_Gender_And_Names(Engine& e, Locals& v) {
         SetG(e, i, 1);
     }
     // "katua" after a verb is the street, not "regret".
-    if (w() == "regret" && S(e, j) == "katua" && e.PreviousWordClass == 3) {
+    if (w() == "regret" && S(e, j) == "katua" && e.PreviousWordClass == cls::Verb) {
         set("street");
-        e.WordClass = 1;
+        e.WordClass = cls::Noun;
         e.PluralFlag = 1;
     }
-    if (w() == "full" && S(e, j) == "t\xE4ynn\xE4" && e.PreviousWordClass < 3 && e.SubjectPlural > 0) {
+    if (w() == "full" && S(e, j) == "t\xE4ynn\xE4" && e.PreviousWordClass < cls::Verb &&
+        e.SubjectPlural > 0) {
         set("full of");
-        e.WordClass = 81;
+        e.WordClass = cls::Phrase;
     }
-    if (w() == "support" && S(e, j) == "tukea" && e.PreviousWordClass == 5) e.WordClass = 2;
+    if (w() == "support" && S(e, j) == "tukea" && e.PreviousWordClass == cls::Adjective)
+        e.WordClass = cls::ProperNoun;
     if (w() == "american" && LowerCaseIs(csw, "yhdysvaltain")) SetG(e, i, 1);
-    if (w() == "among" && S(e, j) == "seassa") e.WordClass = 81;
+    if (w() == "among" && S(e, j) == "seassa") e.WordClass = cls::Phrase;
     // "sitä, että": the pronoun yields no slot. A sentence's first word has no slot to go back to.
     if (w() == "it" && S(e, j) == "sit\xE4" && S(e, j + 2) == "ett\xE4" && i > 2) {
         i -= 2;
         return Leave();
     }
-    if (w() == "alongside" && csw == "vierell\xE4") e.WordClass = 81;
+    if (w() == "alongside" && csw == "vierell\xE4") e.WordClass = cls::Phrase;
     if (w() == "field" && csw == kFieldName) set(csw);
     if (w() == "pondweed" && csw == kPondweedName) set(csw);
     if (EndsWith(w(), " him") && e.Possessive == "her") set(Replace(w(), " him", " her"));
     // A possessive heading a gloss of class 9: it waits in `PendingWord`, the rest is a noun.
     v.FoundPosition = PositionOf(w(), ' ');
-    if (e.WordClass == 9 && v.FoundPosition > 0 && HeadIn(kPossessiveWords, w())) {
+    if (e.WordClass == cls::Other && v.FoundPosition > 0 && HeadIn(kPossessiveWords, w())) {
         e.PendingWord = Left(w(), v.FoundPosition - 1);
         set(Mid(w(), v.FoundPosition + 1));
-        e.WordClass = 1;
+        e.WordClass = cls::Noun;
     }
     return Flow::GoOn;
 }

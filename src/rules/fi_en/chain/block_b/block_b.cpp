@@ -2,8 +2,10 @@
 // its rule list in order. A later segment runs only when no rule of an earlier one has ended the
 // block, and sees every change those rules made.
 #include "rules/fi_en/chain/block_b/block_b_rules.h"
+#include "rules/vocabulary.h"
 
 #include "core/engine.h"
+#include "core/rule_trace.h"
 #include "rules/fi_en/chain/chain.h"
 
 namespace ombrix {
@@ -27,11 +29,15 @@ void Apply_FiEn_Rules_7_Inner(Engine& e, int& FiredFlag) {
     if (stage_flow::Probed(e, kBlockB, &FiredFlag)) return;
     clear_fault();
     // The Finnish negative verb of the sentence, found at a code boundary only.
-    e.NegationCodePosition = fien_rules::FirstCode(e, "78");
+    e.NegationCodePosition = fien_rules::FirstCode(e, code::Negation);
     block_b::Locals v(FiredFlag);
-    for (const block_b::Segment segment : kSegments) {
-        const block_b::Flow flow = segment(e, v);
+    rule_trace::NestedFired(e, "block B", {});
+    for (size_t k = 0; k < std::size(kSegments); ++k) {
+        const block_b::Flow flow = kSegments[k](e, v);
         clear_fault();
+        // The segment that raised the flag ends stage 7's word; one that let it fall back does not.
+        if (e.Trace) [[unlikely]]
+            rule_trace::NestedFired(e, "block B", FiredFlag > 0 ? rule_trace::BlockNames<kSegments>[k] : "");
         if (flow == block_b::Flow::EndsWord) return;
     }
 }

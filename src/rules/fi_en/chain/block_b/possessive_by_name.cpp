@@ -11,6 +11,7 @@
 #include "rules/fi_en/helpers/fien_helpers.h"
 #include "rules/fi_en/helpers/rule_terms.h"
 #include "rules/fi_en/inflection/finnish_inflection.h"
+#include "rules/vocabulary.h"
 
 #include <string>
 
@@ -69,7 +70,7 @@ void Choose_Possessive_By_Name(Engine& e, int& Fired) {
         return;
     }
     // A plural word after a plural subject is a word of its own: the look-up is undone.
-    if (found && e.WordClass < 3 && e.PluralFlag > 0 && e.SubjectPlural > 0) {
+    if (found && e.WordClass < cls::Verb && e.PluralFlag > 0 && e.SubjectPlural > 0) {
         e.WordFound = 0;
         SetG(e, n, 0);
         e.TargetIndex = n - 1;
@@ -78,10 +79,12 @@ void Choose_Possessive_By_Name(Engine& e, int& Fired) {
         return;
     }
     // Before a word of class 4 or a genitive: a comma after the name, unless it is one word.
-    if (holds([&] { return ((e.WordClass == 4) & found) | ((G(e, n) > 0) & found & (several == 0)); })) {
+    if (holds([&] {
+            return ((e.WordClass == cls::Unnamed) & found) | ((G(e, n) > 0) & found & (several == 0));
+        })) {
         if (!holds([&] { return PositionOf(W(e, n - 1), ' ') == 0; })) {
             e.TargetIndex = n - 1;
-            e.WordClass = 1;
+            e.WordClass = cls::Noun;
             SetG(e, n - 1, 0);
             SetS(e, j + 1, ", ");
             return;

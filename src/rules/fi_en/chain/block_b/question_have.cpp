@@ -5,6 +5,7 @@
 #include "rules/fi_en/chain/block_b/block_b.h"
 #include "rules/fi_en/helpers/fien_helpers.h"
 #include "rules/fi_en/helpers/rule_terms.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix {
 
@@ -24,7 +25,7 @@ void Build_Question_Have(Engine& e, int& Fired) {
     AssignW(e, i - 2, [&] { return W(e, i - 2) + " " + auxiliary; });
     Fix_Target_Case_And_Number(e);
     AssignW(e, i, [&] { return "the " + W(e, i) + " have"; });
-    EmitCode(e, "88");
+    EmitCode(e, code::Consumed);
     MoveOn(e, 2);
     Fired = 1;
 }

@@ -4,6 +4,7 @@
 // articles and codes around a noun between a verb and an adverbial, participle phrases handed to
 // their restructuring, proper names, and his, her or their from gender words and first names.
 #include "rules/fi_en/chain/block_b/block_b_rules.h"
+#include "rules/vocabulary.h"
 
 #include "rules/common/word_stage/first_name_lists.h"
 #include "rules/fi_en/chain/block_b/block_b.h"
@@ -81,7 +82,7 @@ void Apply(Engine& e, const WordPair& p) {
 void Drop_Person_Words(Engine& e) {
     const int i = e.TargetIndex;
     const int j = e.SourceIndex;
-    if (!(i > 2 && e.WordClass < 3)) return;
+    if (!(i > 2 && e.WordClass < cls::Verb)) return;
     for (const PersonWord& p : kPersonWords) {
         if (holds([&] {
                 return (p.kept_after.empty() || !InList(p.kept_after, Left(S(e, j - 2), 3))) &
@@ -103,16 +104,16 @@ Flow Segment_2_Names_Possessives_And_Word_Pairs(Engine& e, Locals& v) {
 
     Drop_Person_Words(e);
     // A present verb after punctuation: the third person.
-    if (i > 2 && e.WordClass == 3 && e.PluralFlag > 0 && e.PendingWord.empty() && e.Tense == 0 &&
+    if (i > 2 && e.WordClass == cls::Verb && e.PluralFlag > 0 && e.PendingWord.empty() && e.Tense == 0 &&
         holds([&] { return T(i - 1) != " "; })) {
         Make_Plural_Form(e);
-        return Emit(e, v, "03");
+        return Emit(e, v, code::Verb);
     }
     // A capitalised word in its base form: a man's name until told otherwise.
     if (BeginsUpper(S(e, j)) && LCase(S(e, j)) == e.CurrentEntryKey && e.Possessive == "its")
         e.Possessive = "his";
     // A single noun between a verb and an adverbial gets its article.
-    if (CodesEndIn(e, "0301") && e.WordClass == 8) {
+    if (CodesEndIn(e, Seq<code::Verb, code::Noun>) && e.WordClass == cls::Adverbial) {
         if (holds([&] {
                 return (PositionOf(T(i - 4), ' ') == 0) & (PositionOf(T(i - 2), ' ') == 0) & (G(e, i - 2) > 0);
             }))
@@ -127,96 +128,101 @@ Flow Segment_2_Names_Possessives_And_Word_Pairs(Engine& e, Locals& v) {
         }
     }
     // A genitive object before a plural noun under a preposition is consumed.
-    if (CodesEndIn(e, "0301") && !e.PendingWord.empty() && e.WordClass < 3 && e.PluralFlag > 0 &&
+    if (CodesEndIn(e, Seq<code::Verb, code::Noun>) && !e.PendingWord.empty() && e.WordClass < cls::Verb &&
+        e.PluralFlag > 0 &&
         holds([&] { return (InStr(T(i - 2), " and ") == 0) & (e.SubjectPlural == 0) & (G(e, i - 2) > 0); }))
-        SetCode(e, i - 2, "88");
-    if (CodesEndIn(e, "0301") && StartsWith(t(), "to be ") && holds([&] { return G(e, i - 2) > 0; }))
-        return Emit(e, v, "88");
+        SetCode(e, i - 2, code::Consumed);
+    if (CodesEndIn(e, Seq<code::Verb, code::Noun>) && StartsWith(t(), "to be ") &&
+        holds([&] { return G(e, i - 2) > 0; }))
+        return Emit(e, v, code::Consumed);
     // A noun, a participle and a noun after a prepositional phrase: the participle phrase.
-    if (CodesEndIn(e, "0103") && e.PendingWord.empty() && e.WordClass < 3 && g(i) == 0 &&
-        holds([&] { return Mid(e.WordTags, i - 4, 4) == "pr  "; })) {
+    if (CodesEndIn(e, Seq<code::Noun, code::Verb>) && e.PendingWord.empty() && e.WordClass < cls::Verb &&
+        g(i) == 0 && holds([&] { return Mid(e.WordTags, i - 4, 4) == Seq<tag::Prepositional, tag::None>; })) {
         Restructure_Participle_Phrase(e, v.FiredFlag);
         if (v.FiredFlag > 0) return End();
     }
     // A capitalised noun under the same preposition as a lower-case one: the first is complete.
-    if (LastCodeIs(e, "01") && !e.PreviousPendingWord.empty() && e.PendingWord == e.PreviousPendingWord &&
+    if (LastCodeIs(e, code::Noun) && !e.PreviousPendingWord.empty() &&
+        e.PendingWord == e.PreviousPendingWord &&
         holds([&] { return BeginsLower(T(i - 2)) & BeginsUpper(S(e, j)); }))
-        SetCode(e, i - 2, "88");
+        SetCode(e, i - 2, code::Consumed);
     // Multi-word prepositions after a genitive.
-    if (LastCodeIs(e, "01") && t() == "in front of" && holds([&] { return G(e, i - 2) > 0; }))
-        e.WordClass = 81;
-    if (LastCodeIs(e, "01") && t() == "amount" && src == "m\xE4\xE4r\xE4" &&
+    if (LastCodeIs(e, code::Noun) && t() == "in front of" && holds([&] { return G(e, i - 2) > 0; }))
+        e.WordClass = cls::Phrase;
+    if (LastCodeIs(e, code::Noun) && t() == "amount" && src == "m\xE4\xE4r\xE4" &&
         holds([&] { return G(e, i - 2) > 0; }))
-        e.WordClass = 81;
+        e.WordClass = cls::Phrase;
     // Word pairs; "belongs" takes its "to" and goes on through stage 7.
     for (const WordPair& p : kWordPairs) {
         if (!Applies(e, p)) continue;
         Apply(e, p);
         if (p.complete) {
-            EmitCode(e, "03");
+            EmitCode(e, code::Verb);
             return End();
         }
     }
     // A plural noun as the sentence's first word.
-    if (e.PendingWord.empty() && i == 1 && e.WordClass == 1 && e.PluralFlag > 0 && g(i) == 0) {
+    if (e.PendingWord.empty() && i == 1 && e.WordClass == cls::Noun && e.PluralFlag > 0 && g(i) == 0) {
         Fix_Target_Case_And_Number(e);
-        return Emit(e, v, "01");
+        return Emit(e, v, code::Noun);
     }
     if (src == "Yhdysvaltain") SetG(e, i, 1);
     // An adverbial without a phrase held beside it.
-    if (e.HeldPhrase.empty() && e.WordClass == 8) return Emit(e, v, "88");
+    if (e.HeldPhrase.empty() && e.WordClass == cls::Adverbial) return Emit(e, v, code::Consumed);
     // An auxiliary before the clause's end stands alone.
-    const int auxiliary = FirstCode(e, "95");
-    if (auxiliary > 0 && S(e, j + 1) != " ") SetCode(e, auxiliary, "88");
+    const int auxiliary = FirstCode(e, code::Auxiliary);
+    if (auxiliary > 0 && S(e, j + 1) != " ") SetCode(e, auxiliary, code::Consumed);
     if (EndsWith(S(e, j), "potkut")) {
         e.PluralFlag = 1;
-        e.WordClass = 1;
+        e.WordClass = cls::Noun;
     }
     // "Pitääkö" opening the sentence: "does ... keep".
     if (S(e, j) == "Pit\xE4\xE4k\xF6" && i == 1) {
         set("does");
         e.HeldPhrase = "keep";
-        e.ClassCodes = "88";
+        e.ClassCodes = code::Consumed;
         return Fire(v);
     }
     // A genitive object after a verb, a pending "to" and a genitive: consumed.
-    if (CodesEndIn(e, "0301") && e.PendingWord == "to" && EndsWith(S(e, j), "n") && e.WordClass < 3 &&
-        holds([&] { return G(e, i - 2) > 0; }))
-        SetCode(e, i - 2, "88");
+    if (CodesEndIn(e, Seq<code::Verb, code::Noun>) && e.PendingWord == "to" && EndsWith(S(e, j), "n") &&
+        e.WordClass < cls::Verb && holds([&] { return G(e, i - 2) > 0; }))
+        SetCode(e, i - 2, code::Consumed);
     // The perfect of a negated be: "has not".
-    if (i > 2 && e.WordClass == 3 && e.Tense == 2 && holds([&] { return EndsWith(T(i - 2), "is not"); }))
+    if (i > 2 && e.WordClass == cls::Verb && e.Tense == 2 &&
+        holds([&] { return EndsWith(T(i - 2), "is not"); }))
         AssignW(e, i - 2, [&] { return Replace(T(i - 2), "is not", "has not"); });
     // Proper names.
-    if (LCase(src) == e.CurrentEntryKey && BeginsUpper(S(e, j)) && e.WordClass < 3 &&
+    if (LCase(src) == e.CurrentEntryKey && BeginsUpper(S(e, j)) && e.WordClass < cls::Verb &&
         holds([&] { return (S(e, j + 1) == " ") & BeginsUpper(S(e, j + 2)); }))
         Handle_Proper_Name(e);
-    if (LastCodeIs(e, "01") && LCase(src) == e.CurrentEntryKey && BeginsUpper(S(e, j)) &&
-        BeginsUpper(S(e, j + 2)) && e.WordClass < 3)
+    if (LastCodeIs(e, code::Noun) && LCase(src) == e.CurrentEntryKey && BeginsUpper(S(e, j)) &&
+        BeginsUpper(S(e, j + 2)) && e.WordClass < cls::Verb)
         Handle_Proper_Name(e);
     // A verb of several words in its base form after a singular noun: the third person.
-    if (LastCodeIs(e, "01") && src == e.CurrentEntryKey && PositionOf(t(), ' ') > 0 && e.WordClass == 3 &&
-        e.Tense == 0 &&
+    if (LastCodeIs(e, code::Noun) && src == e.CurrentEntryKey && PositionOf(t(), ' ') > 0 &&
+        e.WordClass == cls::Verb && e.Tense == 0 &&
         holds([&] { return e.PreviousPendingWord.empty() & (e.SubjectPlural == 0) & (G(e, i - 2) == 0); })) {
         Make_Plural_Form(e);
-        return Emit(e, v, "03");
+        return Emit(e, v, code::Verb);
     }
     // A base-form verb after an adjective in its base form: the infinitive.
-    if (LastCodeIs(e, "05") && src == e.CurrentEntryKey && e.WordClass == 3 &&
+    if (LastCodeIs(e, code::Adjective) && src == e.CurrentEntryKey && e.WordClass == cls::Verb &&
         holds([&] { return S(e, j - 2) == e.PreviousEntryKey; })) {
         set("to " + t());
-        return Emit(e, v, "03");
+        return Emit(e, v, code::Verb);
     }
-    if (LCase(src) == e.CurrentEntryKey && BeginsUpper(src) && e.WordClass < 3) RaiseFirst(e, i);
-    if (LastCodeIs(e, "01") && e.PreviousPendingWord == "as") ClearTag(e, i - 2);
+    if (LCase(src) == e.CurrentEntryKey && BeginsUpper(src) && e.WordClass < cls::Verb) RaiseFirst(e, i);
+    if (LastCodeIs(e, code::Noun) && e.PreviousPendingWord == "as") ClearTag(e, i - 2);
     // A verb after a noun translated to as many letters: a singular subject.
-    if (LastCodeIs(e, "01") && e.WordClass == 3 && holds([&] { return Len(T(i - 2)) == Len(S(e, j - 2)); }))
+    if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Verb &&
+        holds([&] { return Len(T(i - 2)) == Len(S(e, j - 2)); }))
         e.SubjectPlural = 0;
-    if (LastCodeIs(e, "01") && e.WordClass == 3 && holds([&] { return T(i - 1) != " "; }))
-        SetCode(e, i - 2, "88");
+    if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Verb && holds([&] { return T(i - 1) != " "; }))
+        SetCode(e, i - 2, code::Consumed);
     // A numeral and "people": one noun phrase.
-    if (t() == "people" && i > 2 && holds([&] { return Tag(e, i - 2) == "Nu"sv; })) {
+    if (t() == "people" && i > 2 && holds([&] { return Tag(e, i - 2) == tag::Numeral; })) {
         ClearTag(e, i - 2);
-        SetCode(e, i - 2, "01");
+        SetCode(e, i - 2, code::Noun);
         AssignW(e, i - 2, [&] { return T(i - 2) + " people"; });
         MoveBack(e, 2);
         return Fire(v);
@@ -228,29 +234,30 @@ Flow Segment_2_Names_Possessives_And_Word_Pairs(Engine& e, Locals& v) {
         e.HeldVerb.clear();
     }
     // A stem without the infinitive's -da/-dä: the past.
-    if (e.CurrentEntryKey == src + "da" && e.WordClass == 3) e.Tense = 1;
-    if (e.CurrentEntryKey == src + "d\xE4" && e.WordClass == 3) e.Tense = 1;
+    if (e.CurrentEntryKey == src + "da" && e.WordClass == cls::Verb) e.Tense = 1;
+    if (e.CurrentEntryKey == src + "d\xE4" && e.WordClass == cls::Verb) e.Tense = 1;
     // Word pairs, second part.
     if (t() == "young" && S(e, j) == "nuorten") {
-        e.WordClass = 5;
+        e.WordClass = cls::Adjective;
         e.PluralFlag = 1;
     }
-    if (t() == "against" && S(e, j) == "vastoin" && e.PreviousWordClass < 3) e.WordClass = 81;
+    if (t() == "against" && S(e, j) == "vastoin" && e.PreviousWordClass < cls::Verb)
+        e.WordClass = cls::Phrase;
     if (t() == "local" && EndsWith(S(e, j), "set")) e.PluralFlag = 1;
     if (t() == "women") {
         set("woman");
         e.PluralFlag = 1;
     }
-    if (t() == "competition between") e.WordClass = 81;
+    if (t() == "competition between") e.WordClass = cls::Phrase;
     if (InStr(t(), "people") > 0) e.Possessive = "their";
     if (t() == "young women") {
         set("young woman");
         e.PluralFlag = 1;
-        e.WordClass = 1;
+        e.WordClass = cls::Noun;
     }
     // A capitalised word after a noun and a verb, before another: a proper name.
-    if (CodesEndIn(e, "0103") && e.PendingWord.empty() && g(i) == 0 && BeginsUpper(S(e, j)) &&
-        e.WordClass < 3 && BeginsUpper(S(e, j + 2)))
+    if (CodesEndIn(e, Seq<code::Noun, code::Verb>) && e.PendingWord.empty() && g(i) == 0 &&
+        BeginsUpper(S(e, j)) && e.WordClass < cls::Verb && BeginsUpper(S(e, j + 2)))
         Handle_Proper_Name(e);
     // A first name: his or her, and the word after the name.
     e.FirstNameFound = 0;
@@ -266,57 +273,61 @@ Flow Segment_2_Names_Possessives_And_Word_Pairs(Engine& e, Locals& v) {
     if (e.FirstNameFound > 0) {
         Choose_Possessive_By_Name(e, v.FiredFlag);
         if (v.FiredFlag > 0) {
-            EmitCode(e, "01");
+            EmitCode(e, code::Noun);
             return End();
         }
     }
     // A capitalised word copied from the source after a consumed slot: a proper name.
-    if (CodesEndIn(e, "0188") && LCase(t()) == LCase(S(e, j)) && BeginsUpper(S(e, j)) && e.WordClass < 3 &&
-        S(e, j + 1) == " ") {
+    if (CodesEndIn(e, Seq<code::Noun, code::Consumed>) && LCase(t()) == LCase(S(e, j)) &&
+        BeginsUpper(S(e, j)) && e.WordClass < cls::Verb && S(e, j + 1) == " ") {
         RaiseFirst(e, i);
         Handle_Proper_Name(e);
     }
     // A capitalised word after a noun and an adjective, before another: a proper name.
-    if (CodesEndIn(e, "0105") && e.PendingWord.empty() && g(i) == 0 && BeginsUpper(S(e, j)) &&
-        e.WordClass < 3 && BeginsUpper(S(e, j + 2)))
+    if (CodesEndIn(e, Seq<code::Noun, code::Adjective>) && e.PendingWord.empty() && g(i) == 0 &&
+        BeginsUpper(S(e, j)) && e.WordClass < cls::Verb && BeginsUpper(S(e, j + 2)))
         Handle_Proper_Name(e);
     // "his" after a possessive "her": the word is hers.
-    if (CodesEndIn(e, "9801") && e.Possessive == "her" && StartsWith(t(), "his ")) {
+    if (CodesEndIn(e, Seq<code::Possessive, code::Noun>) && e.Possessive == "her" &&
+        StartsWith(t(), "his ")) {
         set(ReplaceWords(t(), "his ", ""));
         e.PendingWord = "her";
-        e.WordClass = 2;
+        e.WordClass = cls::ProperNoun;
         if (holds([&] { return T(i - 4) == e.PendingWord; })) e.PendingWord.clear();
     }
     if (t() == "second" && S(e, j + 4) == "toinen") set("one");
     // A base-form verb after a noun, a verb and a noun with a plural subject: the infinitive.
-    if (CodesEndIn(e, "010301") && base_form() && e.PendingWord.empty() && e.WordClass == 3 &&
-        e.SubjectPlural > 0 && e.Tense == 0 && e.PluralFlag == 0 &&
-        holds([&] { return Tag(e, i - 4) == "  "sv; })) {
+    if (CodesEndIn(e, Seq<code::Noun, code::Verb, code::Noun>) && base_form() && e.PendingWord.empty() &&
+        e.WordClass == cls::Verb && e.SubjectPlural > 0 && e.Tense == 0 && e.PluralFlag == 0 &&
+        holds([&] { return Tag(e, i - 4) == tag::None; })) {
         set("to " + t());
-        return Emit(e, v, "03");
+        return Emit(e, v, code::Verb);
     }
     // "ja jätti": "and left".
     if (i > 2 && g(i) > 0 &&
         holds([&] { return (T(i - 2) == "and giant") & (S(e, j - 2) == "ja j\xE4tti"); })) {
         SetW(e, i - 2, "and left");
-        SetCode(e, i - 2, "03");
-        SetTag(e, i - 2, "pt");
+        SetCode(e, i - 2, code::Verb);
+        SetTag(e, i - 2, tag::SimplePast);
     }
     // "voin" read as "i can" before a noun: "butter".
-    if (i > 2 && e.WordClass < 3 && holds([&] { return T(i - 2) == "i can"; })) {
+    if (i > 2 && e.WordClass < cls::Verb && holds([&] { return T(i - 2) == "i can"; })) {
         SetW(e, i - 2, "butter");
-        SetCode(e, i - 2, "88");
-        SetTag(e, i - 2, "g1");
+        SetCode(e, i - 2, code::Consumed);
+        SetTag(e, i - 2, tag::Genitive);
     }
-    if (i > 2 && e.WordClass == 3 && base_form() && holds([&] { return T(i - 2) == "now"; }))
+    if (i > 2 && e.WordClass == cls::Verb && base_form() && holds([&] { return T(i - 2) == "now"; }))
         e.PluralFlag = 1;
-    if (i > 2 && e.WordClass < 3 && e.PluralFlag > 0 && holds([&] { return EndsWith(T(i - 2), " amount"); }))
+    if (i > 2 && e.WordClass < cls::Verb && e.PluralFlag > 0 &&
+        holds([&] { return EndsWith(T(i - 2), " amount"); }))
         AssignW(e, i - 2, [&] { return T(i - 2) + " of"; });
     // The perfect with "are": "have".
-    if (i > 2 && e.WordClass == 3 && e.Tense == 2 && holds([&] { return EndsWith(T(i - 2), " are"); }))
+    if (i > 2 && e.WordClass == cls::Verb && e.Tense == 2 &&
+        holds([&] { return EndsWith(T(i - 2), " are"); }))
         AssignW(e, i - 2, [&] { return ReplaceWords(T(i - 2), " are", " have"); });
     // "show" before an ablative: "seem".
-    if (LastCodeIs(e, "03") && e.PendingWord == "from" && InWords<" lta lt\xE4 ">(LastChars(S(e, j), 3))) {
+    if (LastCodeIs(e, code::Verb) && e.PendingWord == "from" &&
+        InWords<" lta lt\xE4 ">(LastChars(S(e, j), 3))) {
         for (const ShowSeem& s : kShowSeem) {
             if (holds([&] { return T(i - 2) == s.show; })) {
                 SetW(e, i - 2, std::string(s.seem));
@@ -325,10 +336,10 @@ Flow Segment_2_Names_Possessives_And_Word_Pairs(Engine& e, Locals& v) {
         }
     }
     // A base-form verb after a verb with a plural subject: the infinitive.
-    if (LastCodeIs(e, "03") && base_form() && e.PendingWord.empty() && e.WordClass == 3 &&
+    if (LastCodeIs(e, code::Verb) && base_form() && e.PendingWord.empty() && e.WordClass == cls::Verb &&
         e.SubjectPlural > 0 && e.Tense == 0 && e.PluralFlag == 0) {
         set("to " + t());
-        return Emit(e, v, "03");
+        return Emit(e, v, code::Verb);
     }
     return Flow::GoOn;
 }

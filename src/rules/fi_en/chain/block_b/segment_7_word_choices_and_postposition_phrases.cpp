@@ -6,6 +6,7 @@
 // multi-word preposition phrases, and last a genitive, participle, genitive and postposition
 // merged into one phrase.
 #include "rules/fi_en/chain/block_b/block_b_rules.h"
+#include "rules/vocabulary.h"
 
 #include "data/first_names.h"
 #include "rules/fi_en/helpers/fien_helpers.h"
@@ -81,7 +82,7 @@ Flow Split(Engine& e, Locals& v, std::string_view first, std::string_view second
     SetW(e, i, " ");
     ++i;
     SetW(e, i, std::string(second));
-    return Emit(e, v, "8878");
+    return Emit(e, v, Seq<code::Consumed, code::Negation>);
 }
 
 } // namespace
@@ -99,30 +100,31 @@ Flow Segment_7_Word_Choices_And_Postposition_Phrases(Engine& e, Locals& v) {
     for (const bool own_possessive : {true, false}) {
         const bool pending =
             own_possessive ? e.PendingWord == e.Possessive : InWords<" my your our ">(e.PendingWord);
-        if (!(LastCodeIs(e, "05") && pending && e.WordClass < 3) || !holds([&] { return G(e, i - 2) > 0; }))
+        if (!(LastCodeIs(e, code::Adjective) && pending && e.WordClass < cls::Verb) ||
+            !holds([&] { return G(e, i - 2) > 0; }))
             continue;
         const std::string possessive = own_possessive ? e.Possessive : e.PendingWord;
         Fix_Target_Case_And_Number(e);
         AssignW(e, i - 2, [&] { return possessive + " " + T(i - 2) + T(i - 1) + t(); });
         MoveBack(e, 2);
-        SetCode(e, i, "88");
+        SetCode(e, i, code::Consumed);
         ClearTag(e, i);
         return Fire(v);
     }
     // A verb after a question word: the third person.
-    if (e.PendingWord.empty() && i > 2 && e.WordClass == 3 && e.Tense == 0 &&
+    if (e.PendingWord.empty() && i > 2 && e.WordClass == cls::Verb && e.Tense == 0 &&
         holds([&] { return InWordsLower<" what where when how who ">(T(i - 2)); }))
         e.PluralFlag = 1;
-    if (e.WordClass < 3 && BeginsUpper(S(e, j))) RaiseFirst(e, i);
+    if (e.WordClass < cls::Verb && BeginsUpper(S(e, j))) RaiseFirst(e, i);
     // A pending "from" that the source word's own ending gives (-ta/-tä after the headword).
     if (e.PendingWord == "from") {
         if (InStr(S(e, j), e.CurrentEntryKey + "ta") > 0) e.PendingWord.clear();
         if (InStr(S(e, j), e.CurrentEntryKey + "t\xE4") > 0) e.PendingWord.clear();
     }
     // A participle opening the sentence: no "be".
-    if (StartsWith(t(), "be ") && i == 1 && e.WordClass == 3 && e.Tense > 1) {
+    if (StartsWith(t(), "be ") && i == 1 && e.WordClass == cls::Verb && e.Tense > 1) {
         set(Replace(t(), "be ", ""));
-        e.WordClass = 5;
+        e.WordClass = cls::Adjective;
     }
     if (t() == "that not") return Split(e, v, "that", "not");
     // Two untranslated capitalised words: one name, which goes on as the current word.
@@ -131,64 +133,66 @@ Flow Segment_7_Word_Choices_And_Postposition_Phrases(Engine& e, Locals& v) {
         Fix_Target_Case_And_Number(e);
         JoinWithSeparator(e);
         DropCodes(e);
-        e.WordClass = 1;
+        e.WordClass = cls::Noun;
     }
     DoEvents(e);
     // A noun, an auxiliary and a verb, then a noun: the participle phrase.
-    if (e.ClassCodes == "019503" && e.PendingWord.empty() && e.WordClass < 3 && g(i) == 0) {
+    if (e.ClassCodes == Seq<code::Noun, code::Auxiliary, code::Verb> && e.PendingWord.empty() &&
+        e.WordClass < cls::Verb && g(i) == 0) {
         Restructure_Participle_Phrase(e, v.FiredFlag);
         if (v.FiredFlag > 0) return End();
     }
     // An untranslated word after an adjective: one name, going on.
-    if (LastCodeIs(e, "05") && e.WordClass < 3 && SameLowerCase(t(), S(e, j))) {
+    if (LastCodeIs(e, code::Adjective) && e.WordClass < cls::Verb && SameLowerCase(t(), S(e, j))) {
         JoinWithSeparator(e);
         DropCodes(e);
-        e.WordClass = 1;
+        e.WordClass = cls::Noun;
     }
     // Noun, participle, noun: "the noun which participle the noun", and a comma.
-    if (e.ClassCodes == "0103" && e.PendingWord.empty() && e.WordClass < 3 && g(i) == 0 &&
-        e.PreviousTense > 1 && holds([&] { return Mid(e.WordTags, 1, 4) == "  pp"; })) {
+    if (e.ClassCodes == Seq<code::Noun, code::Verb> && e.PendingWord.empty() && e.WordClass < cls::Verb &&
+        g(i) == 0 && e.PreviousTense > 1 &&
+        holds([&] { return Mid(e.WordTags, 1, 4) == Seq<tag::None, tag::PastParticiple>; })) {
         Fix_Target_Case_And_Number(e);
         AssignW(e, 1, [&] { return "the " + t() + " which " + T(i - 2) + " the " + T(i - 4); });
         i = 1;
-        e.ClassCodes = "88";
-        attempt([&] { MidSet(e.WordTags, 1, 4, "    "); });
+        e.ClassCodes = code::Consumed;
+        attempt([&] { MidSet(e.WordTags, 1, 4, Seq<tag::None, tag::None>); });
         SetS(e, j + 1, ", ");
         return Fire(v);
     }
     // The sentence's second word a perfect verb: the participle.
-    if (e.ClassCodes == "01" && e.WordClass == 3 && e.Tense == 2 && e.PendingWord.empty() && g(i) == 0 &&
-        PositionOf(t(), ' ') == 0) {
+    if (e.ClassCodes == code::Noun && e.WordClass == cls::Verb && e.Tense == 2 && e.PendingWord.empty() &&
+        g(i) == 0 && PositionOf(t(), ' ') == 0) {
         Make_Past_Form(e);
-        EmitCode(e, "03");
-        SetTag(e, i, "pp");
+        EmitCode(e, code::Verb);
+        SetTag(e, i, tag::PastParticiple);
         return Fire(v);
     }
-    if (LastCodeIs(e, "01") && StartsWith(t(), "to have been ") &&
-        holds([&] { return Tag(e, i - 2) == "pr"sv; })) {
+    if (LastCodeIs(e, code::Noun) && StartsWith(t(), "to have been ") &&
+        holds([&] { return Tag(e, i - 2) == tag::Prepositional; })) {
         set(Replace(t(), "to have been ", ""));
-        e.WordClass = 8;
+        e.WordClass = cls::Adverbial;
     }
     if (!e.HeldPhrase.empty() && !e.HeldVerb.empty()) e.HeldVerb.clear();
     // Word choices keyed on the English and the Finnish word.
-    if (t() == "six" && src == "kuusi") e.WordClass = 5;
+    if (t() == "six" && src == "kuusi") e.WordClass = cls::Adjective;
     if (t() == first_names::kTwoPartMale) e.Possessive = "his";
     if (t() == "work" && src == "toimi") e.Tense = 0;
-    if (t() == "be" && src == "olevat" && LastCodeIs(e, "01")) {
+    if (t() == "be" && src == "olevat" && LastCodeIs(e, code::Noun)) {
         MoveBack(e, 2);
         return Fire(v);
     }
-    if (t() == "from the beginning" && e.PreviousWordClass > 2) {
+    if (t() == "from the beginning" && e.PreviousWordClass > cls::ProperNoun) {
         set("vessels");
-        e.WordClass = 2;
+        e.WordClass = cls::ProperNoun;
     }
     if (t() == "impact on" && S(e, j + 1) != " ") set("impact");
-    if (t() == "frozen" && e.WordClass == 4) {
-        e.WordClass = 5;
+    if (t() == "frozen" && e.WordClass == cls::Unnamed) {
+        e.WordClass = cls::Adjective;
         SetG(e, i, 1);
     }
-    if (LastCodeIs(e, "01") && src == "vasten") e.WordClass = 81;
-    if (t() == "don't") return Emit(e, v, "78");
+    if (LastCodeIs(e, code::Noun) && src == "vasten") e.WordClass = cls::Phrase;
+    if (t() == "don't") return Emit(e, v, code::Negation);
     if (t() == "he" && LowerCaseIs(S(e, j), "he")) set("they");
     if (t() == "threat" && e.PendingWord == "from") e.PendingWord = "of";
     if (t() == "command" && e.PendingWord == "from") {
@@ -196,7 +200,7 @@ Flow Segment_7_Word_Choices_And_Postposition_Phrases(Engine& e, Locals& v) {
         set("order");
     }
     // The negation before a perfect: "haven't", "hasn't".
-    if (i > 2 && e.WordClass == 3 && e.Tense == 2) {
+    if (i > 2 && e.WordClass == cls::Verb && e.Tense == 2) {
         if (holds([&] { return EndsWith(T(i - 2), "don't"); }))
             AssignW(e, i - 2, [&] { return Replace(T(i - 2), "don't", "haven't"); });
         if (holds([&] { return EndsWith(T(i - 2), "doesn't"); }))
@@ -209,33 +213,36 @@ Flow Segment_7_Word_Choices_And_Postposition_Phrases(Engine& e, Locals& v) {
             Handle_Proper_Name(e);
         }
     }
-    if (EndsWith(src, "sti") && EndsWith(t(), "ly") && e.WordClass == 5) return Emit(e, v, "88");
-    if (LastCodeIs(e, "03") && t() == "they" && S(e, j) == "heit\xE4") set("them");
+    if (EndsWith(src, "sti") && EndsWith(t(), "ly") && e.WordClass == cls::Adjective)
+        return Emit(e, v, code::Consumed);
+    if (LastCodeIs(e, code::Verb) && t() == "they" && S(e, j) == "heit\xE4") set("them");
     // "täyttää 20 vuotta": "become 20 years old", the number and "vuotta" consumed.
     if (t() == "fill" && Val(S(e, j + 2)) > 0 && S(e, j + 4) == "vuotta") {
         set("become " + S(e, j + 2) + " years old");
         MoveOn(e, 4);
     }
-    if (LastCodeIs(e, "88") && holds([&] { return G(e, i - 2) > 0; })) SetG(e, i - 2, 0);
+    if (LastCodeIs(e, code::Consumed) && holds([&] { return G(e, i - 2) > 0; })) SetG(e, i - 2, 0);
     // A number at a clause end.
     if (Val(t()) > 0 && e.PendingWord.empty() && g(i) == 0 && S(e, j + 1) != " " && S(e, j + 1) != "- ") {
-        EmitCode(e, "05");
-        SetTag(e, i, "Nu");
+        EmitCode(e, code::Adjective);
+        SetTag(e, i, tag::Numeral);
         return Fire(v);
     }
-    if (t() == "pay" && e.Tense == 0 && e.WordClass == 3 && e.PendingWord.empty() && Val(S(e, j + 2)) > 0)
+    if (t() == "pay" && e.Tense == 0 && e.WordClass == cls::Verb && e.PendingWord.empty() &&
+        Val(S(e, j + 2)) > 0)
         set("cost");
     if (StartsWith(t(), "himself ") && e.Possessive == "her") set(Replace(t(), "himself ", "herself "));
     // A verb after a modal group ("can you"): complete.
-    if (e.PendingWord.empty() && i > 2 && e.WordClass == 3 && e.Tense == 0) {
+    if (e.PendingWord.empty() && i > 2 && e.WordClass == cls::Verb && e.Tense == 0) {
         int blank = 0;
         assign(blank, [&] { return PositionOf(T(i - 2), ' '); });
-        if (blank > 0 && !LastCodeIs(e, "88") &&
+        if (blank > 0 && !LastCodeIs(e, code::Consumed) &&
             holds([&] { return InStr(kModalHeads, " " + LCase(Left(T(i - 2), blank))) > 0; }))
-            return Emit(e, v, "03");
+            return Emit(e, v, code::Verb);
     }
     // A hyphen coordination ("koti- ja ulkomaiset"): one phrase, going on.
-    if (CodesEndIn(e, "0588") && !e.PendingWord.empty() && e.WordClass == 5 &&
+    if (CodesEndIn(e, Seq<code::Adjective, code::Consumed>) && !e.PendingWord.empty() &&
+        e.WordClass == cls::Adjective &&
         holds([&] { return InWordsLower<" and or ">(T(i - 2)) & (S(e, j - 3) == "- "); })) {
         AssignW(e, i - 4, [&] { return T(i - 4) + " " + T(i - 2) + T(i - 1) + t(); });
         const int mark = g(i);
@@ -245,19 +252,19 @@ Flow Segment_7_Word_Choices_And_Postposition_Phrases(Engine& e, Locals& v) {
     }
     if (t() == "be responsible for" && i > 2 && holds([&] { return T(i - 1) != " "; })) {
         set("answer");
-        e.WordClass = 3;
+        e.WordClass = cls::Verb;
         e.PluralFlag = 1;
     }
     // "saada aikaan": "bring about".
     if (t() == "got" && S(e, j + 4) == "aikaan") {
         set("bring about");
-        e.WordClass = 3;
+        e.WordClass = cls::Verb;
         e.Tense = 1;
         SetS(e, j + 4, "");
     }
     if (t() == "got") {
         set("get");
-        e.WordClass = 3;
+        e.WordClass = cls::Verb;
         e.Tense = 1;
     }
     // Plural pronouns and possessives.
@@ -266,23 +273,28 @@ Flow Segment_7_Word_Choices_And_Postposition_Phrases(Engine& e, Locals& v) {
     if (t() == "himself" && e.Possessive == "their") set("themselves");
     if (src == "jotka") e.Possessive = "their";
     // Multi-word prepositions: a Finnish postposition, a listed English phrase.
-    if (IsPostposition(e, src) && e.WordClass == 9) e.WordClass = 81;
-    if (InStarList(e.EnglishMultiwordPrepositions, t()) && e.WordClass != 81) e.WordClass = 81;
+    if (IsPostposition(e, src) && e.WordClass == cls::Other) e.WordClass = cls::Phrase;
+    if (InStarList(e.EnglishMultiwordPrepositions, t()) && e.WordClass != cls::Phrase)
+        e.WordClass = cls::Phrase;
     if (t() == "and is not") return Split(e, v, "and", "is not");
     for (const PrepositionPhrase& p : kPrepositionPhrases) {
         if (t() == p.phrase && Passes(e, p)) {
             if (!p.becomes.empty()) set(std::string(p.becomes));
-            e.WordClass = 81;
+            e.WordClass = cls::Phrase;
         }
     }
     // Genitive, participle, genitive and postposition: "postposition the noun participle the noun".
-    if (!(CodesEndIn(e, "018801") && e.WordClass == 81)) return End();
-    if (!holds([&] { return Mid(e.WordTags, i - 6, 6) == "g1ppg1"; })) return End();
+    if (!(CodesEndIn(e, Seq<code::Noun, code::Consumed, code::Noun>) && e.WordClass == cls::Phrase))
+        return End();
+    if (!holds([&] {
+            return Mid(e.WordTags, i - 6, 6) == Seq<tag::Genitive, tag::PastParticiple, tag::Genitive>;
+        }))
+        return End();
     AssignW(e, i - 6, [&] { return t() + " the " + T(i - 2) + " " + T(i - 4) + " the " + T(i - 6); });
     MoveBack(e, 6);
     DropCodes(e, 3);
-    EmitCode(e, "88");
-    attempt([&] { MidSet(e.WordTags, i, 6, "      "); });
+    EmitCode(e, code::Consumed);
+    attempt([&] { MidSet(e.WordTags, i, 6, Seq<tag::None, tag::None, tag::None>); });
     return Fire(v);
 }
 

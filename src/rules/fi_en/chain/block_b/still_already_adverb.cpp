@@ -6,6 +6,7 @@
 #include "core/text.h"
 #include "rules/fi_en/chain/block_b/block_b.h"
 #include "rules/fi_en/helpers/rule_terms.h"
+#include "rules/vocabulary.h"
 
 #include <string_view>
 
@@ -53,7 +54,8 @@ void Place_Still_Already_Adverb(Engine& e, int& Fired) {
     const int i = e.TargetIndex;
     const int j = e.SourceIndex;
     // A held-back "is" after a plural subject: "are".
-    if (e.PendingWord == "is" && e.PreviousWordClass < 3 && e.SubjectPlural > 0) e.PendingWord = "are";
+    if (e.PendingWord == "is" && e.PreviousWordClass < cls::Verb && e.SubjectPlural > 0)
+        e.PendingWord = "are";
     // A sentence adverb one or two words ahead (the farther one when both are).
     int k = 0;
     if (InWords<kSentenceAdverbList>(S(e, j + 2)) && j + 2 <= e.SourceLast) k = 2;
@@ -68,12 +70,12 @@ void Place_Still_Already_Adverb(Engine& e, int& Fired) {
     }
     // "still" right after a verb.
     const bool still = e.TargetWords.get(i) == "still";
-    if (still && LastCodeIs(e, "03") && PutStillInto(e, i - 2)) {
+    if (still && LastCodeIs(e, code::Verb) && PutStillInto(e, i - 2)) {
         Fired = 1;
         return;
     }
     // ... or after a verb and its object, which keeps its slot.
-    if (still && CodesEndIn(e, "0301") && PutStillInto(e, i - 4)) Fired = 1;
+    if (still && CodesEndIn(e, Seq<code::Verb, code::Noun>) && PutStillInto(e, i - 4)) Fired = 1;
 }
 
 } // namespace ombrix

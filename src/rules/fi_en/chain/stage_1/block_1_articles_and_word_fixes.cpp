@@ -1,9 +1,10 @@
 // First block, first half: articles before nouns (and off the previous word where a plural or a
 // preposition phrase follows), numerals and fixed expressions completed, word choices mended by
 // the Finnish word or the word before, multi-word prepositions, numbers and names reclassified.
+#include "rules/fi_en/chain/stage_1/stage_1.h"
 #include "rules/fi_en/helpers/fien_helpers.h"
 #include "rules/fi_en/helpers/row_filter.h"
-#include "rules/fi_en/chain/stage_1/stage_1.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::stage_1 {
 
@@ -28,7 +29,7 @@ bool InBaseForm(const Engine& e) {
 /// The article the article choice gives goes in front of the current slot; the word is a noun.
 Flow WithArticle(Engine& e, Locals& v) {
     SetW(e, e.TargetIndex, v.Article + " " + e.TargetWords.get(e.TargetIndex));
-    return Emit(e, "01");
+    return Emit(e, code::Noun);
 }
 
 /// Every `find` inside the previous slot becomes `by`, when it holds one.
@@ -48,57 +49,59 @@ Flow Articles_And_Word_Fixes(Engine& e, Locals& v) {
     const std::string& csw = e.CurrentSourceWord;
 
     // A plural noun after a noun: "a" and "an" inside the previous phrase become "the".
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && e.PluralFlag > 0 && e.PendingWord.empty() &&
+    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && e.PluralFlag > 0 && e.PendingWord.empty() &&
         BeginsLower(S(e, j))) {
         ReplaceInPrevious(e, " a ", " the ");
         ReplaceInPrevious(e, " an ", " the ");
     }
     // "mikä" / "mitkä" before a noun asks which one: "which" and the noun without an article
     // ("Mikä talo on iso?": "which house is big?", not "what a house"; "Mitkä talot": "which houses").
-    if (e.WordClass == 1 && e.PendingWord.empty() && e.GenitiveMarks.get(i) == 0 && i > 2 &&
+    if (e.WordClass == cls::Noun && e.PendingWord.empty() && e.GenitiveMarks.get(i) == 0 && i > 2 &&
         holds([&] { return InWordsLower<" mik\xE4 mitk\xE4 ">(S(e, j - 2)); }) &&
         holds([&] { return InWordsLower<" what which ">(W(e, i - 2)); })) {
         SetW(e, i - 2, "which");
         Fix_Target_Case_And_Number(e);
-        return Emit(e, "01");
+        return Emit(e, code::Noun);
     }
     // "joka" before a noun in its dictionary form, not after a comma that opens a relative clause,
     // is "every" ("joka aamu": "every morning"); the noun takes no article.
-    if (InBaseForm(e) && e.WordClass == 1 && e.PendingWord.empty() && i > 2 &&
+    if (InBaseForm(e) && e.WordClass == cls::Noun && e.PendingWord.empty() && i > 2 &&
         holds([&] { return LowerCaseIs(S(e, j - 2), "joka") & (W(e, i - 2) == "which"); }) &&
         holds([&] { return InStr(S(e, j - 3), ",") == 0; })) {
         SetW(e, i - 2, "every");
         Fix_Target_Case_And_Number(e);
         Merge(e);
-        return Emit(e, "01");
+        return Emit(e, code::Noun);
     }
     // An article after a question word or a conjunction.
-    if (InBaseForm(e) && e.WordClass == 1 && i > 2 &&
+    if (InBaseForm(e) && e.WordClass == cls::Noun && i > 2 &&
         holds([&] { return InWordsLower<kQuestionWords>(W(e, i - 2)); })) {
         Choose_Article_For_Slot(e, e.TargetIndex, v.Article);
         return WithArticle(e, v);
     }
     // An article after a verb: a noun in its dictionary form, or a genitive before a separator.
     v.RuleFlag = 0;
-    if (LastCodeIs(e, "03") && InBaseForm(e) && e.PluralFlag == 0 && S(e, j + 1) == " " &&
+    if (LastCodeIs(e, code::Verb) && InBaseForm(e) && e.PluralFlag == 0 && S(e, j + 1) == " " &&
         LastChars(w(), 2) != "ly"sv)
         v.RuleFlag = 1;
-    if (LastCodeIs(e, "03") && e.GenitiveMarks.get(i) > 0 && e.PluralFlag == 0 && S(e, j + 1) != " " &&
+    if (LastCodeIs(e, code::Verb) && e.GenitiveMarks.get(i) > 0 && e.PluralFlag == 0 && S(e, j + 1) != " " &&
         LastChars(w(), 2) != "ly"sv)
         v.RuleFlag = 1;
     if (v.RuleFlag != 0 && (BeginsUpper(S(e, j)) || Val(csw) > 0)) v.RuleFlag = 0;
     if (!e.PendingWord.empty()) v.RuleFlag = 0;
     // A number word is no noun: it takes no article and stays a numeral for its noun ("I bought two
     // books", not "the two book").
-    if (BeginsLower(S(e, j)) && v.RuleFlag > 0 && (e.WordClass == 1 || e.WordClass == 5) &&
-        !IsNumberWord(e, w())) {
+    if (BeginsLower(S(e, j)) && v.RuleFlag > 0 &&
+        (e.WordClass == cls::Noun || e.WordClass == cls::Adjective) && !IsNumberWord(e, w())) {
         Choose_Article_For_Slot(e, e.TargetIndex, v.Article);
         return WithArticle(e, v);
     }
     // A plural or a preposition phrase after a noun or a numeral: the previous word loses "a".
     v.RuleFlag = 0;
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && !e.PendingWord.empty()) v.RuleFlag = 1;
-    if (LastCodeIs(e, "05") && ((e.WordClass < 3 && e.PluralFlag > 0) || e.WordClass > 2)) v.RuleFlag = 1;
+    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && !e.PendingWord.empty()) v.RuleFlag = 1;
+    if (LastCodeIs(e, code::Adjective) &&
+        ((e.WordClass < cls::Verb && e.PluralFlag > 0) || e.WordClass > cls::ProperNoun))
+        v.RuleFlag = 1;
     if (e.PendingWord.empty() && v.RuleFlag > 0) {
         const int k = i - 2;
         if (holds([&] { return StartsWith(W(e, k), "a "); }))
@@ -109,72 +112,73 @@ Flow Articles_And_Word_Fixes(Engine& e, Locals& v) {
         ReplaceInPrevious(e, " an ", " the ");
     }
     // The object of a perfect verb with its preposition: "the", or "a" at its first mention.
-    if (e.PreviousTense == 2 && LastCodeIs(e, "03") && !e.PreviousPendingWord.empty() && e.WordClass < 3 &&
-        InBaseForm(e)) {
+    if (e.PreviousTense == 2 && LastCodeIs(e, code::Verb) && !e.PreviousPendingWord.empty() &&
+        e.WordClass < cls::Verb && InBaseForm(e)) {
         v.Article = "the";
         if (e.FirstMentionFlag == 1) Choose_Article_For_Slot(e, e.TargetIndex, v.Article);
         return WithArticle(e, v);
     }
     // Genitive + "varrelta": "from the" before the genitive noun; the word itself is dropped.
-    if (LastCodeIs(e, "01") && w() == "arm" && csw == "varrelta" && i > 2 &&
-        holds([&] { return Tag(e, i - 2) == "g1"sv; })) {
+    if (LastCodeIs(e, code::Noun) && w() == "arm" && csw == "varrelta" && i > 2 &&
+        holds([&] { return Tag(e, i - 2) == tag::Genitive; })) {
         SetW(e, i - 2, "from the " + e.TargetWords.get(i - 2));
         i -= 2;
-        SetCode(e, i, "88");
+        SetCode(e, i, code::Consumed);
         ClearTag(e, i);
         return Flow::EndsWord;
     }
     // An adjective after a genitive noun.
-    if (LastCodeIs(e, "01") && e.WordClass == 5 && e.PendingWord.empty() && e.GenitiveMarks.get(i) == 0 &&
-        holds([&] { return Tag(e, i - 2) == "g1"sv; }))
-        return Emit(e, "05");
+    if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Adjective && e.PendingWord.empty() &&
+        e.GenitiveMarks.get(i) == 0 && holds([&] { return Tag(e, i - 2) == tag::Genitive; }))
+        return Emit(e, code::Adjective);
     // "toimia" after a genitive is the noun.
-    if (LastCodeIs(e, "01") && e.WordClass == 3 && w() == "function" && csw == "toimia" &&
-        holds([&] { return Tag(e, i - 2) == "g1"sv; })) {
+    if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Verb && w() == "function" && csw == "toimia" &&
+        holds([&] { return Tag(e, i - 2) == tag::Genitive; })) {
         set("action");
-        e.WordClass = 1;
+        e.WordClass = cls::Noun;
         e.PluralFlag = 1;
     }
     // Numeral + "in" + a period: "three times a year".
-    if (LastCodeIs(e, "05") && e.PendingWord == "in" && InWords<" day week month year ">(w()) && i > 2 &&
-        holds([&] { return Tag(e, i - 2) == "Nu"sv; })) {
+    if (LastCodeIs(e, code::Adjective) && e.PendingWord == "in" && InWords<" day week month year ">(w()) &&
+        i > 2 && holds([&] { return Tag(e, i - 2) == tag::Numeral; })) {
         JoinIntoPrevious(e, " a ");
         return Flow::EndsWord;
     }
     // Adessive before "on" (or "oli", "ei ole", "ei ollut"): the phrase waits for the possession
     // verb.
-    if (e.WordClass == 9 && StartsWith(w(), "with ") && IsPossessionVerb(S(e, j + 2))) {
+    if (e.WordClass == cls::Other && StartsWith(w(), "with ") && IsPossessionVerb(S(e, j + 2))) {
         Detach_Leading_Preposition(e);
         e.PendingWord = "on";
     }
     // "lippu": a flag after an adjective or a name.
     if (w() == "ticket" && i > 2) {
-        if (LastCodeIs(e, "05")) set("flag");
+        if (LastCodeIs(e, code::Adjective)) set("flag");
         if (holds([&] { return BeginsUpper(W(e, i - 2)); })) set("flag");
     }
     // A noun that already carries its "'s".
-    if (i > 2 && e.WordClass < 3 && e.GenitiveMarks.get(i) > 0 && InStr(w(), "'s") > 0) {
-        e.WordClass = 1;
+    if (i > 2 && e.WordClass < cls::Verb && e.GenitiveMarks.get(i) > 0 && InStr(w(), "'s") > 0) {
+        e.WordClass = cls::Noun;
         SetG(e, i, 0);
     }
     // Genitive + "väliä": "between".
     if (i > 2 && w() == "importance" && csw == "v\xE4li\xE4" &&
-        holds([&] { return Tag(e, i - 2) == "g1"sv; })) {
+        holds([&] { return Tag(e, i - 2) == tag::Genitive; })) {
         set("between");
-        e.WordClass = 81;
+        e.WordClass = cls::Phrase;
     }
     // A number before punctuation.
     if (S(e, j + 1) != " " && EndsInDigit(w()) && e.PendingWord.empty() && e.GenitiveMarks.get(i) == 0)
-        return Emit(e, "05");
+        return Emit(e, code::Adjective);
     // Numbers are adjectives.
-    if (e.WordClass != 5 && e.PendingWord.empty() && e.GenitiveMarks.get(i) == 0 && Val(w()) > 0)
-        e.WordClass = 5;
+    if (e.WordClass != cls::Adjective && e.PendingWord.empty() && e.GenitiveMarks.get(i) == 0 && Val(w()) > 0)
+        e.WordClass = cls::Adjective;
     if (w() == "his" && e.Possessive == "her") set("her");
     // A phrase headed by a preposition is no noun.
     v.FoundPos = PositionOf(w(), ' ');
-    if (v.FoundPos > 0 && e.WordClass < 3 && IsCasePreposition(e, Left(w(), v.FoundPos - 1))) e.WordClass = 9;
+    if (v.FoundPos > 0 && e.WordClass < cls::Verb && IsCasePreposition(e, Left(w(), v.FoundPos - 1)))
+        e.WordClass = cls::Other;
     // The partitive singular of the dictionary form is no plural.
-    if (!LastCodeIs(e, "05") && e.WordClass < 2 && e.PluralFlag > 0) {
+    if (!LastCodeIs(e, code::Adjective) && e.WordClass < cls::ProperNoun && e.PluralFlag > 0) {
         if (csw == e.CurrentEntryKey + "ta") e.PluralFlag = 0;
         if (csw == e.CurrentEntryKey + "t\xE4") e.PluralFlag = 0;
     }
@@ -183,44 +187,46 @@ Flow Articles_And_Word_Fixes(Engine& e, Locals& v) {
     if (EndsWith(e.PendingWord, " its")) e.PendingWord = Replace(e.PendingWord, " its", "");
     if (EndsWith(w(), "calculate") && Val(S(e, j + 2)) > 0) set(Replace(w(), "calculate", "drop"));
     // "yksi" after a noun is the numeral.
-    if (LastCodeIs(e, "01") && w() == "one" && csw == "yksi") return Emit(e, "05");
+    if (LastCodeIs(e, code::Noun) && w() == "one" && csw == "yksi") return Emit(e, code::Adjective);
     if (e.HeldVerb == "hear") e.HeldVerb = "belong";
     // A sentence opening with "to have": the possession verb.
     if (StartsWith(w(), "to have ") && i == 1) {
         set(Replace(w(), "to have ", ""));
-        e.WordClass = 4;
+        e.WordClass = cls::Unnamed;
     }
     if (w() == "brought") {
-        EmitCode(e, "03");
-        SetTag(e, i, "pt");
+        EmitCode(e, code::Verb);
+        SetTag(e, i, tag::SimplePast);
         return Flow::EndsWord;
     }
-    if (w() == "six" && e.WordClass == 2) e.WordClass = 5;
+    if (w() == "six" && e.WordClass == cls::ProperNoun) e.WordClass = cls::Adjective;
     if (w() == "to itself" && e.Possessive == "his") set("to himself");
     if (w() == "for you" && S(e, j) == "teille") set("you");
     if (w() == "be" && csw == "olivat") {
         set("was");
-        e.WordClass = 95;
+        e.WordClass = cls::Auxiliary;
     }
     if (kRowFilter<kMultiWordPrepositions>.MayHold(w())) {
         for (const std::string_view preposition : kMultiWordPrepositions)
-            if (w() == preposition) e.WordClass = 81;
+            if (w() == preposition) e.WordClass = cls::Phrase;
     }
     if (w() == "in addition to" && i == 1) {
-        e.WordClass = 8;
+        e.WordClass = cls::Adverbial;
         set("in addition");
     }
     // Genitive + "pelossa": "in fear of".
-    if (LastCodeIs(e, "01") && w() == "in fear" && holds([&] { return Tag(e, i - 2) == "g1"sv; })) {
+    if (LastCodeIs(e, code::Noun) && w() == "in fear" &&
+        holds([&] { return Tag(e, i - 2) == tag::Genitive; })) {
         set("in fear of");
-        e.WordClass = 81;
+        e.WordClass = cls::Phrase;
     }
-    if (LastCodeIs(e, "01") && w() == "since the turn of" && holds([&] { return Tag(e, i - 2) == "g1"sv; }))
-        e.WordClass = 81;
+    if (LastCodeIs(e, code::Noun) && w() == "since the turn of" &&
+        holds([&] { return Tag(e, i - 2) == tag::Genitive; }))
+        e.WordClass = cls::Phrase;
     // "Kanta" with a capital is the name.
     if (w() == "point-of-view" && S(e, j) == "Kanta") {
         set("Kanta");
-        e.WordClass = 2;
+        e.WordClass = cls::ProperNoun;
     }
     // "ampua ... alas": "shoot down"; the particle is consumed.
     if (w() == "shoot" && S(e, j + 4) == "alas") {
@@ -231,18 +237,18 @@ Flow Articles_And_Word_Fixes(Engine& e, Locals& v) {
         set("shoot down");
         SetS(e, j + 6, "");
     }
-    if (LastCodeIs(e, "01") && w() == "opposing" && e.PendingWord == "as") {
+    if (LastCodeIs(e, code::Noun) && w() == "opposing" && e.PendingWord == "as") {
         set("as opposing");
         e.PendingWord.clear();
-        e.WordClass = 81;
+        e.WordClass = cls::Phrase;
     }
     if (w() == "break" && S(e, j + 4) == "ilmatilaa") set("infringe");
     // A sentence opening with a number word: the numeral tag.
-    if (e.ClassCodes == "05" && holds([&] { return IsNumberWord(e, LCase(W(e, i - 2))); }))
-        SetTag(e, 1, "Nu");
+    if (e.ClassCodes == code::Adjective && holds([&] { return IsNumberWord(e, LCase(W(e, i - 2))); }))
+        SetTag(e, 1, tag::Numeral);
     // A negated verb phrase is complete.
-    if (e.WordClass != 8 && (StartsWith(w(), "do not ") || StartsWith(w(), "does not ")))
-        return Emit(e, "88");
+    if (e.WordClass != cls::Adverbial && (StartsWith(w(), "do not ") || StartsWith(w(), "does not ")))
+        return Emit(e, code::Consumed);
     return Flow::GoOn;
 }
 

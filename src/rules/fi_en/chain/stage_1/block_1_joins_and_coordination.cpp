@@ -1,10 +1,11 @@
 // First block, second half: the current word joined with the previous one where English needs
 // one phrase (genitive "'s", coordination with "and", "from the", "there is", participle
 // phrases), auxiliaries and negations placed or dropped, consumed words coded 88, word fixes.
+#include "rules/fi_en/chain/stage_1/stage_1.h"
 #include "rules/fi_en/helpers/fien_helpers.h"
 #include "rules/fi_en/participles/participles.h"
-#include "rules/fi_en/chain/stage_1/stage_1.h"
 #include "rules/fi_en/word_forms/word_forms.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::stage_1 {
 
@@ -47,9 +48,9 @@ Flow Joins_And_Coordination(Engine& e, Locals& v) {
 
     if (InStr(w(), " person ") > 0) set(Replace(w(), " person ", " "));
     // A measure noun's genitive + a partitive: "kupin teet\xE4", "a cup of tea".
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 && i > 2 &&
+    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && e.PendingWord.empty() && g() == 0 && i > 2 &&
         PartitiveSpelling(csw, e.CurrentEntryKey) &&
-        holds([&] { return (Tag(e, i - 2) == "g1"sv) & InWords<kMeasureNouns>(prev()); })) {
+        holds([&] { return (Tag(e, i - 2) == tag::Genitive) & InWords<kMeasureNouns>(prev()); })) {
         Fix_Target_Case_And_Number(e);
         AssignW(e, i - 2, [&] { return (VowelFirst(prev()) ? "an " : "a ") + prev(); });
         JoinIntoPrevious(e, " of ");
@@ -57,87 +58,91 @@ Flow Joins_And_Coordination(Engine& e, Locals& v) {
         return Flow::EndsWord;
     }
     // Genitive noun + noun: "X's Y" in the genitive's slot.
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 && i > 2 &&
-        holds([&] { return Tag(e, i - 2) == "g1"sv; })) {
+    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && e.PendingWord.empty() && g() == 0 && i > 2 &&
+        holds([&] { return Tag(e, i - 2) == tag::Genitive; })) {
         Fix_Target_Case_And_Number(e);
         JoinIntoPrevious(e, "'s ");
         ClearTag(e, i);
         return Flow::EndsWord;
     }
     // A noun after a verb after a participle: the participle tag goes.
-    if (CodesEndIn(e, "0103") && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 &&
-        holds([&] { return FourTags(e, i - 4) == "  pp"; }))
-        attempt([&] { MidSet(e.WordTags, i - 4, 4, "    "); });
+    if (CodesEndIn(e, Seq<code::Noun, code::Verb>) && e.WordClass < cls::Verb && e.PendingWord.empty() &&
+        g() == 0 && holds([&] { return FourTags(e, i - 4) == Seq<tag::None, tag::PastParticiple>; }))
+        attempt([&] { MidSet(e.WordTags, i - 4, 4, Seq<tag::None, tag::None>); });
     // A sentence's first word that is a single particle. A personal pronoun (the dictionary gives
     // it the particles' class) is the subject, not a consumed slot: the verb after it takes no
     // "to" ("Hän on ollut sairas." is "He has been sick.").
-    if (i == 1 && e.WordClass == 9 && PositionOf(w(), ' ') == 0 &&
+    if (i == 1 && e.WordClass == cls::Other && PositionOf(w(), ' ') == 0 &&
         !InWordsLower<" min\xE4 sin\xE4 h\xE4n me te he ">(e.CurrentSourceWord)) {
         // The negation verb opening a sentence is the negation of the verb after it.
-        if (w() == "no" && InWordsLower<" en et ei emme ette eiv\xE4t ">(e.CurrentSourceWord)) return Emit(e, "78");
-        return Emit(e, "88");
+        if (w() == "no" && InWordsLower<" en et ei emme ette eiv\xE4t ">(e.CurrentSourceWord))
+            return Emit(e, code::Negation);
+        return Emit(e, code::Consumed);
     }
     // A perfect participle after a held word ("has", "had" are held in other forms).
-    if (e.WordClass == 3 && e.Tense == 2 && !e.PendingWord.empty() &&
+    if (e.WordClass == cls::Verb && e.Tense == 2 && !e.PendingWord.empty() &&
         !InWords<" is are was were ">(e.PendingWord)) {
         Make_Past_Form(e);
         set(e.PendingWord + " " + w());
-        return Emit(e, "05");
+        return Emit(e, code::Adjective);
     }
     // "would like" + a verb: the auxiliary slot is consumed.
-    if (LastCodeIs(e, "95") && e.WordClass == 3 && e.PendingWord.empty() && g() == 0 &&
+    if (LastCodeIs(e, code::Auxiliary) && e.WordClass == cls::Verb && e.PendingWord.empty() && g() == 0 &&
         holds([&] { return prev() == "would like"; }))
-        SetCode(e, i - 2, "88");
+        SetCode(e, i - 2, code::Consumed);
     // "X- ja Y": the first part with "and"; "ja" is consumed.
-    if (e.WordClass < 3 && S(e, j + 1) == "- " && S(e, j + 2) == "ja") {
+    if (e.WordClass < cls::Verb && S(e, j + 1) == "- " && S(e, j + 2) == "ja") {
         Fix_Target_Case_And_Number(e);
         set(w() + " and");
-        EmitCode(e, "01");
+        EmitCode(e, code::Noun);
         MoveOn(e, 2);
         return Flow::EndsWord;
     }
     // "eri" and "ensi" join the noun they qualify; the joined slot is the current word.
-    if (e.WordClass < 3 && j > 2 && i > 2) {
+    if (e.WordClass < cls::Verb && j > 2 && i > 2) {
         if (holds([&] { return (prev() == "different") & (S(e, j - 2) == "eri"); })) Merge(e);
         if (holds([&] { return (prev() == "next") & (S(e, j - 2) == "ensi"); })) Merge(e);
     }
-    if (LastCodeIs(e, "01") && e.PendingWord == "as" && EndsWith(w(), "ing") && StartsWith(w(), "is ") &&
-        holds([&] { return Tag(e, i - 2) == "g1"sv; })) {
+    if (LastCodeIs(e, code::Noun) && e.PendingWord == "as" && EndsWith(w(), "ing") &&
+        StartsWith(w(), "is ") && holds([&] { return Tag(e, i - 2) == tag::Genitive; })) {
         AssignW(e, i - 2, [&] { return "as the " + prev(); });
         e.PendingWord.clear();
     }
     // Two adjectives with the same preposition: one phrase.
-    if (LastCodeIs(e, "05") && e.WordClass == 5 && !e.PendingWord.empty() &&
+    if (LastCodeIs(e, code::Adjective) && e.WordClass == cls::Adjective && !e.PendingWord.empty() &&
         e.PreviousPendingWord == e.PendingWord && i > 2) {
         JoinIntoPrevious(e, e.TargetWords.get(i - 1));
         return Flow::EndsWord;
     }
     // A verb after a numeral: the numeral is consumed.
-    if (LastCodeIs(e, "05") && e.WordClass == 3 && holds([&] { return Tag(e, i - 2) == "Nu"sv; })) {
-        SetCode(e, i - 2, "88");
+    if (LastCodeIs(e, code::Adjective) && e.WordClass == cls::Verb &&
+        holds([&] { return Tag(e, i - 2) == tag::Numeral; })) {
+        SetCode(e, i - 2, code::Consumed);
         ClearTag(e, i - 2);
     }
     // A participle phrase opening the sentence.
-    if (e.ClassCodes == "0103" && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 &&
-        holds([&] { return FourTags(e, i - 4) == "prpt"; })) {
+    if (e.ClassCodes == Seq<code::Noun, code::Verb> && e.WordClass < cls::Verb && e.PendingWord.empty() &&
+        g() == 0 && holds([&] { return FourTags(e, i - 4) == Seq<tag::Prepositional, tag::SimplePast>; })) {
         if (RestructureParticiple(e, v) == Flow::EndsWord) return Flow::EndsWord;
     }
     // A plural genitive after a verb and a noun.
-    if (CodesEndIn(e, "0301") && e.WordClass < 3 && g() > 0 && e.PluralFlag > 0 && e.SubjectPlural == 0 &&
-        holds([&] { return Tag(e, i - 2) == "g1"sv; }))
-        SetCode(e, i - 2, "88");
+    if (CodesEndIn(e, Seq<code::Verb, code::Noun>) && e.WordClass < cls::Verb && g() > 0 &&
+        e.PluralFlag > 0 && e.SubjectPlural == 0 && holds([&] { return Tag(e, i - 2) == tag::Genitive; }))
+        SetCode(e, i - 2, code::Consumed);
     // A participle phrase with "by".
-    if (CodesEndIn(e, "0103") && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 &&
-        holds([&] { return (FourTags(e, i - 4) == "  pp") & EndsWith(prev(), " by"); })) {
+    if (CodesEndIn(e, Seq<code::Noun, code::Verb>) && e.WordClass < cls::Verb && e.PendingWord.empty() &&
+        g() == 0 && holds([&] {
+            return (FourTags(e, i - 4) == Seq<tag::None, tag::PastParticiple>)&EndsWith(prev(), " by");
+        })) {
         if (RestructureParticiple(e, v) == Flow::EndsWord) return Flow::EndsWord;
     }
     // "them" before a noun is the possessive.
-    if (i > 2 && e.WordClass < 3 && holds([&] { return prev() == "them"; })) {
+    if (i > 2 && e.WordClass < cls::Verb && holds([&] { return prev() == "them"; })) {
         SetW(e, i - 2, "their");
-        SetCode(e, i - 2, "98");
+        SetCode(e, i - 2, code::Possessive);
     }
     // Coordination with "and": the noun joins the "X and" of the previous slot.
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && i > 2) {
+    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && i > 2) {
         const auto ends_in_and = [&] { return EndsWith(prev(), " and"); };
         const auto hyphenated = [&] { return S(e, j - 3) == "- "; };
         const auto join = [&](const std::string& lead, std::string_view tag) {
@@ -147,7 +152,7 @@ Flow Joins_And_Coordination(Engine& e, Locals& v) {
             SetTag(e, i, tag);
             return Flow::EndsWord;
         };
-        if (g() > 0 && ends_in_and()) return join("", "g1");
+        if (g() > 0 && ends_in_and()) return join("", tag::Genitive);
         if (!e.PendingWord.empty() && ends_in_and() && holds(hyphenated))
             return join(e.PendingWord + " ", "pr");
         if (e.GenitiveMarks.get(i - 2) > 0 && ends_in_and() && holds(hyphenated))
@@ -155,30 +160,31 @@ Flow Joins_And_Coordination(Engine& e, Locals& v) {
         if (ends_in_and() && holds(hyphenated)) return join("", "  ");
     }
     // An adjective after the sentence's first noun, which had a preposition of its own.
-    if (e.ClassCodes == "01" && e.WordClass == 5 && e.PendingWord.empty() && g() == 0 &&
+    if (e.ClassCodes == code::Noun && e.WordClass == cls::Adjective && e.PendingWord.empty() && g() == 0 &&
         !e.PreviousPendingWord.empty() && InList(list, e.PreviousPendingWord))
-        SetTag(e, i - 2, "pr");
+        SetTag(e, i - 2, tag::Prepositional);
     // "X and" + a noun with its own preposition: the "and" slot is consumed.
-    if (LastCodeIs(e, "01") && e.PreviousPendingWord.empty() && !e.PendingWord.empty() &&
+    if (LastCodeIs(e, code::Noun) && e.PreviousPendingWord.empty() && !e.PendingWord.empty() &&
         holds([&] { return EndsWith(prev(), " and"); }))
-        SetCode(e, i - 2, "88");
+        SetCode(e, i - 2, code::Consumed);
     // Genitive + "by ...ing": the by-phrase goes in front.
-    if (LastCodeIs(e, "01") && StartsWith(w(), "by ") && EndsWith(w(), "ing") && i > 2 &&
-        holds([&] { return Tag(e, i - 2) == "g1"sv; })) {
+    if (LastCodeIs(e, code::Noun) && StartsWith(w(), "by ") && EndsWith(w(), "ing") && i > 2 &&
+        holds([&] { return Tag(e, i - 2) == tag::Genitive; })) {
         SetW(e, i - 2, w() + " " + e.TargetWords.get(i - 2));
         i -= 2;
-        SetCode(e, i - 2, "88");
+        SetCode(e, i - 2, code::Consumed);
         return Flow::EndsWord;
     }
     // Genitive + a verb in its dictionary form, with no negation in the sentence: "to" + verb.
-    if (LastCodeIs(e, "01") && e.WordClass == 3 && InBaseForm(e) && !HasCode(e, "78") &&
-        holds([&] { return Tag(e, i - 2) == "g1"sv; })) {
+    if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Verb && InBaseForm(e) &&
+        !HasCode(e, code::Negation) && holds([&] { return Tag(e, i - 2) == tag::Genitive; })) {
         set("to " + w());
-        return Emit(e, "03");
+        return Emit(e, code::Verb);
     }
     // Two genitives joined over "and".
-    if (CodesEndIn(e, "0188") && g() > 0 && (e.WordClass < 3 || e.WordClass == 5) && i > 4 &&
-        holds([&] { return (prev() == "and") & (Tag(e, i - 4) == "g1"sv); })) {
+    if (CodesEndIn(e, Seq<code::Noun, code::Consumed>) && g() > 0 &&
+        (e.WordClass < cls::Verb || e.WordClass == cls::Adjective) && i > 4 &&
+        holds([&] { return (prev() == "and") & (Tag(e, i - 4) == tag::Genitive); })) {
         Fix_Target_Case_And_Number(e);
         SetW(e, i - 4, e.TargetWords.get(i - 4) + " and " + e.TargetWords.get(i));
         DropCodes(e);
@@ -186,16 +192,16 @@ Flow Joins_And_Coordination(Engine& e, Locals& v) {
         return Flow::EndsWord;
     }
     // Genitive + essive "-van": the adjective of the genitive noun.
-    if (LastCodeIs(e, "01") && StartsWith(w(), "to be ") && InWords<" van v\xE4n ">(LastChars(csw, 3)) &&
-        holds([&] { return Tag(e, i - 2) == "g1"sv; })) {
+    if (LastCodeIs(e, code::Noun) && StartsWith(w(), "to be ") &&
+        InWords<" van v\xE4n ">(LastChars(csw, 3)) && holds([&] { return Tag(e, i - 2) == tag::Genitive; })) {
         set(Replace(w(), "to be ", ""));
-        return Emit(e, "05");
+        return Emit(e, code::Adjective);
     }
     // A plural subject: "have been".
-    if (LastCodeIs(e, "01") && StartsWith(w(), "has been ") && e.SubjectPlural > 0) {
+    if (LastCodeIs(e, code::Noun) && StartsWith(w(), "has been ") && e.SubjectPlural > 0) {
         set(Replace(w(), "has been ", "have been "));
-        EmitCode(e, "44");
-        e.WordClass = 8;
+        EmitCode(e, code::PluralPerfectOfBe);
+        e.WordClass = cls::Adverbial;
         e.Tense = 0;
         return Flow::EndsWord;
     }
@@ -207,7 +213,7 @@ Flow Joins_And_Coordination(Engine& e, Locals& v) {
         return Flow::EndsWord;
     }
     // A present verb after "is not": the future "will not".
-    if (i > 2 && e.WordClass == 3 && e.PendingWord.empty() && e.Tense == 0) {
+    if (i > 2 && e.WordClass == cls::Verb && e.PendingWord.empty() && e.Tense == 0) {
         v.WorkText.clear();
         if (holds([&] { return StartsWith(prev(), "is not "); })) {
             AssignW(e, i - 2, [&] { return Replace(prev(), "is not", ""); });
@@ -219,23 +225,24 @@ Flow Joins_And_Coordination(Engine& e, Locals& v) {
         }
         if (!v.WorkText.empty()) {
             set(v.WorkText + w());
-            return Emit(e, "03");
+            return Emit(e, code::Verb);
         }
     }
-    if (i > 2 && e.WordClass < 3 && e.PendingWord.empty() && holds([&] { return prev() == "others"; }))
+    if (i > 2 && e.WordClass < cls::Verb && e.PendingWord.empty() &&
+        holds([&] { return prev() == "others"; }))
         SetW(e, i - 2, "other");
     // "X of" + an elative noun: "X of the Y".
-    if (i > 2 && e.WordClass < 3 && e.PendingWord == "from" &&
+    if (i > 2 && e.WordClass < cls::Verb && e.PendingWord == "from" &&
         holds([&] { return EndsWith(prev(), " of"); })) {
         Fix_Target_Case_And_Number(e);
         JoinIntoPrevious(e, " the ");
         return Flow::EndsWord;
     }
     // A perfect verb after "... be": "... have".
-    if (i > 2 && e.WordClass == 3 && e.Tense > 1 && holds([&] { return EndsWith(prev(), " be"); }))
+    if (i > 2 && e.WordClass == cls::Verb && e.Tense > 1 && holds([&] { return EndsWith(prev(), " be"); }))
         AssignW(e, i - 2, [&] { return ReplaceWords(prev(), " be", " have"); });
-    if (e.WordClass == 4) {
-        e.WordClass = 1;
+    if (e.WordClass == cls::Unnamed) {
+        e.WordClass = cls::Noun;
         SetG(e, i, 1);
     }
     // "and" or "or" after a hyphenated first part.
@@ -244,38 +251,40 @@ Flow Joins_And_Coordination(Engine& e, Locals& v) {
         return Flow::EndsWord;
     }
     // A verb after "to be ..." or "... of".
-    if (i > 2 && e.PendingWord.empty() && e.WordClass < 9) {
-        if (holds([&] { return StartsWith(prev(), "to be "); }) && e.WordClass == 3 && InBaseForm(e)) {
+    if (i > 2 && e.PendingWord.empty() && e.WordClass < cls::Other) {
+        if (holds([&] { return StartsWith(prev(), "to be "); }) && e.WordClass == cls::Verb &&
+            InBaseForm(e)) {
             set("to " + w());
-            return Emit(e, "03");
+            return Emit(e, code::Verb);
         }
-        if (holds([&] { return EndsWith(prev(), " of"); }) && e.WordClass == 3)
+        if (holds([&] { return EndsWith(prev(), " of"); }) && e.WordClass == cls::Verb)
             AssignW(e, i - 2, [&] { return ReplaceWords(prev(), " of", ""); });
     }
     // "when ...ing": "as ...ing".
     if (StartsWith(w(), "when ") && EndsWith(w(), "ing")) {
         set(Replace(w(), "when ", ""));
         e.PendingWord = "as";
-        e.WordClass = 2;
+        e.WordClass = cls::ProperNoun;
     }
-    if (i > 2 && e.WordClass < 3 && w() == "economy" && holds([&] { return EndsInDigit(prev()); })) {
+    if (i > 2 && e.WordClass < cls::Verb && w() == "economy" && holds([&] { return EndsInDigit(prev()); })) {
         set("households");
-        e.WordClass = 2;
+        e.WordClass = cls::ProperNoun;
     }
-    if (LastCodeIs(e, "01") && w() == "refering" && e.PreviousPendingWord == "to") e.WordClass = 2;
+    if (LastCodeIs(e, code::Noun) && w() == "refering" && e.PreviousPendingWord == "to")
+        e.WordClass = cls::ProperNoun;
     // A possessive + a genitive adjective: one slot.
-    if (LastCodeIs(e, "98") && e.WordClass == 5 && g() > 0 && i > 2) {
+    if (LastCodeIs(e, code::Possessive) && e.WordClass == cls::Adjective && g() > 0 && i > 2) {
         JoinIntoPrevious(e, " ");
-        SetCode(e, i, "05");
-        SetTag(e, i, "g1");
+        SetCode(e, i, code::Adjective);
+        SetTag(e, i, tag::Genitive);
         return Flow::EndsWord;
     }
     // A capitalised genitive after a verb and a lower-case noun: the noun is consumed.
-    if (CodesEndIn(e, "0301") && e.WordClass < 3 && g() > 0 && BeginsUpper(S(e, j)) &&
-        holds([&] { return BeginsLower(prev()); }))
-        SetCode(e, i - 2, "88");
+    if (CodesEndIn(e, Seq<code::Verb, code::Noun>) && e.WordClass < cls::Verb && g() > 0 &&
+        BeginsUpper(S(e, j)) && holds([&] { return BeginsLower(prev()); }))
+        SetCode(e, i - 2, code::Consumed);
     // A possessive before a genitive noun after a verb: "the" + noun, which goes on as the word.
-    if (CodesEndIn(e, "0398") && e.WordClass < 3 && g() > 0 && i > 2) {
+    if (CodesEndIn(e, Seq<code::Verb, code::Possessive>) && e.WordClass < cls::Verb && g() > 0 && i > 2) {
         SetW(e, i - 2, "the " + w());
         i -= 2;
         DropCodes(e);
@@ -283,15 +292,16 @@ Flow Joins_And_Coordination(Engine& e, Locals& v) {
     }
     // A noun + "ei ole" at the clause's end: "there is no" + noun (the repairs turn " nx " into " no "),
     // "there are no" when the noun was made plural ("Omenoita ei ole.": "there are no apples").
-    if (LastCodeIs(e, "01") && w() == "is not" && S(e, j + 1) != " " && i > 2 &&
-        holds([&] { return Tag(e, i - 2) == "  "sv; })) {
+    if (LastCodeIs(e, code::Noun) && w() == "is not" && S(e, j + 1) != " " && i > 2 &&
+        holds([&] { return Tag(e, i - 2) == tag::None; })) {
         const bool plural = j > 2 && e.PluralisedWordIndex == j - 2;
         SetW(e, i - 2, (plural ? "there are nx " : "there is nx ") + e.TargetWords.get(i - 2));
         i -= 2;
         return Flow::EndsWord;
     }
     // Genitive + "määrä": "amount of" + noun, and a comma after.
-    if (LastCodeIs(e, "01") && w() == "amount" && i > 2 && holds([&] { return Tag(e, i - 2) == "g1"sv; })) {
+    if (LastCodeIs(e, code::Noun) && w() == "amount" && i > 2 &&
+        holds([&] { return Tag(e, i - 2) == tag::Genitive; })) {
         SetW(e, i - 2, "amount of  " + e.TargetWords.get(i - 2));
         SetS(e, j + 1, ", ");
         i -= 2;
@@ -304,22 +314,23 @@ Flow Joins_And_Coordination(Engine& e, Locals& v) {
     }
     // A noun before "ja": the genitive before it takes its "'s", the noun its "and". Only over a
     // plain blank: after a comma "ja" opens a clause, and consuming it would lose the comma.
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 && S(e, j + 1) == " " &&
-        S(e, j + 2) == "ja") {
+    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && e.PendingWord.empty() && g() == 0 &&
+        S(e, j + 1) == " " && S(e, j + 2) == "ja") {
         v.WorkText = e.SubjectPlural == 0 ? "'s" : "'";
-        if (holds([&] { return Tag(e, i - 2) == "g1"sv; }))
+        if (holds([&] { return Tag(e, i - 2) == tag::Genitive; }))
             AssignW(e, i - 2, [&] { return prev() + v.WorkText; });
         Fix_Target_Case_And_Number(e);
         set(w() + " and");
         MoveOn(e, 2);
-        return Emit(e, "01");
+        return Emit(e, code::Noun);
     }
-    if (i > 2 && e.WordClass < 3 && e.PendingWord.empty() && holds([&] { return LowerCaseIs(prev(), "them"); }))
+    if (i > 2 && e.WordClass < cls::Verb && e.PendingWord.empty() &&
+        holds([&] { return LowerCaseIs(prev(), "them"); }))
         SetW(e, i - 2, "these");
     // A verb phrase with "his" in it: "the".
-    if (e.WordClass == 3 && InStr(w(), " his ") > 0) set(Replace(w(), " his ", " the "));
+    if (e.WordClass == cls::Verb && InStr(w(), " his ") > 0) set(Replace(w(), " his ", " the "));
     // "yhä" + an adjective: "still ..." goes on as the word.
-    if (i > 2 && e.WordClass == 5 && holds([&] { return prev() == "still"; }) &&
+    if (i > 2 && e.WordClass == cls::Adjective && holds([&] { return prev() == "still"; }) &&
         holds([&] { return S(e, j - 2) == "yh\xE4"; })) {
         SetW(e, i - 2, "still " + w());
         DropCodes(e);

@@ -3,10 +3,11 @@
 // year phrases with "lähtien", pronoun and possessive fixes, "really" before an adjective, "may"
 // and "can" before an infinitive, numbers after "about" and the like, the pending "from" and
 // "of", and "would not" for a pending negation.
+#include "rules/fi_en/chain/stage_1/stage_1.h"
 #include "rules/fi_en/helpers/fien_helpers.h"
 #include "rules/fi_en/helpers/row_filter.h"
 #include "rules/fi_en/participles/participles.h"
-#include "rules/fi_en/chain/stage_1/stage_1.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::stage_1 {
 
@@ -54,12 +55,12 @@ Flow Agreement_Set_Phrases_And_Quantities(Engine& e, Locals& v) {
     const auto g = [&] { return e.GenitiveMarks.get(i); };
 
     // A plural subject: "has" -> "have", "was" -> "were" all through the verb group.
-    if (LastCodeIs(e, "01") && e.SubjectPlural > 0) {
+    if (LastCodeIs(e, code::Noun) && e.SubjectPlural > 0) {
         if (FirstChars(w(), 4) == "has "sv) set(ReplaceWords(w(), "has ", "have "));
         if (FirstChars(w(), 4) == "was "sv) set(ReplaceWords(w(), "was ", "were "));
     }
     // "X- ja" / "X- tai": the first part of a hyphenated coordination takes the conjunction.
-    if (S(e, j + 1) == "- " && e.PendingWord.empty() && g() == 0 && e.WordClass < 3) {
+    if (S(e, j + 1) == "- " && e.PendingWord.empty() && g() == 0 && e.WordClass < cls::Verb) {
         if (S(e, j + 2) == "ja") {
             set(w() + " and");
             MoveOn(e, 2);
@@ -70,35 +71,35 @@ Flow Agreement_Set_Phrases_And_Quantities(Engine& e, Locals& v) {
         }
     }
     // A perfect verb after a sentence-initial phrase with a pending preposition: the phrase is one.
-    if (e.ClassCodes == "01" && e.WordClass == 3 && e.Tense > 1 && !e.PreviousPendingWord.empty() &&
-        j == 5 && Tag(e, 1) == "  "sv)
-        SetTag(e, 1, "pr");
+    if (e.ClassCodes == code::Noun && e.WordClass == cls::Verb && e.Tense > 1 &&
+        !e.PreviousPendingWord.empty() && j == 5 && Tag(e, 1) == tag::None)
+        SetTag(e, 1, tag::Prepositional);
     // A noun after a genitive and a participle: the participle phrases.
-    if (CodesEndIn(e, "010301") && e.PendingWord.empty() && e.WordClass < 3 && g() == 0 &&
-        holds([&] { return G(e, i - 2) > 0; })) {
+    if (CodesEndIn(e, Seq<code::Noun, code::Verb, code::Noun>) && e.PendingWord.empty() &&
+        e.WordClass < cls::Verb && g() == 0 && holds([&] { return G(e, i - 2) > 0; })) {
         Restructure_Participle_Phrase(e, v.ParticipleFired);
         if (v.ParticipleFired > 0) return Flow::EndsWord;
     }
     // The genitive noun after an adjective recorded between a verb and a genitive consumes it.
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && g() > 0 && i - 2 == e.GenitiveAttributeIndex)
-        SetCode(e, i - 2, "88");
+    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && g() > 0 && i - 2 == e.GenitiveAttributeIndex)
+        SetCode(e, i - 2, code::Consumed);
     // The sentence's first noun is written in lower case (the sentence's capital comes back at
     // its end); a name keeps its own capitals ("United States", "Linus Torvalds", "TET").
-    const bool name = e.WordClass == 2;
-    if (name) e.WordClass = 1;
-    if (e.WordClass == 1 && i == 1 && !name) LowerSlot(e, i);
-    if (e.WordClass == 3) LowerSlot(e, i);
-    if (e.WordClass == 8 && InStr(w(), "supposed") > 0) return Emit(e, "88");
+    const bool name = e.WordClass == cls::ProperNoun;
+    if (name) e.WordClass = cls::Noun;
+    if (e.WordClass == cls::Noun && i == 1 && !name) LowerSlot(e, i);
+    if (e.WordClass == cls::Verb) LowerSlot(e, i);
+    if (e.WordClass == cls::Adverbial && InStr(w(), "supposed") > 0) return Emit(e, code::Consumed);
     if (w() == "is belonging" && Val(S(e, j + 2)) > 0) {
         set("is including");
-        return Emit(e, "88");
+        return Emit(e, code::Consumed);
     }
     if (kRowFilter<kPrepositionPhrases>.MayHold(w())) {
         for (const std::string_view phrase : kPrepositionPhrases)
-            if (w() == phrase) e.WordClass = 81;
+            if (w() == phrase) e.WordClass = cls::Phrase;
     }
-    if (w() == "this" && e.WordClass == 4) {
-        e.WordClass = 5;
+    if (w() == "this" && e.WordClass == cls::Unnamed) {
+        e.WordClass = cls::Adjective;
         SetG(e, i, 1);
     }
     if (kRowFilter<kWordFixes, &WordFix::english>.MayHold(w())) {
@@ -120,38 +121,38 @@ Flow Agreement_Set_Phrases_And_Quantities(Engine& e, Locals& v) {
     if (w() == "do" && e.PluralFlag == 0 && e.PluralVerbEndingFlag == 0 && !after_modal()) set("does");
     if (w() == "came") {
         set("come");
-        e.WordClass = 3;
+        e.WordClass = cls::Verb;
         e.Tense = 1;
     }
-    if (w() == "after which") return Emit(e, "88");
+    if (w() == "after which") return Emit(e, code::Consumed);
     if (w() == "outside" && S(e, j + 1) == "- ") set("foreign");
-    if (w() == "over" && S(e, j) == "yli") return Emit(e, "05");
+    if (w() == "over" && S(e, j) == "yli") return Emit(e, code::Adjective);
     if (w() == "have made") {
-        EmitCode(e, "03");
-        SetTag(e, i, "pp");
+        EmitCode(e, code::Verb);
+        SetTag(e, i, tag::PastParticiple);
         return Flow::EndsWord;
     }
     // "vuodesta 1990 lähtien": "since the year 1990".
     if (w() == "from year" && Val(S(e, j + 2)) > 0 && S(e, j + 4) == "l\xE4htien") {
         set("since the year " + S(e, j + 2));
         MoveOn(e, 4);
-        e.WordClass = 8;
+        e.WordClass = cls::Adverbial;
     }
     // A noun in its base form after "them": the possessive "their".
-    if (S(e, j) == e.CurrentEntryKey && e.WordClass < 3 && i > 2 && prev() == "them")
+    if (S(e, j) == e.CurrentEntryKey && e.WordClass < cls::Verb && i > 2 && prev() == "them")
         SetW(e, i - 2, "their");
     // "tapaa" after a separator other than a blank: the verb "meet", not the noun "way".
     if (w() == "way" && S(e, j) == "tapaa" && i > 2 && W(e, i - 1) != " ") {
         set("meet");
-        e.WordClass = 3;
+        e.WordClass = cls::Verb;
         e.PluralFlag = 1;
     }
     if (w() == "is expected") {
-        EmitCode(e, "03");
-        SetTag(e, i, "pp");
+        EmitCode(e, code::Verb);
+        SetTag(e, i, tag::PastParticiple);
         return Flow::EndsWord;
     }
-    if (w() == "with regard to") e.WordClass = 81;
+    if (w() == "with regard to") e.WordClass = cls::Phrase;
     // "vuodesta 1990": the year joins the phrase.
     if (w() == "from year" && Val(S(e, j + 2)) > 0) {
         set(w() + " " + S(e, j + 2));
@@ -159,86 +160,88 @@ Flow Agreement_Set_Phrases_And_Quantities(Engine& e, Locals& v) {
     }
     if (FirstChars(w(), 3) == "he "sv && e.Possessive == "her") set("she " + WithoutFirst(w(), 3));
     // An adessive phrase before "on": "X has".
-    if (FirstChars(w(), 5) == "with "sv && e.WordClass == 9 && S(e, j + 2) == "on" &&
+    if (FirstChars(w(), 5) == "with "sv && e.WordClass == cls::Other && S(e, j + 2) == "on" &&
         InWords<" lla ll\xE4 ">(LastChars(S(e, j), 3))) {
         set(ReplaceWords(w(), "with ", "") + " has");
         MoveOn(e, 2);
     }
-    if (w() == "hundreds of" && e.WordClass == 4) {
-        e.WordClass = 5;
+    if (w() == "hundreds of" && e.WordClass == cls::Unnamed) {
+        e.WordClass = cls::Adjective;
         SetG(e, i, 1);
     }
-    if (e.WordClass == 4) {
-        e.WordClass = 1;
+    if (e.WordClass == cls::Unnamed) {
+        e.WordClass = cls::Noun;
         SetG(e, i, 1);
     }
     // Before an adjective: no article, and "hyvin" or "time" as the adverb "really". The reads
     // of the previous Finnish word need one (j > 2): at the first source word there is none.
-    if (e.WordClass == 5 && i > 2) {
+    if (e.WordClass == cls::Adjective && i > 2) {
         if (FirstChars(prev(), 4) == "the "sv) SetW(e, i - 2, ReplaceWords(prev(), "the ", ""));
         if (prev() == "well" && j > 2 && S(e, j - 2) == "hyvin") {
             SetW(e, i - 2, "really");
-            SetTag(e, i - 2, "g1");
+            SetTag(e, i - 2, tag::Genitive);
         }
         if (prev() == "time") {
             SetW(e, i - 2, "really");
-            SetCode(e, i - 2, "05");
+            SetCode(e, i - 2, code::Adjective);
         }
     }
     if (S(e, j) == "N\xE4in" && w() == "such") set("This is how");
     if (InWords<kAblativePronouns>(e.CurrentEntryKey)) {
-        EmitCode(e, "01");
-        SetTag(e, i, "pr");
+        EmitCode(e, code::Noun);
+        SetTag(e, i, tag::Prepositional);
         return Flow::EndsWord;
     }
     // "saattaa" + an infinitive: "may".
-    if (i > 2 && e.WordClass == 3 && e.Tense == 0 && e.PendingWord.empty() && j > 2 &&
+    if (i > 2 && e.WordClass == cls::Verb && e.Tense == 0 && e.PendingWord.empty() && j > 2 &&
         S(e, j - 2) == "saattaa") {
         SetW(e, i - 2, "may");
-        return Emit(e, "03");
+        return Emit(e, code::Verb);
     }
     // "hänen" before a phrase that already holds the possessive: the phrase stands for both.
     if (i > 2 && j > 2) {
-        if (S(e, j - 2) == "h\xE4nen" && InStr(w(), " his ") > 0) return Emit(e, "88");
-        if (S(e, j - 2) == "h\xE4nen" && InStr(w(), " her ") > 0) return Emit(e, "88");
+        if (S(e, j - 2) == "h\xE4nen" && InStr(w(), " his ") > 0) return Emit(e, code::Consumed);
+        if (S(e, j - 2) == "h\xE4nen" && InStr(w(), " her ") > 0) return Emit(e, code::Consumed);
     }
-    if (S(e, j + 1) == "- " && e.WordClass == 5) e.WordClass = 1;
+    if (S(e, j + 1) == "- " && e.WordClass == cls::Adjective) e.WordClass = cls::Noun;
     // "to have" + a participle after a pending "to": an adjective attribute.
-    if (LastCodeIs(e, "01") && FirstChars(w(), 8) == "to have "sv && !e.PreviousPendingWord.empty() &&
+    if (LastCodeIs(e, code::Noun) && FirstChars(w(), 8) == "to have "sv && !e.PreviousPendingWord.empty() &&
         e.PreviousPendingWord == "to") {
         set(ReplaceWords(w(), "to have ", ""));
-        e.WordClass = 5;
+        e.WordClass = cls::Adjective;
         SetG(e, i, 1);
     }
     // "... part" + a pending "from": "of the" + the word.
     if (e.PendingWord == "from" && i > 2 && LastChars(prev(), 5) == " part"sv) {
         Fix_Target_Case_And_Number(e);
         set("of the " + w());
-        return Emit(e, "01");
+        return Emit(e, code::Noun);
     }
     if (e.PendingWord == "from" && i > 2 && FirstChars(prev(), 3) == "of "sv &&
         e.PreviousPendingWord == "from")
         e.PendingWord = "of";
     // "saa" + an infinitive: "can"; a question's modal keeps its subject and "not" after it
     // ("Miksi minä en saa tulla?": "can i not").
-    if (i > 2 && e.WordClass == 3 && e.Tense == 0 && e.PendingWord.empty() && v.NegationPos == 0 &&
+    if (i > 2 && e.WordClass == cls::Verb && e.Tense == 0 && e.PendingWord.empty() && v.NegationPos == 0 &&
         e.PreviousEntryKey == "saa") {
         SetW(e, i - 2, ModalBeforeSubject(prev()) ? "can" + Mid(prev(), PositionOf(prev(), ' ')) : "can");
-        return Emit(e, "03");
+        return Emit(e, code::Verb);
     }
     // "about" + a number: one quantity.
-    if (LastCodeIs(e, "05") && EndsInDigit(S(e, j)) && i > 2 && InWordsLower<kQuantityWords>(prev())) {
+    if (LastCodeIs(e, code::Adjective) && EndsInDigit(S(e, j)) && i > 2 &&
+        InWordsLower<kQuantityWords>(prev())) {
         JoinIntoPrevious(e, " ");
-        SetTag(e, i, "Nu");
+        SetTag(e, i, tag::Numeral);
         return Flow::EndsWord;
     }
-    if (LastCodeIs(e, "05") && e.WordClass == 5 && W(e, i - 1) == ", ") SetCode(e, i - 2, "88");
-    if (StartsInDigit(S(e, j + 2)) && InWordsLower<kQuantityWords>(w())) return Emit(e, "05");
+    if (LastCodeIs(e, code::Adjective) && e.WordClass == cls::Adjective && W(e, i - 1) == ", ")
+        SetCode(e, i - 2, code::Consumed);
+    if (StartsInDigit(S(e, j + 2)) && InWordsLower<kQuantityWords>(w())) return Emit(e, code::Adjective);
     // A pending "would" with the sentence's negation: "would not", the negation word consumed.
-    if (v.NegationPos > 0 && e.WordClass == 3 && e.PendingWord == "would") {
+    if (v.NegationPos > 0 && e.WordClass == cls::Verb && e.PendingWord == "would") {
         e.PendingWord = "would not";
         SetW(e, v.NegationPos, "");
-        SetCode(e, v.NegationPos, "88");
+        SetCode(e, v.NegationPos, code::Consumed);
     }
     return Flow::GoOn;
 }

@@ -3,10 +3,11 @@
 // inside noun phrases, months and weekdays with numbers and "beginning of", clock times after
 // "kello" and "klo", numbers after "about" and before "year-old", capitalised words handed to the
 // name handling, "kannattaa" as "is worth", modal constructions, and "a"/"an" after "has".
-#include "rules/fi_en/helpers/fien_helpers.h"
 #include "rules/fi_en/chain/stage_1/stage_1.h"
+#include "rules/fi_en/helpers/fien_helpers.h"
 #include "rules/fi_en/word_forms/word_forms.h"
 #include "rules/fi_en/word_forms/word_forms_data.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::stage_1 {
 
@@ -61,12 +62,12 @@ Flow Verbal_Nouns_Clock_Times_And_Modals(Engine& e, Locals& v) {
     const std::string& csw = e.CurrentSourceWord;
 
     // A perfect verb after a weekday phrase: the phrase is a noun group again.
-    if (CodesEndIn(e, "88") && e.WordClass == 3 && e.Tense > 1 && e.PendingWord.empty() && g() == 0 &&
-        holds([&] { return InStarList(kWeekdayPhrases, prev()); }))
-        SetCode(e, i - 2, "01");
+    if (CodesEndIn(e, code::Consumed) && e.WordClass == cls::Verb && e.Tense > 1 && e.PendingWord.empty() &&
+        g() == 0 && holds([&] { return InStarList(kWeekdayPhrases, prev()); }))
+        SetCode(e, i - 2, code::Noun);
     // "X ja Y" over two noun slots: "X and Y" as the current word.
-    if (CodesEndIn(e, "0188") && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 && i > 4 &&
-        prev() == "and" && Tag(e, i - 4) == "  "sv) {
+    if (CodesEndIn(e, Seq<code::Noun, code::Consumed>) && e.WordClass < cls::Verb && e.PendingWord.empty() &&
+        g() == 0 && i > 4 && prev() == "and" && Tag(e, i - 4) == tag::None) {
         Fix_Target_Case_And_Number(e);
         SetW(e, i - 4, W(e, i - 4) + MarkOrBlank(W(e, i - 3)) + "and" + MarkOrBlank(W(e, i - 1)) + w());
         i -= 4;
@@ -79,98 +80,106 @@ Flow Verbal_Nouns_Clock_Times_And_Modals(Engine& e, Locals& v) {
         set(w() + " " + S(e, j + 2));
         MoveOn(e, 2);
     }
-    if (CodesEndIn(e, "03") && e.PreviousTense == 2 && e.WordClass < 3 && g() > 0) {
+    if (CodesEndIn(e, code::Verb) && e.PreviousTense == 2 && e.WordClass < cls::Verb && g() > 0) {
         Fix_Target_Case_And_Number(e);
-        EmitCode(e, "01");
-        SetTag(e, i, "g1");
+        EmitCode(e, code::Noun);
+        SetTag(e, i, tag::Genitive);
         return Flow::EndsWord;
     }
     // "-miseksi" after a possessive: "for" + the -ing word + the possessor.
-    if (LastCodeIs(e, "01") && e.PendingWord == "for" && LastChars(csw, 7) == "miseksi"sv &&
+    if (LastCodeIs(e, code::Noun) && e.PendingWord == "for" && LastChars(csw, 7) == "miseksi"sv &&
         !e.PreviousPendingWord.empty() && InWords<kPossessives>(e.PreviousPendingWord) && i > 2) {
         JoinFront(e, "for " + w() + " " + prev());
-        SetCode(e, i, "88");
+        SetCode(e, i, code::Consumed);
         return Flow::EndsWord;
     }
     // A verbal noun in -misesta / -miseen after a genitive: "for" + the -ing word + "the" + genitive.
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && LastChars(e.CurrentEntryKey, 5) == "minen"sv && i > 2) {
+    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb &&
+        LastChars(e.CurrentEntryKey, 5) == "minen"sv && i > 2) {
         const bool from_form = e.PendingWord == "from" && InWords<" sesta sest\xE4 ">(LastChars(csw, 5));
         const bool for_form = e.PendingWord == "for" && InWords<" miseen misiin ">(LastChars(csw, 6));
-        if ((from_form || for_form) && tag_before("g1")) {
+        if ((from_form || for_form) && tag_before(tag::Genitive)) {
             JoinFront(e, "for " + w() + " the " + prev());
-            SetCode(e, i, "88");
+            SetCode(e, i, code::Consumed);
             return Flow::EndsWord;
         }
     }
     // A noun after a number in the genitive ("viiden"): the number is a genitive attribute.
-    if (LastCodeIs(e, "05") && e.WordClass < 3 && g() > 0 &&
-        holds([&] { return (Tag(e, i - 2) == "Nu"sv) & (LastChars(S(e, j - 2), 3) == "nen"sv); })) {
-        SetTag(e, i - 2, "g1");
+    if (LastCodeIs(e, code::Adjective) && e.WordClass < cls::Verb && g() > 0 &&
+        holds([&] { return (Tag(e, i - 2) == tag::Numeral) & (LastChars(S(e, j - 2), 3) == "nen"sv); })) {
+        SetTag(e, i - 2, tag::Genitive);
         e.PluralFlag = 1;
     }
-    if (LastCodeIs(e, "01") && e.WordClass == 3 && csw == "toimia" && tag_before("g1")) {
+    if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Verb && csw == "toimia" &&
+        tag_before(tag::Genitive)) {
         set("activity");
-        e.WordClass = 1;
+        e.WordClass = cls::Noun;
         e.PluralFlag = 1;
     }
     // A genitive noun after a genitive: one chain in the slot before.
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && g() > 0 && i > 2 && tag_before("g1")) {
+    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && g() > 0 && i > 2 &&
+        tag_before(tag::Genitive)) {
         Fix_Target_Case_And_Number(e);
         JoinIntoPrevious(e, W(e, i - 1));
         return Flow::EndsWord;
     }
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && e.PluralFlag > 0 && i > 2 && prev() == "others")
+    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && e.PluralFlag > 0 && i > 2 &&
+        prev() == "others")
         SetW(e, i - 2, "other");
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && g() > 0 && e.PluralFlag > 0 && tag_before("g1") &&
-        e.SubjectPlural == 0)
-        SetCode(e, i - 2, "88");
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 &&
-        holds([&] { return (Tag(e, i - 2) == "g1"sv) & (S(e, j - 1) != " "); }))
-        SetCode(e, i - 2, "88");
+    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && g() > 0 && e.PluralFlag > 0 &&
+        tag_before(tag::Genitive) && e.SubjectPlural == 0)
+        SetCode(e, i - 2, code::Consumed);
+    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && e.PendingWord.empty() && g() == 0 &&
+        holds([&] { return (Tag(e, i - 2) == tag::Genitive) & (S(e, j - 1) != " "); }))
+        SetCode(e, i - 2, code::Consumed);
     // "is ...ing and" + a verb: both -ing forms in one slot.
-    if (CodesEndIn(e, "0388") && e.WordClass == 3 && csw == e.CurrentEntryKey && i > 4 && prev() == "and" &&
-        FirstChars(W(e, i - 4), 3) == "is "sv && LastChars(W(e, i - 4), 3) == "ing"sv) {
+    if (CodesEndIn(e, Seq<code::Verb, code::Consumed>) && e.WordClass == cls::Verb &&
+        csw == e.CurrentEntryKey && i > 4 && prev() == "and" && FirstChars(W(e, i - 4), 3) == "is "sv &&
+        LastChars(W(e, i - 4), 3) == "ing"sv) {
         e.IngFlag = 1;
         Make_Ing_Form(e);
         SetW(e, i - 4, W(e, i - 4) + MarkOrBlank(W(e, i - 3)) + "and" + MarkOrBlank(W(e, i - 1)) + w());
         i -= 4;
-        e.ClassCodes = Left(e.ClassCodes, Len(e.ClassCodes) - 4) + "88";
+        e.ClassCodes = Left(e.ClassCodes, Len(e.ClassCodes) - 4) + std::string(code::Consumed);
         return Flow::EndsWord;
     }
-    if (e.WordClass == 9 && !e.PendingWord.empty()) e.WordClass = 1;
-    if (LastCodeIs(e, "01") && w() == "night between") e.WordClass = 81;
+    if (e.WordClass == cls::Other && !e.PendingWord.empty()) e.WordClass = cls::Noun;
+    if (LastCodeIs(e, code::Noun) && w() == "night between") e.WordClass = cls::Phrase;
     // A verbal noun in -minen with a pending preposition after a genitive.
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && !e.PendingWord.empty() &&
+    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && !e.PendingWord.empty() &&
         LastChars(e.CurrentEntryKey, 5) == "minen"sv && LastChars(w(), 3) == "ing"sv) {
         v.WorkText = e.PendingWord == "for" ? " " : " the ";
-        if (i > 2 && tag_before("g1")) {
+        if (i > 2 && tag_before(tag::Genitive)) {
             JoinFront(e, e.PendingWord + v.WorkText + w() + " " + prev());
-            SetCode(e, i, "88");
+            SetCode(e, i, code::Consumed);
             return Flow::EndsWord;
         }
     }
-    if (LastCodeIs(e, "01") && LowerCaseIs(w(), "in finland") && tag_before("g1")) ClearTag(e, i - 2);
-    if (LastCodeIs(e, "01") && w() == "being" && !e.PreviousPendingWord.empty()) SetCode(e, i - 2, "88");
+    if (LastCodeIs(e, code::Noun) && LowerCaseIs(w(), "in finland") && tag_before(tag::Genitive))
+        ClearTag(e, i - 2);
+    if (LastCodeIs(e, code::Noun) && w() == "being" && !e.PreviousPendingWord.empty())
+        SetCode(e, i - 2, code::Consumed);
     // A genitive noun after "ja" and a genitive: joined to it.
-    if (LastCodeIs(e, "01") && g() > 0 && i > 2 &&
-        holds([&] { return (Tag(e, i - 2) == "g1"sv) & InWords<" ja tai vai ">(S(e, j - 2)); })) {
+    if (LastCodeIs(e, code::Noun) && g() > 0 && i > 2 &&
+        holds([&] { return (Tag(e, i - 2) == tag::Genitive) & InWords<" ja tai vai ">(S(e, j - 2)); })) {
         Fix_Target_Case_And_Number(e);
         JoinIntoPrevious(e, " ");
         return Flow::EndsWord;
     }
     // A capitalised genitive after a lower-case one: a genitive of its own.
-    if (LastCodeIs(e, "01") && g() > 0 && BeginsUpper(S(e, j)) &&
-        holds([&] { return (Tag(e, i - 2) == "g1"sv) & BeginsLower(S(e, j - 2)); })) {
+    if (LastCodeIs(e, code::Noun) && g() > 0 && BeginsUpper(S(e, j)) &&
+        holds([&] { return (Tag(e, i - 2) == tag::Genitive) & BeginsLower(S(e, j - 2)); })) {
         Fix_Target_Case_And_Number(e);
-        SetTag(e, i, "g1");
-        return Emit(e, "01");
+        SetTag(e, i, tag::Genitive);
+        return Emit(e, code::Noun);
     }
     // A number + "asemaa": "... stations".
-    if (LastCodeIs(e, "05") && w() == "situation" && S(e, j) == "asemaa" && i > 2 && tag_before("Nu")) {
+    if (LastCodeIs(e, code::Adjective) && w() == "situation" && S(e, j) == "asemaa" && i > 2 &&
+        tag_before(tag::Numeral)) {
         SetW(e, i - 2, prev() + " stations");
         e.PluralFlag = 1;
         i -= 2;
-        SetCode(e, i, "01");
+        SetCode(e, i, code::Noun);
         ClearTag(e, i);
         return Flow::EndsWord;
     }
@@ -187,8 +196,8 @@ Flow Verbal_Nouns_Clock_Times_And_Modals(Engine& e, Locals& v) {
     if (j > 2 && i > 2 && S(e, j - 2) == "kello" && IsNumberWord(e, w())) {
         if (S(e, j + 1) == " " && IsPostposition(e, S(e, j + 2))) {
             JoinFront(e, w());
-            SetTag(e, i, "g1");
-            SetCode(e, i, "01");
+            SetTag(e, i, tag::Genitive);
+            SetCode(e, i, code::Noun);
             return Flow::EndsWord;
         }
         JoinFront(e, "at " + w() + " o'clock");
@@ -196,19 +205,19 @@ Flow Verbal_Nouns_Clock_Times_And_Modals(Engine& e, Locals& v) {
     }
     // A trailing " for" before a separator: only that one goes ("the forest for" keeps "forest").
     if (LastChars(w(), 4) == " for"sv && S(e, j + 1) != " ") set(Left(w(), Len(w()) - 4));
-    if (LastCodeIs(e, "01") && w() == "in the middle of" && holds([&] { return G(e, i - 2) == 0; }))
-        return Emit(e, "88");
+    if (LastCodeIs(e, code::Noun) && w() == "in the middle of" && holds([&] { return G(e, i - 2) == 0; }))
+        return Emit(e, code::Consumed);
     // A word kept as typed, or in its base form, before a capitalised word: maybe a name.
-    if (SameLowerCase(csw, w()) && S(e, j + 1) == " " && BeginsUpper(S(e, j + 2)) && e.WordClass < 3)
+    if (SameLowerCase(csw, w()) && S(e, j + 1) == " " && BeginsUpper(S(e, j + 2)) && e.WordClass < cls::Verb)
         Handle_Proper_Name(e);
     if (SameLowerCase(csw, e.CurrentEntryKey) && S(e, j + 1) == " " && BeginsUpper(S(e, j + 2)) &&
-        e.WordClass < 3)
+        e.WordClass < cls::Verb)
         Handle_Proper_Name(e);
-    if (CodesEndIn(e, "88") && e.WordClass == 3 && SameLowerCase(csw, e.CurrentEntryKey) &&
+    if (CodesEndIn(e, code::Consumed) && e.WordClass == cls::Verb && SameLowerCase(csw, e.CurrentEntryKey) &&
         e.PluralFlag == 0 && e.Tense == 0 && holds([&] { return InStr(prev(), " of the ") > 0; }))
-        SetCode(e, i - 2, "01");
+        SetCode(e, i - 2, code::Noun);
     // "kannattaa" + an infinitive: "is worth" + the -ing form ("is worth to" for other forms).
-    if (e.WordClass == 3 && i > 2 && e.PendingWord.empty() && e.Tense == 0 && j > 2 &&
+    if (e.WordClass == cls::Verb && i > 2 && e.PendingWord.empty() && e.Tense == 0 && j > 2 &&
         LowerCaseIs(S(e, j - 2), "kannattaa")) {
         v.WorkText = " to";
         if (csw == e.CurrentEntryKey) {
@@ -230,11 +239,11 @@ Flow Verbal_Nouns_Clock_Times_And_Modals(Engine& e, Locals& v) {
             MoveOn(e, 2);
         }
         set(v.WorkText + " " + w());
-        return Emit(e, "88");
+        return Emit(e, code::Consumed);
     }
     // A number before a word in the genitive, after a genitive: one group.
-    if (LastCodeIs(e, "05") && e.PendingWord.empty() && LastChars(S(e, j + 2), 1) == "n"sv && i > 2 &&
-        Val(w()) > 0 && tag_before("g1")) {
+    if (LastCodeIs(e, code::Adjective) && e.PendingWord.empty() && LastChars(S(e, j + 2), 1) == "n"sv &&
+        i > 2 && Val(w()) > 0 && tag_before(tag::Genitive)) {
         JoinIntoPrevious(e, " ");
         return Flow::EndsWord;
     }
@@ -243,7 +252,7 @@ Flow Verbal_Nouns_Clock_Times_And_Modals(Engine& e, Locals& v) {
         set("beginning of " + w());
         MoveOn(e, 2);
         SetG(e, i, 0);
-        e.WordClass = 8;
+        e.WordClass = cls::Adverbial;
     }
     if (w() == "leave" && csw == "j\xE4tt\xE4\xE4" && S(e, j + 4) == "v\xE4list\xE4") {
         set("skip");
@@ -251,26 +260,26 @@ Flow Verbal_Nouns_Clock_Times_And_Modals(Engine& e, Locals& v) {
     }
     if (w() == "to the relationship" && csw == "suhteen" && holds([&] { return G(e, i - 2) > 0; })) {
         set("in relation to");
-        e.WordClass = 81;
+        e.WordClass = cls::Phrase;
     }
     // A number alone: a numeral.
     if (e.PendingWord.empty() && g() == 0 && Val(w()) > 0) {
-        e.WordClass = 5;
-        EmitCode(e, "05");
-        SetTag(e, i, "Nu");
+        e.WordClass = cls::Adjective;
+        EmitCode(e, code::Adjective);
+        SetTag(e, i, tag::Numeral);
         return Flow::EndsWord;
     }
     // Two auxiliaries in the sentence: the first one, if not the previous word, is consumed.
-    v.FoundPos = FirstCode(e, "95");
+    v.FoundPos = FirstCode(e, code::Auxiliary);
     if (v.FoundPos > 2 && v.FoundPos != i - 2 &&
-        word_stage::FindClassCode(Mid(e.ClassCodes, v.FoundPos + 2), "95") > 0)
-        SetCode(e, v.FoundPos, "88");
+        word_stage::FindClassCode(Mid(e.ClassCodes, v.FoundPos + 2), code::Auxiliary) > 0)
+        SetCode(e, v.FoundPos, code::Consumed);
     if (w() == "has died" && v.NegationPos == 0) {
-        EmitCode(e, "03");
-        SetTag(e, i, "pp");
+        EmitCode(e, code::Verb);
+        SetTag(e, i, tag::PastParticiple);
         return Flow::EndsWord;
     }
-    if (e.WordClass == 9 && e.PendingWord.empty() && EndsInDigit(w())) e.WordClass = 5;
+    if (e.WordClass == cls::Other && e.PendingWord.empty() && EndsInDigit(w())) e.WordClass = cls::Adjective;
     // The first word is in lower case from the second word on; the final repairs capitalise.
     if (i == 3) {
         std::string first = e.TargetWords.get(1);
@@ -278,29 +287,29 @@ Flow Verbal_Nouns_Clock_Times_And_Modals(Engine& e, Locals& v) {
         SetW(e, 1, first);
     }
     // A genitive noun before "ja": "X and" as a genitive.
-    if (S(e, j + 1) == " " && S(e, j + 2) == "ja" && g() > 0 && e.WordClass < 3) {
+    if (S(e, j + 1) == " " && S(e, j + 2) == "ja" && g() > 0 && e.WordClass < cls::Verb) {
         Fix_Target_Case_And_Number(e);
         set(w() + " and");
-        EmitCode(e, "01");
-        SetTag(e, i, "g1");
+        EmitCode(e, code::Noun);
+        SetTag(e, i, tag::Genitive);
         MoveOn(e, 2);
         return Flow::EndsWord;
     }
     // The necessive "must" ("t\xE4ytyy") after a genitive pronoun: the pronoun is its subject
     // ("minun t\xE4ytyy": "i must"), and the modal takes no "to".
-    if (i > 2 && e.WordClass == 3 && w() == "must" && v.NegationPos == 0 && e.PendingWord.empty()) {
+    if (i > 2 && e.WordClass == cls::Verb && w() == "must" && v.NegationPos == 0 && e.PendingWord.empty()) {
         for (const PossessiveSubject& p : kSubjectsOfPossessives) {
             if (LCase(prev()) == p.possessive) {
                 SetW(e, i - 2, std::string(p.subject));
-                return Emit(e, "03");
+                return Emit(e, code::Verb);
             }
         }
     }
     // A verb in its base form after a verb that makes it modal.
     {
         int modal = 0;
-        const bool common = v.NegationPos == 0 && i > 2 && e.WordClass == 3 && e.PendingWord.empty() &&
-                            e.Tense == 0 && e.IngFlag == 0;
+        const bool common = v.NegationPos == 0 && i > 2 && e.WordClass == cls::Verb &&
+                            e.PendingWord.empty() && e.Tense == 0 && e.IngFlag == 0;
         if (common && S(e, j) == e.CurrentEntryKey) modal = 1;
         if (common && PositionOf(w(), ' ') > 0) modal = 1;
         if (modal == 1) {
@@ -311,52 +320,54 @@ Flow Verbal_Nouns_Clock_Times_And_Modals(Engine& e, Locals& v) {
                 for (const auto& [be, have] : word_forms::kPerfectAuxiliaries) {
                     if (prev() == be) {
                         SetW(e, i - 2, std::string(have));
-                        return Emit(e, "03");
+                        return Emit(e, code::Verb);
                     }
                 }
             }
             if (InStarList("*is holding*hold*holds*to hold* ", prev())) {
                 SetW(e, i - 2, "should");
-                return Emit(e, "03");
+                return Emit(e, code::Verb);
             }
-            if (e.PreviousWordClass == 3 && e.PreviousTense == 1 && W(e, i - 1) == " ") {
+            if (e.PreviousWordClass == cls::Verb && e.PreviousTense == 1 && W(e, i - 1) == " ") {
                 set("to " + w());
-                return Emit(e, "03");
+                return Emit(e, code::Verb);
             }
             if (InWords<" is are was were ">(prev())) {
                 set("to " + w());
-                return Emit(e, "03");
+                return Emit(e, code::Verb);
             }
-            if (InWords<" cannot ">(prev())) return Emit(e, "03");
+            if (InWords<" cannot ">(prev())) return Emit(e, code::Verb);
             if (InStarList("*does not consider* ", prev())) {
                 SetW(e, i - 2, "should not");
-                return Emit(e, "03");
+                return Emit(e, code::Verb);
             }
         }
     }
     // A sentence-initial adjective with a pending case preposition: a prepositional phrase.
-    if (i == 1 && e.WordClass == 5 && !e.PendingWord.empty() && IsCasePreposition(e, e.PendingWord)) {
+    if (i == 1 && e.WordClass == cls::Adjective && !e.PendingWord.empty() &&
+        IsCasePreposition(e, e.PendingWord)) {
         set(e.PendingWord + " " + w());
-        EmitCode(e, "05");
-        SetTag(e, i, "pr");
+        EmitCode(e, code::Adjective);
+        SetTag(e, i, tag::Prepositional);
         return Flow::EndsWord;
     }
     if (w() == "to have died" && i == 1) {
         set("dead");
-        e.WordClass = 5;
+        e.WordClass = cls::Adjective;
         SetG(e, i, 1);
     }
     // "about" + "5-year-old", "about" + a number: one quantity, the current word from here on.
     if (InStr(w(), "year-old") > 0 && i > 2 && InWordsLower<kQuantityWords>(prev())) JoinQuantity(e);
-    if (LastCodeIs(e, "05") && EndsInDigit(S(e, j)) && i > 2 && InWordsLower<kQuantityWords>(prev()))
+    if (LastCodeIs(e, code::Adjective) && EndsInDigit(S(e, j)) && i > 2 &&
+        InWordsLower<kQuantityWords>(prev()))
         JoinQuantity(e);
     // A noun in its base form after "has" / "have" / "had": "a" or "an".
-    if (i > 2 && e.WordClass == 1 && e.CurrentEntryKey == csw && g() == 0) {
+    if (i > 2 && e.WordClass == cls::Noun && e.CurrentEntryKey == csw && g() == 0) {
         v.Article = InStr("aeiou", Left(w(), 1)) > 0 ? "an" : "a";
         if (LastChars(prev(), 4) == " has"sv || LastChars(prev(), 5) == " have"sv ||
             LastChars(prev(), 4) == " had"sv) {
             set(v.Article + " " + w());
-            return Emit(e, "01");
+            return Emit(e, code::Noun);
         }
     }
     return Flow::GoOn;

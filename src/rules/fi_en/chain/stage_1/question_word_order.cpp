@@ -9,6 +9,7 @@
 #include "rules/fi_en/helpers/question_words.h"
 #include "rules/fi_en/word_forms/word_forms.h"
 #include "rules/fi_en/word_forms/word_forms_data.h"
+#include "rules/vocabulary.h"
 
 #include <optional>
 
@@ -104,8 +105,9 @@ Flow NegatedGroupOrder(Engine& e, const NegatedGroup& group, int subject) {
     const std::string& subject_word = W(e, subject);
     const bool pronoun = InWordsLower<kSubjectPronouns>(subject_word);
     const std::string negation = LCase(FirstWord(S(e, i)));
-    const bool noun_subject = LastCodeIs(e, "01") && e.PreviousWordClass < 3 && e.PreviousPendingWord.empty() &&
-                              G(e, subject) == 0 && ThirdPersonForm(negation);
+    const bool noun_subject = LastCodeIs(e, code::Noun) && e.PreviousWordClass < cls::Verb &&
+                              e.PreviousPendingWord.empty() && G(e, subject) == 0 &&
+                              ThirdPersonForm(negation);
     if (!pronoun && !noun_subject) return Flow::GoOn;
     SetW(e, subject, group.front + " " + AskedSubject(e, subject, subject_word, pronoun) + " not" +
                          (group.rest.empty() ? "" : " " + group.rest));
@@ -113,7 +115,7 @@ Flow NegatedGroupOrder(Engine& e, const NegatedGroup& group, int subject) {
     e.TargetIndex = subject;
     DropCodes(e);
     e.HeldVerb.clear();
-    return Emit(e, "03");
+    return Emit(e, code::Verb);
 }
 
 /// The present form of "be" of the negation verb's person ("ette ole": "are").
@@ -150,7 +152,7 @@ Flow SubjectlessNegatedGroupOrder(Engine& e, const NegatedGroup& group) {
         SetW(e, i, group.front + " " + std::string(p.subject) + " not" + (group.rest.empty() ? "" : " " + group.rest));
         e.PendingWord.clear();
         e.HeldVerb.clear();
-        return Emit(e, "03");
+        return Emit(e, code::Verb);
     }
     return Flow::GoOn;
 }
@@ -188,7 +190,7 @@ Flow SubjectlessNegationOrder(Engine& e) {
     e.Tense = 0;
     e.PendingWord.clear();
     e.HeldVerb.clear();
-    return Emit(e, "03");
+    return Emit(e, code::Verb);
 }
 
 } // namespace
@@ -200,7 +202,8 @@ Flow Question_Word_Order(Engine& e, Locals&) {
     // asked only then (they change nothing).
     if (!e.HeldPhrase.empty() || S(e, e.SourceLast) != "?") return Flow::GoOn;
     // A verb, or "ovat" that the dictionary gives as an auxiliary.
-    const bool verb_class = e.WordClass == 3 || (e.WordClass == 95 && InWordsLower<kBeForms>(W(e, i)));
+    const bool verb_class =
+        e.WordClass == cls::Verb || (e.WordClass == cls::Auxiliary && InWordsLower<kBeForms>(W(e, i)));
     // The group is one token ("et ole") or the two the dictionary's phrase took ("ei" "l\xE4hde").
     const std::optional<NegatedGroup> group = NegatedGroupAuxiliary(
         LCase(j == i + 2 && S(e, i + 1) == " " ? S(e, i) + " " + S(e, j) : S(e, j)), W(e, i));
@@ -219,7 +222,8 @@ Flow Question_Word_Order(Engine& e, Locals&) {
     int subject = pending_subject ? 1 : 3;
     if (j == 7 && InWords<kDegreeQuestionWords>(question) && InWords<" 05 08 88 ">(Code(e, 3))) subject = 5;
     if (group && !subject_question && i == 3 && (j == 3 || j == 5)) return SubjectlessNegatedGroupOrder(e, *group);
-    if (!group && !subject_question && i == 5 && j == 5 && Code(e, 3) == "78"sv) return SubjectlessNegationOrder(e);
+    if (!group && !subject_question && i == 5 && j == 5 && Code(e, 3) == code::Negation)
+        return SubjectlessNegationOrder(e);
     if (group) return subject_question || pending_subject ? Flow::GoOn : NegatedGroupOrder(e, *group, subject);
     // The verb's slot right after the subject's, or after the negation verb after it ("Miksi
     // poika ei tule?"); a perfect group of two source words ("olet ollut") has the slot of its
@@ -229,13 +233,13 @@ Flow Question_Word_Order(Engine& e, Locals&) {
     const int negation = subject + 2;
     const bool perfect = !pending_subject && i == subject + 4 && i == j && e.Tense == 2 &&
                          InWordsLower<kPresentOfOlla>(S(e, negation)) && InWordsLower<kBeForms>(W(e, subject));
-    const bool negated = !pending_subject && i == subject + 4 && Code(e, negation) == "78"sv &&
+    const bool negated = !pending_subject && i == subject + 4 && Code(e, negation) == code::Negation &&
                          InWordsLower<kNegationVerbs>(S(e, negation));
     const bool two_word_group = j == i + 2 && FiniteVerbGroup(LCase(W(e, i)));
     // "kuinka" and its adjective that a rule before joined with the noun subject after them
     // ("Kuinka vanha poika on?": "old boy"): the adjective goes back to the question word.
     const bool degree_merged = !pending_subject && InWords<kDegreeQuestionWords>(question) && subject == 3 &&
-                               i == 5 && j == 7 && Code(e, 3) == "01"sv && PositionOf(W(e, 3), ' ') > 0 &&
+                               i == 5 && j == 7 && Code(e, 3) == code::Noun && PositionOf(W(e, 3), ' ') > 0 &&
                                S(e, 4) == " " && BeginsLower(S(e, 5));
     if (i != (negated || perfect ? subject + 4 : subject + 2) || (i != j && !two_word_group && !degree_merged) ||
         !PlainBlanksBefore(e, i))
@@ -243,7 +247,7 @@ Flow Question_Word_Order(Engine& e, Locals&) {
     if (perfect) {
         SetW(e, subject, W(e, subject) == "is" ? "has" : "have");
         Make_Past_Form(e);
-        return Emit(e, "03");
+        return Emit(e, code::Verb);
     }
     // A perfect only as a group of its own ("olet ollut": "have been"), or negated: the past
     // ("ei tullut": "did not come").
@@ -274,9 +278,10 @@ Flow Question_Word_Order(Engine& e, Locals&) {
     // A noun subject: a noun with no case preposition or genitive, before a third-person verb.
     // (Negated, the person is the negation verb's.)
     const bool noun_subject =
-        negated ? Code(e, subject) == "01"sv && G(e, subject) == 0 && ThirdPersonForm(LCase(S(e, negation)))
-                : LastCodeIs(e, "01") && e.PreviousWordClass < 3 && e.PreviousPendingWord.empty() &&
-                      G(e, subject) == 0 && ThirdPersonForm(LCase(S(e, j)));
+        negated
+            ? Code(e, subject) == code::Noun && G(e, subject) == 0 && ThirdPersonForm(LCase(S(e, negation)))
+            : LastCodeIs(e, code::Noun) && e.PreviousWordClass < cls::Verb && e.PreviousPendingWord.empty() &&
+                  G(e, subject) == 0 && ThirdPersonForm(LCase(S(e, j)));
     if (!pronoun && !noun_subject) return Flow::GoOn;
     // A modal goes before the subject with its verb after it ("Mit\xE4 sin\xE4 voit tehd\xE4?"); a modal
     // closing the question is left alone ("Miten sin\xE4 voit?" asks how one is).
@@ -294,7 +299,7 @@ Flow Question_Word_Order(Engine& e, Locals&) {
         i = subject;
         DropCodes(e, 2);
         e.HeldVerb.clear();
-        return Emit(e, "03");
+        return Emit(e, code::Verb);
     }
     // "mist\xE4": "where ... from", the "from" at the end of a question its verb closes.
     std::string ending;
@@ -349,7 +354,7 @@ Flow Question_Word_Order(Engine& e, Locals&) {
     if (from_home) MoveOn(e, 2);
     if (pending_written) e.PendingWord.clear();
     e.HeldVerb.clear();
-    return Emit(e, "03");
+    return Emit(e, code::Verb);
 }
 
 } // namespace ombrix::stage_1

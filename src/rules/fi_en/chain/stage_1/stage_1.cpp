@@ -1,6 +1,7 @@
 // Head of the Finnish-to-English rule chain: the per-word set-up, the stage's rule blocks in list
 // order, and the hand-off to the second stage.
 #include "rules/fi_en/chain/stage_1/stage_1.h"
+#include "rules/vocabulary.h"
 
 #include "core/engine.h"
 #include "core/text.h"
@@ -11,7 +12,6 @@ namespace ombrix {
 namespace {
 
 using namespace fien_rules;
-using stage_1::Flow;
 
 /// The rule list of the stage, block by block. A later block runs only when no rule of an
 /// earlier one has ended the word, and sees every change those rules made.
@@ -68,7 +68,7 @@ void Mention(Engine& e, const std::string& noun) {
 /// noun or an adjective (class below 3, or 5) is one; the word's class is asked first, as the other
 /// tests change nothing.
 bool NounCandidate(Engine& e) {
-    if (!(e.WordClass < 3 || e.WordClass == 5)) return false;
+    if (!(e.WordClass < cls::Verb || e.WordClass == cls::Adjective)) return false;
     const std::string& w = e.TargetWords.get(e.TargetIndex);
     return LastChars(e.CurrentSourceWord, 3) != "sti" && S(e, e.SourceIndex + 1) == " " &&
            LastChars(w, 2) != "ly" && !IsNumberWord(e, w);
@@ -103,11 +103,7 @@ void Apply_FiEn_Rules_1(Engine& e) {
     clear_fault();
     stage_1::Locals v;
     SetUp(e, v);
-    for (const stage_1::Block block : kBlocks) {
-        const Flow flow = block(e, v);
-        clear_fault();
-        if (flow == Flow::EndsWord) return;
-    }
+    if (!stage_flow::RunBlocks<kBlocks>(e, v, 1)) return;
     Apply_FiEn_Rules_2(e);
 }
 

@@ -4,6 +4,7 @@
 // with no subject word its dictionary form.
 #include "rules/fi_en/chain/stage_1/stage_1.h"
 #include "rules/fi_en/helpers/fien_helpers.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::stage_1 {
 
@@ -45,8 +46,8 @@ bool NoSubjectBefore(Engine& e) {
     const std::string& codes = e.ClassCodes;
     for (size_t k = 0; k + 1 < codes.size(); k += 2) {
         const int slot = static_cast<int>(k) + 1;
-        if (codes.compare(k, 2, "08") != 0 && codes.compare(k, 2, "88") != 0 &&
-            !(codes.compare(k, 2, "01") == 0 && Tag(e, slot) == "pr"sv))
+        if (codes.compare(k, 2, code::Adverbial) != 0 && codes.compare(k, 2, code::Consumed) != 0 &&
+            !(codes.compare(k, 2, code::Noun) == 0 && Tag(e, slot) == tag::Prepositional))
             return false;
     }
     return true;
@@ -57,7 +58,8 @@ bool NoSubjectBefore(Engine& e) {
 Flow Weather_Verb_Subject(Engine& e, Locals&) {
     const int i = e.TargetIndex;
     const int j = e.SourceIndex;
-    if (e.WordClass != 3 || !e.PendingWord.empty() || e.Tense > 1 || !NoSubjectBefore(e)) return Flow::GoOn;
+    if (e.WordClass != cls::Verb || !e.PendingWord.empty() || e.Tense > 1 || !NoSubjectBefore(e))
+        return Flow::GoOn;
     const std::string key = LCase(e.CurrentEntryKey);
     for (const WeatherVerb& v : kWeatherVerbs) {
         if (key != v.finnish) continue;
@@ -76,7 +78,7 @@ Flow Weather_Verb_Subject(Engine& e, Locals&) {
         SetW(e, i, std::string(past ? (asked ? v.past_question : v.past) : (asked ? v.present_question : v.present)));
         e.HeldVerb.clear();
         MoveOn(e, last - j);
-        return Emit(e, "03");
+        return Emit(e, code::Verb);
     }
     return Flow::GoOn;
 }

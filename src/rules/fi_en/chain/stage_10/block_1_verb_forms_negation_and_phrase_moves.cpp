@@ -10,6 +10,7 @@
 #include "rules/fi_en/helpers/proper_name_words.h"
 #include "rules/fi_en/helpers/rule_terms.h"
 #include "rules/fi_en/word_forms/word_forms.h"
+#include "rules/vocabulary.h"
 
 #include <string_view>
 
@@ -65,71 +66,72 @@ Flow Block_1_Verb_Forms_Negation_And_Phrase_Moves(Engine& e, Locals& v) {
     const auto no_pending = [&] { return e.PendingWord.empty(); };
 
     // A base-form verb after "joka" takes the third person; after "jotka" it stays.
-    if (base_form() && e.WordClass == 3 && i > 2) {
+    if (base_form() && e.WordClass == cls::Verb && i > 2) {
         if (holds([&] { return LowerCaseIs(S(e, s - 2), "joka"); })) {
             e.PluralFlag = 1;
             Make_Plural_Form(e);
-            return Emit(e, "03");
+            return Emit(e, code::Verb);
         }
-        if (holds([&] { return LowerCaseIs(S(e, s - 2), "jotka"); })) return Emit(e, "03");
+        if (holds([&] { return LowerCaseIs(S(e, s - 2), "jotka"); })) return Emit(e, code::Verb);
     }
-    if (w() == "and" && !e.PreviousPendingWord.empty()) return Emit(e, "88");
-    if (w() == "and does not believe") return Emit(e, "03");
+    if (w() == "and" && !e.PreviousPendingWord.empty()) return Emit(e, code::Consumed);
+    if (w() == "and does not believe") return Emit(e, code::Verb);
     if (e.PendingWord == "were" && e.SubjectPlural == 0) e.PendingWord = "was";
     // A base-form verb after a preposition phrase takes the third person.
-    if (base_form() && e.WordClass == 3 && i > 2 && e.SubjectPlural == 0 &&
-        holds([&] { return Tag(e, i - 2) == "pr"; })) {
+    if (base_form() && e.WordClass == cls::Verb && i > 2 && e.SubjectPlural == 0 &&
+        holds([&] { return Tag(e, i - 2) == tag::Prepositional; })) {
         e.PluralFlag = 1;
         Make_Plural_Form(e);
-        return Emit(e, "03");
+        return Emit(e, code::Verb);
     }
     // The negative verb before the subject: the verb takes "does not"/"do not", the negative
     // verb's slot is emptied and both earlier slots are consumed.
-    if (CodesEndIn(e, "7801") && e.WordClass == 3 && e.Tense == 0 && no_pending()) {
+    if (CodesEndIn(e, Seq<code::Negation, code::Noun>) && e.WordClass == cls::Verb && e.Tense == 0 &&
+        no_pending()) {
         v.Aux = e.SubjectPlural == 0 ? "does not " : "do not ";
         SetW(e, i - 4, "");
         set(v.Aux + w());
-        SetCode(e, i - 4, "88");
-        SetCode(e, i - 2, "88");
-        return Emit(e, "03");
+        SetCode(e, i - 4, code::Consumed);
+        SetCode(e, i - 2, code::Consumed);
+        return Emit(e, code::Verb);
     }
-    if (e.WordClass == 3 && i > 6 && e.PluralFlag > 0 && no_pending() && e.Tense == 0) {
+    if (e.WordClass == cls::Verb && i > 6 && e.PluralFlag > 0 && no_pending() && e.Tense == 0) {
         Make_Plural_Form(e);
-        return Emit(e, "03");
+        return Emit(e, code::Verb);
     }
     if (InStr(LCase(w()), proper_names::kMaleFirstName) > 0) e.Possessive = "his";
     // "then" before a date word.
-    if (LastCodeIs(e, "09") && e.WordClass < 3 && no_pending() &&
+    if (LastCodeIs(e, code::Other) && e.WordClass < cls::Verb && no_pending() &&
         holds([&] { return W(e, i - 2) == "then"; }) && IsDateWordAfterThen(e, w()))
         SetW(e, i - 2, "since");
-    if (e.PendingWord == "to" && e.HeldPhrase.empty() && e.WordClass == 3) {
+    if (e.PendingWord == "to" && e.HeldPhrase.empty() && e.WordClass == cls::Verb) {
         set("to " + w());
-        return Emit(e, "03");
+        return Emit(e, code::Verb);
     }
     // A participle before "by" with a genitive: an adjective.
-    if (EndsWith(w(), " by") && e.WordClass == 3 && e.Tense == 2 && g() > 0) {
+    if (EndsWith(w(), " by") && e.WordClass == cls::Verb && e.Tense == 2 && g() > 0) {
         Make_Past_Form(e);
-        e.WordClass = 5;
-        Emit(e, "05");
-        SetTag(e, i, "g1");
+        e.WordClass = cls::Adjective;
+        Emit(e, code::Adjective);
+        SetTag(e, i, tag::Genitive);
         return Leave();
     }
-    if (base_form() && e.WordClass == 3 && i > 2 && e.HeldPhrase.empty() &&
+    if (base_form() && e.WordClass == cls::Verb && i > 2 && e.HeldPhrase.empty() &&
         holds([&] { return EndsWith(W(e, i - 2), "cannot"); }))
-        return Emit(e, "03");
-    if (IsNumberWord(e, LCase(w()))) SetTag(e, i, "Nu");
+        return Emit(e, code::Verb);
+    if (IsNumberWord(e, LCase(w()))) SetTag(e, i, tag::Numeral);
     // A question word and a noun before a past verb: "what did", "the house".
-    if (e.ClassCodes == "8801" && e.WordClass == 3 && e.Tense > 0 && no_pending() &&
-        InWordsLower<" what where when why how ">(W(e, 1))) {
+    if (e.ClassCodes == Seq<code::Consumed, code::Noun> && e.WordClass == cls::Verb && e.Tense > 0 &&
+        no_pending() && InWordsLower<" what where when why how ">(W(e, 1))) {
         if (PositionOf(W(e, 3), ' ') == 0) SetW(e, 3, "the " + W(e, 3));
         SetW(e, 1, W(e, 1) + " did");
         e.Tense = 0;
-        return Emit(e, "03");
+        return Emit(e, code::Verb);
     }
     // An adjective after a verb and a genitive after "... by": the genitive takes the possessive
     // ending and the adjective, and becomes the current slot.
-    if (CodesEndIn(e, "0301") && e.WordClass == 5 && no_pending() && g() == 0 &&
-        holds([&] { return EndsWith(W(e, i - 4), " by") & (G(e, i - 2) > 0); })) {
+    if (CodesEndIn(e, Seq<code::Verb, code::Noun>) && e.WordClass == cls::Adjective && no_pending() &&
+        g() == 0 && holds([&] { return EndsWith(W(e, i - 4), " by") & (G(e, i - 2) > 0); })) {
         v.PossEnding = e.SubjectPlural > 0 ? "'" : "'s";
         AssignW(e, i - 2, [&] { return W(e, i - 2) + v.PossEnding + " " + w(); });
         StepBack(e, 2);
@@ -143,152 +145,160 @@ Flow Block_1_Verb_Forms_Negation_And_Phrase_Moves(Engine& e, Locals& v) {
             if (r.at_end ? EndsWith(w(), r.find) : StartsWith(w(), r.find)) ReplaceIn(e, i, r.find, r.plural);
     }
     // A perfect verb after a negated auxiliary.
-    if (i > 2 && e.WordClass == 3 && e.Tense == 2 && no_pending() && g() == 0) {
+    if (i > 2 && e.WordClass == cls::Verb && e.Tense == 2 && no_pending() && g() == 0) {
         for (const PerfectNegation& r : kPerfectNegations)
             if (holds([&] { return LCase(W(e, i - 2)) == r.negated; })) SetW(e, i - 2, std::string(r.perfect));
     }
-    if (e.WordClass == 5 && !e.HeldPhrase.empty() && no_pending() && g() == 0) return Emit(e, "05");
+    if (e.WordClass == cls::Adjective && !e.HeldPhrase.empty() && no_pending() && g() == 0)
+        return Emit(e, code::Adjective);
 
     // Fixed word choices, held words and consumed slots.
     if (w() == "i meet" && S(e, s) == "tapaan" && e.PreviousPendingWord == "to") {
         set("way");
-        e.WordClass = 1;
+        e.WordClass = cls::Noun;
         e.PendingWord = "way";
     }
     if (w() == "wolves") {
         set("wolf");
         e.PluralFlag = 1;
-        e.WordClass = 1;
+        e.WordClass = cls::Noun;
     }
     if (!e.HeldPhrase.empty() && !e.HeldVerb.empty()) e.HeldVerb.clear();
     if (w() == "comes") {
         set("come");
-        e.WordClass = 3;
+        e.WordClass = cls::Verb;
         e.PluralFlag = 1;
     }
-    if (InWords<" is are ">(w())) e.WordClass = 95;
-    if (LastCodeIs(e, "01") && !e.PreviousPendingWord.empty() && w() == "create") {
-        e.WordClass = 81;
+    if (InWords<" is are ">(w())) e.WordClass = cls::Auxiliary;
+    if (LastCodeIs(e, code::Noun) && !e.PreviousPendingWord.empty() && w() == "create") {
+        e.WordClass = cls::Phrase;
         set("place of");
     }
     // An adjective after a noun with its own pending word, a mark between them: the noun is
     // consumed.
-    if (LastCodeIs(e, "01") && e.WordClass == 5 && no_pending() && !e.PreviousPendingWord.empty() &&
-        holds([&] { return Trim(W(e, i - 1)) != ""; })) {
-        SetCode(e, i - 2, "88");
+    if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Adjective && no_pending() &&
+        !e.PreviousPendingWord.empty() && holds([&] { return Trim(W(e, i - 1)) != ""; })) {
+        SetCode(e, i - 2, code::Consumed);
         ClearTag(e, i - 2);
     }
     // A perfect verb after a consumed slot and a negation: the auxiliary two back takes its
     // perfect form.
-    if (CodesEndIn(e, "8878") && e.WordClass == 3 && e.Tense > 1) {
+    if (CodesEndIn(e, Seq<code::Consumed, code::Negation>) && e.WordClass == cls::Verb && e.Tense > 1) {
         AssignW(e, i - 4, [&] { return Replace(W(e, i - 4), " does", " has"); });
         AssignW(e, i - 4, [&] { return Replace(W(e, i - 4), " do", " have"); });
     }
 
     // Preposition phrases and genitives moved or merged.
     const bool previous_pending_case = IsCasePreposition(e, e.PreviousPendingWord);
-    if (LastCodeIs(e, "01") && e.WordClass == 81 && !e.PreviousPendingWord.empty() && !previous_pending_case) {
+    if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Phrase && !e.PreviousPendingWord.empty() &&
+        !previous_pending_case) {
         // A multi-word preposition phrase goes before the noun it follows, a comma after it.
         AssignW(e, i - 2, [&] { return w() + " " + W(e, i - 2); });
         StepBack(e, 2);
         SetS(e, s + 1, ", ");
-        SetCode(e, i, "88");
+        SetCode(e, i, code::Consumed);
         return Leave();
     }
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && !no_pending() && !e.PreviousPendingWord.empty() &&
-        !previous_pending_case && holds([&] { return EndsWith(S(e, s - 2), "n"); }))
-        SetCode(e, i - 2, "88");
-    if (i > 2 && e.WordClass < 3 && !no_pending() && InWords<" in on with ">(e.PendingWord) &&
-        InWords<" lla ll\xE4 ">(Right(S(e, s), 3)) && holds([&] { return LowerCaseIs(Left(W(e, i - 2), 5), "with "); }))
+    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && !no_pending() &&
+        !e.PreviousPendingWord.empty() && !previous_pending_case &&
+        holds([&] { return EndsWith(S(e, s - 2), "n"); }))
+        SetCode(e, i - 2, code::Consumed);
+    if (i > 2 && e.WordClass < cls::Verb && !no_pending() && InWords<" in on with ">(e.PendingWord) &&
+        InWords<" lla ll\xE4 ">(Right(S(e, s), 3)) &&
+        holds([&] { return LowerCaseIs(Left(W(e, i - 2), 5), "with "); }))
         e.PendingWord = "with";
     // A genitive noun after a genitive-tagged noun: one slot.
-    if (LastCodeIs(e, "01") && !CodesEndIn(e, "0301") && e.WordClass < 3 && g() > 0 &&
-        holds([&] { return Tag(e, i - 2) == "g1"; })) {
+    if (LastCodeIs(e, code::Noun) && !CodesEndIn(e, Seq<code::Verb, code::Noun>) && e.WordClass < cls::Verb &&
+        g() > 0 && holds([&] { return Tag(e, i - 2) == tag::Genitive; })) {
         JoinIntoPrevious(e, e.TargetWords.get(i - 1));
         Fix_Target_Case_And_Number(e);
         return Leave();
     }
-    if (i > 2 && e.WordClass < 3 && e.PendingWord == "to" && holds([&] { return W(e, i - 2) == "to other"; })) {
-        SetCode(e, i - 2, "01");
+    if (i > 2 && e.WordClass < cls::Verb && e.PendingWord == "to" &&
+        holds([&] { return W(e, i - 2) == "to other"; })) {
+        SetCode(e, i - 2, code::Noun);
         e.PreviousPendingWord = "to";
     }
     // A preposition phrase before an adjective and its noun moves behind them.
-    if (CodesEndIn(e, "0105") && e.WordClass < 3 && no_pending() && g() == 0 &&
-        holds([&] { return TagsFrom(e, i - 4, 2) == "pr  "; })) {
+    if (CodesEndIn(e, Seq<code::Noun, code::Adjective>) && e.WordClass < cls::Verb && no_pending() &&
+        g() == 0 && holds([&] { return TagsFrom(e, i - 4, 2) == Seq<tag::Prepositional, tag::None>; })) {
         Fix_Target_Case_And_Number(e);
         AssignW(e, i - 4, [&] { return W(e, i - 2) + W(e, i - 1) + w() + " " + W(e, i - 4); });
         if (i > 4) i -= 4;
-        SetCode(e, i, "88");
+        SetCode(e, i, code::Consumed);
         ClearTag(e, i);
         DropCodes(e);
         return Leave();
     }
     // A multi-word preposition phrase before the noun it follows: " the " before a noun in lower
     // case, a comma after the phrase.
-    if (LastCodeIs(e, "01") && e.WordClass == 81) {
+    if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Phrase) {
         const std::string noun = e.TargetWords.get(i - 2);
         v.Joiner = BeginsUpper(noun) ? " " : " the ";
         AssignW(e, i - 2, [&] { return w() + v.Joiner + W(e, i - 2); });
         StepBack(e, 2);
-        SetCode(e, i, "88");
+        SetCode(e, i, code::Consumed);
         SetG(e, i, 0);
         ClearTag(e, i);
         SetS(e, s + 1, ", ");
         return Leave();
     }
-    if (LastCodeIs(e, "03") && e.WordClass == 4) {
-        SetTag(e, i, "gg");
+    if (LastCodeIs(e, code::Verb) && e.WordClass == cls::Unnamed) {
+        SetTag(e, i, tag::OwnerAfterVerb);
         SetG(e, i, 1);
     }
 
     // Word choices, names, numbers, participles, adverbial phrases.
-    if (i > 2 && e.WordClass == 3 && w() == "hurt" && holds([&] { return InStr(W(e, i - 2), "plane") > 0; }))
+    if (i > 2 && e.WordClass == cls::Verb && w() == "hurt" &&
+        holds([&] { return InStr(W(e, i - 2), "plane") > 0; }))
         set("infringe");
-    if (LastCodeIs(e, "03") && e.WordClass < 3 && BeginsUpper(S(e, s)) && g() == 0 && no_pending()) {
+    if (LastCodeIs(e, code::Verb) && e.WordClass < cls::Verb && BeginsUpper(S(e, s)) && g() == 0 &&
+        no_pending()) {
         Fix_Target_Case_And_Number(e);
-        return Emit(e, "01");
+        return Emit(e, code::Noun);
     }
-    if (i == 1 && Val(w()) > 0 && S(e, s + 1) != " ") return Emit(e, "05");
-    if (w() == "more" && S(e, s) == "lis\xE4\xE4" && i > 2 && e.PreviousWordClass < 3 && e.SubjectPlural == 0) {
+    if (i == 1 && Val(w()) > 0 && S(e, s + 1) != " ") return Emit(e, code::Adjective);
+    if (w() == "more" && S(e, s) == "lis\xE4\xE4" && i > 2 && e.PreviousWordClass < cls::Verb &&
+        e.SubjectPlural == 0) {
         set("increase");
-        e.WordClass = 3;
+        e.WordClass = cls::Verb;
         e.PluralFlag = 1;
     }
     if (w() == "on" && S(e, s) == "on") {
         set("is");
-        e.WordClass = 95;
+        e.WordClass = cls::Auxiliary;
     }
     // "Keski- ja ...": "Central and", the "ja" taken with it.
     if (w() == "middle" && S(e, s + 1) == "- " && S(e, s + 2) == "ja") {
         set("Central and");
-        e.WordClass = 5;
+        e.WordClass = cls::Adjective;
         SetG(e, i, 1);
         s += 2;
-        SetTag(e, i, "g1");
+        SetTag(e, i, tag::Genitive);
     }
-    if (e.WordClass == 3 && e.Tense == 2 && InWords<" tta tt\xE4 ">(Right(S(e, s), 3))) {
+    if (e.WordClass == cls::Verb && e.Tense == 2 && InWords<" tta tt\xE4 ">(Right(S(e, s), 3))) {
         Make_Past_Form(e);
         e.Tense = 0;
-        e.WordClass = 5;
+        e.WordClass = cls::Adjective;
     }
-    if (base_form() && e.WordClass == 3 && i > 2 && e.Tense == 0 &&
+    if (base_form() && e.WordClass == cls::Verb && i > 2 && e.Tense == 0 &&
         holds([&] { return (W(e, i - 1) == " ") & EndsWith(W(e, i - 2), "ways"); })) {
         set("to " + w());
-        return Emit(e, "03");
+        return Emit(e, code::Verb);
     }
-    if (CodesEndIn(e, "8801") && StartsWith(w(), "to be ") && EndsWith(S(e, s), "ksi") &&
-        holds([&] { return G(e, i - 2) > 0; }))
+    if (CodesEndIn(e, Seq<code::Consumed, code::Noun>) && StartsWith(w(), "to be ") &&
+        EndsWith(S(e, s), "ksi") && holds([&] { return G(e, i - 2) > 0; }))
         Detach_Leading_Preposition(e);
     if (i == 1 && StartsWith(w(), "to be ") && EndsWith(w(), "ing") && EndsWith(S(e, s + 2), "n")) {
         set(Replace(w(), "to be ", ""));
-        e.WordClass = 5;
+        e.WordClass = cls::Adjective;
         SetG(e, i, 1);
     }
     // A case preposition heading an adverbial after a consumed slot: an adverbial.
     v.BlankPos = PositionOf(w(), ' ');
-    if (EndsWith(e.ClassCodes, "8") && v.BlankPos > 0 && e.WordClass == 9 &&
+    if (EndsWith(e.ClassCodes, "8") && v.BlankPos > 0 && e.WordClass == cls::Other &&
         IsCasePreposition(e, Left(w(), v.BlankPos - 1)))
-        e.WordClass = 8;
+        e.WordClass = cls::Adverbial;
     return Flow::GoOn;
 }
 

@@ -10,6 +10,7 @@
 #include "rules/fi_en/helpers/fien_helpers.h"
 #include "rules/fi_en/helpers/rule_terms.h"
 #include "rules/fi_en/word_forms/word_forms.h"
+#include "rules/vocabulary.h"
 
 #include <string>
 #include <string_view>
@@ -50,29 +51,31 @@ Flow Block_2_Joins_Verb_Forms_And_Pronouns(Engine& e, Locals&) {
     const auto consumed_plain = [&] {
         SetG(e, i, 0);
         ClearTag(e, i);
-        SetCode(e, i, "88");
+        SetCode(e, i, code::Consumed);
     };
 
-    if (w() == "be responsible for" && LastCodeIs(e, "01") &&
+    if (w() == "be responsible for" && LastCodeIs(e, code::Noun) &&
         holds([&] { return LCase(S(e, s - 2)) == e.PreviousEntryKey; })) {
         set("responds");
-        e.WordClass = 8;
+        e.WordClass = cls::Adverbial;
     }
     // An adverbial "X not" after a verb, a mark before it: "X", a blank and "not " in two slots.
-    if (EndsWith(w(), " not") && LastCodeIs(e, "03") && e.WordClass == 8 &&
+    if (EndsWith(w(), " not") && LastCodeIs(e, code::Verb) && e.WordClass == cls::Adverbial &&
         holds([&] { return W(e, i - 1) != " "; })) {
         ReplaceIn(e, i, " not", "");
         ++i;
         set(" ");
         ++i;
         set("not ");
-        return Emit(e, "8878");
+        return Emit(e, Seq<code::Consumed, code::Negation>);
     }
-    if (w() == "near" && LastCodeIs(e, "01") && e.WordClass == 81 && holds([&] { return Tag(e, i - 2) == "pr"; }))
-        return Emit(e, "88");
+    if (w() == "near" && LastCodeIs(e, code::Noun) && e.WordClass == cls::Phrase &&
+        holds([&] { return Tag(e, i - 2) == tag::Prepositional; }))
+        return Emit(e, code::Consumed);
     // Two verbs joined across "ja": both in the third person in one slot.
-    if (S(e, s + 2) == "ja" && S(e, s) == e.CurrentEntryKey && e.WordClass == 3 && LastCodeIs(e, "01") &&
-        s + 4 <= e.SourceLast && e.SubjectPlural == 0 && holds([&] { return Tag(e, i - 2) == "  "; })) {
+    if (S(e, s + 2) == "ja" && S(e, s) == e.CurrentEntryKey && e.WordClass == cls::Verb &&
+        LastCodeIs(e, code::Noun) && s + 4 <= e.SourceLast && e.SubjectPlural == 0 &&
+        holds([&] { return Tag(e, i - 2) == tag::None; })) {
         e.PluralFlag = 1;
         Make_Plural_Form(e);
         e.LookupKey = LCase(S(e, s + 4));
@@ -86,129 +89,135 @@ Flow Block_2_Joins_Verb_Forms_And_Pronouns(Engine& e, Locals&) {
             --i;
             s += 4;
         }
-        return Emit(e, "03");
+        return Emit(e, code::Verb);
     }
     // A number word after a genitive number word: one number.
-    if (IsNumberWord(e, w()) && LastCodeIs(e, "05") && g() > 0 &&
-        holds([&] { return (Tag(e, i - 2) == "g1") & IsNumberWord(e, W(e, i - 2)); })) {
+    if (IsNumberWord(e, w()) && LastCodeIs(e, code::Adjective) && g() > 0 &&
+        holds([&] { return (Tag(e, i - 2) == tag::Genitive) & IsNumberWord(e, W(e, i - 2)); })) {
         join();
         return Leave();
     }
     // A participle before "by".
-    if (EndsWith(w(), " by") && e.Tense == 2 && e.WordClass == 3) {
+    if (EndsWith(w(), " by") && e.Tense == 2 && e.WordClass == cls::Verb) {
         set(Left(w(), Len(w()) - 3));
         Make_Past_Form(e);
         set(w() + " by");
-        Emit(e, "03");
-        SetTag(e, i, "pp");
+        Emit(e, code::Verb);
+        SetTag(e, i, tag::PastParticiple);
         return Leave();
     }
-    if (w() == "would" && no_pending() && !e.HeldPhrase.empty()) return Emit(e, "03");
+    if (w() == "would" && no_pending() && !e.HeldPhrase.empty()) return Emit(e, code::Verb);
     // A lower-case noun after a capitalised genitive: one slot.
-    if (i > 3 && LastCodeIs(e, "01") && e.WordClass < 3 && g() == 0 && no_pending() && BeginsLower(S(e, s)) &&
-        holds([&] { return (Tag(e, i - 2) == "g1") & BeginsUpper(W(e, i - 2)); })) {
+    if (i > 3 && LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && g() == 0 && no_pending() &&
+        BeginsLower(S(e, s)) &&
+        holds([&] { return (Tag(e, i - 2) == tag::Genitive) & BeginsUpper(W(e, i - 2)); })) {
         Fix_Target_Case_And_Number(e);
         join();
         consumed_plain();
         return Leave();
     }
     // "from nearby" before the genitive it follows.
-    if (w() == "from nearby" && LastCodeIs(e, "01") && holds([&] { return Tag(e, i - 2) == "g1"; })) {
+    if (w() == "from nearby" && LastCodeIs(e, code::Noun) &&
+        holds([&] { return Tag(e, i - 2) == tag::Genitive; })) {
         AssignW(e, i - 2, [&] { return "from nearby " + W(e, i - 2); });
         StepBack(e, 2);
         consumed_plain();
         return Leave();
     }
     // An adjective after a number: one slot.
-    if (LastCodeIs(e, "05") && e.WordClass == 5 && no_pending() && g() == 0 &&
-        holds([&] { return Tag(e, i - 2) == "Nu"; })) {
+    if (LastCodeIs(e, code::Adjective) && e.WordClass == cls::Adjective && no_pending() && g() == 0 &&
+        holds([&] { return Tag(e, i - 2) == tag::Numeral; })) {
         join();
         return Leave();
     }
-    if (StartsWith(w(), "to be ") && LastCodeIs(e, "01") && holds([&] { return Tag(e, i - 2) == "g1"; }))
-        return Emit(e, "88");
+    if (StartsWith(w(), "to be ") && LastCodeIs(e, code::Noun) &&
+        holds([&] { return Tag(e, i - 2) == tag::Genitive; }))
+        return Emit(e, code::Consumed);
     // "is" at the sentence's end after a noun with a pending word: "there is" before the noun.
-    if (w() == "is" && LastCodeIs(e, "01") && s + 2 >= e.SourceLast && !e.PreviousPendingWord.empty()) {
+    if (w() == "is" && LastCodeIs(e, code::Noun) && s + 2 >= e.SourceLast && !e.PreviousPendingWord.empty()) {
         AssignW(e, i - 2, [&] { return "there is " + W(e, i - 2); });
         StepBack(e, 2);
         return Leave();
     }
     // A perfect participle after a pending "is"/"are"/"am".
-    if (e.WordClass == 3 && e.Tense == 2 && !no_pending() && e.HeldPhrase.empty()) {
+    if (e.WordClass == cls::Verb && e.Tense == 2 && !no_pending() && e.HeldPhrase.empty()) {
         if (e.PendingWord == "is" && e.SubjectPlural > 0) e.PendingWord = "are";
         if (InWords<" is are am ">(e.PendingWord)) {
             Make_Past_Form(e);
             set(e.PendingWord + " " + w());
-            Emit(e, "03");
-            SetTag(e, i, "pp");
+            Emit(e, code::Verb);
+            SetTag(e, i, tag::PastParticiple);
             return Leave();
         }
     }
-    if (e.WordClass == 3 && e.Tense == 3 && g() > 0) {
+    if (e.WordClass == cls::Verb && e.Tense == 3 && g() > 0) {
         Make_Past_Form(e);
-        e.WordClass = 5;
+        e.WordClass = cls::Adjective;
         e.Tense = 0;
     }
-    if (e.WordClass == 3 && e.Tense == 1 && no_pending()) {
+    if (e.WordClass == cls::Verb && e.Tense == 1 && no_pending()) {
         Make_Past_Form(e);
-        Emit(e, "03");
-        SetTag(e, i, "pt");
+        Emit(e, code::Verb);
+        SetTag(e, i, tag::SimplePast);
         return Leave();
     }
     for (const Reflexive& r : kReflexives)
         if (e.Possessive == r.possessive && InStr(w(), "itself") > 0) set(Replace(w(), "itself", r.reflexive));
-    if (w() == "orher" && e.WordClass == 4) {
-        e.WordClass = 5;
+    if (w() == "orher" && e.WordClass == cls::Unnamed) {
+        e.WordClass = cls::Adjective;
         SetG(e, i, 1);
     }
     if (w() == "von" && InStr(S(e, s), " der ") > 0) set(S(e, s));
     // A participle with a pending word or a plural: an adjective.
-    if (e.WordClass == 3 && e.Tense == 3 && (!no_pending() || e.PluralFlag > 0)) {
+    if (e.WordClass == cls::Verb && e.Tense == 3 && (!no_pending() || e.PluralFlag > 0)) {
         Make_Past_Form(e);
-        e.WordClass = 5;
+        e.WordClass = cls::Adjective;
         e.Tense = 0;
     }
     // A one-word adverbial takes the held verb after it.
-    if ((e.WordClass == 8 || e.WordClass == 9) && no_pending() && PositionOf(w(), ' ') == 0 && !e.HeldVerb.empty()) {
+    if ((e.WordClass == cls::Adverbial || e.WordClass == cls::Other) && no_pending() &&
+        PositionOf(w(), ' ') == 0 && !e.HeldVerb.empty()) {
         set(w() + " " + e.HeldVerb);
         e.HeldPhrase.clear();
         e.HeldVerb.clear();
     }
-    if (InWords<" i you we they he she it ">(w())) e.WordClass = 29;
+    if (InWords<" i you we they he she it ">(w())) e.WordClass = cls::Pronoun;
     // "edelleen" after its verb: "still" before the verb.
-    if (LastCodeIs(e, "03") && S(e, s) == "edelleen" && w() == "still" &&
+    if (LastCodeIs(e, code::Verb) && S(e, s) == "edelleen" && w() == "still" &&
         holds([&] { return S(e, s - 2) == e.PreviousEntryKey; })) {
         AssignW(e, i - 2, [&] { return "still " + W(e, i - 2); });
         StepBack(e, 2);
         return Leave();
     }
     // A capitalised word after a number: the number is consumed.
-    if (LastCodeIs(e, "01") && BeginsUpper(S(e, s)) && Val(w()) == 0 &&
+    if (LastCodeIs(e, code::Noun) && BeginsUpper(S(e, s)) && Val(w()) == 0 &&
         holds([&] { return StartsInDigit(W(e, i - 2)); }))
-        SetCode(e, i - 2, "88");
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && g() > 0 && e.SubjectPlural > 0 && e.PreviousWordClass < 3 &&
-        holds([&] { return (Tag(e, i - 2) == "Nu") & (PositionOf(W(e, i - 2), ' ') > 0); }))
+        SetCode(e, i - 2, code::Consumed);
+    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && g() > 0 && e.SubjectPlural > 0 &&
+        e.PreviousWordClass < cls::Verb &&
+        holds([&] { return (Tag(e, i - 2) == tag::Numeral) & (PositionOf(W(e, i - 2), ' ') > 0); }))
         ClearTag(e, i - 2);
     // A phrase of class 4 after a verb: a genitive noun, the verb consumed.
-    if (LastCodeIs(e, "03") && e.WordClass == 4 && PositionOf(w(), ' ') > 0) {
-        SetCode(e, i - 2, "88");
-        Emit(e, "01");
-        SetTag(e, i - 2, "g1");
-        e.WordClass = 1;
+    if (LastCodeIs(e, code::Verb) && e.WordClass == cls::Unnamed && PositionOf(w(), ' ') > 0) {
+        SetCode(e, i - 2, code::Consumed);
+        Emit(e, code::Noun);
+        SetTag(e, i - 2, tag::Genitive);
+        e.WordClass = cls::Noun;
         SetG(e, i, 1);
         return Leave();
     }
     // An adverbial after the negative verb takes the negation; the negative verb's slot is
     // consumed.
-    if (LastCodeIs(e, "78") && e.WordClass == 8) {
+    if (LastCodeIs(e, code::Negation) && e.WordClass == cls::Adverbial) {
         set(w() + " does not ");
         SetW(e, i - 2, "");
-        SetCode(e, i - 2, "88");
+        SetCode(e, i - 2, code::Consumed);
     }
-    if (LastCodeIs(e, "03") && e.WordClass < 3 && g() > 0 && InWords<" is are was were ">(e.PreviousPendingWord)) {
+    if (LastCodeIs(e, code::Verb) && e.WordClass < cls::Verb && g() > 0 &&
+        InWords<" is are was were ">(e.PreviousPendingWord)) {
         Fix_Target_Case_And_Number(e);
-        SetTag(e, i, "g1");
-        return Emit(e, "01");
+        SetTag(e, i, tag::Genitive);
+        return Emit(e, code::Noun);
     }
     return Flow::GoOn;
 }

@@ -12,6 +12,7 @@
 #include "rules/fi_en/helpers/proper_name_words.h"
 #include "rules/fi_en/helpers/rule_terms.h"
 #include "rules/fi_en/word_forms/word_forms.h"
+#include "rules/vocabulary.h"
 
 #include <string>
 #include <string_view>
@@ -43,23 +44,25 @@ Flow Block_3_Names_Merges_Negation_And_Held_Phrases(Engine& e, Locals& v) {
     const auto prev_tag_is = [&](std::string_view tag) { return holds([&] { return Tag(e, i - 2) == tag; }); };
 
     // Two capitalised words in a row: a name.
-    if (no_pending() && e.WordClass < 3 && g() == 0 && BeginsUpper(S(e, s)) && S(e, s + 1) == " " &&
+    if (no_pending() && e.WordClass < cls::Verb && g() == 0 && BeginsUpper(S(e, s)) && S(e, s + 1) == " " &&
         BeginsUpper(S(e, s + 2)))
         Handle_Proper_Name(e);
-    if (LastCodeIs(e, "01") && e.WordClass == 3 && EndsWith(w(), " by") && prev_tag_is("g1")) {
-        Emit(e, "03");
-        SetTag(e, i, "pp");
+    if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Verb && EndsWith(w(), " by") &&
+        prev_tag_is(tag::Genitive)) {
+        Emit(e, code::Verb);
+        SetTag(e, i, tag::PastParticiple);
         return Leave();
     }
     // An untranslated translative word after "for": its stem joins the phrase before it.
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && no_pending() && e.PreviousPendingWord == "for" &&
-        EndsWith(w(), "ksi") && w() == S(e, s)) {
+    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && no_pending() &&
+        e.PreviousPendingWord == "for" && EndsWith(w(), "ksi") && w() == S(e, s)) {
         AssignW(e, i - 2, [&] { return W(e, i - 2) + W(e, i - 1) + Left(w(), Len(w()) - 3); });
         StepBack(e, 2);
         return Leave();
     }
     // "X-ksi ja Y-ksi", Y untranslated: "X and Y" in X's slot.
-    if (CodesEndIn(e, "0188") && e.WordClass < 3 && EndsWith(S(e, s), "ksi") &&
+    if (CodesEndIn(e, Seq<code::Noun, code::Consumed>) && e.WordClass < cls::Verb &&
+        EndsWith(S(e, s), "ksi") &&
         holds([&] { return (w() == S(e, s)) & (W(e, i - 2) == "and") & EndsWith(S(e, s - 4), "ksi"); })) {
         AssignW(e, i - 4, [&] { return W(e, i - 4) + " and " + Left(w(), Len(w()) - 3); });
         if (i > 4) i -= 4;
@@ -67,7 +70,8 @@ Flow Block_3_Names_Merges_Negation_And_Held_Phrases(Engine& e, Locals& v) {
         return Leave();
     }
     // The third word of a sentence after a preposition phrase and an adjective.
-    if (e.ClassCodes == "0105" && no_pending() && e.WordClass < 3 && g() == 0) {
+    if (e.ClassCodes == Seq<code::Noun, code::Adjective> && no_pending() && e.WordClass < cls::Verb &&
+        g() == 0) {
         // A noun after a number is plural.
         if (holds([&] { return IsNumberWord(e, W(e, i - 2)) | (Val(W(e, i - 2)) > 0); })) {
             e.PluralFlag = 1;
@@ -75,79 +79,83 @@ Flow Block_3_Names_Merges_Negation_And_Held_Phrases(Engine& e, Locals& v) {
             e.PluralFlag = 0;
         }
         // At a clause's end the opening preposition phrase goes behind the noun phrase.
-        if (holds([&] { return Tag(e, 1) == "pr"; }) && S(e, s + 1) != " ") {
+        if (holds([&] { return Tag(e, 1) == tag::Prepositional; }) && S(e, s + 1) != " ") {
             AssignW(e, i - 4, [&] { return W(e, i - 2) + W(e, i - 1) + w() + " " + W(e, i - 4); });
             i = 1;
-            e.ClassCodes = "88";
-            SetTags(e, 1, "    ");
+            e.ClassCodes = code::Consumed;
+            SetTags(e, 1, Seq<tag::None, tag::None>);
             return Leave();
         }
     }
     if (w() == "second" && S(e, s) == "toisen") {
-        e.WordClass = 5;
+        e.WordClass = cls::Adjective;
         SetG(e, i, 1);
-        Emit(e, "05");
-        SetTag(e, i, "g1");
+        Emit(e, code::Adjective);
+        SetTag(e, i, tag::Genitive);
         return Leave();
     }
     // A genitive noun after "and"/"or" after a genitive: the adjective before it joins it, which
     // stays a genitive.
-    if (CodesEndIn(e, "018805") && g() > 0 &&
-        holds([&] { return (Tag(e, i - 6) == "g1") & InWords<" and or ">(W(e, i - 4)); })) {
+    if (CodesEndIn(e, Seq<code::Noun, code::Consumed, code::Adjective>) && g() > 0 &&
+        holds([&] { return (Tag(e, i - 6) == tag::Genitive) & InWords<" and or ">(W(e, i - 4)); })) {
         join();
         SetG(e, i, 1);
         SetG(e, i + 2, 0);
         DropCodes(e);
     }
-    if (w() == "ring" && i > 2 && e.WordClass == 3 && Left(S(e, s), 3) != "ren" &&
+    if (w() == "ring" && i > 2 && e.WordClass == cls::Verb && Left(S(e, s), 3) != "ren" &&
         holds([&] { return BeginsUpper(S(e, s - 2)); }))
         set("play");
 
     // Genitives before "ja" and "tai", merges, infinitives, held phrases.
-    if (e.WordClass == 4 && InWords<" ja tai ">(S(e, s + 2))) {
+    if (e.WordClass == cls::Unnamed && InWords<" ja tai ">(S(e, s + 2))) {
         SetG(e, i, 1);
-        e.WordClass = 1;
-        Emit(e, "01");
-        SetTag(e, i, "g1");
+        e.WordClass = cls::Noun;
+        Emit(e, code::Noun);
+        SetTag(e, i, tag::Genitive);
         return Leave();
     }
-    if (e.PreviousWordClass == 3 && e.WordClass < 3 && !InWords<" ja tai ">(S(e, s + 2)) && g() == 1) {
+    if (e.PreviousWordClass == cls::Verb && e.WordClass < cls::Verb && !InWords<" ja tai ">(S(e, s + 2)) &&
+        g() == 1) {
         Fix_Target_Case_And_Number(e);
-        return Emit(e, "01");
+        return Emit(e, code::Noun);
     }
     // "välejä" after a genitive: "relations with". A sentence's first word has no genitive
     // before it.
     if (w() == "intervals" && S(e, s) == "v\xE4lej\xE4" && i > 2 && holds([&] { return G(e, i - 2) > 0; })) {
         set("relations with");
-        e.WordClass = 81;
+        e.WordClass = cls::Phrase;
     }
-    if (LastCodeIs(e, "05") && e.WordClass == 5 && !no_pending() && e.PendingWord == e.PreviousPendingWord) {
+    if (LastCodeIs(e, code::Adjective) && e.WordClass == cls::Adjective && !no_pending() &&
+        e.PendingWord == e.PreviousPendingWord) {
         join();
         return Leave();
     }
-    if (LastCodeIs(e, "88") && e.WordClass == 3 && S(e, s) == e.CurrentEntryKey && e.HeldPhrase.empty() &&
-        e.HeldVerb.empty() && holds([&] { return W(e, i - 1) == " "; }) && e.Tense == 0 && no_pending()) {
+    if (LastCodeIs(e, code::Consumed) && e.WordClass == cls::Verb && S(e, s) == e.CurrentEntryKey &&
+        e.HeldPhrase.empty() && e.HeldVerb.empty() && holds([&] { return W(e, i - 1) == " "; }) &&
+        e.Tense == 0 && no_pending()) {
         set("to " + w());
-        return Emit(e, "03");
+        return Emit(e, code::Verb);
     }
     // A noun after a genitive adjective with a pending possessive: "possessive adjective noun".
-    if (LastCodeIs(e, "05") && e.WordClass < 3 && InWords<kPossessiveDeterminers>(e.PendingWord) && prev_tag_is("g1")) {
+    if (LastCodeIs(e, code::Adjective) && e.WordClass < cls::Verb &&
+        InWords<kPossessiveDeterminers>(e.PendingWord) && prev_tag_is(tag::Genitive)) {
         AssignW(e, i - 2, [&] { return e.PendingWord + " " + W(e, i - 2) + W(e, i - 1) + w(); });
         StepBack(e, 2);
-        SetCode(e, i, "01");
-        SetTag(e, i, "ns");
+        SetCode(e, i, code::Noun);
+        SetTag(e, i, tag::PossessedNoun);
         if (e.PluralFlag > 0) Fix_Target_Case_And_Number(e);
         return Leave();
     }
     // A question's subject noun with a held verb: "does the X verb".
-    if (!e.HeldPhrase.empty() && e.WordClass < 3 && e.CurrentEntryKey == LCase(S(e, s))) {
+    if (!e.HeldPhrase.empty() && e.WordClass < cls::Verb && e.CurrentEntryKey == LCase(S(e, s))) {
         if (holds([&] { return LowerCaseIs(W(e, i - 2), "do"); })) SetW(e, i - 2, "does");
         Fix_Target_Case_And_Number(e);
         v.art = holds([&] { return InWordsLower<" do does did ">(W(e, i - 2)); }) ? "the " : "";
         if (BeginsUpper(w())) v.art.clear();
         set(v.art + w() + " " + e.HeldPhrase);
         e.HeldPhrase.clear();
-        Emit(e, "88");
+        Emit(e, code::Consumed);
         e.HeldVerb.clear();
         return Leave();
     }
@@ -155,121 +163,125 @@ Flow Block_3_Names_Merges_Negation_And_Held_Phrases(Engine& e, Locals& v) {
     if (w() == "bite" && StartsWith(S(e, s), "P")) {
         set(std::string(proper_names::kBiteName.name));
         e.PendingWord.clear();
-        e.WordClass = 2;
+        e.WordClass = cls::ProperNoun;
         if (EndsWith(S(e, s), "n")) SetG(e, i, 1);
     }
 
     // Numbers after an auxiliary, "by" participles, "and"/"or" joins, negation.
-    if (LastCodeIs(e, "95") && no_pending() && g() == 0 && (Val(w()) > 0 || IsNumberWord(e, w()))) {
-        SetTag(e, i, "Nu");
-        return Emit(e, "05");
+    if (LastCodeIs(e, code::Auxiliary) && no_pending() && g() == 0 &&
+        (Val(w()) > 0 || IsNumberWord(e, w()))) {
+        SetTag(e, i, tag::Numeral);
+        return Emit(e, code::Adjective);
     }
-    if (e.ClassCodes == "01" && EndsWith(w(), " by") && e.Tense == 0 && prev_tag_is("g1")) {
-        Emit(e, "03");
-        SetTag(e, i, "pp");
+    if (e.ClassCodes == code::Noun && EndsWith(w(), " by") && e.Tense == 0 && prev_tag_is(tag::Genitive)) {
+        Emit(e, code::Verb);
+        SetTag(e, i, tag::PastParticiple);
         return Leave();
     }
     if (w() == "a person") set("person");
     // A genitive noun after "and"/"or" after a genitive: the three words in the first one's slot.
-    if (CodesEndIn(e, "0188") && e.WordClass < 3 && g() > 0) {
+    if (CodesEndIn(e, Seq<code::Noun, code::Consumed>) && e.WordClass < cls::Verb && g() > 0) {
         const auto coordinated_after = [&](std::string_view tag) {
             return holds([&] { return (Tag(e, i - 4) == tag) & InWords<" and or ">(W(e, i - 2)); });
         };
-        if (coordinated_after("ns")) {
+        if (coordinated_after(tag::PossessedNoun)) {
             Fix_Target_Case_And_Number(e);
             e.PluralFlag = 0;
-            SetTag(e, i - 4, "g1");
+            SetTag(e, i - 4, tag::Genitive);
         }
-        if (coordinated_after("g1")) {
+        if (coordinated_after(tag::Genitive)) {
             Fix_Target_Case_And_Number(e);
             e.PluralFlag = 0;
             JoinIntoWordTwoBack(e);
         }
     }
-    if (w() == "no") return Emit(e, "78");
+    if (w() == "no") return Emit(e, code::Negation);
     // The sentence's negative verb folds into "cannot" or into a modal or "have" with "not":
     // its slot is emptied and consumed.
-    v.neg = FirstCode(e, "78");
+    v.neg = FirstCode(e, code::Negation);
     const auto consume_negation = [&] {
-        SetCode(e, v.neg, "88");
+        SetCode(e, v.neg, code::Consumed);
         SetW(e, v.neg, "");
     };
     if (w() == "can" && S(e, s) == "voi" && v.neg > 0) {
         set("cannot");
         consume_negation();
-        e.WordClass = 95;
+        e.WordClass = cls::Auxiliary;
     }
     if (InWords<kNegatableAuxiliaries>(w()) && v.neg > 0) {
         set(w() + " not");
         consume_negation();
-        e.WordClass = 95;
+        e.WordClass = cls::Auxiliary;
     }
     if (InWords<kNegatableAuxiliaries>(e.PendingWord) && v.neg > 0) {
         e.PendingWord += " not";
         consume_negation();
     }
-    if (e.WordClass == 9 && PositionOf(w(), ' ') == 0 && e.HeldPhrase.empty()) return Emit(e, "88");
+    if (e.WordClass == cls::Other && PositionOf(w(), ' ') == 0 && e.HeldPhrase.empty())
+        return Emit(e, code::Consumed);
     if (InStr(S(e, s), ":") > 0 && !no_pending()) {
         set(e.PendingWord + " " + w());
-        e.WordClass = 5;
+        e.WordClass = cls::Adjective;
         SetG(e, i, 1);
-        Emit(e, "05");
-        SetTag(e, i, "pr");
+        Emit(e, code::Adjective);
+        SetTag(e, i, tag::Prepositional);
         return Leave();
     }
 
     // "be", "to the", agreement, merges, "has", reorders.
-    if (LastCodeIs(e, "01") && e.WordClass == 3 && no_pending() && e.Tense == 0 && e.PluralFlag == 0 &&
-        StartsWith(w(), "be ")) {
+    if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Verb && no_pending() && e.Tense == 0 &&
+        e.PluralFlag == 0 && StartsWith(w(), "be ")) {
         if (e.SubjectPlural == 0) ReplaceIn(e, i, "be ", "is ");
         else set("will " + w());
-        return Emit(e, "03");
+        return Emit(e, code::Verb);
     }
-    if (LastCodeIs(e, "03") && e.WordClass < 3 && e.PendingWord == "to" &&
+    if (LastCodeIs(e, code::Verb) && e.WordClass < cls::Verb && e.PendingWord == "to" &&
         holds([&] { return StartsWith(W(e, i - 2), "to "); })) {
         Fix_Target_Case_And_Number(e);
         set("to the " + w());
-        Emit(e, "01");
-        SetTag(e, i, "pr");
+        Emit(e, code::Noun);
+        SetTag(e, i, tag::Prepositional);
         return Leave();
     }
-    if (LastCodeIs(e, "01") && e.WordClass == 3 && no_pending() && e.Tense == 0 && e.PluralFlag == 0 &&
-        e.SubjectPlural > 0)
-        return Emit(e, "03");
-    if (LastCodeIs(e, "05") && e.WordClass == 5 && no_pending() && g() == 0 && prev_tag_is("  ")) {
+    if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Verb && no_pending() && e.Tense == 0 &&
+        e.PluralFlag == 0 && e.SubjectPlural > 0)
+        return Emit(e, code::Verb);
+    if (LastCodeIs(e, code::Adjective) && e.WordClass == cls::Adjective && no_pending() && g() == 0 &&
+        prev_tag_is(tag::None)) {
         join();
         return Leave();
     }
     // A noun after a possessive with a pending word: one slot, the possessive's code dropped.
-    if (LastCodeIs(e, "98") && e.WordClass < 3 && !no_pending()) {
+    if (LastCodeIs(e, code::Possessive) && e.WordClass < cls::Verb && !no_pending()) {
         join();
         DropCodes(e);
     }
     // A genitive "to be ..." phrase after a genitive: one adjective phrase.
-    if (LastCodeIs(e, "01") && StartsWith(w(), "to be ") && EndsWith(S(e, s), "n") &&
+    if (LastCodeIs(e, code::Noun) && StartsWith(w(), "to be ") && EndsWith(S(e, s), "n") &&
         holds([&] { return G(e, i - 2) > 0; })) {
         join();
-        SetCode(e, i, "05");
+        SetCode(e, i, code::Adjective);
         SetG(e, i, 0);
         ClearTag(e, i);
         return Leave();
     }
-    if (LastCodeIs(e, "01") && e.WordClass == 3 && e.Tense == 2 && no_pending() && g() == 0 && e.HeldPhrase.empty() &&
-        e.PreviousPendingWord.empty() &&
-        holds([&] {
-            return (LowerCaseIs(Left(W(e, i - 2), 6), "to be ")) & (Tag(e, i - 2) == "  ") & EndsWith(S(e, s - 2), "ksi");
+    if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Verb && e.Tense == 2 && no_pending() && g() == 0 &&
+        e.HeldPhrase.empty() && e.PreviousPendingWord.empty() && holds([&] {
+            return (LowerCaseIs(Left(W(e, i - 2), 6), "to be ")) & (Tag(e, i - 2) == tag::None) &
+                   EndsWith(S(e, s - 2), "ksi");
         }))
-        SetTag(e, i - 2, "pr");
-    if (LastCodeIs(e, "01") && StartsWith(w(), "to be ") &&
+        SetTag(e, i - 2, tag::Prepositional);
+    if (LastCodeIs(e, code::Noun) && StartsWith(w(), "to be ") &&
         holds([&] { return (G(e, i - 2) > 0) & (e.SubjectPlural > 0); }))
-        return Emit(e, "88");
-    if (LastCodeIs(e, "01") && e.SubjectPlural == 0 && StartsWith(w(), "have ")) ReplaceIn(e, i, "have ", "has ");
+        return Emit(e, code::Consumed);
+    if (LastCodeIs(e, code::Noun) && e.SubjectPlural == 0 && StartsWith(w(), "have "))
+        ReplaceIn(e, i, "have ", "has ");
     // A multi-word preposition phrase after a noun whose pending word was the possessor: the
     // phrase goes before the noun, a comma after it.
-    if (LastCodeIs(e, "01") && e.PreviousPendingWord == e.Possessive && e.WordClass == 81) {
+    if (LastCodeIs(e, code::Noun) && e.PreviousPendingWord == e.Possessive && e.WordClass == cls::Phrase) {
         AssignW(e, i - 2, [&] { return w() + " " + W(e, i - 2); });
         StepBack(e, 2);
-        SetCode(e, i, "88");
+        SetCode(e, i, code::Consumed);
         SetS(e, s + 1, ", ");
         return Leave();
     }
@@ -278,11 +290,13 @@ Flow Block_3_Names_Merges_Negation_And_Held_Phrases(Engine& e, Locals& v) {
         SetS(e, s + 4, "");
     }
     // A preposition phrase before "and": consumed.
-    if (no_pending() && i > 4 &&
-        holds([&] { return (InStr(" and  ", " " + Right(W(e, i - 2), 4) + " ") > 0) & (Tag(e, i - 4) == "pr"); }))
-        SetCode(e, i - 4, "88");
+    if (no_pending() && i > 4 && holds([&] {
+            return (InStr(" and  ", " " + Right(W(e, i - 2), 4) + " ") > 0) &
+                   (Tag(e, i - 4) == tag::Prepositional);
+        }))
+        SetCode(e, i - 4, code::Consumed);
     if (i > 2 && StartsWith(w(), "to be ") && EndsWith(S(e, s), "n") && !e.PreviousPendingWord.empty())
-        return Emit(e, "88");
+        return Emit(e, code::Consumed);
     return Flow::GoOn;
 }
 

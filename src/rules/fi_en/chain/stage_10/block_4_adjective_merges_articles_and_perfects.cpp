@@ -9,6 +9,7 @@
 #include "rules/fi_en/helpers/fien_helpers.h"
 #include "rules/fi_en/helpers/rule_terms.h"
 #include "rules/fi_en/word_forms/word_forms.h"
+#include "rules/vocabulary.h"
 
 #include <string>
 #include <string_view>
@@ -38,25 +39,25 @@ Flow Adjective_Merges_Articles_And_Perfects(Engine& e, Locals& v) {
     const auto separator = [&] { return e.TargetWords.get(i - 1); };
 
     // A noun after an adjective with the same pending word: one phrase.
-    if (LastCodeIs(e, "05") && e.WordClass < 3 && !e.PendingWord.empty() &&
+    if (LastCodeIs(e, code::Adjective) && e.WordClass < cls::Verb && !e.PendingWord.empty() &&
         e.PreviousPendingWord == e.PendingWord) {
         Fix_Target_Case_And_Number(e);
         JoinIntoPrevious(e, separator());
-        SetCode(e, i, "01");
+        SetCode(e, i, code::Noun);
         return Leave();
     }
     // An adjective and its noun: one noun phrase, without the adjective's "the".
-    if (LastCodeIs(e, "05") && e.WordClass < 3 && e.PendingWord.empty() && g() == 0) {
+    if (LastCodeIs(e, code::Adjective) && e.WordClass < cls::Verb && e.PendingWord.empty() && g() == 0) {
         if (holds([&] { return StartsWith(prev(), "the "); }))
             ReplaceIn(e, i - 2, "the ", "");
         if (holds([&] { return G(e, i - 2) > 0; })) ClearTag(e, i - 2);
         Fix_Target_Case_And_Number(e);
         JoinIntoPrevious(e, separator());
-        SetCode(e, i, "01");
+        SetCode(e, i, code::Noun);
         return Leave();
     }
     // A present verb after "has" or "have": the perfect.
-    if (i > 2 && e.WordClass == 3 && e.Tense == 0 && e.PendingWord.empty()) {
+    if (i > 2 && e.WordClass == cls::Verb && e.Tense == 0 && e.PendingWord.empty()) {
         v.HaveAux = 0;
         if (EndsWith(prev(), " has") || EndsWith(prev(), " have")) v.HaveAux = 1;
         if (prev() == "have" || prev() == "has") v.HaveAux = 1;
@@ -64,13 +65,14 @@ Flow Adjective_Merges_Articles_And_Perfects(Engine& e, Locals& v) {
         if (v.HaveAux > 0) {
             e.Tense = 2;
             Make_Past_Form(e);
-            return Emit(e, "03");
+            return Emit(e, code::Verb);
         }
     }
     // An adjective after a form of be or have takes its article (once, also when the previous
     // slot holds two such forms).
-    if (i > 2 && e.WordClass == 5 && !IsNumberWord(e, w()) && j + 2 < e.SourceLast && e.PendingWord.empty() &&
-        BeginsLower(S(e, j)) && S(e, j + 1) == " " && LastChars(S(e, j), 3) != "sti"sv) {
+    if (i > 2 && e.WordClass == cls::Adjective && !IsNumberWord(e, w()) && j + 2 < e.SourceLast &&
+        e.PendingWord.empty() && BeginsLower(S(e, j)) && S(e, j + 1) == " " &&
+        LastChars(S(e, j), 3) != "sti"sv) {
         v.BlankPos = PositionOf(prev(), ' ');
         v.AfterBlank = "zzz";
         if (v.BlankPos > 0) v.AfterBlank = Mid(prev(), v.BlankPos + 1);
@@ -87,7 +89,7 @@ Flow Adjective_Merges_Articles_And_Perfects(Engine& e, Locals& v) {
     if (w() == "did" && StartsWith(e.HeldPhrase, "be ")) {
         set("was");
         e.HeldPhrase = ReplaceWords(e.HeldPhrase, "be ", "");
-        return Emit(e, "88");
+        return Emit(e, code::Consumed);
     }
     // "to the arriving" after "from" goes before the previous word.
     if (i > 2 && w() == "to the arriving" && e.PreviousPendingWord == "from") {
@@ -95,20 +97,20 @@ Flow Adjective_Merges_Articles_And_Perfects(Engine& e, Locals& v) {
         return Leave();
     }
     // An adjective after a noun with the same pending word: the noun counts as an adjective.
-    if (LastCodeIs(e, "01") && e.WordClass == 5 && !e.PendingWord.empty() &&
+    if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Adjective && !e.PendingWord.empty() &&
         e.PreviousPendingWord == e.PendingWord)
-        SetCode(e, i - 2, "05");
+        SetCode(e, i - 2, code::Adjective);
     // A negated "pidä": "should not".
-    if (CodesEndIn(e, "7801") && w() == "hold" && S(e, j) == "pid\xE4") {
+    if (CodesEndIn(e, Seq<code::Negation, code::Noun>) && w() == "hold" && S(e, j) == "pid\xE4") {
         set("should not");
         SetW(e, i - 4, "");
-        SetCode(e, i - 4, "88");
-        e.WordClass = 9;
+        SetCode(e, i - 4, code::Consumed);
+        e.WordClass = cls::Other;
     }
     // An adverbial in " by": a participle phrase.
-    if (EndsWith(w(), " by") && e.WordClass == 8) {
-        EmitCode(e, "03");
-        SetTag(e, i, "pp");
+    if (EndsWith(w(), " by") && e.WordClass == cls::Adverbial) {
+        EmitCode(e, code::Verb);
+        SetTag(e, i, tag::PastParticiple);
         return Leave();
     }
     // Two "to be" phrases: one.
@@ -118,8 +120,9 @@ Flow Adjective_Merges_Articles_And_Perfects(Engine& e, Locals& v) {
         return Leave();
     }
     // "young" before a verb: a noun.
-    if (LastCodeIs(e, "05") && e.WordClass == 3 && holds([&] { return LowerCaseIs(prev(), "young"); }))
-        SetCode(e, i - 2, "01");
+    if (LastCodeIs(e, code::Adjective) && e.WordClass == cls::Verb &&
+        holds([&] { return LowerCaseIs(prev(), "young"); }))
+        SetCode(e, i - 2, code::Noun);
     // A genitive before "to be ...": "to be X's ..." in one slot.
     if (i > 2 && StartsWith(w(), "to be ") && G(e, i - 2) > 0) {
         SetG(e, i - 2, 0);

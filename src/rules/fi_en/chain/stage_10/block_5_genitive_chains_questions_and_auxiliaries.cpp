@@ -9,6 +9,7 @@
 #include "rules/fi_en/chain/stage_10/stage_10.h"
 #include "rules/fi_en/helpers/fien_helpers.h"
 #include "rules/fi_en/helpers/rule_terms.h"
+#include "rules/vocabulary.h"
 
 #include <string>
 #include <string_view>
@@ -33,110 +34,115 @@ Flow Genitive_Chains_Questions_And_Auxiliaries(Engine& e, Locals& v) {
     const auto separator = [&] { return e.TargetWords.get(i - 1); };
 
     // A noun after punctuation that follows a word with a pending word: that word is consumed.
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && e.PendingWord.empty() && !e.PreviousPendingWord.empty() &&
-        !Trim(separator()).empty()) {
-        SetCode(e, i - 2, "88");
+    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && e.PendingWord.empty() &&
+        !e.PreviousPendingWord.empty() && !Trim(separator()).empty()) {
+        SetCode(e, i - 2, code::Consumed);
         ClearTag(e, i - 2);
     }
-    if (CodesEndIn(e, "01950301") && e.WordClass < 3 && !e.PendingWord.empty() &&
-        holds([&] { return TagsFrom(e, i - 4, 2) == "ppg1"sv; }))
-        SetCode(e, i - 4, "88");
-    if (e.ClassCodes == "01" && StartsWith(w(), "was ")) e.ClassCodes = "88";
-    if (LastCodeIs(e, "01") && w() == "in memory of") e.WordClass = 81;
-    if (i > 2 && e.WordClass == 3 && e.Tense == 0 && e.PluralFlag == 0 && e.PendingWord.empty() &&
+    if (CodesEndIn(e, Seq<code::Noun, code::Auxiliary, code::Verb, code::Noun>) && e.WordClass < cls::Verb &&
+        !e.PendingWord.empty() &&
+        holds([&] { return TagsFrom(e, i - 4, 2) == Seq<tag::PastParticiple, tag::Genitive>; }))
+        SetCode(e, i - 4, code::Consumed);
+    if (e.ClassCodes == code::Noun && StartsWith(w(), "was ")) e.ClassCodes = code::Consumed;
+    if (LastCodeIs(e, code::Noun) && w() == "in memory of") e.WordClass = cls::Phrase;
+    if (i > 2 && e.WordClass == cls::Verb && e.Tense == 0 && e.PluralFlag == 0 && e.PendingWord.empty() &&
         prev() == "can be")
         e.Tense = 2;
     // A genitive after a consumed "-vat" verb: the verb's slot stays consumed.
-    if (LastCodeIs(e, "88") && g() > 0 &&
+    if (LastCodeIs(e, code::Consumed) && g() > 0 &&
         holds([&] { return InWords<" vat v\xE4t ">(LastChars(S(e, j - 2), 3)); })) {
-        SetCode(e, i - 2, "88");
-        e.PreviousWordClass = 88;
+        SetCode(e, i - 2, code::Consumed);
+        e.PreviousWordClass = cls::Consumed;
     }
     // Two capitalised words, the first as typed: one name (the merged slot is the current word).
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && !e.PendingWord.empty() && BeginsUpper(S(e, j)) && j > 2 &&
+    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && !e.PendingWord.empty() &&
+        BeginsUpper(S(e, j)) && j > 2 &&
         holds([&] { return BeginsUpper(prev()) & (S(e, j - 2) == prev()); })) {
         Fix_Target_Case_And_Number(e);
         Merge(e);
     }
     // A genitive after a word with a pending word.
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && g() > 0 && !e.PreviousPendingWord.empty()) {
+    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && g() > 0 && !e.PreviousPendingWord.empty()) {
         Fix_Target_Case_And_Number(e);
-        EmitCode(e, "01");
-        SetCode(e, i - 2, "88");
-        SetTag(e, i, "g1");
+        EmitCode(e, code::Noun);
+        SetCode(e, i - 2, code::Consumed);
+        SetTag(e, i, tag::Genitive);
         return Leave();
     }
     // A genitive chain: the genitive joins the genitive before it.
-    if (CodesEndIn(e, "8801") && e.WordClass < 3 && g() > 0 && holds([&] { return G(e, i - 2) > 0; })) {
+    if (CodesEndIn(e, Seq<code::Consumed, code::Noun>) && e.WordClass < cls::Verb && g() > 0 &&
+        holds([&] { return G(e, i - 2) > 0; })) {
         Fix_Target_Case_And_Number(e);
         JoinIntoPrevious(e, separator());
-        SetTag(e, i, "g1");
+        SetTag(e, i, tag::Genitive);
         return Leave();
     }
     // A genitive after an untagged adjective.
-    if (LastCodeIs(e, "05") && e.WordClass < 3 && g() > 0 &&
-        holds([&] { return (Tag(e, i - 2) == "  "sv) & (G(e, i - 2) == 0); })) {
+    if (LastCodeIs(e, code::Adjective) && e.WordClass < cls::Verb && g() > 0 &&
+        holds([&] { return (Tag(e, i - 2) == tag::None) & (G(e, i - 2) == 0); })) {
         Fix_Target_Case_And_Number(e);
-        EmitCode(e, "01");
-        SetTag(e, i, "g1");
+        EmitCode(e, code::Noun);
+        SetTag(e, i, tag::Genitive);
         return Leave();
     }
     // "to be" after a participle.
-    if (LastCodeIs(e, "03") && StartsWith(w(), "to be ") && holds([&] { return Tag(e, i - 2) == "pp"sv; }))
-        return Emit(e, "88");
+    if (LastCodeIs(e, code::Verb) && StartsWith(w(), "to be ") &&
+        holds([&] { return Tag(e, i - 2) == tag::PastParticiple; }))
+        return Emit(e, code::Consumed);
     // "in memory of" after a genitive goes before it, with a comma after the phrase.
-    if (LastCodeIs(e, "01") && e.WordClass == 81 && holds([&] { return G(e, i - 2) > 0; })) {
+    if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Phrase && holds([&] { return G(e, i - 2) > 0; })) {
         TakeIntoSlot(e, i - 2, w() + " " + e.TargetWords.get(i - 2));
-        SetCode(e, i, "88");
+        SetCode(e, i, code::Consumed);
         CommaAfterWord(e);
         SetG(e, i, 0);
         ClearTag(e, i);
         return Leave();
     }
     // "year" in the genitive and a number: one slot.
-    if (LastCodeIs(e, "01") && Val(w()) > 0 && e.PendingWord.empty() &&
+    if (LastCodeIs(e, code::Noun) && Val(w()) > 0 && e.PendingWord.empty() &&
         holds([&] { return (prev() == "year") & (G(e, i - 2) > 0); })) {
         JoinIntoPrevious(e, separator());
         return Leave();
     }
     // A capitalised adjective after a genitive: the genitive is no more.
-    if (LastCodeIs(e, "05") && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 && S(e, j + 1) == " " &&
-        BeginsUpper(S(e, j)) && holds([&] { return G(e, i - 2) > 0; })) {
-        SetCode(e, i - 2, "88");
+    if (LastCodeIs(e, code::Adjective) && e.WordClass < cls::Verb && e.PendingWord.empty() && g() == 0 &&
+        S(e, j + 1) == " " && BeginsUpper(S(e, j)) && holds([&] { return G(e, i - 2) > 0; })) {
+        SetCode(e, i - 2, code::Consumed);
         ClearTag(e, i - 2);
         SetG(e, i - 2, 0);
     }
     // A noun after an adjective while a phrase is held: one slot, its code still to come.
-    if (LastCodeIs(e, "05") && e.WordClass < 3 && !e.HeldPhrase.empty()) Merge(e);
+    if (LastCodeIs(e, code::Adjective) && e.WordClass < cls::Verb && !e.HeldPhrase.empty()) Merge(e);
     // A question word, a noun and a verb: "does the" (or "do the") before the noun.
-    if (e.ClassCodes == "8801" && e.WordClass == 3 && e.PendingWord.empty() &&
-        S(e, e.SourceLast) == "?" && InWordsLower<" how what where when why ">(e.TargetWords.get(1))) {
+    if (e.ClassCodes == Seq<code::Consumed, code::Noun> && e.WordClass == cls::Verb &&
+        e.PendingWord.empty() && S(e, e.SourceLast) == "?" &&
+        InWordsLower<" how what where when why ">(e.TargetWords.get(1))) {
         AssignW(e, i - 2, [&] { return (e.SubjectPlural == 0 ? "does the " : "do the ") + prev(); });
-        SetCode(e, i - 2, "88");
+        SetCode(e, i - 2, code::Consumed);
     }
-    if (e.WordClass == 29) return Emit(e, "29");
+    if (e.WordClass == cls::Pronoun) return Emit(e, code::Pronoun);
     // "be" in the past after a numeral: "were".
-    if (i > 2 && e.WordClass == 3 && e.Tense == 1 && e.PendingWord.empty() && StartsWith(w(), "be ") &&
-        Tag(e, i - 2) == "Nu"sv) {
+    if (i > 2 && e.WordClass == cls::Verb && e.Tense == 1 && e.PendingWord.empty() &&
+        StartsWith(w(), "be ") && Tag(e, i - 2) == tag::Numeral) {
         set(Replace(w(), "be ", "were "));
         e.Tense = 0;
     }
     // The sentence's first auxiliary takes the perfect before a perfect verb.
-    v.AuxPos = FirstCode(e, "95");
-    if (v.AuxPos > 0 && e.WordClass == 3 && e.Tense == 2 && e.PendingWord.empty()) {
+    v.AuxPos = FirstCode(e, code::Auxiliary);
+    if (v.AuxPos > 0 && e.WordClass == cls::Verb && e.Tense == 2 && e.PendingWord.empty()) {
         if (e.TargetWords.get(v.AuxPos) == "is") SetW(e, v.AuxPos, "has");
         if (e.TargetWords.get(v.AuxPos) == "are") SetW(e, v.AuxPos, "have");
     }
     if (w() == "touch" && S(e, j) == "koske") {
         set("affect");
-        e.WordClass = 3;
+        e.WordClass = cls::Verb;
     }
-    if (LastCodeIs(e, "01") && w() == "be responsible for" && e.SubjectPlural == 0) {
+    if (LastCodeIs(e, code::Noun) && w() == "be responsible for" && e.SubjectPlural == 0) {
         set("answer");
-        e.WordClass = 3;
+        e.WordClass = cls::Verb;
     }
-    if (e.WordClass == 8 && InStr(w(), " does ") > 0) return Emit(e, "88");
-    if (e.WordClass == 8 && EndsWith(w(), "does not")) return Emit(e, "88");
+    if (e.WordClass == cls::Adverbial && InStr(w(), " does ") > 0) return Emit(e, code::Consumed);
+    if (e.WordClass == cls::Adverbial && EndsWith(w(), "does not")) return Emit(e, code::Consumed);
     return Flow::GoOn;
 }
 

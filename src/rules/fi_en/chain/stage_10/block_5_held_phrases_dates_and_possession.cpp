@@ -10,6 +10,7 @@
 #include "rules/fi_en/helpers/fien_helpers.h"
 #include "rules/fi_en/helpers/rule_terms.h"
 #include "rules/fi_en/word_forms/word_forms.h"
+#include "rules/vocabulary.h"
 
 #include <string>
 #include <string_view>
@@ -51,54 +52,58 @@ Flow Held_Phrases_Dates_And_Possession(Engine& e, Locals& v) {
     if (InWords<" do does ">(w()) && StartsWith(e.HeldPhrase, "be ")) {
         set("is");
         e.HeldPhrase = ReplaceWords(e.HeldPhrase, "be ", "");
-        return Emit(e, "88");
+        return Emit(e, code::Consumed);
     }
-    if (InWords<" do does did ">(w()) && !e.HeldPhrase.empty()) return Emit(e, "88");
+    if (InWords<" do does did ">(w()) && !e.HeldPhrase.empty()) return Emit(e, code::Consumed);
     // The held phrase goes after the noun before a verb.
-    if (LastCodeIs(e, "01") && e.WordClass > 2 && !e.HeldPhrase.empty()) {
+    if (LastCodeIs(e, code::Noun) && e.WordClass > cls::ProperNoun && !e.HeldPhrase.empty()) {
         AssignW(e, i - 2, [&] { return prev() + " " + e.HeldPhrase; });
         e.HeldPhrase.clear();
     }
-    if (LastCodeIs(e, "05") && e.WordClass == 1 && holds([&] { return prev() == "many"; }))
+    if (LastCodeIs(e, code::Adjective) && e.WordClass == cls::Noun && holds([&] { return prev() == "many"; }))
         e.PluralFlag = 1;
     // A passive participle with a pending word: an adjective.
-    if (e.WordClass == 3 && e.Tense == 3 && !e.PendingWord.empty()) {
+    if (e.WordClass == cls::Verb && e.Tense == 3 && !e.PendingWord.empty()) {
         Make_Past_Form(e);
         e.Tense = 0;
-        e.WordClass = 5;
+        e.WordClass = cls::Adjective;
     }
-    if (LastCodeIs(e, "05") && e.WordClass < 3 && !e.PendingWord.empty() && PreviousIsNumberWord(e))
-        SetTag(e, i - 2, "Nu");
-    if (IsNumberWord(e, w()) && e.PendingWord.empty() && e.WordClass == 5) SetTag(e, i, "Nu");
+    if (LastCodeIs(e, code::Adjective) && e.WordClass < cls::Verb && !e.PendingWord.empty() &&
+        PreviousIsNumberWord(e))
+        SetTag(e, i - 2, tag::Numeral);
+    if (IsNumberWord(e, w()) && e.PendingWord.empty() && e.WordClass == cls::Adjective)
+        SetTag(e, i, tag::Numeral);
     // An allative left in the English after a pending "to": cut.
-    if (e.PendingWord == "to" && e.WordClass < 3 && EndsWith(w(), "lle")) set(Left(w(), Len(w()) - 3));
+    if (e.PendingWord == "to" && e.WordClass < cls::Verb && EndsWith(w(), "lle"))
+        set(Left(w(), Len(w()) - 3));
     if (e.PendingWord == "to" && i > 2 && holds([&] { return S(e, j - 2) == "oleviin"; }))
         e.PreviousPendingWord.clear();
     // A noun with the previous word's pending word: one phrase.
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && !e.PendingWord.empty() &&
+    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && !e.PendingWord.empty() &&
         e.PendingWord == e.PreviousPendingWord) {
         Fix_Target_Case_And_Number(e);
         JoinIntoPrevious(e, separator());
         return Leave();
     }
     // An agent phrase in " by" before punctuation goes before the previous word.
-    if (LastCodeIs(e, "01") && EndsWith(w(), " by") && S(e, j + 1) != " ") {
+    if (LastCodeIs(e, code::Noun) && EndsWith(w(), " by") && S(e, j + 1) != " ") {
         if (e.Tense > 0) Make_Past_Form(e);
         TakeIntoSlot(e, i - 2, w() + separator() + e.TargetWords.get(i - 2));
         return Leave();
     }
     // A genitive after a number word: the numeral's noun.
-    if (LastCodeIs(e, "05") && e.WordClass < 3 && g() > 0 && e.PluralFlag == 0 && PreviousIsNumberWord(e)) {
-        EmitCode(e, "01");
-        SetTag(e, i - 2, "Nu");
-        SetTag(e, i, "g1");
+    if (LastCodeIs(e, code::Adjective) && e.WordClass < cls::Verb && g() > 0 && e.PluralFlag == 0 &&
+        PreviousIsNumberWord(e)) {
+        EmitCode(e, code::Noun);
+        SetTag(e, i - 2, tag::Numeral);
+        SetTag(e, i, tag::Genitive);
         return Leave();
     }
     // A perfect verb in " by": a participle phrase.
-    if (e.WordClass == 3 && e.Tense == 2 && EndsWith(w(), " by")) {
+    if (e.WordClass == cls::Verb && e.Tense == 2 && EndsWith(w(), " by")) {
         Make_Past_Form(e);
-        EmitCode(e, "03");
-        SetTag(e, i, "pp");
+        EmitCode(e, code::Verb);
+        SetTag(e, i, tag::PastParticiple);
         return Leave();
     }
     // A month or weekday name and the number after it: a date ("on June 5").
@@ -108,21 +113,21 @@ Flow Held_Phrases_Dates_And_Possession(Engine& e, Locals& v) {
         MoveOn(e, 2);
         if (!e.PendingWord.empty()) {
             set(e.PendingWord + " " + w());
-            EmitCode(e, "05");
-            SetTag(e, i, "pr");
+            EmitCode(e, code::Adjective);
+            SetTag(e, i, tag::Prepositional);
             return Leave();
         }
     }
     // "tilaa" not before a genitive: "space".
     if (S(e, j) == "tilaa" && !EndsWith(S(e, j + 2), "n")) {
         set("space");
-        e.WordClass = 2;
+        e.WordClass = cls::ProperNoun;
         e.PluralFlag = 0;
     }
     if (InStr(w(), " person ") > 0) set(Replace(w(), " person ", " "));
     // A preposition phrase before punctuation after a verb: complete, its head in capitals.
-    if (e.PreviousWordClass > 2 && e.PreviousWordClass != 5 && e.WordClass == 9 && PositionOf(w(), ' ') > 0 &&
-        S(e, j + 1) != " ") {
+    if (e.PreviousWordClass > cls::ProperNoun && e.PreviousWordClass != cls::Adjective &&
+        e.WordClass == cls::Other && PositionOf(w(), ' ') > 0 && S(e, j + 1) != " ") {
         v.BlankPos = PositionOf(w(), ' ');
         if (v.BlankPos > 0 && IsCasePreposition(e, LCase(Left(w(), v.BlankPos - 1)))) {
             if (BeginsUpper(S(e, j))) {
@@ -130,7 +135,7 @@ Flow Held_Phrases_Dates_And_Possession(Engine& e, Locals& v) {
                 Raise(word, v.BlankPos + 1);
                 set(std::move(word));
             }
-            return Emit(e, "88");
+            return Emit(e, code::Consumed);
         }
     }
     // A plural subject after an opening "does": "do".
@@ -143,14 +148,14 @@ Flow Held_Phrases_Dates_And_Possession(Engine& e, Locals& v) {
         if (StartsWith(w(), "his ")) ReplaceIn(e, i, "his ", "her ");
     }
     // A singular noun after "is not": its article.
-    if (i > 4 && e.WordClass == 1 && e.PluralFlag == 0 && e.PendingWord.empty() && g() == 0) {
+    if (i > 4 && e.WordClass == cls::Noun && e.PluralFlag == 0 && e.PendingWord.empty() && g() == 0) {
         std::string word = w();
         Choose_Article_For_Word(e, word, v.Article);
         set(word);
         if (EndsWith(W(e, i - 4), " is") && prev() == "not") set(v.Article + " " + w());
     }
     // An -lla/-llä word with "on", "ovat" or "oli": the possessor and "has", "have" or "had".
-    if (S(e, j + 1) == " " && e.WordClass < 3 && !e.PendingWord.empty() &&
+    if (S(e, j + 1) == " " && e.WordClass < cls::Verb && !e.PendingWord.empty() &&
         InWords<" in on with ">(e.PendingWord) && InWords<" lla ll\xE4 ">(LastChars(S(e, j), 3))) {
         v.Aux.clear();
         for (const PossessionVerb& verb : kPossessionVerbs)
@@ -163,7 +168,7 @@ Flow Held_Phrases_Dates_And_Possession(Engine& e, Locals& v) {
             }
             set(w() + " " + v.Aux);
             MoveOn(e, 2);
-            return Emit(e, "88");
+            return Emit(e, code::Consumed);
         }
     }
     // "pitää" as "hold" in a sentence's third word: "consider".

@@ -10,6 +10,7 @@
 #include "rules/fi_en/helpers/fien_helpers.h"
 #include "rules/fi_en/helpers/rule_terms.h"
 #include "rules/fi_en/word_forms/word_forms.h"
+#include "rules/vocabulary.h"
 
 #include <string>
 #include <string_view>
@@ -49,77 +50,78 @@ Flow Agreement_Numbers_And_Negations(Engine& e, Locals& v) {
     if (StartsWith(w(), "he ") && e.Possessive == "their") ReplaceIn(e, i, "he ", "they ");
     // "yhtä" read as "one" before an adjective: "just as". The previous source word is read
     // only where there is one.
-    if (i > 2 && j > 2 && e.WordClass == 5 && e.PendingWord.empty() && g() == 0 &&
+    if (i > 2 && j > 2 && e.WordClass == cls::Adjective && e.PendingWord.empty() && g() == 0 &&
         S(e, j - 2) == "yht\xE4" && prev() == "one")
         SetW(e, i - 2, "just as");
-    if (e.PreviousWordClass == 3 && w() == "between" && S(e, j) == "v\xE4lill\xE4") {
+    if (e.PreviousWordClass == cls::Verb && w() == "between" && S(e, j) == "v\xE4lill\xE4") {
         set("sometimes");
-        e.WordClass = 8;
+        e.WordClass = cls::Adverbial;
     }
-    if (e.ClassCodes == "0103" && e.WordClass == 5 &&
-        holds([&] { return TagsFrom(e, i - 4, 2) == "  pt"sv; }))
-        SetCode(e, i - 4, "88");
+    if (e.ClassCodes == Seq<code::Noun, code::Verb> && e.WordClass == cls::Adjective &&
+        holds([&] { return TagsFrom(e, i - 4, 2) == Seq<tag::None, tag::SimplePast>; }))
+        SetCode(e, i - 4, code::Consumed);
     // The word after a number word takes the plural.
     if (i == 1) e.NumberWordSourceIndex = 0;
     if (IsNumberWord(e, w())) e.NumberWordSourceIndex = j;
-    if (e.WordClass < 3 && e.NumberWordSourceIndex == j - 2) e.PluralFlag = 1;
-    if (LastCodeIs(e, "95") && StartsWith(w(), "to be ")) return Emit(e, "88");
+    if (e.WordClass < cls::Verb && e.NumberWordSourceIndex == j - 2) e.PluralFlag = 1;
+    if (LastCodeIs(e, code::Auxiliary) && StartsWith(w(), "to be ")) return Emit(e, code::Consumed);
     if (!e.PendingWord.empty() && g() > 0) SetG(e, i, 0);
     // A genitive after an untagged noun.
-    if (e.WordClass < 3 && g() > 0 && LastCodeIs(e, "01") &&
-        holds([&] { return (Tag(e, i - 2) == "  "sv) & (G(e, i - 2) == 0); })) {
+    if (e.WordClass < cls::Verb && g() > 0 && LastCodeIs(e, code::Noun) &&
+        holds([&] { return (Tag(e, i - 2) == tag::None) & (G(e, i - 2) == 0); })) {
         Fix_Target_Case_And_Number(e);
-        SetTag(e, i, "g1");
-        return Emit(e, "01");
+        SetTag(e, i, tag::Genitive);
+        return Emit(e, code::Noun);
     }
     // A perfect verb after the possessive pending before it.
-    if (e.WordClass == 3 && e.Tense == 2 && !e.PendingWord.empty() && e.Possessive == e.PendingWord) {
+    if (e.WordClass == cls::Verb && e.Tense == 2 && !e.PendingWord.empty() && e.Possessive == e.PendingWord) {
         Make_Past_Form(e);
         set(e.PendingWord + " " + w());
-        return Emit(e, "88");
+        return Emit(e, code::Consumed);
     }
     // A negation before a passive participle: the perfect one ("has not been").
-    if (i > 2 && e.WordClass == 3 && e.Tense == 3 && g() == 0 && e.PendingWord.empty()) {
+    if (i > 2 && e.WordClass == cls::Verb && e.Tense == 3 && g() == 0 && e.PendingWord.empty()) {
         v.Aux = StartsWith(w(), "be ") ? "" : " been";
         for (const NegatedPassive& n : kNegatedPassives)
             if (prev() == n.negation) SetW(e, i - 2, std::string(n.perfect) + v.Aux);
     }
     // A verb after a negation and an untagged noun: "does not" (or "do not") after the noun.
-    if (e.WordClass == 3 && e.Tense == 0 && e.PendingWord.empty() && CodesEndIn(e, "7801")) {
-        if (Tag(e, i - 2) == "  "sv) {
+    if (e.WordClass == cls::Verb && e.Tense == 0 && e.PendingWord.empty() &&
+        CodesEndIn(e, Seq<code::Negation, code::Noun>)) {
+        if (Tag(e, i - 2) == tag::None) {
             SetW(e, i - 2, prev() + (e.SubjectPlural > 0 ? " do not" : " does not"));
             SetW(e, i - 4, "");
-            SetCode(e, i - 4, "88");
+            SetCode(e, i - 4, code::Consumed);
         }
     }
-    if (e.PendingWord == "as" && e.WordClass == 5 && i > 2 && EndsWith(prev(), " like"))
+    if (e.PendingWord == "as" && e.WordClass == cls::Adjective && i > 2 && EndsWith(prev(), " like"))
         ReplaceIn(e, i - 2, " like", " consider");
-    if (e.PendingWord.empty() && e.WordClass < 3 && i > 2 && j > 2 && prev() == "very" &&
+    if (e.PendingWord.empty() && e.WordClass < cls::Verb && i > 2 && j > 2 && prev() == "very" &&
         S(e, j - 2) == "kovin")
         SetW(e, i - 2, "hardest");
-    if (e.PendingWord == "was" && e.WordClass == 3 && i > 2 && LowerCaseIs(prev(), "them")) {
+    if (e.PendingWord == "was" && e.WordClass == cls::Verb && i > 2 && LowerCaseIs(prev(), "them")) {
         SetW(e, i - 2, "they");
         e.PendingWord = "were";
     }
     // A pending "would" after "don't": "would" and "not" with the verb.
-    if (e.PendingWord == "would" && e.WordClass == 3 && i > 2 && InStr(prev(), " don't ") > 0) {
+    if (e.PendingWord == "would" && e.WordClass == cls::Verb && i > 2 && InStr(prev(), " don't ") > 0) {
         TakeIntoSlot(e, i - 2, Replace(prev(), " don't ", " would ") + " not " + w());
         return Leave();
     }
     // An opening "do" before a singular noun: "does the".
-    if (i == 3 && e.WordClass < 3 && e.PluralFlag == 0 && g() == 0 && e.PendingWord.empty() &&
+    if (i == 3 && e.WordClass < cls::Verb && e.PluralFlag == 0 && g() == 0 && e.PendingWord.empty() &&
         prev() == "do") {
         SetW(e, i - 2, "does");
         set("the " + w());
     }
     // A verb after " be": its -ing form.
-    if (e.IngFlag == 1 && e.WordClass == 3 && i > 2 && EndsWith(prev(), " be")) {
+    if (e.IngFlag == 1 && e.WordClass == cls::Verb && i > 2 && EndsWith(prev(), " be")) {
         Make_Ing_Form(e);
-        return Emit(e, "03");
+        return Emit(e, code::Verb);
     }
     // A plural noun after a genitive: one slot.
-    if (e.WordClass < 3 && LastCodeIs(e, "01") && g() == 0 && e.PendingWord.empty() && e.PluralFlag > 0 &&
-        holds([&] { return Tag(e, i - 2) == "g1"sv; }) && e.SubjectPlural == 0) {
+    if (e.WordClass < cls::Verb && LastCodeIs(e, code::Noun) && g() == 0 && e.PendingWord.empty() &&
+        e.PluralFlag > 0 && holds([&] { return Tag(e, i - 2) == tag::Genitive; }) && e.SubjectPlural == 0) {
         Fix_Target_Case_And_Number(e);
         JoinIntoPrevious(e, separator());
         SetG(e, i, 0);
@@ -127,51 +129,52 @@ Flow Agreement_Numbers_And_Negations(Engine& e, Locals& v) {
         return Leave();
     }
     // A -misessa verbal noun after a genitive: "pending ...ing the genitive".
-    if (e.WordClass < 3 && LastCodeIs(e, "01") && EndsWith(w(), "ing") && !e.PendingWord.empty() &&
-        InWords<" misessa misess\xE4 ">(LastChars(S(e, j), 7)) &&
-        holds([&] { return Tag(e, i - 2) == "g1"sv; })) {
+    if (e.WordClass < cls::Verb && LastCodeIs(e, code::Noun) && EndsWith(w(), "ing") &&
+        !e.PendingWord.empty() && InWords<" misessa misess\xE4 ">(LastChars(S(e, j), 7)) &&
+        holds([&] { return Tag(e, i - 2) == tag::Genitive; })) {
         Fix_Target_Case_And_Number(e);
         TakeIntoSlot(e, i - 2, e.PendingWord + " " + w() + " the " + e.TargetWords.get(i - 2));
-        SetTag(e, i, "pr");
+        SetTag(e, i, tag::Prepositional);
         return Leave();
     }
     // "to have" after a genitive: a genitive adjective in one slot.
-    if (LastCodeIs(e, "01") && StartsWith(w(), "to have ") &&
-        holds([&] { return Tag(e, i - 2) == "g1"sv; })) {
+    if (LastCodeIs(e, code::Noun) && StartsWith(w(), "to have ") &&
+        holds([&] { return Tag(e, i - 2) == tag::Genitive; })) {
         set(Replace(w(), "to have ", ""));
         JoinIntoPrevious(e, separator());
-        SetCode(e, i, "05");
+        SetCode(e, i, code::Adjective);
         return Leave();
     }
     // A genitive before punctuation after a prepositional phrase goes before the phrase.
-    if (e.WordClass < 3 && LastCodeIs(e, "01") && g() > 0 && S(e, j + 1) != " " &&
-        holds([&] { return Tag(e, i - 2) == "pr"sv; })) {
+    if (e.WordClass < cls::Verb && LastCodeIs(e, code::Noun) && g() > 0 && S(e, j + 1) != " " &&
+        holds([&] { return Tag(e, i - 2) == tag::Prepositional; })) {
         Fix_Target_Case_And_Number(e);
         TakeIntoSlot(e, i - 2, w() + " " + e.TargetWords.get(i - 2));
         ClearTag(e, i);
         return Leave();
     }
     // A capitalised word after a lower-case one, with the previous word's pending word.
-    if (i > 2 && e.WordClass < 3 && !e.PendingWord.empty() && e.PreviousPendingWord == e.PendingWord &&
-        BeginsUpper(S(e, j)) && holds([&] { return !BeginsUpper(S(e, j - 2)); })) {
+    if (i > 2 && e.WordClass < cls::Verb && !e.PendingWord.empty() &&
+        e.PreviousPendingWord == e.PendingWord && BeginsUpper(S(e, j)) &&
+        holds([&] { return !BeginsUpper(S(e, j - 2)); })) {
         Fix_Target_Case_And_Number(e);
         set(e.PendingWord + " " + w());
-        SetTag(e, i, "pr");
-        return Emit(e, "01");
+        SetTag(e, i, tag::Prepositional);
+        return Emit(e, code::Noun);
     }
     // A perfect verb in -i after a pending "to be": "to be" and the participle.
-    if (e.WordClass == 3 && e.PendingWord == "to be" && e.Tense == 2 && EndsWith(S(e, j), "i")) {
+    if (e.WordClass == cls::Verb && e.PendingWord == "to be" && e.Tense == 2 && EndsWith(S(e, j), "i")) {
         Make_Past_Form(e);
         set("to be " + w());
-        return Emit(e, "03");
+        return Emit(e, code::Verb);
     }
     // A number before "vuoteen": "to 5 years".
     if (Val(w()) > 0 && S(e, j + 2) == "vuoteen") {
         set("to " + w() + " years");
         MoveOn(e, 2);
-        return Emit(e, "88");
+        return Emit(e, code::Consumed);
     }
-    if (w() == "is not worth") return Emit(e, "88");
+    if (w() == "is not worth") return Emit(e, code::Consumed);
     // "se ei ... ole": "it is not", the "ole" at the end emptied and "ei" passed over.
     if (w() == "it" && S(e, j + 2) == "ei" && S(e, e.SourceLast - 1) == "ole") {
         set("it is not");

@@ -10,6 +10,7 @@
 #include "rules/fi_en/helpers/fien_helpers.h"
 #include "rules/fi_en/helpers/rule_terms.h"
 #include "rules/fi_en/word_forms/word_forms.h"
+#include "rules/vocabulary.h"
 
 #include <string>
 #include <string_view>
@@ -40,92 +41,95 @@ Flow First_Words_Pending_Words_And_Joins(Engine& e, Locals& v) {
 
     // A sentence that opens with a preposition phrase.
     v.BlankPos = PositionOf(w(), ' ');
-    if (i == 1 && e.WordClass == 9 && v.BlankPos > 0 && IsCasePreposition(e, Left(w(), v.BlankPos - 1))) {
-        e.ClassCodes = "01";
-        SetTag(e, 1, "pr");
+    if (i == 1 && e.WordClass == cls::Other && v.BlankPos > 0 &&
+        IsCasePreposition(e, Left(w(), v.BlankPos - 1))) {
+        e.ClassCodes = code::Noun;
+        SetTag(e, 1, tag::Prepositional);
         return Leave();
     }
     // A capitalised genitive (or class-4 word) after a capitalised word: one name, genitive.
-    if ((g() > 0 || e.WordClass == 4) && LastCodeIs(e, "01") && BeginsUpper(S(e, j)) &&
+    if ((g() > 0 || e.WordClass == cls::Unnamed) && LastCodeIs(e, code::Noun) && BeginsUpper(S(e, j)) &&
         holds([&] { return BeginsUpper(prev()); })) {
         SetG(e, i, 0);
         Fix_Target_Case_And_Number(e);
         Merge(e);
         SetG(e, i, 1);
     }
-    if (e.PreviousWordClass == 3 && LastCodeIs(e, "88") && g() > 0) SetCode(e, i - 2, "03");
+    if (e.PreviousWordClass == cls::Verb && LastCodeIs(e, code::Consumed) && g() > 0)
+        SetCode(e, i - 2, code::Verb);
     // A pending possessive goes before the word.
     if (!e.PendingWord.empty() && InWords<kPossessives>(e.PendingWord)) {
         Fix_Target_Case_And_Number(e);
         set(e.PendingWord + " " + w());
-        SetTag(e, i, "pr");
-        return Emit(e, "01");
+        SetTag(e, i, tag::Prepositional);
+        return Emit(e, code::Noun);
     }
     // A phrase that opens with a possessive: the possessive of what follows.
     v.BlankPos = PositionOf(w(), ' ');
-    if (v.BlankPos > 0 && e.WordClass > 5 && InWords<kPossessives>(Left(w(), v.BlankPos - 1))) {
+    if (v.BlankPos > 0 && e.WordClass > cls::Adjective && InWords<kPossessives>(Left(w(), v.BlankPos - 1))) {
         e.Possessive = Left(w(), v.BlankPos - 1);
-        return Emit(e, "88");
+        return Emit(e, code::Consumed);
     }
     // The first word of a sentence, a noun: its plural, genitive tag and pending preposition.
-    if (i == 1 && e.WordClass < 3 && !SameLowerCase(S(e, j), w())) {
+    if (i == 1 && e.WordClass < cls::Verb && !SameLowerCase(S(e, j), w())) {
         if (e.PluralFlag > 0) Make_Plural_Form(e);
-        if (g() > 0) SetTag(e, 1, "g1");
+        if (g() > 0) SetTag(e, 1, tag::Genitive);
         v.Joiner = BeginsUpper(w()) ? " " : " the ";
         if (!e.PendingWord.empty()) {
             set(e.PendingWord + v.Joiner + w());
-            SetTag(e, 1, "pr");
+            SetTag(e, 1, tag::Prepositional);
         }
-        e.ClassCodes = "01";
+        e.ClassCodes = code::Noun;
         return Leave();
     }
-    if (LastCodeIs(e, "05") && w() == "different" && j > 2 && LastChars(S(e, j - 2), 3) == "sti"sv)
-        SetCode(e, i - 2, "88");
+    if (LastCodeIs(e, code::Adjective) && w() == "different" && j > 2 && LastChars(S(e, j - 2), 3) == "sti"sv)
+        SetCode(e, i - 2, code::Consumed);
     // A present participle in -ava/-ävä after an auxiliary.
-    if (e.PreviousWordClass == 95 && e.WordClass == 3 && InWords<" ava \xE4v\xE4 ">(LastChars(S(e, j), 3)) &&
-        !e.PendingWord.empty()) {
+    if (e.PreviousWordClass == cls::Auxiliary && e.WordClass == cls::Verb &&
+        InWords<" ava \xE4v\xE4 ">(LastChars(S(e, j), 3)) && !e.PendingWord.empty()) {
         e.PendingWord.clear();
         e.IngFlag = 1;
         Make_Ing_Form(e);
-        return Emit(e, "05");
+        return Emit(e, code::Adjective);
     }
-    if (LastCodeIs(e, "05") && w() == "meet" && S(e, j) == "tapaa") {
+    if (LastCodeIs(e, code::Adjective) && w() == "meet" && S(e, j) == "tapaa") {
         set("method");
-        e.WordClass = 1;
+        e.WordClass = cls::Noun;
     }
     // A degree word and an adjective: one slot, its code still to come.
-    if (i > 2 && e.WordClass == 5 && !e.PendingWord.empty() && InWords<kDegreeWords>(prev())) Merge(e);
-    if (i > 2 && e.WordClass == 3 && e.CurrentEntryKey == S(e, j)) {
+    if (i > 2 && e.WordClass == cls::Adjective && !e.PendingWord.empty() && InWords<kDegreeWords>(prev()))
+        Merge(e);
+    if (i > 2 && e.WordClass == cls::Verb && e.CurrentEntryKey == S(e, j)) {
         if (j > 2 && S(e, j - 2) == "saattaa") SetW(e, i - 2, "could");
         if (InWordsLower<" what which ">(prev())) e.PluralFlag = 1;
     }
     // "joka" read as "which" before a noun: "every" and the noun, its code still to come.
-    if (i > 2 && j > 2 && e.WordClass < 3 && e.PendingWord == "to" && prev() == "which" &&
+    if (i > 2 && j > 2 && e.WordClass < cls::Verb && e.PendingWord == "to" && prev() == "which" &&
         S(e, j - 2) == "joka") {
         SetW(e, i - 2, "every " + w());
         i -= 2;
         DropCodes(e);
     }
     // A pending possessive that already opens the previous slot.
-    if (i > 2 && e.WordClass < 3 && !e.PendingWord.empty() && InWords<kPossessives>(e.PendingWord) &&
+    if (i > 2 && e.WordClass < cls::Verb && !e.PendingWord.empty() && InWords<kPossessives>(e.PendingWord) &&
         StartsWith(prev(), e.PendingWord + " "))
         e.PendingWord.clear();
     // "vanhempaa" read as "older" after a numeral: "parents".
-    if (i > 2 && w() == "older" && LastChars(S(e, j), 3) == "paa"sv && Tag(e, i - 2) == "Nu"sv) {
+    if (i > 2 && w() == "older" && LastChars(S(e, j), 3) == "paa"sv && Tag(e, i - 2) == tag::Numeral) {
         set("parents");
-        e.WordClass = 2;
+        e.WordClass = cls::ProperNoun;
         e.PluralFlag = 1;
     }
-    if (w() == "would" && !e.HeldPhrase.empty()) return Emit(e, "88");
+    if (w() == "would" && !e.HeldPhrase.empty()) return Emit(e, code::Consumed);
     // A plural genitive after a consumed slot.
-    if (e.WordClass < 3 && LastCodeIs(e, "88") && e.PluralFlag > 0 && g() > 0) {
+    if (e.WordClass < cls::Verb && LastCodeIs(e, code::Consumed) && e.PluralFlag > 0 && g() > 0) {
         Make_Plural_Form(e);
-        SetTag(e, i, "g1");
-        return Emit(e, "01");
+        SetTag(e, i, tag::Genitive);
+        return Emit(e, code::Noun);
     }
     if (EndsWith(w(), " by")) {
-        SetTag(e, i, "pp");
-        return Emit(e, "03");
+        SetTag(e, i, tag::PastParticiple);
+        return Emit(e, code::Verb);
     }
     return Flow::GoOn;
 }

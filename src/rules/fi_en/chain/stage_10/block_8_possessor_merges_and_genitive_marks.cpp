@@ -11,6 +11,7 @@
 #include "rules/fi_en/helpers/rule_terms.h"
 #include "rules/fi_en/participles/participles.h"
 #include "rules/fi_en/word_forms/word_forms.h"
+#include "rules/vocabulary.h"
 
 #include <string>
 #include <string_view>
@@ -47,20 +48,20 @@ Flow Possessor_Merges_And_Genitive_Marks(Engine& e, Locals& v) {
     };
 
     // A preposition phrase after a word in -nsa/-nsä: that word is a genitive.
-    if (LastCodeIs(e, "01") && e.WordClass == 9 && PositionOf(w(), ' ') > 0) {
+    if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Other && PositionOf(w(), ' ') > 0) {
         v.p = PositionOf(w(), ' ');
         if (BeginsLower(S(e, j)) && HeadIn(e.EnglishCasePrepositions, w()) && after_possessive_ending())
-            SetTag(e, i - 2, "g1");
+            SetTag(e, i - 2, tag::Genitive);
     }
-    if (i > 4 && e.WordClass < 3 && e.PendingWord == "to" && EndsWith(S(e, j), "n") &&
-        TagsFrom(e, i - 4, 2) == "ptg1"sv) {
+    if (i > 4 && e.WordClass < cls::Verb && e.PendingWord == "to" && EndsWith(S(e, j), "n") &&
+        TagsFrom(e, i - 4, 2) == Seq<tag::SimplePast, tag::Genitive>) {
         ClearTag(e, i - 2);
         SetG(e, i - 2, 0);
     }
     if (StartsWith(w(), "himself") && e.Possessive == "their") set(Replace(w(), "himself", "themselves"));
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && !e.PendingWord.empty() &&
+    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && !e.PendingWord.empty() &&
         IsCasePreposition(e, e.PendingWord) && after_possessive_ending())
-        SetTag(e, i - 2, "g1");
+        SetTag(e, i - 2, tag::Genitive);
     // "antaa X anteeksi": "give forgiveness", X translated next.
     if (w() == "give" && S(e, j + 4) == "anteeksi") {
         SetS(e, j + 4, S(e, j + 2));
@@ -68,16 +69,16 @@ Flow Possessor_Merges_And_Genitive_Marks(Engine& e, Locals& v) {
         MoveOn(e, 2);
     }
     // A base-form verb after an untagged noun: its third person.
-    if (e.HeldPhrase.empty() && LastCodeIs(e, "01") && e.WordClass == 3 && e.CurrentSourceWord == S(e, j) &&
-        e.PluralFlag == 0 && e.Tense == 0 && e.PendingWord.empty() &&
-        holds([&] { return Tag(e, i - 2) == "  "sv; })) {
+    if (e.HeldPhrase.empty() && LastCodeIs(e, code::Noun) && e.WordClass == cls::Verb &&
+        e.CurrentSourceWord == S(e, j) && e.PluralFlag == 0 && e.Tense == 0 && e.PendingWord.empty() &&
+        holds([&] { return Tag(e, i - 2) == tag::None; })) {
         e.PluralFlag = 1;
         Make_Plural_Form(e);
-        return Emit(e, "03");
+        return Emit(e, code::Verb);
     }
     // A genitive after a verb, and a noun: "X's noun" in one slot, its code still to come.
-    if (CodesEndIn(e, "010301") && e.WordClass < 3 && g() == 0 && e.PendingWord.empty() &&
-        Tag(e, i - 2) == "g1"sv && separator() == " ") {
+    if (CodesEndIn(e, Seq<code::Noun, code::Verb, code::Noun>) && e.WordClass < cls::Verb && g() == 0 &&
+        e.PendingWord.empty() && Tag(e, i - 2) == tag::Genitive && separator() == " ") {
         SetW(e, i - 2, prev() + PossessorEnding(e));
         Fix_Target_Case_And_Number(e);
         e.PluralFlag = 0;
@@ -86,69 +87,76 @@ Flow Possessor_Merges_And_Genitive_Marks(Engine& e, Locals& v) {
         ClearTag(e, i);
     }
     // A genitive before an adjective with a pending word: "X's adjective", its code to come.
-    if (i > 2 && LastCodeIs(e, "01") && e.WordClass == 5 && !e.PendingWord.empty() &&
-        Tag(e, i - 2) == "g1"sv) {
+    if (i > 2 && LastCodeIs(e, code::Noun) && e.WordClass == cls::Adjective && !e.PendingWord.empty() &&
+        Tag(e, i - 2) == tag::Genitive) {
         v.a = PossessorEnding(e);
         JoinIntoPrevious(e, v.a + " ");
         DropCodes(e);
         ClearTag(e, i);
         SetG(e, i, 0);
     }
-    if (i > 2 && e.WordClass < 3 && e.PendingWord.empty() && LowerCaseIs(prev(), "in this"))
-        SetCode(e, i - 2, "88");
-    if (e.WordClass == 3 && LastChars(S(e, j), 3) == "eet"sv) e.Possessive = "their";
-    if (LastCodeIs(e, "05") && e.WordClass == 5 && holds([&] { return EndsWith(prev(), " well"); }))
+    if (i > 2 && e.WordClass < cls::Verb && e.PendingWord.empty() && LowerCaseIs(prev(), "in this"))
+        SetCode(e, i - 2, code::Consumed);
+    if (e.WordClass == cls::Verb && LastChars(S(e, j), 3) == "eet"sv) e.Possessive = "their";
+    if (LastCodeIs(e, code::Adjective) && e.WordClass == cls::Adjective &&
+        holds([&] { return EndsWith(prev(), " well"); }))
         ReplaceIn(e, i - 2, " well", " really");
     // A degree word after a verb and a class-4 word: one slot, the verb consumed.
-    if (CodesEndIn(e, "0305") && e.WordClass == 4 && InWords<" over under almost nearly different ">(prev())) {
+    if (CodesEndIn(e, Seq<code::Verb, code::Adjective>) && e.WordClass == cls::Unnamed &&
+        InWords<" over under almost nearly different ">(prev())) {
         JoinIntoPrevious(e, separator());
-        SetTagPair(e, i - 2, "  g1");
-        SetCode(e, i - 2, "88");
+        SetTagPair(e, i - 2, Seq<tag::None, tag::Genitive>);
+        SetCode(e, i - 2, code::Consumed);
         return Leave();
     }
     // "as" and a participle phrase: the participle restructuring.
-    if (CodesEndIn(e, "010301") &&
-        holds([&] { return StartsWith(W(e, i - 6), "as ") & (TagsFrom(e, i - 6, 3) == "  pp  "sv); })) {
-        SetTag(e, i - 6, "pr");
+    if (CodesEndIn(e, Seq<code::Noun, code::Verb, code::Noun>) && holds([&] {
+            return StartsWith(W(e, i - 6), "as ") &
+                   (TagsFrom(e, i - 6, 3) == Seq<tag::None, tag::PastParticiple, tag::None>);
+        })) {
+        SetTag(e, i - 6, tag::Prepositional);
         Restructure_Participle_Phrase(e, v.fired);
         if (v.fired > 0) return Leave();
     }
-    if (CodesEndIn(e, "0301") && g() > 0 && e.PluralFlag > 0 && e.WordClass < 3 && e.SubjectPlural == 0)
-        SetCode(e, i - 2, "88");
+    if (CodesEndIn(e, Seq<code::Verb, code::Noun>) && g() > 0 && e.PluralFlag > 0 &&
+        e.WordClass < cls::Verb && e.SubjectPlural == 0)
+        SetCode(e, i - 2, code::Consumed);
     // A genitive and an adjective genitive: "X's adjective".
-    if (CodesEndIn(e, "0101") && e.WordClass == 5 && g() > 0 && Tag(e, i - 2) == "g1"sv) {
+    if (CodesEndIn(e, Seq<code::Noun, code::Noun>) && e.WordClass == cls::Adjective && g() > 0 &&
+        Tag(e, i - 2) == tag::Genitive) {
         v.a = PossessorEnding(e);
         Fix_Target_Case_And_Number(e);
         JoinIntoPrevious(e, v.a + " ");
-        SetCode(e, i, "05");
+        SetCode(e, i, code::Adjective);
         return Leave();
     }
     // An untranslated lower-case word after a capitalised one: one name.
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && w() == LCase(S(e, j)) && Val(w()) == 0 && j > 2 &&
-        holds([&] { return (Tag(e, i - 2) == "  "sv) & BeginsUpper(S(e, j - 2)); })) {
+    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && w() == LCase(S(e, j)) && Val(w()) == 0 &&
+        j > 2 && holds([&] { return (Tag(e, i - 2) == tag::None) & BeginsUpper(S(e, j - 2)); })) {
         Fix_Target_Case_And_Number(e);
         JoinIntoPrevious(e, separator());
         return Leave();
     }
     // A verb after a consumed slot and a one-word genitive: its article.
-    if (CodesEndIn(e, "018801") && e.WordClass > 2 && e.SubjectPlural == 0 && G(e, i - 2) > 0 &&
-        PositionOf(prev(), ' ') == 0)
+    if (CodesEndIn(e, Seq<code::Noun, code::Consumed, code::Noun>) && e.WordClass > cls::ProperNoun &&
+        e.SubjectPlural == 0 && G(e, i - 2) > 0 && PositionOf(prev(), ' ') == 0)
         SetW(e, i - 2, "the " + prev());
-    if (LastCodeIs(e, "05") && e.WordClass < 3 && !e.PendingWord.empty() && j > 2 &&
-        holds([&] { return (Tag(e, i - 2) == "Nu"sv) & (e.PreviousEntryKey == LCase(S(e, j - 2))); }))
-        SetCode(e, i - 2, "88");
+    if (LastCodeIs(e, code::Adjective) && e.WordClass < cls::Verb && !e.PendingWord.empty() && j > 2 &&
+        holds([&] { return (Tag(e, i - 2) == tag::Numeral) & (e.PreviousEntryKey == LCase(S(e, j - 2))); }))
+        SetCode(e, i - 2, code::Consumed);
     // "capital city" and a capitalised name: one slot, its code still to come.
-    if (i > 2 && e.WordClass < 3 && !e.PendingWord.empty() && BeginsUpper(S(e, j)) &&
+    if (i > 2 && e.WordClass < cls::Verb && !e.PendingWord.empty() && BeginsUpper(S(e, j)) &&
         prev() == "capital city") {
         Fix_Target_Case_And_Number(e);
         Merge(e);
     }
-    if (LastCodeIs(e, "01") && LastChars(S(e, j), 7) == "miseksi"sv && e.PendingWord == "for") {
+    if (LastCodeIs(e, code::Noun) && LastChars(S(e, j), 7) == "miseksi"sv && e.PendingWord == "for") {
         set("for " + w());
-        e.WordClass = 81;
+        e.WordClass = cls::Phrase;
     }
     // A -minen noun after a genitive: "...ing the X" or "X's noun".
-    if (LastCodeIs(e, "01") && LastChars(S(e, j), 5) == "minen"sv && holds([&] { return G(e, i - 2) > 0; })) {
+    if (LastCodeIs(e, code::Noun) && LastChars(S(e, j), 5) == "minen"sv &&
+        holds([&] { return G(e, i - 2) > 0; })) {
         v.a = PossessorEnding(e);
         if (EndsWith(w(), "ing"))
             TakeIntoSlot(e, i - 2, w() + " the " + e.TargetWords.get(i - 2));

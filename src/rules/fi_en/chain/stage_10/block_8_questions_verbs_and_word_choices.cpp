@@ -11,6 +11,7 @@
 #include "rules/fi_en/helpers/fien_helpers.h"
 #include "rules/fi_en/helpers/rule_terms.h"
 #include "rules/fi_en/word_forms/word_forms.h"
+#include "rules/vocabulary.h"
 
 #include <string>
 #include <string_view>
@@ -48,7 +49,7 @@ Flow Questions_Verbs_And_Word_Choices(Engine& e, Locals& v) {
     const auto prev = [&]() -> const std::string& { return W(e, i - 2); };
 
     // A do-word, the current word and the held verb: one question in the do-word's slot.
-    if (LastCodeIs(e, "03") && !e.HeldPhrase.empty() && e.PendingWord.empty() && i > 2 &&
+    if (LastCodeIs(e, code::Verb) && !e.HeldPhrase.empty() && e.PendingWord.empty() && i > 2 &&
         InWordsLower<" do does did ">(prev())) {
         if (e.PluralFlag == 0 && LowerCaseIs(prev(), "do")) SetW(e, i - 2, "does");
         Fix_Target_Case_And_Number(e);
@@ -60,39 +61,41 @@ Flow Questions_Verbs_And_Word_Choices(Engine& e, Locals& v) {
         return Leave();
     }
     if (InWords<" do does did ">(w()) && !e.HeldPhrase.empty()) {
-        EmitCode(e, "03");
+        EmitCode(e, code::Verb);
         SetTag(e, i, "??");
         return Leave();
     }
     // A verb after a verb and a one-word genitive: the genitive's article.
-    if (CodesEndIn(e, "0301") && e.WordClass > 2 && e.SubjectPlural == 0 && G(e, i - 2) > 0 &&
-        PositionOf(prev(), ' ') == 0)
+    if (CodesEndIn(e, Seq<code::Verb, code::Noun>) && e.WordClass > cls::ProperNoun && e.SubjectPlural == 0 &&
+        G(e, i - 2) > 0 && PositionOf(prev(), ' ') == 0)
         SetW(e, i - 2, "the " + prev());
-    if (LastCodeIs(e, "88") && e.PreviousWordClass == 5 && e.PendingWord == e.PreviousPendingWord &&
-        e.WordClass < 3)
-        SetCode(e, i - 2, "05");
+    if (LastCodeIs(e, code::Consumed) && e.PreviousWordClass == cls::Adjective &&
+        e.PendingWord == e.PreviousPendingWord && e.WordClass < cls::Verb)
+        SetCode(e, i - 2, code::Adjective);
     // A number word after an untagged adjective number: one numeral.
-    if (LastCodeIs(e, "05") && e.WordClass == 5 && IsNumberWord(e, w()) && e.PendingWord.empty() &&
-        g() == 0 && holds([&] { return Tag(e, i - 2) == "  "sv; })) {
+    if (LastCodeIs(e, code::Adjective) && e.WordClass == cls::Adjective && IsNumberWord(e, w()) &&
+        e.PendingWord.empty() && g() == 0 && holds([&] { return Tag(e, i - 2) == tag::None; })) {
         JoinIntoPrevious(e, e.TargetWords.get(i - 1));
-        SetTag(e, i, "Nu");
+        SetTag(e, i, tag::Numeral);
         return Leave();
     }
     // A passive participle: the be-form two words back takes the perfect.
-    if (i > 4 && e.WordClass == 3 && e.Tense == 3)
+    if (i > 4 && e.WordClass == cls::Verb && e.Tense == 3)
         for (const PassivePerfect& p : kPassivePerfects)
             if (W(e, i - 4) == p.be) {
                 SetW(e, i - 4, std::string(p.perfect));
                 break;
             }
-    if (LastCodeIs(e, "95") && e.WordClass == 3 && e.Tense == 2 && i > 2 &&
+    if (LastCodeIs(e, code::Auxiliary) && e.WordClass == cls::Verb && e.Tense == 2 && i > 2 &&
         InWordsLower<" was were ">(prev()))
         SetW(e, i - 2, "had");
-    if (LastCodeIs(e, "05") && e.WordClass == 5 && EndsWith(e.CurrentEntryKey, "mpi")) EvenMoreBefore(e);
-    if (LastCodeIs(e, "05") && e.WordClass == 5 && EndsWith(S(e, j), "mmin")) EvenMoreBefore(e);
-    if (LastCodeIs(e, "01") && e.WordClass == 3 && e.PluralFlag > 0 && e.PendingWord.empty() && j > 2 &&
-        holds([&] { return SameLowerCase(prev(), S(e, j - 2)); }))
-        SetCode(e, i - 2, "88");
+    if (LastCodeIs(e, code::Adjective) && e.WordClass == cls::Adjective && EndsWith(e.CurrentEntryKey, "mpi"))
+        EvenMoreBefore(e);
+    if (LastCodeIs(e, code::Adjective) && e.WordClass == cls::Adjective && EndsWith(S(e, j), "mmin"))
+        EvenMoreBefore(e);
+    if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Verb && e.PluralFlag > 0 && e.PendingWord.empty() &&
+        j > 2 && holds([&] { return SameLowerCase(prev(), S(e, j - 2)); }))
+        SetCode(e, i - 2, code::Consumed);
     // "much", a word, and a Finnish comparative: "much bigger than" with the word after it.
     if (w() == "much" && EndsWith(S(e, j + 4), "mpi")) {
         const int word_class = e.WordClass;
@@ -102,7 +105,7 @@ Flow Questions_Verbs_And_Word_Choices(Engine& e, Locals& v) {
         int cut = 0;
         std::string ending;
         Look_Up_Word(e, cut, ending);
-        if (e.WordFound > 0 && e.WordClass != 5) {
+        if (e.WordFound > 0 && e.WordClass != cls::Adjective) {
             // Another word class: given up, and "much" stays what it was.
             i -= 1;
             e.WordFound = 0;
@@ -118,14 +121,14 @@ Flow Questions_Verbs_And_Word_Choices(Engine& e, Locals& v) {
         }
     }
     // A held verb before a verb: "held to verb".
-    if (LastCodeIs(e, "01") && e.WordClass == 3 && !e.HeldPhrase.empty() && e.Tense == 0) {
+    if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Verb && !e.HeldPhrase.empty() && e.Tense == 0) {
         set(e.HeldPhrase + " to " + w());
         e.HeldPhrase.clear();
         e.HeldVerb.clear();
-        return Emit(e, "03");
+        return Emit(e, code::Verb);
     }
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && !e.PendingWord.empty() &&
-        holds([&] { return (Tag(e, i - 2) == "g1"sv) & (G(e, i - 2) == 0); }))
+    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && !e.PendingWord.empty() &&
+        holds([&] { return (Tag(e, i - 2) == tag::Genitive) & (G(e, i - 2) == 0); }))
         SetG(e, i - 2, 1);
     // "Onko X:llä ...?" read as "is" and "on X": "does X have".
     if (i > 2 && StartsWith(w(), "on ") && S(e, e.SourceLast) == "?" && LowerCaseIs(prev(), "is")) {
@@ -134,7 +137,7 @@ Flow Questions_Verbs_And_Word_Choices(Engine& e, Locals& v) {
         if (e.PluralFlag > 0) Make_Plural_Form(e);
         if (PositionOf(w(), ' ') == 0) set("the " + w());
         set(w() + " have");
-        return Emit(e, "88");
+        return Emit(e, code::Consumed);
     }
     return Flow::GoOn;
 }

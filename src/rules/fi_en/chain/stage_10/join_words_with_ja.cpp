@@ -7,6 +7,7 @@
 #include "rules/fi_en/helpers/fien_helpers.h"
 #include "rules/fi_en/helpers/rule_terms.h"
 #include "rules/fi_en/inflection/finnish_inflection.h"
+#include "rules/vocabulary.h"
 
 #include <algorithm>
 #include <string>
@@ -34,7 +35,7 @@ void Join_Words_With_Ja(Engine& e) {
     e.SourceIndex = start;
     if (!(e.WordFound > 0)) return;
     int& i = e.TargetIndex;
-    if (PositionOf(e.TargetWords.get(i), ' ') > 0 && e.WordClass == 9) Detach_Leading_Preposition(e);
+    if (PositionOf(e.TargetWords.get(i), ' ') > 0 && e.WordClass == cls::Other) Detach_Leading_Preposition(e);
     // Y's English stands in the slot the translation left (the next one; the compound splitter
     // writes the next word slot), and joins X's slot with Y's genitive mark.
     const int y = i;

@@ -6,6 +6,7 @@
 #include "rules/fi_en/chain/stage_10/stage_10.h"
 #include "rules/fi_en/helpers/fien_helpers.h"
 #include "rules/fi_en/helpers/rule_terms.h"
+#include "rules/vocabulary.h"
 
 #include <string>
 
@@ -17,7 +18,7 @@ namespace {
 
 /// The noun tagged "pr" stands in slot `noun` and "being" right after it.
 bool BeingAfterTaggedNoun(Engine& e, int noun) {
-    return holds([&] { return (Tag(e, noun) == "pr") & (W(e, noun + 2) == "being"); });
+    return holds([&] { return (Tag(e, noun) == tag::Prepositional) & (W(e, noun + 2) == "being"); });
 }
 
 /// Slot `moved` goes in front of the tagged noun in slot `noun`; it and the "being" slot between
@@ -26,8 +27,8 @@ void MoveBeforeTaggedNoun(Engine& e, int noun, int moved) {
     AssignW(e, noun, [&] { return W(e, moved) + " " + W(e, noun); });
     SetW(e, moved, "");
     SetW(e, noun + 2, "");
-    SetCode(e, noun, "88");
-    SetCode(e, noun + 2, "88");
+    SetCode(e, noun, code::Consumed);
+    SetCode(e, noun + 2, code::Consumed);
 }
 
 /// The current noun joins the word after "being"; that slot becomes the current one, coded "01".
@@ -45,24 +46,27 @@ bool JoinAfterBeing(Engine& e) {
 void Reorder_Being_Participle(Engine& e, int& fired) {
     fired = 0;
     int& i = e.TargetIndex;
-    const auto noun_like = [&] { return e.WordClass < 3 && e.PendingWord.empty(); };
+    const auto noun_like = [&] { return e.WordClass < cls::Verb && e.PendingWord.empty(); };
 
     // The current word closes the clause: it goes in front of the tagged noun.
-    if (CodesEndIn(e, "0188") && holds([&] { return S(e, e.SourceIndex + 1) != " "; }) && BeingAfterTaggedNoun(e, i - 4)) {
+    if (CodesEndIn(e, Seq<code::Noun, code::Consumed>) &&
+        holds([&] { return S(e, e.SourceIndex + 1) != " "; }) && BeingAfterTaggedNoun(e, i - 4)) {
         MoveBeforeTaggedNoun(e, i - 4, i);
         fired = 1;
         return;
     }
     // A current noun after a noun that follows "being": the two join.
-    if (CodesEndIn(e, "018801") && noun_like() && BeingAfterTaggedNoun(e, i - 6) && JoinAfterBeing(e)) {
+    if (CodesEndIn(e, Seq<code::Noun, code::Consumed, code::Noun>) && noun_like() &&
+        BeingAfterTaggedNoun(e, i - 6) && JoinAfterBeing(e)) {
         fired = 1;
         return;
     }
     // The same after an adjective after "being": the joined slot becomes a noun.
-    if (CodesEndIn(e, "018805") && noun_like() && BeingAfterTaggedNoun(e, i - 6)) {
+    if (CodesEndIn(e, Seq<code::Noun, code::Consumed, code::Adjective>) && noun_like() &&
+        BeingAfterTaggedNoun(e, i - 6)) {
         const bool inside_clause = JoinAfterBeing(e);
         DropCodes(e);
-        EmitCode(e, "01");
+        EmitCode(e, code::Noun);
         if (inside_clause) {
             fired = 1;
             return;
@@ -70,13 +74,14 @@ void Reorder_Being_Participle(Engine& e, int& fired) {
     }
     // A verb after the noun that follows "being": the noun goes in front of the tagged noun and
     // the verb stays for the caller's rules.
-    if (CodesEndIn(e, "018801") && e.WordClass > 2 && BeingAfterTaggedNoun(e, i - 6)) {
+    if (CodesEndIn(e, Seq<code::Noun, code::Consumed, code::Noun>) && e.WordClass > cls::ProperNoun &&
+        BeingAfterTaggedNoun(e, i - 6)) {
         MoveBeforeTaggedNoun(e, i - 6, i - 2);
-        SetCode(e, i - 2, "88");
+        SetCode(e, i - 2, code::Consumed);
         return;
     }
     // The current slot has its code "01" (a join above): it goes in front of the tagged noun.
-    if (CodesEndIn(e, "018801") && BeingAfterTaggedNoun(e, i - 4)) {
+    if (CodesEndIn(e, Seq<code::Noun, code::Consumed, code::Noun>) && BeingAfterTaggedNoun(e, i - 4)) {
         MoveBeforeTaggedNoun(e, i - 4, i);
         fired = 1;
     }

@@ -11,8 +11,6 @@ namespace ombrix {
 
 namespace {
 
-using stage_10::Flow;
-
 /// The rules before the stage's yield, block by block. A later block runs only when no rule of an
 /// earlier one has ended the word, and sees every change those rules made.
 constexpr stage_10::Block kBeforeYield[] = {
@@ -30,16 +28,6 @@ constexpr stage_10::Block kAfterYield[] = {
     stage_10::Block_8_Possessor_Merges_Verbs_And_Participle_Phrases,
 };
 
-/// Runs the blocks in order; false when one of them ended the word.
-template <size_t N> bool RunBlocks(Engine& e, stage_10::Locals& v, const stage_10::Block (&blocks)[N]) {
-    for (const stage_10::Block block : blocks) {
-        const Flow flow = block(e, v);
-        clear_fault();
-        if (flow == Flow::EndsWord) return false;
-    }
-    return true;
-}
-
 } // namespace
 
 // Nothing happens before the first rule: the locals start empty, there is no reset and no saved
@@ -48,10 +36,10 @@ void Apply_FiEn_Rules_10(Engine& e) {
     if (stage_flow::Probed(e, 10)) return;
     clear_fault();
     stage_10::Locals v;
-    if (!RunBlocks(e, v, kBeforeYield)) return;
+    if (!stage_flow::RunBlocks<kBeforeYield>(e, v, 10)) return;
     // The window's events run once per word here.
     DoEvents(e);
-    if (!RunBlocks(e, v, kAfterYield)) return;
+    if (!stage_flow::RunBlocks<kAfterYield>(e, v, 10)) return;
     Apply_FiEn_Rules_11(e);
 }
 

@@ -8,6 +8,7 @@
 #include "rules/fi_en/helpers/fien_helpers.h"
 #include "rules/fi_en/helpers/rule_terms.h"
 #include "rules/fi_en/word_forms/word_forms.h"
+#include "rules/vocabulary.h"
 
 #include <string_view>
 
@@ -28,10 +29,10 @@ struct CodeAfterHighCode {
     bool fixes_plural;    ///< a plural noun is made plural first; a plural flag below 0 goes on
 };
 constexpr CodeAfterHighCode kCodesAfterHighCode[] = {
-    {false, 1, "01", "", true},
-    {true, 1, "01", "g1", true},
-    {false, 5, "05", "", false},
-    {false, 8, "88", "", false}, // an adverbial there counts as consumed
+    {false, cls::Noun, code::Noun, "", true},
+    {true, cls::Noun, code::Noun, tag::Genitive, true},
+    {false, cls::Adjective, code::Adjective, "", false},
+    {false, cls::Adverbial, code::Consumed, "", false}, // an adverbial there counts as consumed
 };
 
 /// The English possession verb for the current word's number.
@@ -76,16 +77,16 @@ Flow Run_1_Codes_Possession_Joins_And_Names(Engine& e, Locals&) {
             if (e.PluralFlag > 0) skipping([&] { Make_Plural_Form(e); });
             if (PositionOf(w(), ' ') == 0) WriteW(e, t, "the " + w());
             WriteW(e, t, w() + " have");
-            return Emit(e, "88");
+            return Emit(e, code::Consumed);
         }
     }
 
     // Possession from "on" (is) or "oli" (was) after a possessor.
-    if ((e.PendingWord == "on") & (S(e, s + 1) == " ") & (S(e, s + 2) == "on") & (e.WordClass < 3)) {
+    if ((e.PendingWord == "on") & (S(e, s + 1) == " ") & (S(e, s + 2) == "on") & (e.WordClass < cls::Verb)) {
         TakePossessionVerb(e, w(), HasOrHave(e));
         e.PendingWord.clear();
     }
-    if ((e.PendingWord == "on") & (S(e, s + 2) == "oli") & (e.WordClass < 3)) {
+    if ((e.PendingWord == "on") & (S(e, s + 2) == "oli") & (e.WordClass < cls::Verb)) {
         TakePossessionVerb(e, w(), " had");
         e.PendingWord.clear();
     }
@@ -95,41 +96,43 @@ Flow Run_1_Codes_Possession_Joins_And_Names(Engine& e, Locals&) {
 
     // An infinitive after an -ing verb. The previous slot is read without a slot test: at a
     // sentence's first word that read fails and ends the stage.
-    if ((e.Tense == 0) & (e.WordClass == 3) & (e.PreviousWordClass == 3) & e.PendingWord.empty()) {
+    if ((e.Tense == 0) & (e.WordClass == cls::Verb) & (e.PreviousWordClass == cls::Verb) &
+        e.PendingWord.empty()) {
         // then:
         if (Right(W(e, t - 2), 3) == "ing") {
             WriteW(e, t, "to " + w());
-            return Emit(e, "03");
+            return Emit(e, code::Verb);
         }
     }
 
     // An adjective joined to an and/or pair: the three words in the first one's slot.
-    if (CodesEndIn(e, "0188") & (e.WordClass == 5) & e.PendingWord.empty() & (G(e, t) == 0)) {
+    if (CodesEndIn(e, Seq<code::Noun, code::Consumed>) & (e.WordClass == cls::Adjective) &
+        e.PendingWord.empty() & (G(e, t) == 0)) {
         // then:
-        if (InWords<" and or ">(W(e, t - 2)) & (TagPair(e, t - 4) == "    "sv)) {
+        if (InWords<" and or ">(W(e, t - 2)) & (TagPair(e, t - 4) == Seq<tag::None, tag::None>)) {
             WriteW(e, t - 4, W(e, t - 4) + " " + W(e, t - 2) + W(e, t - 1) + w());
             t -= 4;
             DropCodes(e, 2);
-            EmitCode(e, "05");
+            EmitCode(e, code::Adjective);
             return Leave();
         }
     }
 
     // "in terms of" after a noun: the phrase goes in front of it, and its slot counts as consumed.
-    if (LastCodeIs(e, "01") & (w() == "in terms of")) {
+    if (LastCodeIs(e, code::Noun) & (w() == "in terms of")) {
         WriteW(e, t - 2, "in terms of " + W(e, t - 2));
         t -= 2;
-        return OverwriteCodeAndLeave(e, t, "88");
+        return OverwriteCodeAndLeave(e, t, code::Consumed);
     }
 
     // A noun after a word whose pending word was "as": the previous tag goes.
-    if (LastCodeIs(e, "01") & (e.PreviousPendingWord == "as")) {
+    if (LastCodeIs(e, code::Noun) & (e.PreviousPendingWord == "as")) {
         // then:
-        if (Tag(e, t - 2) == "pr"sv) ClearTag(e, t - 2);
+        if (Tag(e, t - 2) == tag::Prepositional) ClearTag(e, t - 2);
     }
 
     // A stray " by" after an adjective.
-    if ((Right(w(), 3) == " by") & LastCodeIs(e, "05")) WriteW(e, t, ReplaceWords(w(), " by", ""));
+    if ((Right(w(), 3) == " by") & LastCodeIs(e, code::Adjective)) WriteW(e, t, ReplaceWords(w(), " by", ""));
 
     // A next word that begins with a dash: the dash goes into the separator before it.
     if (Left(S(e, s + 2), 1) == "-") {
@@ -138,9 +141,9 @@ Flow Run_1_Codes_Possession_Joins_And_Names(Engine& e, Locals&) {
     }
 
     // A genitive noun joined to an and/or pair whose first word is a genitive.
-    if (CodesEndIn(e, "0188") & (e.WordClass < 3) & (G(e, t) > 0)) {
+    if (CodesEndIn(e, Seq<code::Noun, code::Consumed>) & (e.WordClass < cls::Verb) & (G(e, t) > 0)) {
         // then:
-        if (InWords<" and or ">(W(e, t - 2)) & (TagPair(e, t - 4) == "g1  "sv)) {
+        if (InWords<" and or ">(W(e, t - 2)) & (TagPair(e, t - 4) == Seq<tag::Genitive, tag::None>)) {
             skipping([&] { Fix_Target_Case_And_Number(e); });
             WriteW(e, t - 4, W(e, t - 4) + " " + W(e, t - 2) + W(e, t - 1) + w());
             t -= 4;
@@ -150,46 +153,46 @@ Flow Run_1_Codes_Possession_Joins_And_Names(Engine& e, Locals&) {
     }
 
     // A capitalised genitive after a verb: a name, and the verb counts as consumed.
-    if (LastCodeIs(e, "03") & (e.WordClass < 3) & (G(e, t) > 0) & BeginsUpper(S(e, s))) {
+    if (LastCodeIs(e, code::Verb) & (e.WordClass < cls::Verb) & (G(e, t) > 0) & BeginsUpper(S(e, s))) {
         skipping([&] { Fix_Target_Case_And_Number(e); });
-        EmitCode(e, "01");
-        SetCode(e, t - 2, "88");
-        return TagAndLeave(e, "g1");
+        EmitCode(e, code::Noun);
+        SetCode(e, t - 2, code::Consumed);
+        return TagAndLeave(e, tag::Genitive);
     }
 
     // A word followed by a mark goes in front of the preposition phrase before it.
-    if (LastCodeIs(e, "01") & e.PendingWord.empty() & (e.WordClass < 3) & (G(e, t) == 0) &
+    if (LastCodeIs(e, code::Noun) & e.PendingWord.empty() & (e.WordClass < cls::Verb) & (G(e, t) == 0) &
         (S(e, s + 1) != " ")) {
         // then:
-        if (Tag(e, t - 2) == "pr"sv) {
+        if (Tag(e, t - 2) == tag::Prepositional) {
             skipping([&] { Fix_Target_Case_And_Number(e); });
             std::string phrase = W(e, t - 2);
             Lower(phrase, 1);
             WriteW(e, t - 2, w() + " " + phrase);
             t -= 2;
-            return TagAndLeave(e, "  ");
+            return TagAndLeave(e, tag::None);
         }
     }
 
     // A genitive noun joined to the genitive modifier before it.
-    if (CodesEndIn(e, "0105") & (e.WordClass < 3) & (G(e, t) > 0)) {
+    if (CodesEndIn(e, Seq<code::Noun, code::Adjective>) & (e.WordClass < cls::Verb) & (G(e, t) > 0)) {
         // then:
-        if (Tag(e, t - 2) == "g1"sv) {
+        if (Tag(e, t - 2) == tag::Genitive) {
             WriteW(e, t - 2, W(e, t - 2) + W(e, t - 1) + w());
             t -= 2;
-            return OverwriteCodeAndLeave(e, t, "01");
+            return OverwriteCodeAndLeave(e, t, code::Noun);
         }
     }
 
     // A phrase of several words after a genitive, before a capitalised word: a name.
-    if (LastCodeIs(e, "01") & (e.WordClass < 3) & (G(e, t) == 0) & e.PendingWord.empty() &
+    if (LastCodeIs(e, code::Noun) & (e.WordClass < cls::Verb) & (G(e, t) == 0) & e.PendingWord.empty() &
         (PositionOf(w(), ' ') > 0) & BeginsUpper(S(e, s + 2))) {
         // then:
-        if (Tag(e, t - 2) == "g1"sv) skipping([&] { Handle_Proper_Name(e); });
+        if (Tag(e, t - 2) == tag::Genitive) skipping([&] { Handle_Proper_Name(e); });
     }
 
     // A number word joined to the number before it; the joined word is coded later.
-    if (IsNumberWord(e, w()) & LastCodeIs(e, "05")) {
+    if (IsNumberWord(e, w()) & LastCodeIs(e, code::Adjective)) {
         // then:
         if (Val(S(e, s - 2)) > 0) {
             WriteW(e, t - 2, W(e, t - 2) + W(e, t - 1) + w());
@@ -199,21 +202,21 @@ Flow Run_1_Codes_Possession_Joins_And_Names(Engine& e, Locals&) {
     }
 
     // "along with" after a genitive: "according to", a preposition phrase.
-    if (LastCodeIs(e, "01") & (w() == "along with")) {
+    if (LastCodeIs(e, code::Noun) & (w() == "along with")) {
         // then:
         if (G(e, t - 2) > 0) {
             WriteW(e, t, "according to");
-            e.WordClass = 81;
+            e.WordClass = cls::Phrase;
         }
     }
 
     // A noun after a word whose pending word was "as": the previous tag goes.
-    if (LastCodeIs(e, "01") & e.PendingWord.empty() & (e.WordClass < 3) & (G(e, t) == 0) &
+    if (LastCodeIs(e, code::Noun) & e.PendingWord.empty() & (e.WordClass < cls::Verb) & (G(e, t) == 0) &
         (e.PreviousPendingWord == "as"))
         ClearTag(e, t - 2);
 
     // A word after a " -" separator joined to the word before; the joined slot takes its mark.
-    if (LastCodeIs(e, "01") & (e.WordClass < 3)) {
+    if (LastCodeIs(e, code::Noun) & (e.WordClass < cls::Verb)) {
         // then:
         if (S(e, s - 1) == " -") {
             WriteW(e, t - 2, W(e, t - 2) + W(e, t - 1) + w());
@@ -224,10 +227,11 @@ Flow Run_1_Codes_Possession_Joins_And_Names(Engine& e, Locals&) {
     }
 
     // A verb after a noun in -uus/-yys.
-    if (LastCodeIs(e, "01") & (e.WordClass == 3) & (e.Tense == 0) & (e.CurrentSourceWord == S(e, s)) &
-        e.PendingWord.empty()) {
+    if (LastCodeIs(e, code::Noun) & (e.WordClass == cls::Verb) & (e.Tense == 0) &
+        (e.CurrentSourceWord == S(e, s)) & e.PendingWord.empty()) {
         // then:
-        if (InWords<" uus yys ">(Right(e.PreviousEntryKey, 3)) & e.HeldPhrase.empty()) return Emit(e, "03");
+        if (InWords<" uus yys ">(Right(e.PreviousEntryKey, 3)) & e.HeldPhrase.empty())
+            return Emit(e, code::Verb);
     }
 
     // A title noun before a capitalised word goes to the name handling. The target word is
@@ -236,7 +240,7 @@ Flow Run_1_Codes_Possession_Joins_And_Names(Engine& e, Locals&) {
     if (title & BeginsUpper(S(e, s + 2))) skipping([&] { Handle_Proper_Name(e); });
 
     // A form of "be" is an auxiliary for the rules after this one.
-    if (InWordsLower<" is are am was were ">(w())) e.WordClass = 95;
+    if (InWordsLower<" is are am was were ">(w())) e.WordClass = cls::Auxiliary;
     return Flow::GoOn;
 }
 

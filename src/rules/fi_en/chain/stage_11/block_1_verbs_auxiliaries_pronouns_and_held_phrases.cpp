@@ -9,6 +9,7 @@
 #include "rules/fi_en/helpers/rule_terms.h"
 #include "rules/fi_en/inflection/finnish_inflection.h"
 #include "rules/fi_en/word_forms/word_forms.h"
+#include "rules/vocabulary.h"
 
 #include <string_view>
 
@@ -47,10 +48,12 @@ Flow Run_1_Verbs_Auxiliaries_Pronouns_And_Held_Phrases(Engine& e, Locals& v) {
     const auto w = [&]() -> const std::string& { return W(e, t); };
 
     // A verb in its base form after "now", "many" or "some".
-    const auto base_verb = [&] { return (e.WordClass == 3) & (t > 2) & (e.CurrentEntryKey == LCase(S(e, s))); };
+    const auto base_verb = [&] {
+        return (e.WordClass == cls::Verb) & (t > 2) & (e.CurrentEntryKey == LCase(S(e, s)));
+    };
     if (base_verb()) {
         // then:
-        if (InWordsLower<" now many some ">(W(e, t - 2))) return Emit(e, "03");
+        if (InWordsLower<" now many some ">(W(e, t - 2))) return Emit(e, code::Verb);
     }
     if (base_verb()) {
         // then:
@@ -61,25 +64,25 @@ Flow Run_1_Verbs_Auxiliaries_Pronouns_And_Held_Phrases(Engine& e, Locals& v) {
     }
 
     // The Finnish "se" after a form of "be" is the article.
-    if (LastCodeIs(e, "95") & (S(e, s) == "se") & (w() == "it")) {
+    if (LastCodeIs(e, code::Auxiliary) & (S(e, s) == "se") & (w() == "it")) {
         // then:
         if (InWords<kBeForms>(W(e, t - 2))) {
             WriteW(e, t, "the");
-            e.WordClass = 8;
+            e.WordClass = cls::Adverbial;
         }
     }
 
     // A question opened by "Does" about a plural subject.
-    if ((W(e, 1) == "Does") & (e.PluralFlag > 0) & (e.WordClass < 3) & (t == 5)) WriteW(e, 1, "Do");
+    if ((W(e, 1) == "Does") & (e.PluralFlag > 0) & (e.WordClass < cls::Verb) & (t == 5)) WriteW(e, 1, "Do");
     if ((Left(w(), 7) == "become ") & (e.PendingWord == "to be")) e.PendingWord = "to have";
     if ((e.PendingWord == "from") & (t > 2)) {
         // then:
         if (W(e, t - 2) == "from here") WriteW(e, t - 2, "from this");
     }
-    if (InWords<kModals>(w()) & e.PendingWord.empty()) e.WordClass = 95;
+    if (InWords<kModals>(w()) & e.PendingWord.empty()) e.WordClass = cls::Auxiliary;
 
     // The Finnish "sitä" before a verb: the verb takes the pronoun's slot; it is coded later.
-    if (LastCodeIs(e, "29") & (e.WordClass == 3)) {
+    if (LastCodeIs(e, code::Pronoun) & (e.WordClass == cls::Verb)) {
         // then:
         if (S(e, s - 2) == "sit\xE4") {
             WriteW(e, t - 2, w() + " ");
@@ -89,21 +92,22 @@ Flow Run_1_Verbs_Auxiliaries_Pronouns_And_Held_Phrases(Engine& e, Locals& v) {
     }
 
     // Two nouns before a word with a pending word: the first counts as consumed.
-    if (CodesEndIn(e, "0101") & !e.PendingWord.empty()) SetCode(e, t - 4, "88");
+    if (CodesEndIn(e, Seq<code::Noun, code::Noun>) & !e.PendingWord.empty())
+        SetCode(e, t - 4, code::Consumed);
 
     // "thousands of" before "is": a plural number phrase.
     if ((w() == "is") & (t > 2)) {
         // then:
         if (Right(W(e, t - 2), 12) == "thousands of") {
             WriteW(e, t - 2, ReplaceWords(W(e, t - 2), " of", ""));
-            SetTag(e, t - 2, "Nu");
+            SetTag(e, t - 2, tag::Numeral);
             WriteW(e, t, "are");
             e.Possessive = "their";
         }
     }
 
     // A past question: the opening auxiliary becomes "did", and the verb stays in its base form.
-    if ((S(e, s + 1) == "?") & e.PendingWord.empty() & (e.Tense > 0) & (e.WordClass == 3)) {
+    if ((S(e, s + 1) == "?") & e.PendingWord.empty() & (e.Tense > 0) & (e.WordClass == cls::Verb)) {
         for (const PastQuestionAuxiliary& aux : kPastQuestionAuxiliaries) {
             if (Right(W(e, 1), Len(aux.present)) == aux.present) {
                 WriteW(e, 1, ReplaceWords(W(e, 1), aux.present, aux.past));
@@ -113,47 +117,51 @@ Flow Run_1_Verbs_Auxiliaries_Pronouns_And_Held_Phrases(Engine& e, Locals& v) {
     }
 
     // A held phrase goes after the noun before a word with a pending word.
-    if (LastCodeIs(e, "01") & (e.WordClass < 3) & !e.PendingWord.empty() & !e.HeldPhrase.empty()) {
+    if (LastCodeIs(e, code::Noun) & (e.WordClass < cls::Verb) & !e.PendingWord.empty() &
+        !e.HeldPhrase.empty()) {
         WriteW(e, t - 2, W(e, t - 2) + " " + e.HeldPhrase);
         e.HeldPhrase.clear();
         e.HeldVerb.clear();
     }
 
     // A verb in its base form after a noun: progressive ("is running").
-    if (LastCodeIs(e, "01") & (e.CurrentEntryKey == LCase(S(e, s))) & (t > 3) & (e.WordClass == 3)) {
+    if (LastCodeIs(e, code::Noun) & (e.CurrentEntryKey == LCase(S(e, s))) & (t > 3) &
+        (e.WordClass == cls::Verb)) {
         // then:
-        if ((W(e, t - 3) != " ") & (Tag(e, t - 2) == "  "sv)) {
+        if ((W(e, t - 3) != " ") & (Tag(e, t - 2) == tag::None)) {
             e.IngFlag = 1;
             skipping([&] { Make_Ing_Form(e); });
             WriteW(e, t, (e.SubjectPlural > 0 ? "are "s : "is "s) + w());
-            return Emit(e, "03");
+            return Emit(e, code::Verb);
         }
     }
 
     // A noun after a mark: the noun before the mark counts as consumed.
-    if (LastCodeIs(e, "01") & e.PendingWord.empty() & (e.WordClass < 3) & (G(e, t) == 0)) {
+    if (LastCodeIs(e, code::Noun) & e.PendingWord.empty() & (e.WordClass < cls::Verb) & (G(e, t) == 0)) {
         // then:
-        if (W(e, t - 1) != " ") SetCode(e, t - 2, "88");
+        if (W(e, t - 1) != " ") SetCode(e, t - 2, code::Consumed);
     }
 
     // A perfect after "are": "have" and the participle.
-    if (LastCodeIs(e, "95") & (e.WordClass == 3) & (e.Tense == 2) & e.PendingWord.empty() & (G(e, t) == 0)) {
+    if (LastCodeIs(e, code::Auxiliary) & (e.WordClass == cls::Verb) & (e.Tense == 2) & e.PendingWord.empty() &
+        (G(e, t) == 0)) {
         // then:
         if (W(e, t - 2) == "are") {
             WriteW(e, t - 2, "have");
             skipping([&] { Make_Past_Form(e); });
-            return EmitTagged(e, "03", "pp");
+            return EmitTagged(e, code::Verb, tag::PastParticiple);
         }
     }
 
     // An infinitive after an auxiliary and a noun.
-    if (CodesEndIn(e, "9501") & (e.WordClass == 3) & (e.Tense == 0) & e.PendingWord.empty() & (G(e, t) == 0)) {
+    if (CodesEndIn(e, Seq<code::Auxiliary, code::Noun>) & (e.WordClass == cls::Verb) & (e.Tense == 0) &
+        e.PendingWord.empty() & (G(e, t) == 0)) {
         WriteW(e, t, "to " + w());
-        return Emit(e, "03");
+        return Emit(e, code::Verb);
     }
 
     // "couple" before a noun: "couple of", and the noun is plural.
-    if (LastCodeIs(e, "05") & (e.WordClass < 3) & e.PendingWord.empty() & (G(e, t) == 0)) {
+    if (LastCodeIs(e, code::Adjective) & (e.WordClass < cls::Verb) & e.PendingWord.empty() & (G(e, t) == 0)) {
         // then:
         if (LowerCaseIs(W(e, t - 2), "couple")) {
             WriteW(e, t - 2, "couple of");
@@ -164,17 +172,17 @@ Flow Run_1_Verbs_Auxiliaries_Pronouns_And_Held_Phrases(Engine& e, Locals& v) {
     // A verb or noun after a word whose pending word was no case preposition: the previous
     // tag goes.
     for (const bool verb : {true, false}) {
-        if (LastCodeIs(e, "01") & (e.Tense == 0) & e.PendingWord.empty() & !e.PreviousPendingWord.empty() &
-            (verb ? e.WordClass == 3 : e.WordClass < 3)) {
+        if (LastCodeIs(e, code::Noun) & (e.Tense == 0) & e.PendingWord.empty() &
+            !e.PreviousPendingWord.empty() & (verb ? e.WordClass == cls::Verb : e.WordClass < cls::Verb)) {
             // then:
             if (!IsCasePreposition(e, e.PreviousPendingWord)) ClearTag(e, t - 2);
         }
     }
 
     // The genitive of a -minen noun joined to the genitive before it.
-    if (LastCodeIs(e, "01") & (e.WordClass < 3) & (Right(S(e, s), 5) == "misen")) {
+    if (LastCodeIs(e, code::Noun) & (e.WordClass < cls::Verb) & (Right(S(e, s), 5) == "misen")) {
         // then:
-        if (Tag(e, t - 2) == "g1"sv) {
+        if (Tag(e, t - 2) == tag::Genitive) {
             WriteW(e, t - 2, W(e, t - 2) + (e.SubjectPlural == 0 ? "'s " : "' ") + w());
             t -= 2;
             return Leave();
@@ -183,7 +191,7 @@ Flow Run_1_Verbs_Auxiliaries_Pronouns_And_Held_Phrases(Engine& e, Locals& v) {
 
     // A word joined across a " -" separator: the next Finnish word is translated into the slot
     // after this one and joined to it.
-    if ((e.CurrentEntryKey == LCase(S(e, s))) & (e.WordClass < 3) & (S(e, s + 1) == " -")) {
+    if ((e.CurrentEntryKey == LCase(S(e, s))) & (e.WordClass < cls::Verb) & (S(e, s + 1) == " -")) {
         e.LookupKey = LCase(S(e, s + 2));
         int cut = 0;
         std::string ending;
@@ -199,8 +207,9 @@ Flow Run_1_Verbs_Auxiliaries_Pronouns_And_Held_Phrases(Engine& e, Locals& v) {
     }
 
     // Plural adjectives in -laiset/-läiset are nouns.
-    if (InWords<" laiset l\xE4iset ">(Right(S(e, s), 6)) & (e.PluralFlag > 0) & (e.WordClass == 5)) {
-        e.WordClass = 1;
+    if (InWords<" laiset l\xE4iset ">(Right(S(e, s), 6)) & (e.PluralFlag > 0) &
+        (e.WordClass == cls::Adjective)) {
+        e.WordClass = cls::Noun;
         e.LookupClass = 1;
     }
 
@@ -210,13 +219,13 @@ Flow Run_1_Verbs_Auxiliaries_Pronouns_And_Held_Phrases(Engine& e, Locals& v) {
         // then:
         if (LowerCaseIs(Left(W(e, t - 2), 5), "from ")) {
             WriteW(e, t, "to those travelling");
-            e.WordClass = 81;
-            SetCode(e, t - 2, "01");
+            e.WordClass = cls::Phrase;
+            SetCode(e, t - 2, code::Noun);
         }
     }
 
     // A passive after "still": the perfect auxiliary.
-    if ((e.Tense == 3) & (e.WordClass == 3) & (t > 4)) {
+    if ((e.Tense == 3) & (e.WordClass == cls::Verb) & (t > 4)) {
         for (const PerfectStill& still : kPerfectStill)
             if (W(e, t - 4) == still.present) WriteW(e, t - 4, std::string(still.perfect));
     }
@@ -228,22 +237,22 @@ Flow Run_1_Verbs_Auxiliaries_Pronouns_And_Held_Phrases(Engine& e, Locals& v) {
     if (v.PossessiveSeen > 0) skipping([&] { Match_Possessive_Pronoun(e); });
 
     // A number word joined to the number before it, tagged as a numeral; the slot keeps "05".
-    if (LastCodeIs(e, "05") & e.PendingWord.empty() & (G(e, t) == 0) & IsNumberWord(e, w())) {
+    if (LastCodeIs(e, code::Adjective) & e.PendingWord.empty() & (G(e, t) == 0) & IsNumberWord(e, w())) {
         // then:
-        if ((Val(S(e, s - 2)) > 0) & (Tag(e, t - 2) == "  "sv)) {
+        if ((Val(S(e, s - 2)) > 0) & (Tag(e, t - 2) == tag::None)) {
             WriteW(e, t - 2, W(e, t - 2) + W(e, t - 1) + w());
             t -= 2;
-            return TagAndLeave(e, "Nu");
+            return TagAndLeave(e, tag::Numeral);
         }
     }
 
     // A past participle with "by" after a genitive: an adjective.
-    if (LastCodeIs(e, "01") & (e.WordClass == 3) & (e.Tense == 2) & (Right(w(), 3) == " by")) {
+    if (LastCodeIs(e, code::Noun) & (e.WordClass == cls::Verb) & (e.Tense == 2) & (Right(w(), 3) == " by")) {
         // then:
         if (G(e, t - 2) > 0) {
             WriteW(e, t, ReplaceWords(w(), " by", ""));
             skipping([&] { Make_Past_Form(e); });
-            e.WordClass = 5;
+            e.WordClass = cls::Adjective;
             e.Tense = 0;
         }
     }

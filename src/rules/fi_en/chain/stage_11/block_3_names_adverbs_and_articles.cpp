@@ -12,6 +12,7 @@
 #include "rules/fi_en/helpers/proper_name_words.h"
 #include "rules/fi_en/helpers/rule_terms.h"
 #include "rules/fi_en/word_forms/word_forms.h"
+#include "rules/vocabulary.h"
 
 #include <string>
 #include <string_view>
@@ -42,7 +43,7 @@ Flow Run_3_Names_Adverbs_And_Articles(Engine& e, Locals& v) {
 
     // An adjective first and "ei ole" before the sentence's end: "there is no ..."; the two
     // Finnish words are used up.
-    if (t == 1 && last > 3 && e.WordClass == 5 && G(e, t) == 0 && e.PendingWord.empty()) {
+    if (t == 1 && last > 3 && e.WordClass == cls::Adjective && G(e, t) == 0 && e.PendingWord.empty()) {
         // nested
         if ((S(e, last - 3) == "ei") & (S(e, last - 1) == "ole") & (last > 4)) {
             WriteW(e, t, "there is no " + w());
@@ -51,27 +52,27 @@ Flow Run_3_Names_Adverbs_And_Articles(Engine& e, Locals& v) {
         }
     }
     // An adjective after a number of years: the years' slot is consumed.
-    if (t > 2 && e.WordClass == 5) {
+    if (t > 2 && e.WordClass == cls::Adjective) {
         // nested
-        if (Right(W(e, t - 2), 5) == "years") SetCode(e, t - 2, "88");
+        if (Right(W(e, t - 2), 5) == "years") SetCode(e, t - 2, code::Consumed);
     }
     // A capitalised noun before a capitalised word that is no number: a possible name.
-    if (t > 2 && e.WordClass < 3 && BeginsUpper(S(e, s)) && BeginsUpper(S(e, s + 2)) &&
+    if (t > 2 && e.WordClass < cls::Verb && BeginsUpper(S(e, s)) && BeginsUpper(S(e, s + 2)) &&
         Val(S(e, s + 2)) == 0) {
         skipping([&] { Handle_Proper_Name(e); });
         // nested
-        if (t == 1 && e.WordClass == 8) return EndWithCode(v, "88");
+        if (t == 1 && e.WordClass == cls::Adverbial) return EndWithCode(v, code::Consumed);
     }
     // "to be ..." after a "to ..." noun phrase: a comma between them.
-    if (StartsWith(w(), "to be "sv) && LastCodeIs(e, "01")) {
+    if (StartsWith(w(), "to be "sv) && LastCodeIs(e, code::Noun)) {
         // nested
         if (Left(W(e, t - 2), 3) == "to ") {
             WriteW(e, t - 1, ", ");
-            return EndWithCode(v, "88");
+            return EndWithCode(v, code::Consumed);
         }
     }
     // A month or day name in the genitive before a day number takes the number.
-    if (e.WordClass < 3 && G(e, t) > 0 && Val(S(e, s + 2)) > 0) {
+    if (e.WordClass < cls::Verb && G(e, t) > 0 && Val(S(e, s + 2)) > 0) {
         // nested
         if (IsMonthOrDayName(e, w())) {
             WriteW(e, t, w() + " " + S(e, s + 2));
@@ -86,29 +87,29 @@ Flow Run_3_Names_Adverbs_And_Articles(Engine& e, Locals& v) {
     // "vanhemmasta" after a number: "of parents".
     if (t > 2 && S(e, s) == "vanhemmasta" && w() == "older") {
         // nested
-        if (Tag(e, t - 2) == "Nu"sv) {
+        if (Tag(e, t - 2) == tag::Numeral) {
             WriteW(e, t, "of parents");
-            return EndWithCode(v, "88");
+            return EndWithCode(v, code::Consumed);
         }
     }
     // "person" inside a noun phrase is dropped.
-    if (e.WordClass < 3 && InStr(w(), " person ") > 0) WriteW(e, t, Replace(w(), " person ", " "));
+    if (e.WordClass < cls::Verb && InStr(w(), " person ") > 0) WriteW(e, t, Replace(w(), " person ", " "));
     // A -massa / -mässä verb after a noun: "is" / "are" and the -ing form.
-    if (LastCodeIs(e, "01") && e.WordClass == 3 && e.IngFlag > 0 &&
+    if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Verb && e.IngFlag > 0 &&
         InWords<" massa m\xE4ss\xE4 ">(Right(S(e, s), 5))) {
         skipping([&] { Make_Ing_Form(e); });
         v.WorkText = e.SubjectPlural == 0 ? "is " : "are ";
         if (InWordsLower<" women ">(W(e, t - 2))) v.WorkText = "are ";
         WriteW(e, t, v.WorkText + w());
-        return EndWithCode(v, "88");
+        return EndWithCode(v, code::Consumed);
     }
     // A perfect verb: the negated auxiliary four slots back becomes the perfect one.
-    if (t > 4 && e.WordClass == 3 && e.Tense == 2) {
+    if (t > 4 && e.WordClass == cls::Verb && e.Tense == 2) {
         for (const SlotRewrite& r : kPerfectNegations)
             if (W(e, t - 4) == r.from) WriteW(e, t - 4, std::string(r.to));
     }
     // A case preposition or "with" heading a several-word slot: a possession clause.
-    if (e.WordClass == 9 && PositionOf(w(), ' ') > 0 && Left(w(), 6) != "to be ") {
+    if (e.WordClass == cls::Other && PositionOf(w(), ' ') > 0 && Left(w(), 6) != "to be ") {
         const std::string head = FirstWord(w());
         if (IsCasePreposition(e, head) || StartsWith(w(), "with "sv))
             skipping([&] { Build_Possession_Clause(e, v.FiredFlag); });
@@ -116,31 +117,31 @@ Flow Run_3_Names_Adverbs_And_Articles(Engine& e, Locals& v) {
         if (v.FiredFlag > 0) return Leave();
     }
     // "to be safe" after a genitive noun: a multi-word preposition.
-    if (LastCodeIs(e, "01") && w() == "to be safe") {
+    if (LastCodeIs(e, code::Noun) && w() == "to be safe") {
         // nested
         if (G(e, t - 2) > 0) {
             WriteW(e, t, "for the safety of");
-            e.WordClass = 81;
+            e.WordClass = cls::Phrase;
         }
     }
-    if (w() == "can be" && e.PendingWord.empty()) e.WordClass = 95;
+    if (w() == "can be" && e.PendingWord.empty()) e.WordClass = cls::Auxiliary;
     // A multi-word preposition goes before the noun it governs; the preposition phrase before
     // that noun follows it.
-    if (CodesEndIn(e, "0101") && e.WordClass == 81) {
+    if (CodesEndIn(e, Seq<code::Noun, code::Noun>) && e.WordClass == cls::Phrase) {
         // nested
-        if (TagPair(e, t - 4) == "pr  "sv) {
+        if (TagPair(e, t - 4) == Seq<tag::Prepositional, tag::None>) {
             v.Joint = BeginsUpper(W(e, t - 2)) ? " " : " the ";
             WriteW(e, t - 4, w() + v.Joint + W(e, t - 2) + " " + W(e, t - 4));
             t -= 4;
-            e.ClassCodes = Left(e.ClassCodes, Len(e.ClassCodes) - 4) + "88";
-            SetTagPair(e, t, "    ");
+            e.ClassCodes = Left(e.ClassCodes, Len(e.ClassCodes) - 4) + std::string(code::Consumed);
+            SetTagPair(e, t, Seq<tag::None, tag::None>);
             return Leave();
         }
     }
     // A noun after a preposition phrase with a mark between them: the phrase's tag goes.
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && e.PendingWord.empty()) {
+    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && e.PendingWord.empty()) {
         // nested
-        if ((Tag(e, t - 2) == "pr"sv) & (W(e, t - 1) != " ")) ClearTag(e, t - 2);
+        if ((Tag(e, t - 2) == tag::Prepositional) & (W(e, t - 1) != " ")) ClearTag(e, t - 2);
     }
     if (w() == word_stage::kFemaleNameNoun && t == 1) WriteW(e, t, "wind");
     // The surname in lower case is the common noun.
@@ -148,62 +149,64 @@ Flow Run_3_Names_Adverbs_And_Articles(Engine& e, Locals& v) {
         WriteW(e, t, std::string(proper_names::kOrphanName.english));
     if (Right(w(), 6) == "mother") e.Possessive = "her";
     if (Right(w(), 5) == " wife") e.Possessive = "her";
-    if (LastCodeIs(e, "01") && e.WordClass == 3 && e.SubjectPlural > 0 && e.PendingWord == "was")
+    if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Verb && e.SubjectPlural > 0 &&
+        e.PendingWord == "was")
         e.PendingWord = "were";
     // The surname typed with a capital stays a name.
     if (Left(S(e, s), 1) == "O" && w() == proper_names::kOrphanName.english)
         WriteW(e, t, std::string(proper_names::kOrphanName.name));
     // "kukaan" after a negated verb: "nobody".
-    if (LastCodeIs(e, "78") && e.WordClass == 3 && S(e, s + 2) == "kukaan") {
+    if (LastCodeIs(e, code::Negation) && e.WordClass == cls::Verb && S(e, s + 2) == "kukaan") {
         WriteW(e, t - 2, "nobody");
         MoveOn(e, 2);
-        SetCode(e, t - 2, "01");
+        SetCode(e, t - 2, code::Noun);
     }
     // "into consideration" after a genitive: a multi-word preposition.
-    if (LastCodeIs(e, "01") && w() == "into consideration") {
+    if (LastCodeIs(e, code::Noun) && w() == "into consideration") {
         // nested
-        if (Tag(e, t - 2) == "g1"sv) {
+        if (Tag(e, t - 2) == tag::Genitive) {
             WriteW(e, t, "in the opinion of");
-            e.WordClass = 81;
+            e.WordClass = cls::Phrase;
         }
     }
     // Two untagged adjectives: one slot.
-    if (LastCodeIs(e, "05") && e.WordClass == 5 && e.PendingWord.empty() && G(e, t) == 0) {
+    if (LastCodeIs(e, code::Adjective) && e.WordClass == cls::Adjective && e.PendingWord.empty() &&
+        G(e, t) == 0) {
         // nested
-        if (Tag(e, t - 2) == "  "sv) {
+        if (Tag(e, t - 2) == tag::None) {
             WriteW(e, t - 2, W(e, t - 2) + W(e, t - 1) + w());
             t -= 2;
             return Leave();
         }
     }
     // A noun after a preposition phrase that ends a clause: the phrase is consumed.
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && e.PendingWord.empty() && G(e, t) == 0) {
+    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && e.PendingWord.empty() && G(e, t) == 0) {
         // nested
-        if ((Tag(e, t - 2) == "pr"sv) & (Trim(S(e, s - 1)) != "")) {
-            SetCode(e, t - 2, "88");
+        if ((Tag(e, t - 2) == tag::Prepositional) & (Trim(S(e, s - 1)) != "")) {
+            SetCode(e, t - 2, code::Consumed);
             ClearTag(e, t - 2);
         }
     }
     // "paikkaa" after an untagged noun: the verb "patch up".
-    if (LastCodeIs(e, "01") && S(e, s) == "paikkaa" && w() == "place") {
+    if (LastCodeIs(e, code::Noun) && S(e, s) == "paikkaa" && w() == "place") {
         // nested
-        if (Tag(e, t - 2) == "  "sv) {
+        if (Tag(e, t - 2) == tag::None) {
             WriteW(e, t, "patch up");
-            e.WordClass = 3;
+            e.WordClass = cls::Verb;
             e.PluralFlag = 1;
         }
     }
     // A base-form verb after an adjective from a -sti adverb.
-    if (LastCodeIs(e, "05") && e.WordClass == 3 && S(e, s) == e.CurrentEntryKey) {
+    if (LastCodeIs(e, code::Adjective) && e.WordClass == cls::Verb && S(e, s) == e.CurrentEntryKey) {
         // nested
-        if (Right(S(e, s - 2), 3) == "sti") return EndWithCode(v, "03");
+        if (Right(S(e, s - 2), 3) == "sti") return EndWithCode(v, code::Verb);
     }
     // A genitive noun after an auxiliary and an adjective.
-    if (CodesEndIn(e, "9505") && e.WordClass < 3 && G(e, t) > 0) {
+    if (CodesEndIn(e, Seq<code::Auxiliary, code::Adjective>) && e.WordClass < cls::Verb && G(e, t) > 0) {
         // nested
-        if ((G(e, t - 2) == 0) & (Tag(e, t - 2) != "g1"sv)) {
+        if ((G(e, t - 2) == 0) & (Tag(e, t - 2) != tag::Genitive)) {
             skipping([&] { Fix_Target_Case_And_Number(e); });
-            return EndWithCode(v, "01");
+            return EndWithCode(v, code::Noun);
         }
     }
     // A pending "to be" after a "to be ..." slot: the word joins it.
@@ -217,35 +220,35 @@ Flow Run_3_Names_Adverbs_And_Articles(Engine& e, Locals& v) {
         }
     }
     // A passive participle after "... am": "... have been".
-    if (t > 2 && e.WordClass == 3 && e.Tense == 3 && Left(w(), 3) != "be ") {
+    if (t > 2 && e.WordClass == cls::Verb && e.Tense == 3 && Left(w(), 3) != "be ") {
         // nested
         if (Right(W(e, t - 2), 3) == " am") WriteW(e, t - 2, ReplaceWords(W(e, t - 2), " am", " have been"));
     }
     // A base-form verb after a negation.
-    if (t > 2 && e.WordClass == 3 && S(e, s) == e.CurrentEntryKey) {
+    if (t > 2 && e.WordClass == cls::Verb && S(e, s) == e.CurrentEntryKey) {
         // nested
-        if (Right(W(e, t - 2), 4) == " not") return EndWithCode(v, "03");
+        if (Right(W(e, t - 2), 4) == " not") return EndWithCode(v, code::Verb);
     }
     // "kuvaa" before a genitive: "pictures", a verb.
-    if (t > 2 && e.WordClass < 3 && G(e, t) > 0) {
+    if (t > 2 && e.WordClass < cls::Verb && G(e, t) > 0) {
         // nested
         if ((PositionOf(W(e, t - 2), ' ') == 0) & (S(e, s - 2) == "kuvaa")) {
             WriteW(e, t - 2, "pictures");
-            SetCode(e, t - 2, "03");
+            SetCode(e, t - 2, code::Verb);
         }
     }
     // A noun after a preposition phrase and a blank: its article; before a mark the noun goes
     // in front of the phrase ("the house in the garden").
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && e.PendingWord.empty() && G(e, t) == 0 &&
+    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && e.PendingWord.empty() && G(e, t) == 0 &&
         !e.PreviousPendingWord.empty()) {
         // nested
-        if ((Tag(e, t - 2) == "pr"sv) & (W(e, t - 1) == " ")) {
+        if ((Tag(e, t - 2) == tag::Prepositional) & (W(e, t - 1) == " ")) {
             std::string word = w();
             v.Article = {};
             skipping([&] { Choose_Article_For_Word(e, word, v.Article); });
             WriteW(e, t, word);
             skipping([&] { Fix_Target_Case_And_Number(e); });
-            if (S(e, s + 1) == " ") return EndWithCode(v, "01");
+            if (S(e, s + 1) == " ") return EndWithCode(v, code::Noun);
             if (LowerCaseIs(W(e, 1), "is") && v.Article == "the") WriteW(e, 1, "are");
             if (LowerCaseIs(W(e, 1), "are") && v.Article != "the") WriteW(e, 1, "is");
             WriteW(e, t - 2, v.Article + " " + w() + " " + W(e, t - 2));

@@ -10,6 +10,7 @@
 #include "rules/fi_en/helpers/fien_helpers.h"
 #include "rules/fi_en/helpers/rule_terms.h"
 #include "rules/fi_en/word_forms/word_forms.h"
+#include "rules/vocabulary.h"
 
 #include <string>
 #include <string_view>
@@ -33,8 +34,8 @@ Flow Run_5_Coordination_And_Verb_Forms(Engine& e, Locals& v) {
     const auto w = [&]() -> const std::string& { return W(e, t); };
 
     // "X ja Y", "X tai Y" with two adjectives: the next one is looked up and joined.
-    if (InWords<" ja tai ">(S(e, s + 2)) && e.PendingWord.empty() && G(e, t) == 0 && e.WordClass == 5 &&
-        s + 4 < e.SourceLast) {
+    if (InWords<" ja tai ">(S(e, s + 2)) && e.PendingWord.empty() && G(e, t) == 0 &&
+        e.WordClass == cls::Adjective && s + 4 < e.SourceLast) {
         v.Joint = S(e, s + 2) == "ja" ? " and " : " or ";
         const int slot = t;
         // What the look-up sets for the next word, kept to take back when that word is given up.
@@ -47,7 +48,7 @@ Flow Run_5_Coordination_And_Verb_Forms(Engine& e, Locals& v) {
         skipping([&] { Look_Up_Word(e, cut, ending); });
         // A next word of another class is not joined: its slot is given up and the current word
         // keeps its own class and entry.
-        if (e.WordClass != 5 && e.WordFound > 0) {
+        if (e.WordClass != cls::Adjective && e.WordFound > 0) {
             e.WordFound = 0;
             t = slot;
             e.WordClass = word_class;
@@ -58,7 +59,7 @@ Flow Run_5_Coordination_And_Verb_Forms(Engine& e, Locals& v) {
             WriteW(e, slot, W(e, slot) + v.Joint + W(e, slot + 1));
             t = slot;
             MoveOn(e, 4);
-            return EndWithCode(v, "05");
+            return EndWithCode(v, code::Adjective);
         }
     }
     // A case preposition or "with" heading a several-word slot of a word that is no postposition.
@@ -68,32 +69,34 @@ Flow Run_5_Coordination_And_Verb_Forms(Engine& e, Locals& v) {
         if (StartsWith(w(), "with "sv)) v.Joint = Left(w(), v.Position - 1);
         if (IsCasePreposition(e, Left(w(), v.Position - 1))) v.Joint = Left(w(), v.Position - 1);
     }
-    if (!v.Joint.empty() && e.WordClass == 9 && PositionOf(w(), ' ') > 0 && !IsPostposition(e, S(e, s)) &&
-        Left(w(), 6) != "to be ") {
-        if (LastCodeIs(e, "01")) {
+    if (!v.Joint.empty() && e.WordClass == cls::Other && PositionOf(w(), ' ') > 0 &&
+        !IsPostposition(e, S(e, s)) && Left(w(), 6) != "to be ") {
+        if (LastCodeIs(e, code::Noun)) {
             // nested
-            if (Tag(e, t - 2) == "  "sv) return EndWithTaggedCode(e, v, "01", "pr");
+            if (Tag(e, t - 2) == tag::None) return EndWithTaggedCode(e, v, code::Noun, tag::Prepositional);
         }
         if (t - 2 == e.NumberWordIndex) e.PluralFlag = 1;
         if (t > 2) {
             // nested
-            if ((Tag(e, t - 2) == "Nu"sv) & (S(e, s - 2) == e.PreviousEntryKey)) {
+            if ((Tag(e, t - 2) == tag::Numeral) & (S(e, s - 2) == e.PreviousEntryKey)) {
                 e.PluralFlag = 0;
-                SetCode(e, t - 2, "88");
+                SetCode(e, t - 2, code::Consumed);
             }
         }
         skipping([&] { Build_Possession_Clause(e, v.FiredFlag); });
         if (v.FiredFlag > 0) return Leave();
     }
     // A several-word verb in its base form after a consumed word: "to ...".
-    if (LastCodeIs(e, "88") && e.PendingWord.empty() && e.WordClass == 3 && e.Tense == 0 && PositionOf(w(), ' ') > 0) {
+    if (LastCodeIs(e, code::Consumed) && e.PendingWord.empty() && e.WordClass == cls::Verb && e.Tense == 0 &&
+        PositionOf(w(), ' ') > 0) {
         WriteW(e, t, "to " + w());
-        return EndWithCode(v, "03");
+        return EndWithCode(v, code::Verb);
     }
     // "A - and B" with a pending word: one slot, the genitive marks as they are.
-    if (CodesEndIn(e, "0188") && !e.PendingWord.empty() && e.WordClass < 3 && s - 3 == e.DashSeparatorIndex) {
+    if (CodesEndIn(e, Seq<code::Noun, code::Consumed>) && !e.PendingWord.empty() && e.WordClass < cls::Verb &&
+        s - 3 == e.DashSeparatorIndex) {
         // nested
-        if ((TagPair(e, t - 4) == "    "sv) & (W(e, t - 2) == "and")) {
+        if ((TagPair(e, t - 4) == Seq<tag::None, tag::None>)&(W(e, t - 2) == "and")) {
             WriteW(e, t - 4, W(e, t - 4) + " and " + w());
             DropCodes(e, 2);
             t -= 4;
@@ -101,26 +104,28 @@ Flow Run_5_Coordination_And_Verb_Forms(Engine& e, Locals& v) {
     }
     // A plural genitive after a past participle and a genitive, the subject singular: the
     // genitive before is consumed.
-    if (CodesEndIn(e, "8801") && e.WordClass < 3 && G(e, t) > 0 && e.PluralFlag > 0) {
+    if (CodesEndIn(e, Seq<code::Consumed, code::Noun>) && e.WordClass < cls::Verb && G(e, t) > 0 &&
+        e.PluralFlag > 0) {
         // nested
-        if ((TagPair(e, t - 4) == "ptg1"sv) & (e.SubjectPlural == 0)) SetCode(e, t - 2, "88");
+        if ((TagPair(e, t - 4) == Seq<tag::SimplePast, tag::Genitive>)&(e.SubjectPlural == 0))
+            SetCode(e, t - 2, code::Consumed);
     }
     // A negated -ta / -tä participle: "will not be" and the participle.
-    if (InWords<" ta t\xE4 ">(Right(S(e, s), 2)) && e.Tense == 2 && e.WordClass == 3 && t > 2) {
+    if (InWords<" ta t\xE4 ">(Right(S(e, s), 2)) && e.Tense == 2 && e.WordClass == cls::Verb && t > 2) {
         // nested
         if (InWords<" no not don't doesn't ">(W(e, t - 2))) {
             WriteW(e, t - 2, "will not be");
-            SetCode(e, t - 2, "88");
+            SetCode(e, t - 2, code::Consumed);
             skipping([&] { Make_Past_Form(e); });
-            return EndWithCode(v, "03");
+            return EndWithCode(v, code::Verb);
         }
     }
     // "väliä" after a genitive: "gap of".
-    if (LastCodeIs(e, "01") && w() == "any meaning" && S(e, s) == "v\xE4li\xE4") {
+    if (LastCodeIs(e, code::Noun) && w() == "any meaning" && S(e, s) == "v\xE4li\xE4") {
         // nested
         if (G(e, t - 2) > 0) {
             WriteW(e, t, "gap of");
-            e.WordClass = 81;
+            e.WordClass = cls::Phrase;
         }
     }
     // A pending "would": "do" and "does" in the previous slot become "would".
@@ -137,23 +142,25 @@ Flow Run_5_Coordination_And_Verb_Forms(Engine& e, Locals& v) {
         if (Right(W(e, t - 2), 11) == "estrictions") WriteW(e, t, "easing");
     }
     // The sentence's first word consumed by a capitalised noun with a pending word.
-    if (e.ClassCodes == "01" && e.PreviousPendingWord.empty() && !e.PendingWord.empty() && BeginsUpper(S(e, s)) &&
-        e.WordClass < 3) {
+    if (e.ClassCodes == code::Noun && e.PreviousPendingWord.empty() && !e.PendingWord.empty() &&
+        BeginsUpper(S(e, s)) && e.WordClass < cls::Verb) {
         // nested
-        if ((e.PreviousEntryKey != LCase(S(e, s - 2))) & (G(e, t - 2) == 0)) e.ClassCodes = "88";
+        if ((e.PreviousEntryKey != LCase(S(e, s - 2))) & (G(e, t - 2) == 0)) e.ClassCodes = code::Consumed;
     }
     // A genitive after a noun, an auxiliary, a verb and a genitive: that genitive is consumed.
-    if (CodesEndIn(e, "01950301") && e.SubjectPlural == 0 && e.PluralFlag == 0 && G(e, t) > 0) {
+    if (CodesEndIn(e, Seq<code::Noun, code::Auxiliary, code::Verb, code::Noun>) && e.SubjectPlural == 0 &&
+        e.PluralFlag == 0 && G(e, t) > 0) {
         // nested
         if (G(e, t - 2) > 0) {
             WriteG(e, t - 2, 0);
-            SetCode(e, t - 2, "88");
+            SetCode(e, t - 2, code::Consumed);
         }
     }
     // A verb in its dictionary form after a noun, the subject plural: "to ...".
-    if (LastCodeIs(e, "01") && e.WordClass == 3 && e.SubjectPlural > 0 && S(e, s) == e.CurrentEntryKey) {
+    if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Verb && e.SubjectPlural > 0 &&
+        S(e, s) == e.CurrentEntryKey) {
         WriteW(e, t, "to " + w());
-        return EndWithCode(v, "03");
+        return EndWithCode(v, code::Verb);
     }
     return Flow::GoOn;
 }

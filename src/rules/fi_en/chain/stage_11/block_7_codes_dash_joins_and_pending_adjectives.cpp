@@ -8,6 +8,7 @@
 #include "rules/fi_en/chain/stage_11/stage_11.h"
 #include "rules/fi_en/helpers/fien_helpers.h"
 #include "rules/fi_en/helpers/rule_terms.h"
+#include "rules/vocabulary.h"
 
 #include <string>
 #include <string_view>
@@ -31,21 +32,25 @@ Flow Run_7_Codes_Dash_Joins_And_Pending_Adjectives(Engine& e, Locals& v) {
     const auto w = [&]() -> const std::string& { return W(e, t); };
 
     // A genitive after "has not" / "have not" and "been ...": the been-phrase is consumed.
-    if (CodesEndIn(e, "8803") && e.WordClass < 3 && G(e, t) > 0) {
-        if (StartsWith(W(e, t - 2), "been "sv) & (W(e, t - 4) == "has not")) SetCode(e, t - 2, "88");
-        if (StartsWith(W(e, t - 2), "been "sv) & (W(e, t - 4) == "have not")) SetCode(e, t - 2, "88");
+    if (CodesEndIn(e, Seq<code::Consumed, code::Verb>) && e.WordClass < cls::Verb && G(e, t) > 0) {
+        if (StartsWith(W(e, t - 2), "been "sv) & (W(e, t - 4) == "has not"))
+            SetCode(e, t - 2, code::Consumed);
+        if (StartsWith(W(e, t - 2), "been "sv) & (W(e, t - 4) == "have not"))
+            SetCode(e, t - 2, code::Consumed);
     }
     // "määrää" after an adjective: the noun "amount".
-    if (LastCodeIs(e, "05") && w() == "define" && S(e, s) == "m\xE4\xE4r\xE4\xE4") {
+    if (LastCodeIs(e, code::Adjective) && w() == "define" && S(e, s) == "m\xE4\xE4r\xE4\xE4") {
         WriteW(e, t, "amount");
-        e.WordClass = 1;
+        e.WordClass = cls::Noun;
     }
-    if (CodesEndIn(e, "0103") && e.WordClass == 5 && e.SubjectPlural > 0) SetCode(e, t - 4, "88");
+    if (CodesEndIn(e, Seq<code::Noun, code::Verb>) && e.WordClass == cls::Adjective && e.SubjectPlural > 0)
+        SetCode(e, t - 4, code::Consumed);
     // A verb after a noun that was coded as an adjective.
-    if (LastCodeIs(e, "05") && e.WordClass == 3 && e.PreviousWordClass < 3) SetCode(e, t - 2, "01");
+    if (LastCodeIs(e, code::Adjective) && e.WordClass == cls::Verb && e.PreviousWordClass < cls::Verb)
+        SetCode(e, t - 2, code::Noun);
     // A question with a pending "would": "do" / "does" at the end of its first slot become
     // "would" (whole words only).
-    if (e.PendingWord == "would" && S(e, e.SourceLast) == "?" && e.WordClass == 3 && t > 2) {
+    if (e.PendingWord == "would" && S(e, e.SourceLast) == "?" && e.WordClass == cls::Verb && t > 2) {
         for (const std::string_view form : kQuestionDo)
             if (EndsWith(W(e, 1), form)) {
                 WriteW(e, 1, ReplaceWords(W(e, 1), form, " would"));
@@ -54,12 +59,13 @@ Flow Run_7_Codes_Dash_Joins_And_Pending_Adjectives(Engine& e, Locals& v) {
     }
     // A noun before a " -" separator.
     if (S(e, s + 1) == " -" && e.PreviousPendingWord.empty() && e.PendingWord.empty() && G(e, t) == 0 &&
-        e.WordClass < 3 && LastCodeIs(e, "01")) {
+        e.WordClass < cls::Verb && LastCodeIs(e, code::Noun)) {
         skipping([&] { Fix_Target_Case_And_Number(e); });
-        return EndWithCode(v, "01");
+        return EndWithCode(v, code::Noun);
     }
     // A noun after a " -" separator joins the noun before it; the joined slot is the current word.
-    if (e.PendingWord.empty() && e.PreviousPendingWord.empty() && e.WordClass < 3 && LastCodeIs(e, "01")) {
+    if (e.PendingWord.empty() && e.PreviousPendingWord.empty() && e.WordClass < cls::Verb &&
+        LastCodeIs(e, code::Noun)) {
         // nested
         if (W(e, t - 1) == " -") {
             WriteW(e, t - 2, W(e, t - 2) + W(e, t - 1) + w());
@@ -69,33 +75,34 @@ Flow Run_7_Codes_Dash_Joins_And_Pending_Adjectives(Engine& e, Locals& v) {
         }
     }
     // A verb after "... years": the years' slot is consumed.
-    if (LastCodeIs(e, "05") && e.WordClass == 3) {
+    if (LastCodeIs(e, code::Adjective) && e.WordClass == cls::Verb) {
         // nested
-        if (Right(W(e, t - 2), 6) == " years") SetCode(e, t - 2, "88");
+        if (Right(W(e, t - 2), 6) == " years") SetCode(e, t - 2, code::Consumed);
     }
     // A pending preposition before an adjective word: "in the green", "in Green".
-    if (!e.PendingWord.empty() && e.WordClass == 5) {
+    if (!e.PendingWord.empty() && e.WordClass == cls::Adjective) {
         v.Joint = BeginsUpper(w()) ? " " : " the ";
         WriteW(e, t, e.PendingWord + v.Joint + w());
-        return EndWithTaggedCode(e, v, "05", "pr");
+        return EndWithTaggedCode(e, v, code::Adjective, tag::Prepositional);
     }
     // A genitive noun before a postposition after a verb: the verb is consumed.
-    if (LastCodeIs(e, "03") && e.WordClass < 3 && G(e, t) > 0 && Trim(S(e, s + 2)) != "") {
+    if (LastCodeIs(e, code::Verb) && e.WordClass < cls::Verb && G(e, t) > 0 && Trim(S(e, s + 2)) != "") {
         // nested
-        if (IsPostposition(e, S(e, s + 2))) SetCode(e, t - 2, "88");
+        if (IsPostposition(e, S(e, s + 2))) SetCode(e, t - 2, code::Consumed);
     }
     // An "as ..." phrase after a mark: the noun before is consumed.
-    if (LastCodeIs(e, "01") && e.WordClass == 9 && StartsWith(w(), "as "sv)) {
+    if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Other && StartsWith(w(), "as "sv)) {
         // nested
-        if (Trim(W(e, t - 1)) != "") SetCode(e, t - 2, "88");
+        if (Trim(W(e, t - 1)) != "") SetCode(e, t - 2, code::Consumed);
     }
-    if (w() == "get" && LastCodeIs(e, "01") && e.SubjectPlural > 0 && e.PendingWord.empty() && e.Tense == 0)
-        return EndWithCode(v, "03");
-    if (S(e, s) == "sitten" && w() == "then") return EndWithCode(v, "09");
+    if (w() == "get" && LastCodeIs(e, code::Noun) && e.SubjectPlural > 0 && e.PendingWord.empty() &&
+        e.Tense == 0)
+        return EndWithCode(v, code::Verb);
+    if (S(e, s) == "sitten" && w() == "then") return EndWithCode(v, code::Other);
     // A plural noun after a passive form in -t: that form is an adjective.
-    if (LastCodeIs(e, "03") && e.WordClass < 3 && e.PluralFlag > 0 && e.PreviousTense == 3) {
+    if (LastCodeIs(e, code::Verb) && e.WordClass < cls::Verb && e.PluralFlag > 0 && e.PreviousTense == 3) {
         // nested
-        if (Right(S(e, s - 2), 1) == "t") SetCode(e, t - 2, "05");
+        if (Right(S(e, s - 2), 1) == "t") SetCode(e, t - 2, code::Adjective);
     }
     return Flow::GoOn;
 }

@@ -10,6 +10,7 @@
 #include "rules/fi_en/helpers/fien_helpers.h"
 #include "rules/fi_en/helpers/rule_terms.h"
 #include "rules/fi_en/word_forms/word_forms.h"
+#include "rules/vocabulary.h"
 
 #include <string>
 #include <string_view>
@@ -31,7 +32,8 @@ Flow Run_8_Perfect_Auxiliaries_Numbers_And_Absorbed_Words(Engine& e, Locals& v) 
     const std::string& csw = e.CurrentSourceWord;
 
     // A perfect verb after a negation and a noun: "has not" / "have not" as the pending word.
-    if (CodesEndIn(e, "7801") && e.WordClass == 3 && e.Tense == 2 && e.PendingWord.empty()) {
+    if (CodesEndIn(e, Seq<code::Negation, code::Noun>) && e.WordClass == cls::Verb && e.Tense == 2 &&
+        e.PendingWord.empty()) {
         // nested
         if (W(e, t - 4) == "not") {
             WriteW(e, t - 4, "");
@@ -39,7 +41,8 @@ Flow Run_8_Perfect_Auxiliaries_Numbers_And_Absorbed_Words(Engine& e, Locals& v) 
         }
     }
     // A perfect in -eet after "are": "have".
-    if (CodesEndIn(e, "9501") && e.WordClass == 3 && e.Tense == 2 && Right(csw, 3) == "eet") {
+    if (CodesEndIn(e, Seq<code::Auxiliary, code::Noun>) && e.WordClass == cls::Verb && e.Tense == 2 &&
+        Right(csw, 3) == "eet") {
         // nested
         if (W(e, t - 4) == "are") WriteW(e, t - 4, "have");
     }
@@ -49,44 +52,46 @@ Flow Run_8_Perfect_Auxiliaries_Numbers_And_Absorbed_Words(Engine& e, Locals& v) 
         if (W(e, t - 2) == "then") WriteW(e, t - 2, "since");
     }
     // A genitive after an active participle in -ut / -yt and a pending word.
-    if (CodesEndIn(e, "0301") && e.WordClass < 3 && !e.PendingWord.empty()) {
+    if (CodesEndIn(e, Seq<code::Verb, code::Noun>) && e.WordClass < cls::Verb && !e.PendingWord.empty()) {
         // nested
-        if (InWords<" ut yt ">(Right(S(e, s - 4), 2)) & (TagPair(e, t - 4) == "ppg1"sv)) {
+        if (InWords<" ut yt ">(Right(S(e, s - 4), 2)) &
+            (TagPair(e, t - 4) == Seq<tag::PastParticiple, tag::Genitive>)) {
             if (PositionOf(W(e, t - 2), ' ') == 0) WriteW(e, t - 2, "the " + W(e, t - 2));
-            SetCode(e, t - 2, "88");
+            SetCode(e, t - 2, code::Consumed);
         }
     }
     // A capitalised genitive before the noun: "in Finland's capital".
-    if (CodesEndIn(e, "0301") && e.WordClass < 3 && !e.PendingWord.empty()) {
+    if (CodesEndIn(e, Seq<code::Verb, code::Noun>) && e.WordClass < cls::Verb && !e.PendingWord.empty()) {
         // nested
-        if (BeginsUpper(W(e, t - 2)) & (Tag(e, t - 2) == "g1"sv)) {
+        if (BeginsUpper(W(e, t - 2)) & (Tag(e, t - 2) == tag::Genitive)) {
             skipping([&] { Fix_Target_Case_And_Number(e); });
             WriteW(e, t - 2, e.PendingWord + " " + W(e, t - 2) + "'s " + w());
             t -= 2;
-            SetCode(e, t, "01");
-            SetTag(e, t, "pr");
+            SetCode(e, t, code::Noun);
+            SetTag(e, t, tag::Prepositional);
             WriteG(e, t, 0);
             return Leave();
         }
     }
     // A perfect in -ut / -yt after "is": "has".
-    if (CodesEndIn(e, "9501") && e.WordClass == 3 && e.Tense == 2 && InWords<" ut yt ">(Right(csw, 2))) {
+    if (CodesEndIn(e, Seq<code::Auxiliary, code::Noun>) && e.WordClass == cls::Verb && e.Tense == 2 &&
+        InWords<" ut yt ">(Right(csw, 2))) {
         // nested
         if (W(e, t - 4) == "is") WriteW(e, t - 4, "has");
     }
     // "kohden" after a noun: "per ..."; its own slot is given up.
-    if (LastCodeIs(e, "01") && w() == "towards" && csw == "kohden") {
+    if (LastCodeIs(e, code::Noun) && w() == "towards" && csw == "kohden") {
         WriteW(e, t - 2, "per " + W(e, t - 2));
         t -= 2;
         return Leave();
     }
     // "to be a ..." after a genitive loses its article.
-    if (StartsWith(w(), "to be a "sv) && LastCodeIs(e, "01")) {
+    if (StartsWith(w(), "to be a "sv) && LastCodeIs(e, code::Noun)) {
         // nested
         if (G(e, t - 2) > 0) WriteW(e, t, ReplaceWords(w(), "to be a ", "to be "));
     }
     // A translative with a pending "for" after "to be ...": one slot.
-    if (Right(csw, 3) == "ksi" && e.PendingWord == "for" && e.WordClass < 3 && t > 2) {
+    if (Right(csw, 3) == "ksi" && e.PendingWord == "for" && e.WordClass < cls::Verb && t > 2) {
         // nested
         if (StartsWith(W(e, t - 2), "to be "sv)) {
             if (e.PluralFlag > 0) skipping([&] { Make_Plural_Form(e); });
@@ -98,48 +103,50 @@ Flow Run_8_Perfect_Auxiliaries_Numbers_And_Absorbed_Words(Engine& e, Locals& v) 
     if (Right(w(), 6) == " daddy" && Right(csw, 4) == "isen") WriteW(e, t, ReplaceWords(w(), " daddy", ""));
     // A capitalised second word after a noun that is no genitive, the subject plural: the first
     // noun is consumed.
-    if (BeginsUpper(S(e, s)) && t == 3 && e.WordClass < 3 && e.PreviousWordClass < 3 && e.SubjectPlural > 0 &&
-        e.PluralFlag == 0) {
+    if (BeginsUpper(S(e, s)) && t == 3 && e.WordClass < cls::Verb && e.PreviousWordClass < cls::Verb &&
+        e.SubjectPlural > 0 && e.PluralFlag == 0) {
         // nested
-        if (G(e, t - 2) == 0) SetCode(e, t - 2, "88");
+        if (G(e, t - 2) == 0) SetCode(e, t - 2, code::Consumed);
     }
     // A possessive phrase before ("my car"): consumed.
     if (t > 2) {
         // nested
         if (PositionOf(W(e, t - 2), ' ') > 0) {
             // nested
-            if (InWords<" my your our their his her its ">(FirstWord(W(e, t - 2)))) SetCode(e, t - 2, "88");
+            if (InWords<" my your our their his her its ">(FirstWord(W(e, t - 2))))
+                SetCode(e, t - 2, code::Consumed);
         }
     }
-    if (s > 2 && t > 2 && e.WordClass < 3) {
+    if (s > 2 && t > 2 && e.WordClass < cls::Verb) {
         // nested
         if ((S(e, s - 2) == "kovin") & (W(e, t - 2) == "very")) WriteW(e, t - 2, "hardest");
     }
     // A number: "05", tagged as a number unless it is a range.
     if (Right(w(), 3) != "old" && e.PendingWord.empty() && Val(w()) > 0 && G(e, t) == 0) {
-        if (InStr(w(), "-") == 0) SetTag(e, t, "Nu");
-        return EndWithCode(v, "05");
+        if (InStr(w(), "-") == 0) SetTag(e, t, tag::Numeral);
+        return EndWithCode(v, code::Adjective);
     }
-    if (w() == "left without") return EndWithTaggedCode(e, v, "03", "pp");
+    if (w() == "left without") return EndWithTaggedCode(e, v, code::Verb, tag::PastParticiple);
     if (LowerCaseIs(w(), "he") && e.Possessive == "her") WriteW(e, t, "she");
     // A number before an adjective: tagged as a number.
-    if (LastCodeIs(e, "05") && e.WordClass == 5 && e.PendingWord.empty() && G(e, t) == 0) {
+    if (LastCodeIs(e, code::Adjective) && e.WordClass == cls::Adjective && e.PendingWord.empty() &&
+        G(e, t) == 0) {
         // nested
-        if ((Tag(e, t - 2) == "  "sv) & (Val(W(e, t - 2)) > 0)) SetTag(e, t - 2, "Nu");
+        if ((Tag(e, t - 2) == tag::None) & (Val(W(e, t - 2)) > 0)) SetTag(e, t - 2, tag::Numeral);
     }
     // A noun with a pending word after "... cent": the cent's slot is consumed.
-    if (LastCodeIs(e, "05") && e.WordClass < 3 && !e.PendingWord.empty()) {
+    if (LastCodeIs(e, code::Adjective) && e.WordClass < cls::Verb && !e.PendingWord.empty()) {
         // nested
-        if (Right(W(e, t - 2), 5) == " cent") SetCode(e, t - 2, "88");
+        if (Right(W(e, t - 2), 5) == " cent") SetCode(e, t - 2, code::Consumed);
     }
     // A passive participle in the genitive after a noun: an adjective.
-    if (LastCodeIs(e, "01") && e.WordClass == 3 && e.Tense == 3 && G(e, t) > 0) {
+    if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Verb && e.Tense == 3 && G(e, t) > 0) {
         skipping([&] { Make_Past_Form(e); });
-        e.WordClass = 5;
+        e.WordClass = cls::Adjective;
         e.Tense = 0;
     }
     // Two genitives after an adjective join; the joined slot is the current word.
-    if (LastCodeIs(e, "05") && e.WordClass < 3 && G(e, t) > 0) {
+    if (LastCodeIs(e, code::Adjective) && e.WordClass < cls::Verb && G(e, t) > 0) {
         // nested
         if ((W(e, t - 1) == " ") & (G(e, t - 2) > 0)) {
             WriteW(e, t - 2, W(e, t - 2) + W(e, t - 1) + w());
@@ -148,26 +155,26 @@ Flow Run_8_Perfect_Auxiliaries_Numbers_And_Absorbed_Words(Engine& e, Locals& v) 
         }
     }
     // A noun after a consumed word: the pending word in front, or its genitive tag.
-    if (LastCodeIs(e, "88") && e.WordClass < 3) {
+    if (LastCodeIs(e, code::Consumed) && e.WordClass < cls::Verb) {
         skipping([&] { Fix_Target_Case_And_Number(e); });
         v.Joint = BeginsUpper(S(e, s)) ? " " : " the ";
         if (!e.PendingWord.empty()) {
             WriteW(e, t, e.PendingWord + v.Joint + w());
-            SetTag(e, t, "pr");
+            SetTag(e, t, tag::Prepositional);
         } else if (G(e, t) > 0) {
-            SetTag(e, t, "g1");
+            SetTag(e, t, tag::Genitive);
         }
-        return EndWithCode(v, "01");
+        return EndWithCode(v, code::Noun);
     }
     // "about" before "from 10": "from about 10".
-    if (LastCodeIs(e, "05") && e.WordClass == 9 && StartsWith(w(), "from "sv)) {
+    if (LastCodeIs(e, code::Adjective) && e.WordClass == cls::Other && StartsWith(w(), "from "sv)) {
         // nested
         if (W(e, t - 2) == "about") {
             WriteW(e, t - 2, ReplaceWords(w(), "from ", "from about "));
             t -= 2;
             e.PendingWord = "from";
-            e.WordClass = 5;
-            SetTag(e, t, "pr");
+            e.WordClass = cls::Adjective;
+            SetTag(e, t, tag::Prepositional);
             return Leave();
         }
     }

@@ -1,6 +1,7 @@
 // The closing of a word that no rule of the last stage completed: its forms, the pending word in
 // front of it, its tag and its code.
 #include "rules/fi_en/chain/stage_11/stage_11.h"
+#include "rules/vocabulary.h"
 
 #include "core/text.h"
 #include "rules/fi_en/word_forms/word_forms.h"
@@ -23,7 +24,7 @@ std::string PendingJoint(Engine& e) {
     const std::string& pending = e.PendingWord;
     const bool plain = Right(pending, 5) == "being" || pending == "was" || pending == "would" ||
                        pending == "were" || PositionOf(pending, ' ') > 0 ||
-                       InWords<kPlainPendingWords>(pending) || e.WordClass == 3 ||
+                       InWords<kPlainPendingWords>(pending) || e.WordClass == cls::Verb ||
                        InWords<kBareBaseEndings>(Right(e.CurrentEntryKey, 3));
     return lower_word && !plain ? " the " : " ";
 }
@@ -35,8 +36,8 @@ Flow Close_Word(Engine& e, Locals& v) {
     if (e.PluralFlag > 0) skipping([&] { Make_Plural_Form(e); });
     if (e.Tense > 0) {
         skipping([&] { Make_Past_Form(e); });
-        if (e.Tense == 1) SetTag(e, e.TargetIndex, "pt");
-        if (e.Tense > 1) SetTag(e, e.TargetIndex, "pp");
+        if (e.Tense == 1) SetTag(e, e.TargetIndex, tag::SimplePast);
+        if (e.Tense > 1) SetTag(e, e.TargetIndex, tag::PastParticiple);
     }
     v.Joint = PendingJoint(e);
 
@@ -44,7 +45,7 @@ Flow Close_Word(Engine& e, Locals& v) {
     // table"): the previous slot takes the phrase, its own text and the word, and keeps its code.
     const int t = e.TargetIndex;
     v.BlankPos = PositionOf(e.PendingWord, ' ');
-    if (e.PendingWord != "to be" && LastCode(e) != "03" && t > 2 && v.BlankPos > 0) {
+    if (e.PendingWord != "to be" && LastCode(e) != code::Verb && t > 2 && v.BlankPos > 0) {
         // then:
         const int p = v.BlankPos;
         if (Left(e.PendingWord, p) == Left(W(e, t - 2), p) && Left(W(e, t - 2), 6) != "to be ") {
@@ -59,9 +60,9 @@ Flow Close_Word(Engine& e, Locals& v) {
     // The pending word goes in front of the word; it stays pending for the next word to see.
     if (!e.PendingWord.empty()) {
         WriteW(e, t, e.PendingWord + v.Joint + W(e, t));
-        SetTag(e, t, "pr");
+        SetTag(e, t, tag::Prepositional);
     }
-    if (G(e, t) > 0) SetTag(e, t, "g1");
+    if (G(e, t) > 0) SetTag(e, t, tag::Genitive);
     return EndWithCode(v, stage_flow::ClosingCode(e.WordClass));
 }
 

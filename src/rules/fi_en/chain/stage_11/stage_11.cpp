@@ -1,6 +1,7 @@
 // The last stage of the Finnish-to-English rule chain: the entry rule, the rule runs in list
 // order, then the closing of a word that no rule completed. Its first failing statement ends it.
 #include "rules/fi_en/chain/stage_11/stage_11.h"
+#include "rules/vocabulary.h"
 
 #include "core/engine.h"
 #include "core/fault.h"
@@ -29,16 +30,30 @@ constexpr stage_11::Run kRuns[] = {
     stage_11::Run_8_Perfect_Auxiliaries_Numbers_And_Absorbed_Words,
 };
 
-/// The entry rule, the runs and the closing, up to the first end.
-void Run_Rule_List(Engine& e, stage_11::Locals& v) {
+/// Where the rule list stopped, for the trace: a run's place in `kRuns`, or one of these.
+constexpr size_t kEntryRule = std::size(kRuns) + 1;
+constexpr size_t kClosing = std::size(kRuns);
+
+/// The entry rule, the runs and the closing, up to the first end; `at` is left where it ended.
+void Run_Rule_List(Engine& e, stage_11::Locals& v, size_t& at) {
     // An auxiliary or modal is recorded at once; no other rule runs for it.
-    if (e.WordClass == 95) {
-        stage_11::Emit(e, "95");
+    if (e.WordClass == cls::Auxiliary) {
+        at = kEntryRule;
+        stage_11::Emit(e, code::Auxiliary);
         return;
     }
-    for (const stage_11::Run run : kRuns)
-        if (run(e, v) == Flow::EndsWord) return;
+    for (at = 0; at < std::size(kRuns); ++at)
+        if (kRuns[at](e, v) == Flow::EndsWord) return;
     stage_11::Close_Word(e, v);
+}
+
+/// Names the part of the stage that ended the word, and whether a failing statement ended it.
+void Trace_End(Engine& e, size_t at, bool completed) {
+    std::string part = at == kEntryRule ? "the entry rule of an auxiliary or modal"
+                       : at == kClosing ? "Close_Word"
+                                        : std::string(rule_trace::BlockNames<kRuns>[at]);
+    if (!completed) part += " (a statement failed)";
+    rule_trace::ChainEnd(e, "stage", 11, part);
 }
 
 } // namespace
@@ -46,8 +61,9 @@ void Run_Rule_List(Engine& e, stage_11::Locals& v) {
 void Apply_FiEn_Rules_11(Engine& e) {
     if (stage_flow::Probed(e, 11)) return;
     stage_11::Locals v;
+    size_t at = 0;
     const bool completed = guarded([&] {
-        Run_Rule_List(e, v);
+        Run_Rule_List(e, v, at);
         // The common end: the code a rule or the closing chose.
         stage_11::RecordChosenCode(e, v);
     });
@@ -56,6 +72,8 @@ void Apply_FiEn_Rules_11(Engine& e) {
     // words of the sentence.
     if (!completed && Len(e.ClassCodes) < e.TargetIndex + 1)
         fien_rules::EmitCode(e, stage_flow::ClosingCode(e.WordClass));
+    if (e.Trace) [[unlikely]]
+        Trace_End(e, at, completed);
 }
 
 } // namespace ombrix

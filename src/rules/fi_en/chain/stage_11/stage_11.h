@@ -75,8 +75,8 @@ inline void WriteG(Engine& e, int k, int mark) {
 // The ways a rule ends beyond `Emit` and `Leave`.
 
 /// The common end: `code` is recorded by the frame as the stage ends (the effect of `Emit`).
-inline Flow EndWithCode(Locals& v, std::string code) {
-    v.ChosenCode = std::move(code);
+inline Flow EndWithCode(Locals& v, std::string_view code) {
+    v.ChosenCode = code;
     return Flow::EndsWord;
 }
 /// The common end itself: the chosen code, when a rule or the closing chose one, is recorded.

@@ -8,6 +8,7 @@
 #include "rules/fi_en/helpers/fien_helpers.h"
 #include "rules/fi_en/participles/participles.h"
 #include "rules/fi_en/word_forms/word_forms.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::stage_2 {
 
@@ -55,25 +56,25 @@ Flow Verb_Negations_And_Progressives(Engine& e, Locals& v) {
     const std::string& csw = e.CurrentSourceWord;
 
     // A preposition at the head of the slot: the word is a phrase.
-    if (e.WordClass <= 3 && v.BlankPos > 0 && IsCasePreposition(e, FirstChars(w(), v.BlankPos - 1)))
-        e.WordClass = 9;
+    if (e.WordClass <= cls::Verb && v.BlankPos > 0 && IsCasePreposition(e, FirstChars(w(), v.BlankPos - 1)))
+        e.WordClass = cls::Other;
     // A past verb in -oi/-öi after a noun: "is" and the -ing form.
-    if (InWords<" oi \xF6i ">(LastChars(csw, 2)) && e.PreviousPendingWord.empty() && e.WordClass == 3 &&
-        e.PreviousWordClass < 3 && e.Tense == 0 && v.NegationPos == 0) {
+    if (InWords<" oi \xF6i ">(LastChars(csw, 2)) && e.PreviousPendingWord.empty() &&
+        e.WordClass == cls::Verb && e.PreviousWordClass < cls::Verb && e.Tense == 0 && v.NegationPos == 0) {
         e.IngFlag = 1;
         Make_Ing_Form(e);
         set("is " + w());
-        return Emit(e, "03");
+        return Emit(e, code::Verb);
     }
     // The negation goes into "would": "would not".
     if (FirstChars(w(), 6) == "would "sv && v.NegationPos > 0) {
         set(Replace(w(), "would ", "would not "));
         EmptyNegationWord(e, v);
-        return Emit(e, "88");
+        return Emit(e, code::Consumed);
     }
     // A verb after the negation word, unless an auxiliary stands before the negation: the
     // negation joins the word before the verb ("is not", "does not", "did not", "has not").
-    if (e.PendingWord.empty() && e.WordClass == 3 && v.NegationPos > FirstCode(e, "95")) {
+    if (e.PendingWord.empty() && e.WordClass == cls::Verb && v.NegationPos > FirstCode(e, code::Auxiliary)) {
         const int k = i - 2;
         v.NegationMoved = 0;
         EmptyNegationWord(e, v);
@@ -96,7 +97,7 @@ Flow Verb_Negations_And_Progressives(Engine& e, Locals& v) {
             e.Tense = 0;
         }
         if (e.Tense > 0) Make_Past_Form(e);
-        return Emit(e, "03");
+        return Emit(e, code::Verb);
     }
     // "year-olds" after a degree word: one phrase, which the following rules take as the word.
     if (InStr(w(), "year-olds") > 0 && i > 2 &&
@@ -106,8 +107,9 @@ Flow Verb_Negations_And_Progressives(Engine& e, Locals& v) {
         SetG(e, i, e.GenitiveMarks.get(i + 2));
     }
     // "from under" after a genitive: a multiword preposition.
-    if (LastCodeIs(e, "01") && w() == "from under" && holds([&] { return Tag(e, i - 2) == "g1"sv; }))
-        e.WordClass = 81;
+    if (LastCodeIs(e, code::Noun) && w() == "from under" &&
+        holds([&] { return Tag(e, i - 2) == tag::Genitive; }))
+        e.WordClass = cls::Phrase;
     return Flow::GoOn;
 }
 
@@ -124,15 +126,16 @@ Flow Joins_Articles_And_Possession(Engine& e, Locals& v) {
     // The same preposition as the phrase before: the word joins that phrase.
     {
         const int p = PositionOf(w(), ' ');
-        if (LastCodeIs(e, "01") && e.WordClass == 9 && p > 0 &&
-            holds([&] { return (Tag(e, i - 2) == "pr"sv) & (Left(w(), p) == Left(W(e, i - 2), p)); })) {
+        if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Other && p > 0 && holds([&] {
+                return (Tag(e, i - 2) == tag::Prepositional) & (Left(w(), p) == Left(W(e, i - 2), p));
+            })) {
             Detach_Leading_Preposition(e);
             JoinIntoPrevious(e, " ");
             return Leave();
         }
     }
     // A noun before a "between" phrase goes in front of it.
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 &&
+    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && e.PendingWord.empty() && g() == 0 &&
         holds([&] { return FirstChars(W(e, i - 2), 8) == "between "sv; })) {
         Fix_Target_Case_And_Number(e);
         JoinBeforePrevious(e, " ");
@@ -140,76 +143,77 @@ Flow Joins_Articles_And_Possession(Engine& e, Locals& v) {
         return Leave();
     }
     // "ero" after a capitalised word: a resignation, not a difference.
-    if (LastCodeIs(e, "01") && InWords<" difference separation ">(w()) && j > 2 &&
+    if (LastCodeIs(e, code::Noun) && InWords<" difference separation ">(w()) && j > 2 &&
         holds([&] { return BeginsUpper(S(e, j - 2)); }))
         set("resignation");
     // "X ja Y välillä": "between" goes before the coordinated pair.
-    if (LastCodeIs(e, "01") && InWords<" v\xE4li\xE4 v\xE4list\xE4 ">(S(e, j)) && w() == "between" &&
+    if (LastCodeIs(e, code::Noun) && InWords<" v\xE4li\xE4 v\xE4list\xE4 ">(S(e, j)) && w() == "between" &&
         holds([&] { return InStr(W(e, i - 2), " and ") > 0; })) {
         JoinBeforePrevious(e, " ");
         return Leave();
     }
     // A verb in its dictionary form after "be": the past participle.
-    if (DictionaryForm(e) && e.WordClass == 3 && i > 2 &&
+    if (DictionaryForm(e) && e.WordClass == cls::Verb && i > 2 &&
         holds([&] { return LastChars(W(e, i - 2), 3) == " be"sv; })) {
         e.Tense = 2;
         Make_Past_Form(e);
-        return EmitTagged(e, "03", "pp");
+        return EmitTagged(e, code::Verb, tag::PastParticiple);
     }
     // A verb in its dictionary form after "this": "is" and the -ing form. A finite form with a
     // headword of its own ("on", "oli") is the verb as it stands: "this is", "this was".
-    if (base_form && e.WordClass == 3 && i > 2 && v.NegationPos == 0 &&
+    if (base_form && e.WordClass == cls::Verb && i > 2 && v.NegationPos == 0 &&
         holds([&] { return LowerCaseIs(W(e, i - 2), "this"); })) {
         if (DictionaryForm(e)) {
             e.IngFlag = 1;
             Make_Ing_Form(e);
             set("is " + w());
         }
-        return EmitTagged(e, "03", "pp");
+        return EmitTagged(e, code::Verb, tag::PastParticiple);
     }
     // A verb after the negation word: "does not", "do not", "did not" before it.
-    if (e.WordClass == 3 && v.NegationPos > 0 && FiredCall(e, v, Insert_Do_Negation) == Flow::EndsWord)
+    if (e.WordClass == cls::Verb && v.NegationPos > 0 &&
+        FiredCall(e, v, Insert_Do_Negation) == Flow::EndsWord)
         return Leave();
     // A noun before "is not" at a clause's end: "there is no" + noun (the repairs write the
     // marker out).
-    if (LastCodeIs(e, "01") && w() == "is not" && S(e, j + 1) != " " && tag_before("  ")) {
+    if (LastCodeIs(e, code::Noun) && w() == "is not" && S(e, j + 1) != " " && tag_before(tag::None)) {
         MoveIntoPrevious(e, "there is nx " + e.TargetWords.get(i - 2));
         return Leave();
     }
     // A capitalised genitive before a lower-case genitive noun is consumed by it.
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && g() > 0 && BeginsLower(S(e, j)) &&
-        holds([&] { return (Tag(e, i - 2) == "g1"sv) & BeginsUpper(W(e, i - 2)); }))
-        SetCode(e, i - 2, "88");
+    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && g() > 0 && BeginsLower(S(e, j)) &&
+        holds([&] { return (Tag(e, i - 2) == tag::Genitive) & BeginsUpper(W(e, i - 2)); }))
+        SetCode(e, i - 2, code::Consumed);
     // A genitive noun after a "to be ..." phrase in -ing: the noun with its article.
-    if (CodesEndIn(e, "0388") && e.WordClass < 3 && g() > 0 && holds([&] {
+    if (CodesEndIn(e, Seq<code::Verb, code::Consumed>) && e.WordClass < cls::Verb && g() > 0 && holds([&] {
             return (FirstChars(W(e, i - 2), 6) == "to be "sv) & (LastChars(W(e, i - 2), 3) == "ing"sv) &
                    (e.PluralFlag == 0);
         })) {
         Choose_Article_For_Slot(e, e.TargetIndex, v.ArticleText);
         set(v.ArticleText + " " + w());
-        return Emit(e, "88");
+        return Emit(e, code::Consumed);
     }
     // "it" before a number word: "the".
-    if (LastCodeIs(e, "29") && IsNumberWord(e, w()) && e.PendingWord.empty() && g() == 0 &&
+    if (LastCodeIs(e, code::Pronoun) && IsNumberWord(e, w()) && e.PendingWord.empty() && g() == 0 &&
         holds([&] { return W(e, i - 2) == "it"; })) {
         SetW(e, i - 2, "the");
-        SetCode(e, i - 2, "88");
+        SetCode(e, i - 2, code::Consumed);
     }
     // "tahtoa" after a genitive: the noun "wish".
-    if (csw == "tahtoa" && e.WordClass == 3 && i > 2 && tag_before("g1")) {
+    if (csw == "tahtoa" && e.WordClass == cls::Verb && i > 2 && tag_before(tag::Genitive)) {
         set("wish");
-        e.WordClass = 1;
+        e.WordClass = cls::Noun;
     }
     // A noun after a verb: "the" before it; an amount of a mass noun (its partitive singular:
     // "juon kahvia", "I drink coffee") takes none.
-    if (!CodesEndIn(e, "0103") && LastCodeIs(e, "03") && e.WordClass < 3 && g() == 0 &&
-        e.PendingWord.empty()) {
+    if (!CodesEndIn(e, Seq<code::Noun, code::Verb>) && LastCodeIs(e, code::Verb) && e.WordClass < cls::Verb &&
+        g() == 0 && e.PendingWord.empty()) {
         Fix_Target_Case_And_Number(e);
         if (e.PluralFlag > 0 || !MassAmount(csw, e.CurrentEntryKey, w())) set("the " + w());
-        return Emit(e, "01");
+        return Emit(e, code::Noun);
     }
     // A lower-case noun after "that", "but" or "if": "the" goes with the conjunction.
-    if (BeginsLower(S(e, j)) && e.PendingWord.empty() && g() == 0 && e.WordClass < 3 && i > 2 &&
+    if (BeginsLower(S(e, j)) && e.PendingWord.empty() && g() == 0 && e.WordClass < cls::Verb && i > 2 &&
         holds([&] { return InWords<" that but if ">(W(e, i - 2)); }))
         AppendToSlot(e, i - 2, " the");
     // Two "to be" phrases: the second loses its "to be" and joins the first.
@@ -221,16 +225,18 @@ Flow Joins_Articles_And_Possession(Engine& e, Locals& v) {
         return Leave();
     }
     // "näin" read as "such" before a genitive noun: "i saw".
-    if (g() > 0 && e.WordClass < 3 && i > 2 && j > 2 &&
+    if (g() > 0 && e.WordClass < cls::Verb && i > 2 && j > 2 &&
         holds([&] { return (LowerCaseIs(W(e, i - 2), "such")) & (LowerCaseIs(S(e, j - 2), "n\xE4in")); }))
         SetW(e, i - 2, "i saw");
     // A genitive noun after a genitive adjective after a verb: the verb's object is consumed.
-    if (CodesEndIn(e, "0305") && e.WordClass < 3 && g() > 0 && holds([&] { return G(e, i - 2) > 0; }))
-        SetCode(e, i - 4, "88");
+    if (CodesEndIn(e, Seq<code::Verb, code::Adjective>) && e.WordClass < cls::Verb && g() > 0 &&
+        holds([&] { return G(e, i - 2) > 0; }))
+        SetCode(e, i - 4, code::Consumed);
     // A present in a long vowel that is not the dictionary form: "is" (or "are") and the -ing
     // form, with "now" when "nyt" follows.
-    if (!HasCode(e, "78") && i > 1 && !CodesEndIn(e, "0301") && e.WordClass == 3 && e.Tense == 0 &&
-        e.PendingWord.empty() && InWords<kLongVowels>(LastChars(csw, 2)) && !base_form) {
+    if (!HasCode(e, code::Negation) && i > 1 && !CodesEndIn(e, Seq<code::Verb, code::Noun>) &&
+        e.WordClass == cls::Verb && e.Tense == 0 && e.PendingWord.empty() &&
+        InWords<kLongVowels>(LastChars(csw, 2)) && !base_form) {
         v.AuxText = e.SubjectPlural > 0 ? "are " : "is ";
         if (S(e, j + 2) == "nyt") {
             v.AuxText += "now ";
@@ -239,22 +245,22 @@ Flow Joins_Articles_And_Possession(Engine& e, Locals& v) {
         e.IngFlag = 1;
         Make_Ing_Form(e);
         set(v.AuxText + w());
-        return Emit(e, "03");
+        return Emit(e, code::Verb);
     }
     // An adjective with a case preposition pending: the preposition (and a first mention's
     // article) before it.
-    if (e.WordClass == 5 && !e.PendingWord.empty() && IsCasePreposition(e, e.PendingWord)) {
+    if (e.WordClass == cls::Adjective && !e.PendingWord.empty() && IsCasePreposition(e, e.PendingWord)) {
         if (e.FirstMentionFlag > 0) Choose_Article_For_Slot(e, e.TargetIndex, v.ArticleText);
         set(e.PendingWord + " " + v.ArticleText + " " + w());
-        return EmitTagged(e, "05", "pr");
+        return EmitTagged(e, code::Adjective, tag::Prepositional);
     }
     // A noun after a prepositional phrase, a verb and a participle: a participle phrase.
-    if (CodesEndIn(e, "010305") && e.WordClass < 3 &&
-        holds([&] { return Mid(e.WordTags, i - 6, 4) == "prpp"; }) &&
+    if (CodesEndIn(e, Seq<code::Noun, code::Verb, code::Adjective>) && e.WordClass < cls::Verb &&
+        holds([&] { return Mid(e.WordTags, i - 6, 4) == Seq<tag::Prepositional, tag::PastParticiple>; }) &&
         FiredCall(e, v, Restructure_Participle_Phrase) == Flow::EndsWord)
         return Leave();
     // "to be" after punctuation and another "to be" phrase: the two phrases join.
-    if (LastCodeIs(e, "09") && FirstChars(w(), 6) == "to be "sv &&
+    if (LastCodeIs(e, code::Other) && FirstChars(w(), 6) == "to be "sv &&
         holds([&] { return FirstChars(W(e, i - 2), 6) == "to be "sv; })) {
         set(Replace(w(), "to be the ", ""));
         set(Replace(w(), "to be ", ""));
@@ -263,7 +269,7 @@ Flow Joins_Articles_And_Possession(Engine& e, Locals& v) {
         return Leave();
     }
     // "has left" is a perfect.
-    if (w() == "has left" && v.NegationPos == 0) return EmitTagged(e, "03", "pp");
+    if (w() == "has left" && v.NegationPos == 0) return EmitTagged(e, code::Verb, tag::PastParticiple);
     // "and not", "but not": the conjunction and "no" in slots of their own.
     for (const NegatedConjunction& c : kNegatedConjunctions) {
         if (w() == c.text) {
@@ -272,11 +278,11 @@ Flow Joins_Articles_And_Possession(Engine& e, Locals& v) {
             set(" ");
             ++i;
             set("no");
-            return Emit(e, "8878");
+            return Emit(e, Seq<code::Consumed, code::Negation>);
         }
     }
     // "by" after a "with" phrase: "with".
-    if (LastCodeIs(e, "01") && e.WordClass == 9 && FirstChars(w(), 3) == "by "sv &&
+    if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Other && FirstChars(w(), 3) == "by "sv &&
         holds([&] { return LowerCaseIs(FirstChars(W(e, i - 2), 5), "with "); }))
         set(Replace(w(), "by ", "with "));
     // A season or a time of the day in the adessive: an adverbial of time with its own
@@ -284,9 +290,10 @@ Flow Joins_Articles_And_Possession(Engine& e, Locals& v) {
     // and one word that is no partitive (a state, not a thing there is), the clause has no subject
     // of its own: "it" ("Talvella on kylm\xE4." is "In winter it is cold.").
     const bool adessive = InWords<" lla ll\xE4 ">(LastChars(S(e, j), 3));
-    if (const std::string_view when = e.WordClass < 3 && g() == 0 && InWords<" at in on with ">(e.PendingWord)
-                                          ? Time_Adessive_Preposition(LowerCased(S(e, j)))
-                                          : std::string_view();
+    if (const std::string_view when =
+            e.WordClass < cls::Verb && g() == 0 && InWords<" at in on with ">(e.PendingWord)
+                ? Time_Adessive_Preposition(LowerCased(S(e, j)))
+                : std::string_view();
         !when.empty()) {
         set(std::string(when) + " " + w());
         e.PendingWord.clear();
@@ -294,14 +301,15 @@ Flow Joins_Articles_And_Possession(Engine& e, Locals& v) {
                 return (S(e, j + 3) == " ") & (S(e, j + 5) != " ") & !InWords<" ta t\xE4 ">(LastChars(S(e, j + 4), 2));
             }))
             set(w() + " it");
-        return Emit(e, "08");
+        return Emit(e, code::Adverbial);
     }
     // An adessive right after the question verb "onko" or "oliko" (written "does", its "is" or
     // "was" held for the subject): the possessor of the question, "do you have", "did you have".
-    if (i > 2 && j > 2 && adessive &&
-        holds([&] { return InWordsLower<" onko oliko ">(S(e, j - 2)) & (LowerCaseIs(W(e, i - 2), "does")); }) &&
-        (e.WordClass < 3 ? InWords<" at in on with ">(e.PendingWord) : StartsWith(w(), "with "))) {
-        if (e.WordClass >= 3) set(WithoutFirst(w(), 5));
+    if (i > 2 && j > 2 && adessive && holds([&] {
+            return InWordsLower<" onko oliko ">(S(e, j - 2)) & (LowerCaseIs(W(e, i - 2), "does"));
+        }) &&
+        (e.WordClass < cls::Verb ? InWords<" at in on with ">(e.PendingWord) : StartsWith(w(), "with "))) {
+        if (e.WordClass >= cls::Verb) set(WithoutFirst(w(), 5));
         if (e.PluralFlag > 0) Make_Plural_Form(e);
         const bool past = LowerCaseIs(S(e, j - 2), "oliko");
         const std::string_view have = past ? "did have"sv : e.PluralFlag > 0 ? "do have"sv : "does have"sv;
@@ -316,7 +324,7 @@ Flow Joins_Articles_And_Possession(Engine& e, Locals& v) {
     // An adessive possessor before "on", "oli", "ei ole" or "tulee olla": "has", "had", "does not
     // have", "must have".
     if (S(e, j + 1) == " " && InWords<" lla ll\xE4 ">(LastChars(S(e, j), 3)) &&
-        InWords<" at in on with ">(e.PendingWord) && !e.PendingWord.empty() && e.WordClass < 3) {
+        InWords<" at in on with ">(e.PendingWord) && !e.PendingWord.empty() && e.WordClass < cls::Verb) {
         v.AuxText.clear();
         if (S(e, j + 2) == "tulee" && S(e, j + 4) == "olla") {
             v.AuxText = "must have";
@@ -329,8 +337,8 @@ Flow Joins_Articles_And_Possession(Engine& e, Locals& v) {
         if (e.PluralFlag > 0 && !v.AuxText.empty()) Make_Plural_Form(e);
         if (!v.AuxText.empty()) {
             set(Possessor_With_Have(w(), v.AuxText));
-            e.WordClass = 8;
-            EmitCode(e, "88");
+            e.WordClass = cls::Adverbial;
+            EmitCode(e, code::Consumed);
             MoveOn(e, 2);
             return Leave();
         }

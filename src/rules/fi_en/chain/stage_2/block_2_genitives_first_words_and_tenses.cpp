@@ -7,6 +7,7 @@
 #include "rules/fi_en/chain/stage_2/stage_2.h"
 #include "rules/fi_en/helpers/fien_helpers.h"
 #include "rules/fi_en/word_forms/word_forms.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::stage_2 {
 
@@ -45,56 +46,59 @@ Flow Genitives_First_Words_And_Tenses(Engine& e, Locals& v) {
 
     // "was" after an age phrase is consumed.
     if (FirstChars(w(), 4) == "was "sv && i > 2 && holds([&] { return InStr(W(e, i - 2), "year-old") > 0; }))
-        return Emit(e, "88");
+        return Emit(e, code::Consumed);
     // A title in the genitive before its noun reads as an attribute.
-    if (CodesEndIn(e, "0301") && e.WordClass < 3 && g() > 0 &&
-        holds([&] { return (Tag(e, i - 2) == "g1"sv) & IsTitleNoun(e, W(e, i - 2)); }))
-        SetCode(e, i - 2, "05");
+    if (CodesEndIn(e, Seq<code::Verb, code::Noun>) && e.WordClass < cls::Verb && g() > 0 &&
+        holds([&] { return (Tag(e, i - 2) == tag::Genitive) & IsTitleNoun(e, W(e, i - 2)); }))
+        SetCode(e, i - 2, code::Adjective);
     // A perfect participle with its agent: "seen by".
-    if (LastCodeIs(e, "01") && e.WordClass == 3 && e.Tense == 2 && LastChars(w(), 3) == " by"sv) {
+    if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Verb && e.Tense == 2 &&
+        LastChars(w(), 3) == " by"sv) {
         Make_Past_Form(e);
-        SetTag(e, i, "pp");
-        return Emit(e, "03");
+        SetTag(e, i, tag::PastParticiple);
+        return Emit(e, code::Verb);
     }
     // A genitive noun after a consumed slot and a genitive: the genitive reads as an attribute.
-    if (CodesEndIn(e, "8801") && e.WordClass < 3 && g() > 0 && tag_before("g1")) SetCode(e, i - 2, "05");
+    if (CodesEndIn(e, Seq<code::Consumed, code::Noun>) && e.WordClass < cls::Verb && g() > 0 &&
+        tag_before(tag::Genitive))
+        SetCode(e, i - 2, code::Adjective);
     // A genitive noun after a capitalised genitive: the genitive reads as an attribute.
-    if (LastCodeIs(e, "01") && i > 3 && e.WordClass < 3 && g() > 0 &&
-        holds([&] { return (Tag(e, i - 2) == "g1"sv) & BeginsUpper(W(e, i - 2)); }))
-        SetCode(e, i - 2, "05");
+    if (LastCodeIs(e, code::Noun) && i > 3 && e.WordClass < cls::Verb && g() > 0 &&
+        holds([&] { return (Tag(e, i - 2) == tag::Genitive) & BeginsUpper(W(e, i - 2)); }))
+        SetCode(e, i - 2, code::Adjective);
     // "would" + "vaikuttaa": "would seem".
     if (w() == "impact on" && e.PendingWord == "would") set("seem");
     // A verb in its dictionary form after a genitive: the infinitive.
-    if (LastCodeIs(e, "01") && e.WordClass == 3 && csw == e.CurrentEntryKey && e.Tense == 0 &&
-        e.PendingWord.empty() && tag_before("g1")) {
+    if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Verb && csw == e.CurrentEntryKey && e.Tense == 0 &&
+        e.PendingWord.empty() && tag_before(tag::Genitive)) {
         set("to " + w());
-        return Emit(e, "03");
+        return Emit(e, code::Verb);
     }
     // The sentence's first noun: with its pending preposition ("in the house"), or as a genitive.
     if (i == 1) {
-        if (!e.PendingWord.empty() && e.WordClass < 3) {
+        if (!e.PendingWord.empty() && e.WordClass < cls::Verb) {
             if (e.PluralFlag > 0) Make_Plural_Form(e);
             v.AuxText = IsCasePreposition(e, e.PendingWord) ? " the " : " ";
             set(e.PendingWord + v.AuxText + w());
-            e.ClassCodes = "01";
-            SetTag(e, i, "pr");
+            e.ClassCodes = code::Noun;
+            SetTag(e, i, tag::Prepositional);
             return Leave();
         }
-        if (g() == 0 && e.WordClass < 3) {
+        if (g() == 0 && e.WordClass < cls::Verb) {
             Fix_Target_Case_And_Number(e);
-            e.ClassCodes = "01";
+            e.ClassCodes = code::Noun;
             return Leave();
         }
-        if (g() > 0 && e.WordClass < 3) {
+        if (g() > 0 && e.WordClass < cls::Verb) {
             Fix_Target_Case_And_Number(e);
-            e.ClassCodes = "01";
-            SetTag(e, i, "g1");
+            e.ClassCodes = code::Noun;
+            SetTag(e, i, tag::Genitive);
             return Leave();
         }
     }
     if (i > 2) TrimSlot(e, i - 2);
     // A held verb gives way to a prepositional phrase.
-    if (!e.HeldVerb.empty() && e.WordClass < 3 && !e.PendingWord.empty()) e.HeldVerb.clear();
+    if (!e.HeldVerb.empty() && e.WordClass < cls::Verb && !e.PendingWord.empty()) e.HeldVerb.clear();
     // "... kiinni": "is caught"; the particle is used up.
     if (LastChars(w(), 5) == " left"sv && S(e, e.SourceLast - 1) == "kiinni") {
         set("is caught");
@@ -103,76 +107,80 @@ Flow Genitives_First_Words_And_Tenses(Engine& e, Locals& v) {
     // A translative at the sentence's start: "for".
     if (FirstChars(w(), 6) == "to be "sv && i == 1 && LastChars(csw, 3) == "ksi"sv) {
         set(Replace(w(), "to be ", "for "));
-        e.WordClass = 9;
+        e.WordClass = cls::Other;
     }
     // A negated verb before punctuation is complete.
     for (const NegatedHead& n : kNegatedHeads) {
-        if (FirstChars(w(), n.head.size()) == n.head && S(e, j + 1) != " ") return Emit(e, "88");
+        if (FirstChars(w(), n.head.size()) == n.head && S(e, j + 1) != " ") return Emit(e, code::Consumed);
     }
     // A noun two slots after a number word is plural.
-    if (e.WordClass < 3 && e.NumberWordIndex == i - 2) e.PluralFlag = 1;
+    if (e.WordClass < cls::Verb && e.NumberWordIndex == i - 2) e.PluralFlag = 1;
     // Every word that reaches here says whether it is a number word.
     e.NumberWordIndex = IsNumberWord(e, w()) ? i : 0;
     // "last" or "different" before a prepositional noun: one phrase, the current word.
-    if (LastCodeIs(e, "05") && e.WordClass < 3 && !e.PendingWord.empty() &&
+    if (LastCodeIs(e, code::Adjective) && e.WordClass < cls::Verb && !e.PendingWord.empty() &&
         holds([&] { return InWords<" last different ">(W(e, i - 2)); })) {
         JoinIntoPrevious(e, " ");
         DropCodes(e);
     }
     // A genitive noun after a noun without a tag: the genitive of a noun phrase.
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && g() > 0 && tag_before("  ")) {
+    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && g() > 0 && tag_before(tag::None)) {
         Fix_Target_Case_And_Number(e);
-        SetTag(e, i, "g1");
-        return Emit(e, "01");
+        SetTag(e, i, tag::Genitive);
+        return Emit(e, code::Noun);
     }
     // A phrase after a genitive headed by a case preposition: the preposition goes pending.
     {
         const int p = PositionOf(w(), ' ');
-        if (LastCodeIs(e, "01") && e.WordClass == 9 && p > 0 && e.PendingWord.empty() && g() == 0 &&
-            holds([&] { return (Tag(e, i - 2) == "g1"sv) & IsCasePreposition(e, Left(w(), p - 1)); }))
+        if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Other && p > 0 && e.PendingWord.empty() &&
+            g() == 0 &&
+            holds([&] { return (Tag(e, i - 2) == tag::Genitive) & IsCasePreposition(e, Left(w(), p - 1)); }))
             Detach_Leading_Preposition(e);
     }
     // An agent phrase after a genitive goes before it.
-    if (LastCodeIs(e, "01") && LastChars(w(), 3) == " by"sv && tag_before("g1")) {
+    if (LastCodeIs(e, code::Noun) && LastChars(w(), 3) == " by"sv && tag_before(tag::Genitive)) {
         JoinBeforePrevious(e, " ");
-        SetCode(e, i, "88");
+        SetCode(e, i, code::Consumed);
         return Leave();
     }
     // An agent participle in -man/-män after a genitive: the participle after the genitive. (The
     // agent join just above takes every word this rule would.)
-    if (LastCodeIs(e, "01") && InWords<" man m\xE4n ">(LastChars(csw, 3)) && LastChars(w(), 3) == " by"sv &&
-        tag_before("g1")) {
+    if (LastCodeIs(e, code::Noun) && InWords<" man m\xE4n ">(LastChars(csw, 3)) &&
+        LastChars(w(), 3) == " by"sv && tag_before(tag::Genitive)) {
         set(Replace(w(), " by", ""));
         JoinIntoPrevious(e, " ");
-        SetCode(e, i, "05");
+        SetCode(e, i, code::Adjective);
         return Leave();
     }
     // A possessive pending after a genitive: the genitive is the possessor.
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && !e.PendingWord.empty() &&
-        InWords<" their his her its ">(e.PendingWord) && tag_before("g1")) {
+    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && !e.PendingWord.empty() &&
+        InWords<" their his her its ">(e.PendingWord) && tag_before(tag::Genitive)) {
         e.PendingWord.clear();
         SetG(e, i, 1);
     }
     // "as" pending after a genitive goes before the genitive.
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && e.PendingWord == "as" && tag_before("g1")) {
+    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && e.PendingWord == "as" &&
+        tag_before(tag::Genitive)) {
         SetW(e, i - 2, "as " + e.TargetWords.get(i - 2));
         Fix_Target_Case_And_Number(e);
-        return Emit(e, "88");
+        return Emit(e, code::Consumed);
     }
-    if (LastCodeIs(e, "01") && w() == "from the middle of") e.WordClass = 81;
+    if (LastCodeIs(e, code::Noun) && w() == "from the middle of") e.WordClass = cls::Phrase;
     // A noun after a number word: the number word reads as an attribute.
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && holds([&] { return IsNumberWord(e, W(e, i - 2)); }))
-        SetCode(e, i - 2, "05");
+    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb &&
+        holds([&] { return IsNumberWord(e, W(e, i - 2)); }))
+        SetCode(e, i - 2, code::Adjective);
     // A verb after "had" and an auxiliary: the auxiliary is consumed.
-    if (CodesEndIn(e, "9503") && e.PreviousTense > 0 && holds([&] { return W(e, i - 4) == "had"; }))
-        SetCode(e, i - 2, "88");
+    if (CodesEndIn(e, Seq<code::Auxiliary, code::Verb>) && e.PreviousTense > 0 &&
+        holds([&] { return W(e, i - 4) == "had"; }))
+        SetCode(e, i - 2, code::Consumed);
     // "maksoi" after a noun: "cost", not "paid".
-    if (LastCodeIs(e, "01") && e.WordClass == 3 && e.PendingWord.empty() && e.Tense == 1 && w() == "pay" &&
-        j > 2 && holds([&] { return BeginsLower(S(e, j - 2)); }))
+    if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Verb && e.PendingWord.empty() && e.Tense == 1 &&
+        w() == "pay" && j > 2 && holds([&] { return BeginsLower(S(e, j - 2)); }))
         set("cost");
     // A passive after "X is" or "X are": "has been", "have been"; after an auxiliary in "h" the
     // participle completes the word.
-    if (e.WordClass == 3 && i > 2 && e.Tense == 3 && e.PendingWord.empty() && g() == 0) {
+    if (e.WordClass == cls::Verb && i > 2 && e.Tense == 3 && e.PendingWord.empty() && g() == 0) {
         const int k = i - 2;
         for (const PassiveAuxiliary& a : kPassiveAuxiliaries) {
             if (holds([&] { return LastChars(W(e, k), a.tail.size()) == a.tail; }))
@@ -180,48 +188,51 @@ Flow Genitives_First_Words_And_Tenses(Engine& e, Locals& v) {
         }
         if (holds([&] { return FirstChars(W(e, k), 1) == "h"sv; })) {
             Make_Past_Form(e);
-            EmitCode(e, "03");
-            SetTag(e, i, "pp");
+            EmitCode(e, code::Verb);
+            SetTag(e, i, tag::PastParticiple);
             if (w() == "break") set("broken");
             return Leave();
         }
     }
     // The simple past of a verb that holds nothing back.
-    if (e.WordClass == 3 && e.Tense == 1 && e.PendingWord.empty() && e.HeldVerb.empty() &&
+    if (e.WordClass == cls::Verb && e.Tense == 1 && e.PendingWord.empty() && e.HeldVerb.empty() &&
         e.HeldPhrase.empty()) {
         Make_Past_Form(e);
-        return EmitTagged(e, "03", "pt");
+        return EmitTagged(e, code::Verb, tag::SimplePast);
     }
     // "its" before a verb: "it" after the verb.
-    if (LastCodeIs(e, "98") && e.WordClass == 3 && e.Tense == 0 && e.PendingWord.empty() &&
-        holds([&] { return W(e, i - 2) == "its"; })) {
+    if (LastCodeIs(e, code::Possessive) && e.WordClass == cls::Verb && e.Tense == 0 &&
+        e.PendingWord.empty() && holds([&] { return W(e, i - 2) == "its"; })) {
         SetW(e, i - 2, "");
         set(w() + " it");
     }
     // "to have" after a verb joins it.
-    if (LastCodeIs(e, "03") && FirstChars(w(), 8) == "to have "sv) {
+    if (LastCodeIs(e, code::Verb) && FirstChars(w(), 8) == "to have "sv) {
         JoinIntoPrevious(e, " ");
         return Leave();
     }
     // A plural genitive noun after a genitive, with a singular subject: the genitive is consumed.
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && g() > 0 && e.PluralFlag > 0 &&
-        holds([&] { return (Tag(e, i - 2) == "g1"sv) & (e.SubjectPlural == 0); }))
-        SetCode(e, i - 2, "88");
+    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && g() > 0 && e.PluralFlag > 0 &&
+        holds([&] { return (Tag(e, i - 2) == tag::Genitive) & (e.SubjectPlural == 0); }))
+        SetCode(e, i - 2, code::Consumed);
     // "tilaa" after a genitive: "condition", not "space".
-    if (LastCodeIs(e, "01") && w() == "space" && csw == "tilaa" && tag_before("g1")) set("condition");
+    if (LastCodeIs(e, code::Noun) && w() == "space" && csw == "tilaa" && tag_before(tag::Genitive))
+        set("condition");
     // A verb or adjective after "X and": the coordination is consumed.
-    if (LastCodeIs(e, "01") && e.WordClass != 9 && e.WordClass > 2 &&
+    if (LastCodeIs(e, code::Noun) && e.WordClass != cls::Other && e.WordClass > cls::ProperNoun &&
         holds([&] { return LastChars(W(e, i - 2), 4) == " and"sv; }))
-        SetCode(e, i - 2, "88");
+        SetCode(e, i - 2, code::Consumed);
     // A short participle in -va/-vä is an adjective.
-    if (e.WordClass == 5 && Len(csw) < 8 && InWords<" va v\xE4 ">(LastChars(csw, 2))) return Emit(e, "05");
+    if (e.WordClass == cls::Adjective && Len(csw) < 8 && InWords<" va v\xE4 ">(LastChars(csw, 2)))
+        return Emit(e, code::Adjective);
     // A plural number before "lopulta": "from the end of".
     if (S(e, j + 2) == "lopulta" && LastChars(w(), 1) == "s"sv && Val(w()) > 0) {
         set("from the end of " + w());
         MoveOn(e, 2);
     }
     // "from" after a numeral: "of".
-    if (LastCodeIs(e, "05") && e.WordClass < 3 && e.PendingWord == "from" && tag_before("Nu"))
+    if (LastCodeIs(e, code::Adjective) && e.WordClass < cls::Verb && e.PendingWord == "from" &&
+        tag_before(tag::Numeral))
         e.PendingWord = "of";
     // A road with its number.
     if (w() == "road" && g() > 0 && S(e, j + 1) == " " && EndsInDigit(S(e, j + 2))) {
@@ -230,7 +241,7 @@ Flow Genitives_First_Words_And_Tenses(Engine& e, Locals& v) {
     }
     if (LowerCaseIs(w(), "to the country") && S(e, j) == "Maahan") {
         set("to Earth");
-        e.WordClass = 8;
+        e.WordClass = cls::Adverbial;
     }
     // A season with its year.
     if (InWords<" spring summer autumn winter ">(w()) && Val(S(e, j + 2)) > 1000) {

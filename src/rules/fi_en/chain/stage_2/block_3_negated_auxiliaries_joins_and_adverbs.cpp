@@ -9,6 +9,7 @@
 #include "rules/fi_en/helpers/fien_helpers.h"
 #include "rules/fi_en/participles/participles.h"
 #include "rules/fi_en/word_forms/word_forms.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::stage_2 {
 
@@ -43,7 +44,7 @@ Flow Negated_Auxiliaries_Joins_And_Adverbs(Engine& e, Locals& v) {
         }
     }
     // An adjective after "yhtä": "just as" + adjective in the slot before.
-    if (LastCodeIs(e, "05") && j > 2 && e.WordClass == 5 &&
+    if (LastCodeIs(e, code::Adjective) && j > 2 && e.WordClass == cls::Adjective &&
         holds([&] { return S(e, j - 2) == "yht\xE4"; })) {
         if (FirstChars(w(), 6) == "to be "sv)
             MoveIntoPrevious(e, "to be just as " + WithoutFirst(w(), 6));
@@ -52,11 +53,11 @@ Flow Negated_Auxiliaries_Joins_And_Adverbs(Engine& e, Locals& v) {
         return Leave();
     }
     // "foreigners" before a noun: "foreign".
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && g() == 0 && e.PendingWord.empty() &&
+    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && g() == 0 && e.PendingWord.empty() &&
         holds([&] { return LowerCaseIs(W(e, i - 2), "foreigners"); }))
         SetW(e, i - 2, "foreign");
     // "was" after a plural subject: "were" (a partitive subject counts as singular).
-    if (LastCodeIs(e, "01") && e.SubjectPlural > 0) {
+    if (LastCodeIs(e, code::Noun) && e.SubjectPlural > 0) {
         if (j > 2 && holds([&] {
                 const std::string before = LCase(S(e, j - 2));
                 return (before == e.PreviousEntryKey + "a") | (before == e.PreviousEntryKey + "\xE4");
@@ -64,13 +65,13 @@ Flow Negated_Auxiliaries_Joins_And_Adverbs(Engine& e, Locals& v) {
             e.SubjectPlural = 0;
         if (w() == "was left") {
             set("were left");
-            return Emit(e, "88");
+            return Emit(e, code::Consumed);
         }
         if (FirstChars(w(), 4) == "was "sv) set(ReplaceWords(w(), "was ", "were "));
     }
     // A genitive after a genitive and "and": the coordinated genitives in one slot.
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && g() > 0 &&
-        holds([&] { return (LastChars(W(e, i - 2), 4) == " and"sv) & (Tag(e, i - 2) == "g1"sv); })) {
+    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && g() > 0 &&
+        holds([&] { return (LastChars(W(e, i - 2), 4) == " and"sv) & (Tag(e, i - 2) == tag::Genitive); })) {
         Fix_Target_Case_And_Number(e);
         JoinIntoPrevious(e, " ");
         return Leave();
@@ -81,10 +82,10 @@ Flow Negated_Auxiliaries_Joins_And_Adverbs(Engine& e, Locals& v) {
     if (w() == "at least" && S(e, j + 1) == " " && EndsInDigit(S(e, j + 2))) {
         set(w() + " " + S(e, j + 2));
         MoveOn(e, 2);
-        return EmitTagged(e, "05", "Nu");
+        return EmitTagged(e, code::Adjective, tag::Numeral);
     }
     // A do-auxiliary while a phrase is held is consumed.
-    if (InWords<" do does did ">(w()) && !e.HeldPhrase.empty()) return Emit(e, "88");
+    if (InWords<" do does did ">(w()) && !e.HeldPhrase.empty()) return Emit(e, code::Consumed);
     // "year" and a number.
     if (w() == "year" && EndsInDigit(S(e, j + 2))) {
         Fix_Target_Case_And_Number(e);
@@ -94,151 +95,157 @@ Flow Negated_Auxiliaries_Joins_And_Adverbs(Engine& e, Locals& v) {
     }
     // "is", "are": the auxiliary of the sentence.
     if (InWords<" is are ">(w())) {
-        e.WordClass = 95;
-        return Emit(e, "95");
+        e.WordClass = cls::Auxiliary;
+        return Emit(e, code::Auxiliary);
     }
     // "aika" after a plural noun: "quite".
-    if (LastCodeIs(e, "01") && w() == "time" && S(e, j) == "aika" && e.SubjectPlural > 0 &&
-        holds([&] { return Tag(e, i - 2) != "g1"sv; })) {
+    if (LastCodeIs(e, code::Noun) && w() == "time" && S(e, j) == "aika" && e.SubjectPlural > 0 &&
+        holds([&] { return Tag(e, i - 2) != tag::Genitive; })) {
         set("quite");
-        e.WordClass = 5;
+        e.WordClass = cls::Adjective;
     }
     // After a noun: "uskoni" at the start as "i believe", multiword prepositions, "by" agents.
-    if (LastCodeIs(e, "01")) {
+    if (LastCodeIs(e, code::Noun)) {
         if (i == 3 && holds([&] { return (W(e, i - 2) == "belief") & (G(e, i - 2) > 0); })) {
             SetW(e, i - 2, "i believe");
-            SetCode(e, 1, "88");
+            SetCode(e, 1, code::Consumed);
         }
-        if (w() == "in memory of") e.WordClass = 81;
-        if (w() == "to the border between") e.WordClass = 81;
+        if (w() == "in memory of") e.WordClass = cls::Phrase;
+        if (w() == "to the border between") e.WordClass = cls::Phrase;
         if (LastChars(w(), 3) == " by"sv) {
-            SetTag(e, i, "pp");
-            return Emit(e, "03");
+            SetTag(e, i, tag::PastParticiple);
+            return Emit(e, code::Verb);
         }
     }
-    if (w() == "to be") return Emit(e, "88");
+    if (w() == "to be") return Emit(e, code::Consumed);
     // A multiword preposition after a word that is no noun is consumed. "kesken" closing the
     // clause after "jäädä" has no noun to stand after: the work is left unfinished ("Työ jäi
     // kesken.": "work remained unfinished"), not "between".
-    if (e.WordClass == 81 && e.PreviousWordClass == 3 && csw == "kesken" && S(e, j + 1) != " " &&
-        e.PreviousEntryKey == "j\xE4\xE4" "d\xE4")
+    if (e.WordClass == cls::Phrase && e.PreviousWordClass == cls::Verb && csw == "kesken" &&
+        S(e, j + 1) != " " &&
+        e.PreviousEntryKey == "j\xE4\xE4"
+                              "d\xE4")
         set("unfinished");
-    if (e.WordClass == 81 && e.PreviousWordClass > 2) return Emit(e, "88");
+    if (e.WordClass == cls::Phrase && e.PreviousWordClass > cls::ProperNoun) return Emit(e, code::Consumed);
     // A multiword preposition after a genitive goes before it with its article: "in memory of the
     // father,".
-    if (LastCodeIs(e, "01") && e.WordClass == 81 && tag_before("g1")) {
+    if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Phrase && tag_before(tag::Genitive)) {
         v.ArticleText = "the";
         if (e.FirstMentionFlag == 1) {
             int k = i - 2;
             Choose_Article_For_Slot(e, k, v.ArticleText);
         }
         JoinBeforePrevious(e, " " + v.ArticleText + " ");
-        SetCode(e, i, "88");
+        SetCode(e, i, code::Consumed);
         if (S(e, j + 1) == " ") SetS(e, j + 1, ", ");
         return Leave();
     }
     set(Trim(w()));
     // A possessive and its noun.
-    if (LastCodeIs(e, "98") && e.WordClass < 3 && e.PendingWord == e.Possessive) {
+    if (LastCodeIs(e, code::Possessive) && e.WordClass < cls::Verb && e.PendingWord == e.Possessive) {
         Fix_Target_Case_And_Number(e);
         JoinIntoPrevious(e, " ");
-        SetCode(e, i, "01");
+        SetCode(e, i, code::Noun);
         return Leave();
     }
     // A multiword preposition after a noun, a verb and a genitive: a participle phrase.
-    if (CodesEndIn(e, "010301") && e.WordClass == 81 && tag_before("g1") &&
-        FiredCall(e, v, Restructure_Participle_Phrase) == Flow::EndsWord)
+    if (CodesEndIn(e, Seq<code::Noun, code::Verb, code::Noun>) && e.WordClass == cls::Phrase &&
+        tag_before(tag::Genitive) && FiredCall(e, v, Restructure_Participle_Phrase) == Flow::EndsWord)
         return Leave();
     // "is" + genitive + adjective + noun: "adjective noun of the genitive".
-    if (CodesEndIn(e, "030105") && e.PendingWord.empty() && e.WordClass < 3 && g() == 0 && holds([&] {
-            return (Mid(e.WordTags, i - 6, 6) == "  g1  ") & (FirstChars(W(e, i - 6), 3) == "is "sv);
+    if (CodesEndIn(e, Seq<code::Verb, code::Noun, code::Adjective>) && e.PendingWord.empty() &&
+        e.WordClass < cls::Verb && g() == 0 && holds([&] {
+            return (Mid(e.WordTags, i - 6, 6) ==
+                    Seq<tag::None, tag::Genitive, tag::None>)&(FirstChars(W(e, i - 6), 3) == "is "sv);
         })) {
         Fix_Target_Case_And_Number(e);
         AssignW(e, i - 4, [&] { return W(e, i - 2) + " " + w() + " of the " + W(e, i - 4); });
         i -= 4;
         DropCodes(e);
-        SetCode(e, i, "88");
+        SetCode(e, i, code::Consumed);
         return Leave();
     }
     // A noun after a genitive after a consumed slot: "noun of the genitive".
-    if (CodesEndIn(e, "8801") && e.PendingWord.empty() && g() == 0 && e.WordClass < 3 && tag_before("g1")) {
+    if (CodesEndIn(e, Seq<code::Consumed, code::Noun>) && e.PendingWord.empty() && g() == 0 &&
+        e.WordClass < cls::Verb && tag_before(tag::Genitive)) {
         Fix_Target_Case_And_Number(e);
         JoinBeforePrevious(e, " of the ");
-        SetCode(e, i, "88");
+        SetCode(e, i, code::Consumed);
         ClearTag(e, i);
         return Leave();
     }
     // "X- ja Y": the hyphenated first part and the genitive joined with "and".
-    if (CodesEndIn(e, "0188") && e.WordClass < 3 && g() > 0 && j > 2 &&
+    if (CodesEndIn(e, Seq<code::Noun, code::Consumed>) && e.WordClass < cls::Verb && g() > 0 && j > 2 &&
         holds([&] { return (S(e, j - 3) == "- ") & (W(e, i - 2) == "and"); })) {
         Fix_Target_Case_And_Number(e);
         AssignW(e, i - 4, [&] { return W(e, i - 4) + " and " + w(); });
         i -= 4;
         DropCodes(e);
-        SetTag(e, i, "g1");
+        SetTag(e, i, tag::Genitive);
         return Leave();
     }
     // A prepositional phrase after a consumed slot: the possession clause.
     v.BlankPos = PositionOf(w(), ' ');
-    if (LastCodeIs(e, "88") && e.WordClass == 9 && v.BlankPos > 0 &&
+    if (LastCodeIs(e, code::Consumed) && e.WordClass == cls::Other && v.BlankPos > 0 &&
         (FirstChars(w(), 5) == "with "sv || IsCasePreposition(e, Left(w(), v.BlankPos - 1))) &&
         FiredCall(e, v, Build_Possession_Clause) == Flow::EndsWord)
         return Leave();
     // A capitalised one-word genitive before the word: one noun phrase ("in the" + it when a
     // preposition is pending).
-    if (LastCodeIs(e, "88") && e.WordClass < 3 && holds([&] {
+    if (LastCodeIs(e, code::Consumed) && e.WordClass < cls::Verb && holds([&] {
             const std::string& before = W(e, i - 2);
-            return (Tag(e, i - 2) == "g1"sv) & (PositionOf(before, ' ') == 0) & BeginsUpper(before);
+            return (Tag(e, i - 2) == tag::Genitive) & (PositionOf(before, ' ') == 0) & BeginsUpper(before);
         })) {
         Fix_Target_Case_And_Number(e);
         JoinIntoPrevious(e, " ");
-        SetCode(e, i, "01");
+        SetCode(e, i, code::Noun);
         if (!e.PendingWord.empty()) {
             set(e.PendingWord + " the " + w());
-            SetTag(e, i, "pr");
+            SetTag(e, i, tag::Prepositional);
         }
         return Leave();
     }
     // A participle in -vat/-vät after a noun is an adjective.
-    if (LastCodeIs(e, "01") && e.WordClass == 5 && InWords<" vat v\xE4t ">(LastChars(csw, 3)) &&
-        LastChars(w(), 3) == "ing"sv)
-        return Emit(e, "05");
+    if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Adjective &&
+        InWords<" vat v\xE4t ">(LastChars(csw, 3)) && LastChars(w(), 3) == "ing"sv)
+        return Emit(e, code::Adjective);
     // A genitive after a verb and a genitive, before a postposition: the genitive chain goes on.
-    if (CodesEndIn(e, "0301") && g() > 0 && IsPostposition(e, S(e, j + 2)) && tag_before("g1")) {
+    if (CodesEndIn(e, Seq<code::Verb, code::Noun>) && g() > 0 && IsPostposition(e, S(e, j + 2)) &&
+        tag_before(tag::Genitive)) {
         Fix_Target_Case_And_Number(e);
-        return EmitTagged(e, "01", "g1");
+        return EmitTagged(e, code::Noun, tag::Genitive);
     }
     // A verb in its dictionary form after an adjective.
-    if (LastCodeIs(e, "05") && e.WordClass == 3 && csw == e.CurrentEntryKey && e.HeldVerb.empty() &&
-        e.HeldPhrase.empty() && e.Tense == 0 && e.PendingWord.empty())
-        return Emit(e, "03");
+    if (LastCodeIs(e, code::Adjective) && e.WordClass == cls::Verb && csw == e.CurrentEntryKey &&
+        e.HeldVerb.empty() && e.HeldPhrase.empty() && e.Tense == 0 && e.PendingWord.empty())
+        return Emit(e, code::Verb);
     // The third person after "he", "she", "it".
-    if (LastCodeIs(e, "29") && e.WordClass == 3 && e.Tense == 0 && e.PendingWord.empty() &&
+    if (LastCodeIs(e, code::Pronoun) && e.WordClass == cls::Verb && e.Tense == 0 && e.PendingWord.empty() &&
         S(e, j) == e.CurrentEntryKey && e.HeldVerb.empty() && e.HeldPhrase.empty() &&
         holds([&] { return InWords<" he she it ">(W(e, i - 2)); })) {
         e.PluralFlag = 1;
         Make_Plural_Form(e);
-        return Emit(e, "03");
+        return Emit(e, code::Verb);
     }
     // A verb in -massa/-mässä after a noun: "is" (or "are") and the -ing form.
-    if (LastCodeIs(e, "01") && e.WordClass == 3 && e.IngFlag == 1 &&
+    if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Verb && e.IngFlag == 1 &&
         InWords<" massa m\xE4ss\xE4 ">(LastChars(csw, 5))) {
         v.AuxText = e.SubjectPlural > 0 ? "are " : "is ";
         Make_Ing_Form(e);
         set(v.AuxText + w());
-        return Emit(e, "88");
+        return Emit(e, code::Consumed);
     }
     // A capitalised noun before a postposition: the noun before it is consumed.
-    const bool capital_before_postposition = LastCodeIs(e, "01") && i > 3 && e.WordClass < 3 &&
+    const bool capital_before_postposition = LastCodeIs(e, code::Noun) && i > 3 && e.WordClass < cls::Verb &&
                                              BeginsUpper(S(e, j)) && IsPostposition(e, S(e, j + 2));
-    if (capital_before_postposition && e.PendingWord.empty()) SetCode(e, i - 2, "88");
+    if (capital_before_postposition && e.PendingWord.empty()) SetCode(e, i - 2, code::Consumed);
     // ... and with a pending preposition after "X and": the whole coordination in one phrase.
     if (capital_before_postposition && !e.PendingWord.empty() &&
         holds([&] { return LastChars(W(e, i - 2), 4) == " and"sv; })) {
         Fix_Target_Case_And_Number(e);
         MoveIntoPrevious(e, e.PendingWord + " " + e.TargetWords.get(i - 2) + " " + w());
         DropCodes(e);
-        EmitCode(e, "88");
+        EmitCode(e, code::Consumed);
         return Leave();
     }
     return Flow::GoOn;

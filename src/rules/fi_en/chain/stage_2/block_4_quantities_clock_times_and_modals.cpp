@@ -9,6 +9,7 @@
 #include "rules/fi_en/helpers/fien_helpers.h"
 #include "rules/fi_en/participles/participles.h"
 #include "rules/fi_en/word_forms/word_forms.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::stage_2 {
 
@@ -39,50 +40,54 @@ Flow Quantities_Clock_Times_And_Modals(Engine& e, Locals& v) {
     const std::string& csw = e.CurrentSourceWord;
 
     // A genitive, "and" and an adjective: the genitive is a noun again.
-    if (CodesEndIn(e, "0588") && e.WordClass == 4 &&
-        holds([&] { return (Tag(e, i - 4) == "g1"sv) & (W(e, i - 2) == "and"); }))
-        SetCode(e, i - 4, "01");
+    if (CodesEndIn(e, Seq<code::Adjective, code::Consumed>) && e.WordClass == cls::Unnamed &&
+        holds([&] { return (Tag(e, i - 4) == tag::Genitive) & (W(e, i - 2) == "and"); }))
+        SetCode(e, i - 4, code::Noun);
     // A noun after a genitive, an auxiliary and a participle: the article before the participle.
-    if (CodesEndIn(e, "019503") && e.WordClass < 3 && g() == 0 && e.PendingWord.empty() &&
-        holds([&] { return Mid(e.WordTags, i - 6, 6) == "g1  pp"; })) {
+    if (CodesEndIn(e, Seq<code::Noun, code::Auxiliary, code::Verb>) && e.WordClass < cls::Verb && g() == 0 &&
+        e.PendingWord.empty() && holds([&] {
+            return Mid(e.WordTags, i - 6, 6) == Seq<tag::Genitive, tag::None, tag::PastParticiple>;
+        })) {
         v.ArticleText.clear();
         if (S(e, j) == e.CurrentEntryKey) Choose_Article_For_Slot(e, e.TargetIndex, v.ArticleText);
         Fix_Target_Case_And_Number(e);
-        EmitCode(e, "01");
+        EmitCode(e, code::Noun);
         AssignW(e, i - 2, [&] { return v.ArticleText + " " + W(e, i - 2); });
         return Leave();
     }
     // A noun after a noun, an auxiliary, a verb and an adjective: a participle phrase.
-    if (CodesEndIn(e, "01950305") && e.WordClass < 3 && g() == 0 && e.PendingWord.empty() &&
+    if (CodesEndIn(e, Seq<code::Noun, code::Auxiliary, code::Verb, code::Adjective>) &&
+        e.WordClass < cls::Verb && g() == 0 && e.PendingWord.empty() &&
         FiredCall(e, v, Restructure_Participle_Phrase) == Flow::EndsWord)
         return Leave();
     // A genitive noun after a genitive, "and" and an adjective: the first genitive is a noun.
-    if (CodesEndIn(e, "0588") && e.WordClass < 3 && g() > 0 &&
-        holds([&] { return (Tag(e, i - 4) == "g1"sv) & (W(e, i - 2) == "and"); }))
-        SetCode(e, i - 4, "01");
+    if (CodesEndIn(e, Seq<code::Adjective, code::Consumed>) && e.WordClass < cls::Verb && g() > 0 &&
+        holds([&] { return (Tag(e, i - 4) == tag::Genitive) & (W(e, i - 2) == "and"); }))
+        SetCode(e, i - 4, code::Noun);
     // An age phrase before a noun is no numeral.
-    if (e.WordClass < 3 && i > 2 &&
-        holds([&] { return (Tag(e, i - 2) == "Nu"sv) & (InStr(W(e, i - 2), "year-old") > 0); }))
+    if (e.WordClass < cls::Verb && i > 2 &&
+        holds([&] { return (Tag(e, i - 2) == tag::Numeral) & (InStr(W(e, i - 2), "year-old") > 0); }))
         ClearTag(e, i - 2);
-    if (FirstChars(w(), 13) == "to have been "sv) return Emit(e, "88");
+    if (FirstChars(w(), 13) == "to have been "sv) return Emit(e, code::Consumed);
     // A possessive at the end of the pending preposition goes.
     for (const std::string_view possessive : kTrailingPossessives) {
         if (LastChars(e.PendingWord, possessive.size()) == possessive)
             e.PendingWord = ReplaceWords(e.PendingWord, possessive, "");
     }
     // A genitive noun after a consumed slot, unless a noun and "and" stand before it.
-    if (LastCodeIs(e, "88") && e.WordClass < 3 && g() > 0 && !CodesEndIn(e, "0188")) {
+    if (LastCodeIs(e, code::Consumed) && e.WordClass < cls::Verb && g() > 0 &&
+        !CodesEndIn(e, Seq<code::Noun, code::Consumed>)) {
         Fix_Target_Case_And_Number(e);
-        return EmitTagged(e, "01", "g1");
+        return EmitTagged(e, code::Noun, tag::Genitive);
     }
     // "runsas" and a number: "well over" the number.
     if (w() == "ample" && EndsInDigit(S(e, j + 2))) {
         set("well over " + S(e, j + 2));
         MoveOn(e, 2);
-        return EmitTagged(e, "05", "Nu");
+        return EmitTagged(e, code::Adjective, tag::Numeral);
     }
     // A quantity noun before the word takes "of" ("a couple of").
-    if (i > 2 && e.WordClass != 3 && e.WordClass < 6 && e.PendingWord.empty()) {
+    if (i > 2 && e.WordClass != cls::Verb && e.WordClass <= cls::Adjective && e.PendingWord.empty()) {
         const std::string& before = e.TargetWords.get(i - 2);
         v.BlankPos = PositionOf(before, ' ');
         v.AuxText = LCase(before);
@@ -92,21 +97,22 @@ Flow Quantities_Clock_Times_And_Modals(Engine& e, Locals& v) {
     // A number word after "ample" or "runsaan".
     if (i > 2 && IsNumberWord(e, w())) {
         if (LowerCaseIs(e.TargetWords.get(i - 2), "ample")) SetW(e, i - 2, "well over");
-        if (j > 2 && holds([&] { return LowerCaseIs(S(e, j - 2), "runsaan"); })) SetTag(e, i - 2, "g1");
+        if (j > 2 && holds([&] { return LowerCaseIs(S(e, j - 2), "runsaan"); }))
+            SetTag(e, i - 2, tag::Genitive);
     }
     // A plural genitive adjective after a noun.
-    if (LastCodeIs(e, "01") && e.WordClass == 5 && g() > 0 && e.PluralFlag > 0)
-        return EmitTagged(e, "05", "g1");
+    if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Adjective && g() > 0 && e.PluralFlag > 0)
+        return EmitTagged(e, code::Adjective, tag::Genitive);
     // A genitive after a dash: joined to the word before, which the following rules take as the
     // word.
-    if (LastCodeIs(e, "88") && e.WordClass < 3 && g() > 0 && e.PreviousWordClass < 3 &&
-        holds([&] { return W(e, i - 1) == " -"; })) {
+    if (LastCodeIs(e, code::Consumed) && e.WordClass < cls::Verb && g() > 0 &&
+        e.PreviousWordClass < cls::Verb && holds([&] { return W(e, i - 1) == " -"; })) {
         JoinIntoPrevious(e, " ");
         SetG(e, i, 1);
         DropCodes(e);
     }
     // Coordinated genitives.
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && g() > 0 &&
+    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && g() > 0 &&
         holds([&] { return (LastChars(W(e, i - 2), 4) == " and"sv) & (G(e, i - 2) > 0); })) {
         Fix_Target_Case_And_Number(e);
         JoinIntoPrevious(e, " ");
@@ -116,7 +122,7 @@ Flow Quantities_Clock_Times_And_Modals(Engine& e, Locals& v) {
     if (S(e, j + 2) == "aikoihin" && IsNumberWord(e, w())) {
         set("about " + w() + " o clock");
         MoveOn(e, 2);
-        EmitCode(e, "88");
+        EmitCode(e, code::Consumed);
         if (S(e, j + 2) == "j\xE4lkeen") {
             set("after " + w());
             MoveOn(e, 2);
@@ -129,20 +135,21 @@ Flow Quantities_Clock_Times_And_Modals(Engine& e, Locals& v) {
         const std::string unit = w();
         MoveOn(e, 2);
         MoveIntoPrevious(e, "only about a " + unit);
-        SetCode(e, i, "88");
+        SetCode(e, i, code::Consumed);
         return Leave();
     }
-    if (w() == "was left") return EmitTagged(e, "03", "pt");
-    if (w() == "for the time between") e.WordClass = 81;
+    if (w() == "was left") return EmitTagged(e, code::Verb, tag::SimplePast);
+    if (w() == "for the time between") e.WordClass = cls::Phrase;
     // "edustaa": "represent", not "front".
     if (w() == "front" && csw == "edustaa") {
         set("represent");
-        e.WordClass = 3;
+        e.WordClass = cls::Verb;
     }
     // A possessive before "is"/"are": the subject pronoun.
-    if (LastCodeIs(e, "98")) Make_Possessive_Subject(e);
+    if (LastCodeIs(e, code::Possessive)) Make_Possessive_Subject(e);
     // "entistä" before an adjective: "even".
-    if (LastCodeIs(e, "05") && e.WordClass == 5 && holds([&] { return W(e, i - 2) == "former"; }))
+    if (LastCodeIs(e, code::Adjective) && e.WordClass == cls::Adjective &&
+        holds([&] { return W(e, i - 2) == "former"; }))
         SetW(e, i - 2, "even");
     // "left" at the end of a compound: "giant".
     if (LastChars(w(), 5) == " left"sv) {
@@ -150,32 +157,34 @@ Flow Quantities_Clock_Times_And_Modals(Engine& e, Locals& v) {
         e.PendingWord.clear();
     }
     // A genitive noun after a genitive and a "by" participle: the participle is an attribute.
-    if (CodesEndIn(e, "0103") && e.WordClass < 3 && g() > 0 && holds([&] {
-            return (Mid(e.WordTags, i - 4, 4) == "g1  ") & (LastChars(W(e, i - 2), 3) == " by"sv);
+    if (CodesEndIn(e, Seq<code::Noun, code::Verb>) && e.WordClass < cls::Verb && g() > 0 && holds([&] {
+            return (Mid(e.WordTags, i - 4, 4) == Seq<tag::Genitive, tag::None>)&(LastChars(W(e, i - 2), 3) ==
+                                                                                 " by"sv);
         })) {
-        SetCode(e, i - 2, "05");
-        SetTag(e, i - 2, "g1");
+        SetCode(e, i - 2, code::Adjective);
+        SetTag(e, i - 2, tag::Genitive);
         AssignW(e, i - 2, [&] { return ReplaceWords(W(e, i - 2), " by", ""); });
     }
     // "by" for -malla/-mällä: a multiword preposition after a noun, else a consumed adverbial.
     if (FirstChars(w(), 3) == "by "sv && InWords<" malla m\xE4ll\xE4 ">(LastChars(S(e, j), 5)) && i > 2) {
-        if (e.PreviousWordClass < 3) {
-            e.WordClass = 81;
+        if (e.PreviousWordClass < cls::Verb) {
+            e.WordClass = cls::Phrase;
         } else {
-            e.WordClass = 8;
-            return Emit(e, "88");
+            e.WordClass = cls::Adverbial;
+            return Emit(e, code::Consumed);
         }
     }
     // The fifth word after genitive, auxiliary, participle, genitive: a participle phrase.
-    if (e.ClassCodes == "01950301" && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 &&
-        Mid(e.WordTags, 1, 8) == "g1  ppg1" &&
+    if (e.ClassCodes == Seq<code::Noun, code::Auxiliary, code::Verb, code::Noun> && e.WordClass < cls::Verb &&
+        e.PendingWord.empty() && g() == 0 &&
+        Mid(e.WordTags, 1, 8) == Seq<tag::Genitive, tag::None, tag::PastParticiple, tag::Genitive> &&
         FiredCall(e, v, Restructure_Participle_Phrase) == Flow::EndsWord)
         return Leave();
     // An hour after "klo" or "kello" read as "at": "5 o clock", "after 5 o clock".
     if (Len(w()) < 3 && e.PendingWord.empty() && i > 2 && g() == 0 && j > 2 && Val(w()) > 0 &&
         holds([&] { return InWords<" klo kello ">(S(e, j - 2)) & (W(e, i - 2) == "at"); })) {
         set(w() + " o clock");
-        EmitCode(e, "88");
+        EmitCode(e, code::Consumed);
         // The comma after the hour replaces only a plain blank: a question mark stays.
         if (S(e, j + 1) == " ") SetS(e, j + 1, ", ");
         if (S(e, j + 2) == "j\xE4lkeen") {
@@ -185,76 +194,80 @@ Flow Quantities_Clock_Times_And_Modals(Engine& e, Locals& v) {
         return Leave();
     }
     // A passive after a noun with a pending preposition before it: the past participle.
-    if (LastCodeIs(e, "01") && v.NegationPos == 0 && e.WordClass == 3 && e.Tense == 3 &&
+    if (LastCodeIs(e, code::Noun) && v.NegationPos == 0 && e.WordClass == cls::Verb && e.Tense == 3 &&
         e.PendingWord.empty() && g() == 0 && !e.PreviousPendingWord.empty()) {
         Make_Past_Form(e);
-        return EmitTagged(e, "03", "pp");
+        return EmitTagged(e, code::Verb, tag::PastParticiple);
     }
     // A negated modal: "can not".
     if (v.NegationPos > 0 && i > 2 && InWords<kModals>(w())) {
         EmptyNegationWord(e, v);
         set(w() + " not");
-        return Emit(e, "95");
+        return Emit(e, code::Auxiliary);
     }
     // A verb in its dictionary form after "can be": the participle.
-    if (e.WordClass == 3 && i > 2 && csw == e.CurrentEntryKey &&
+    if (e.WordClass == cls::Verb && i > 2 && csw == e.CurrentEntryKey &&
         holds([&] { return W(e, i - 2) == "can be"; })) {
         e.Tense = 2;
         Make_Past_Form(e);
-        return EmitTagged(e, "03", "pp");
+        return EmitTagged(e, code::Verb, tag::PastParticiple);
     }
     // A modal before a verb's base form, in a sentence without negation.
-    if (!HasCode(e, "78") && i > 2 && holds([&] { return InWords<kModals>(W(e, i - 2)); }) &&
-        e.WordClass == 3 && e.Tense == 0 && e.PendingWord.empty())
-        return Emit(e, "03");
-    if (IsPostposition(e, csw)) e.WordClass = 81;
+    if (!HasCode(e, code::Negation) && i > 2 && holds([&] { return InWords<kModals>(W(e, i - 2)); }) &&
+        e.WordClass == cls::Verb && e.Tense == 0 && e.PendingWord.empty())
+        return Emit(e, code::Verb);
+    if (IsPostposition(e, csw)) e.WordClass = cls::Phrase;
     // A passive participle without an auxiliary in the sentence reads as an adjective (unless
     // the Finnish word ends in "u" or "y").
-    if (e.WordClass == 3 && e.Tense == 3 && !HasCode(e, "95") && InStr("uy", LastChars(S(e, j), 1)) == 0) {
+    if (e.WordClass == cls::Verb && e.Tense == 3 && !HasCode(e, code::Auxiliary) &&
+        InStr("uy", LastChars(S(e, j), 1)) == 0) {
         Make_Past_Form(e);
         e.Tense = 0;
-        e.WordClass = 5;
+        e.WordClass = cls::Adjective;
     }
     // An object pronoun before the verb goes behind it.
-    if (e.WordClass == 3 && i > 2 && e.PendingWord.empty() && j > 2 && holds([&] {
+    if (e.WordClass == cls::Verb && i > 2 && e.PendingWord.empty() && j > 2 && holds([&] {
             return InWordsLower<" minua sinua meit\xE4 heit\xE4 h\xE4nt\xE4 sit\xE4 ">(S(e, j - 2));
         }))
         Fix_Object_Pronoun_Before_Verb(e);
     // A pronoun repeated at the head of the verb phrase: the earlier one is emptied.
     v.BlankPos = PositionOf(w(), ' ');
-    if (LastCodeIs(e, "29") && v.BlankPos > 0 &&
+    if (LastCodeIs(e, code::Pronoun) && v.BlankPos > 0 &&
         holds([&] { return LCase(W(e, i - 2)) == Left(w(), v.BlankPos - 1); }))
         SetW(e, i - 2, "");
     // A multiword preposition after a genitive adjective: the genitive is a noun.
-    if (LastCodeIs(e, "05") && e.WordClass == 81 && tag_before("g1")) SetCode(e, i - 2, "01");
+    if (LastCodeIs(e, code::Adjective) && e.WordClass == cls::Phrase && tag_before(tag::Genitive))
+        SetCode(e, i - 2, code::Noun);
     // "been" after a prepositional noun and "and": the participle of a perfect.
-    if (CodesEndIn(e, "0188") && e.WordClass < 3 && g() == 0 && e.PendingWord.empty() &&
-        holds([&] { return (Mid(e.WordTags, i - 4, 4) == "pr  ") & (W(e, i - 2) == "been"); })) {
-        SetCode(e, i - 2, "03");
-        SetTag(e, i - 2, "pp");
+    if (CodesEndIn(e, Seq<code::Noun, code::Consumed>) && e.WordClass < cls::Verb && g() == 0 &&
+        e.PendingWord.empty() && holds([&] {
+            return (Mid(e.WordTags, i - 4, 4) == Seq<tag::Prepositional, tag::None>)&(W(e, i - 2) == "been");
+        })) {
+        SetCode(e, i - 2, code::Verb);
+        SetTag(e, i - 2, tag::PastParticiple);
     }
     // "lisää" after a prepositional noun: "additional".
-    if (LastCodeIs(e, "01") && w() == "add" && csw == "lis\xE4\xE4" && S(e, j + 1) == " " &&
-        tag_before("pr")) {
+    if (LastCodeIs(e, code::Noun) && w() == "add" && csw == "lis\xE4\xE4" && S(e, j + 1) == " " &&
+        tag_before(tag::Prepositional)) {
         set("additional");
-        e.WordClass = 5;
+        e.WordClass = cls::Adjective;
         e.PluralFlag = 0;
     }
     // "X- ja Y": the hyphenated first part joined with "and"; the following rules take the joined
     // slot as the word.
-    if (LastCodeIs(e, "01") && j > 3 && e.WordClass < 3 && g() == 0 &&
+    if (LastCodeIs(e, code::Noun) && j > 3 && e.WordClass < cls::Verb && g() == 0 &&
         holds([&] { return (LastChars(W(e, i - 2), 4) == " and"sv) & (S(e, j - 3) == "- "); })) {
         JoinIntoPrevious(e, " ");
         DropCodes(e);
     }
     // "jää" after a noun: "is leaving"; as the verb after a noun-like word: "remain".
-    if (LastCodeIs(e, "01") && w() == "ice" && e.CurrentEntryKey == "j\xE4\xE4") {
+    if (LastCodeIs(e, code::Noun) && w() == "ice" && e.CurrentEntryKey == "j\xE4\xE4") {
         set("is leaving");
-        e.WordClass = 8;
+        e.WordClass = cls::Adverbial;
     }
-    if (w() == "ice" && S(e, j) == "j\xE4\xE4" && e.PreviousWordClass < 3) {
+    if (w() == "ice" && S(e, j) == "j\xE4\xE4" && e.PreviousWordClass < cls::Verb) {
         set("remain");
-        e.WordClass = 3;
+        e.WordClass = cls::Verb;
         e.PluralFlag = 1;
     }
     return Flow::GoOn;

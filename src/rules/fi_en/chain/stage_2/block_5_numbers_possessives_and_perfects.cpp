@@ -8,6 +8,7 @@
 #include "rules/fi_en/helpers/fien_helpers.h"
 #include "rules/fi_en/participles/participles.h"
 #include "rules/fi_en/word_forms/word_forms.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::stage_2 {
 
@@ -54,78 +55,81 @@ Flow Numbers_Possessives_And_Perfects(Engine& e, Locals& v) {
     // "Se" glossed as a record: "it".
     if (w() == "finnish record" && S(e, j) == "Se") {
         set("it");
-        e.WordClass = 29;
+        e.WordClass = cls::Pronoun;
     }
     if (w() == "for you" && S(e, j) == "teille") {
         set("to the roads");
-        e.WordClass = 9;
+        e.WordClass = cls::Other;
     }
     // Postpositional phrases after a noun.
     for (const Postposition& p : kPostpositions) {
-        if (LastCodeIs(e, "01") && w() == p.gloss && csw == p.finnish) {
+        if (LastCodeIs(e, code::Noun) && w() == p.gloss && csw == p.finnish) {
             set(std::string(p.preposition));
-            e.WordClass = 81;
+            e.WordClass = cls::Phrase;
         }
     }
     // A -minen noun in the genitive before a postposition: "... -ing the" + the genitive.
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && LastChars(w(), 3) == "ing"sv &&
+    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && LastChars(w(), 3) == "ing"sv &&
         LastChars(S(e, j), 5) == "misen"sv &&
-        holds([&] { return (Tag(e, i - 2) == "g1"sv) & IsPostposition(e, S(e, j + 2)); })) {
+        holds([&] { return (Tag(e, i - 2) == tag::Genitive) & IsPostposition(e, S(e, j + 2)); })) {
         JoinBeforePrevious(e, " the ");
         return Leave();
     }
-    if (LastChars(w(), 8) == "year-old"sv && LastChars(S(e, j), 7) == "vuotias"sv) e.WordClass = 5;
+    if (LastChars(w(), 8) == "year-old"sv && LastChars(S(e, j), 7) == "vuotias"sv)
+        e.WordClass = cls::Adjective;
     // A held phrase goes after the previous noun.
-    if (LastCodeIs(e, "01") && e.WordClass > 2 && !e.HeldPhrase.empty()) {
+    if (LastCodeIs(e, code::Noun) && e.WordClass > cls::ProperNoun && !e.HeldPhrase.empty()) {
         AppendToSlot(e, i - 2, " " + e.HeldPhrase);
         e.HeldVerb.clear();
         e.HeldPhrase.clear();
     }
     // A genitive after a prepositional phrase.
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && g() > 0 && tag_before("pr")) {
+    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && g() > 0 && tag_before(tag::Prepositional)) {
         Fix_Target_Case_And_Number(e);
-        return EmitTagged(e, "01", "g1");
+        return EmitTagged(e, code::Noun, tag::Genitive);
     }
     // Numerals joined by "and" or "or": "5 and 6" in the first numeral's slot.
-    if (CodesEndIn(e, "0588") && Val(w()) > 0 && e.PendingWord.empty() && g() == 0 &&
-        holds([&] { return (Tag(e, i - 4) == "Nu"sv) & InWords<" and or ">(W(e, i - 2)); })) {
+    if (CodesEndIn(e, Seq<code::Adjective, code::Consumed>) && Val(w()) > 0 && e.PendingWord.empty() &&
+        g() == 0 &&
+        holds([&] { return (Tag(e, i - 4) == tag::Numeral) & InWords<" and or ">(W(e, i - 2)); })) {
         AssignW(e, i - 4, [&] { return W(e, i - 4) + " " + W(e, i - 2) + " " + w(); });
         i -= 4;
         DropCodes(e);
         return Leave();
     }
     // A genitive after "to have been".
-    if (LastCodeIs(e, "88") && e.WordClass < 3 && g() > 0 &&
+    if (LastCodeIs(e, code::Consumed) && e.WordClass < cls::Verb && g() > 0 &&
         holds([&] { return FirstChars(W(e, i - 2), 13) == "to have been "sv; })) {
         Fix_Target_Case_And_Number(e);
-        return EmitTagged(e, "01", "g1");
+        return EmitTagged(e, code::Noun, tag::Genitive);
     }
     // A possessive word joined to its noun after an adjective.
-    if (LastCodeIs(e, "98") && e.PendingWord == e.Possessive && e.WordClass < 3 && e.PreviousWordClass == 5) {
+    if (LastCodeIs(e, code::Possessive) && e.PendingWord == e.Possessive && e.WordClass < cls::Verb &&
+        e.PreviousWordClass == cls::Adjective) {
         Fix_Target_Case_And_Number(e);
         JoinIntoPrevious(e, " ");
-        SetCode(e, i, "01");
-        SetTag(e, i, "g1");
+        SetCode(e, i, code::Noun);
+        SetTag(e, i, tag::Genitive);
         return Leave();
     }
     // A noun after a negative verb.
-    if (LastCodeIs(e, "78") && g() == 0 && e.WordClass < 3 && e.PendingWord.empty()) {
+    if (LastCodeIs(e, code::Negation) && g() == 0 && e.WordClass < cls::Verb && e.PendingWord.empty()) {
         Fix_Target_Case_And_Number(e);
-        return Emit(e, "01");
+        return Emit(e, code::Noun);
     }
     // A genitive adjective after a possessive word.
-    if (LastCodeIs(e, "98") && g() > 0 && e.WordClass == 5) {
+    if (LastCodeIs(e, code::Possessive) && g() > 0 && e.WordClass == cls::Adjective) {
         Fix_Target_Case_And_Number(e);
         JoinIntoPrevious(e, " ");
-        SetTag(e, i, "g1");
+        SetTag(e, i, tag::Genitive);
         return Leave();
     }
     // A noun after a possessive word.
-    if (LastCodeIs(e, "98") && e.WordClass < 3 && e.PendingWord.empty()) {
+    if (LastCodeIs(e, code::Possessive) && e.WordClass < cls::Verb && e.PendingWord.empty()) {
         Fix_Target_Case_And_Number(e);
         JoinIntoPrevious(e, " ");
-        SetCode(e, i, "01");
-        SetTag(e, i, "g1");
+        SetCode(e, i, code::Noun);
+        SetTag(e, i, tag::Genitive);
         return Leave();
     }
     if (i > 2 && e.PendingWord == "also with" &&
@@ -133,24 +137,25 @@ Flow Numbers_Possessives_And_Perfects(Engine& e, Locals& v) {
         e.PendingWord = "also";
     // A negated passive at a clause's end: "have not been" + participle. The verb keeps its slot,
     // so it is recorded as a verb.
-    if (v.NegationPos > 0 && e.WordClass == 3 && e.Tense == 3 && S(e, j + 1) != " " &&
+    if (v.NegationPos > 0 && e.WordClass == cls::Verb && e.Tense == 3 && S(e, j + 1) != " " &&
         FirstChars(w(), 3) != "be "sv) {
         Make_Past_Form(e);
         set("have not been " + w());
         EmptyNegationWord(e, v);
-        return Emit(e, "03");
+        return Emit(e, code::Verb);
     }
-    if (FirstChars(w(), 3) == "by "sv && e.WordClass == 9 && LastChars(w(), 3) != "ing"sv)
+    if (FirstChars(w(), 3) == "by "sv && e.WordClass == cls::Other && LastChars(w(), 3) != "ing"sv)
         Detach_Leading_Preposition(e);
     // A perfect after the negative verb: "has not" / "have not" in its slot, an auxiliary now.
-    if (LastCodeIs(e, "78") && e.WordClass == 3 && e.Tense == 2 && LastChars(csw, 3) != "iin"sv) {
+    if (LastCodeIs(e, code::Negation) && e.WordClass == cls::Verb && e.Tense == 2 &&
+        LastChars(csw, 3) != "iin"sv) {
         v.AuxText = NegatedPerfect(e);
         if (holds([&] { return (W(e, i - 2) == "not") | (W(e, i - 2) == "no"); }))
             SetW(e, i - 2, v.AuxText);
-        SetCode(e, i - 2, "95");
+        SetCode(e, i - 2, code::Auxiliary);
     }
     // A perfect after "not", "do not" or "does not": "has not", "have not".
-    if (i > 2 && e.WordClass == 3 && e.Tense == 2 && LastChars(csw, 3) != "iin"sv) {
+    if (i > 2 && e.WordClass == cls::Verb && e.Tense == 2 && LastChars(csw, 3) != "iin"sv) {
         const int k = i - 2;
         v.AuxText = NegatedPerfect(e);
         if (holds([&] { return W(e, k) == "not"; })) SetW(e, k, v.AuxText);
@@ -160,33 +165,36 @@ Flow Numbers_Possessives_And_Perfects(Engine& e, Locals& v) {
             AssignW(e, k, [&] { return Replace(W(e, k), "does not", "has not"); });
     }
     // A noun after a noun and a participle: the participle phrases.
-    if (CodesEndIn(e, "0103") && e.WordClass < 3 && g() == 0 && e.PendingWord.empty()) {
-        if (holds([&] { return Mid(e.WordTags, i - 4, 4) == "prpp"; }) &&
+    if (CodesEndIn(e, Seq<code::Noun, code::Verb>) && e.WordClass < cls::Verb && g() == 0 &&
+        e.PendingWord.empty()) {
+        if (holds(
+                [&] { return Mid(e.WordTags, i - 4, 4) == Seq<tag::Prepositional, tag::PastParticiple>; }) &&
             FiredCall(e, v, Restructure_Participle_Phrase) == Flow::EndsWord)
             return Leave();
-        if (holds([&] { return (Tag(e, i - 4) == "g1"sv) & (LastChars(W(e, i - 2), 3) == " by"sv); }) &&
+        if (holds(
+                [&] { return (Tag(e, i - 4) == tag::Genitive) & (LastChars(W(e, i - 2), 3) == " by"sv); }) &&
             FiredCall(e, v, Restructure_Participle_Phrase) == Flow::EndsWord)
             return Leave();
     }
     // A genitive after "to have".
-    if (CodesEndIn(e, "0388") && e.WordClass < 3 && g() > 0 &&
+    if (CodesEndIn(e, Seq<code::Verb, code::Consumed>) && e.WordClass < cls::Verb && g() > 0 &&
         holds([&] { return FirstChars(W(e, i - 2), 8) == "to have "sv; })) {
         Fix_Target_Case_And_Number(e);
-        return EmitTagged(e, "01", "g1");
+        return EmitTagged(e, code::Noun, tag::Genitive);
     }
     // A partitive object after a verb: "the" + noun.
-    if (LastCodeIs(e, "03") && e.WordClass < 3 && g() == 0 && e.PendingWord.empty() && e.PluralFlag == 0 &&
-        (S(e, j) == e.CurrentEntryKey + "a" || S(e, j) == e.CurrentEntryKey + "\xE4")) {
+    if (LastCodeIs(e, code::Verb) && e.WordClass < cls::Verb && g() == 0 && e.PendingWord.empty() &&
+        e.PluralFlag == 0 && (S(e, j) == e.CurrentEntryKey + "a" || S(e, j) == e.CurrentEntryKey + "\xE4")) {
         set("the " + w());
-        return Emit(e, "01");
+        return Emit(e, code::Noun);
     }
     // A number after a quantity word: "about 5" (with the pending preposition: "in about 5"), or
     // "more than 5", which the following rules take as the word.
     if (i > 2 && (Val(w()) > 0 || IsNumberWord(e, w()))) {
         if (holds([&] { return InWordsLower<kQuantityWords>(W(e, i - 2)); })) {
             JoinIntoPrevious(e, " ");
-            SetCode(e, i, "05");
-            SetTag(e, i, "Nu");
+            SetCode(e, i, code::Adjective);
+            SetTag(e, i, tag::Numeral);
             SetG(e, i, e.GenitiveMarks.get(i + 2));
             if (!e.PendingWord.empty()) set(e.PendingWord + " " + w());
             return Leave();
@@ -205,34 +213,35 @@ Flow Numbers_Possessives_And_Perfects(Engine& e, Locals& v) {
         return Leave();
     }
     // A number word or fraction before an adjective with a preposition pending is consumed.
-    if (LastCodeIs(e, "05") && e.WordClass == 5 && !e.PendingWord.empty()) {
+    if (LastCodeIs(e, code::Adjective) && e.WordClass == cls::Adjective && !e.PendingWord.empty()) {
         const int k = i - 2;
         if (j > 2 && holds([&] {
                 return IsNumberWord(e, LCase(W(e, k))) & (e.PreviousEntryKey == LCase(S(e, j - 2)));
             }))
-            SetCode(e, k, "88");
+            SetCode(e, k, code::Consumed);
         if (j > 2 && holds([&] {
                 return InWordsLower<" quarter half third ">(W(e, k)) &
                        (e.PreviousEntryKey == LCase(S(e, j - 2)));
             }))
-            SetCode(e, k, "88");
+            SetCode(e, k, code::Consumed);
     }
     // A month or weekday, a number and "lähtien": "since may 5".
     if (IsMonthOrDayName(e, w()) && Val(S(e, j + 2)) > 0 && S(e, j + 4) == "l\xE4htien") {
         set("since " + w() + " " + S(e, j + 2));
         MoveOn(e, 4);
-        return Emit(e, "88");
+        return Emit(e, code::Consumed);
     }
     // The same pending preposition before a capitalised word after a lower-case one.
-    if (LastCodeIs(e, "01") && !e.PendingWord.empty() && e.WordClass < 3 &&
+    if (LastCodeIs(e, code::Noun) && !e.PendingWord.empty() && e.WordClass < cls::Verb &&
         e.PendingWord == e.PreviousPendingWord && j > 2 &&
         holds([&] { return BeginsLower(S(e, j - 2)) & BeginsUpper(S(e, j)); })) {
         Fix_Target_Case_And_Number(e);
         set(e.PendingWord + " " + w());
-        return EmitTagged(e, "01", "pr");
+        return EmitTagged(e, code::Noun, tag::Prepositional);
     }
     // An adjective in -lisen before an adjective: the adverb ("economically important").
-    if (LastCodeIs(e, "05") && e.WordClass == 5 && e.PendingWord.empty() && g() == 0 && j > 2 && holds([&] {
+    if (LastCodeIs(e, code::Adjective) && e.WordClass == cls::Adjective && e.PendingWord.empty() &&
+        g() == 0 && j > 2 && holds([&] {
             return (LastChars(W(e, i - 2), 2) != "ly"sv) & (LastChars(S(e, j - 2), 5) == "lisen"sv);
         })) {
         JoinIntoPrevious(e, "ly ");

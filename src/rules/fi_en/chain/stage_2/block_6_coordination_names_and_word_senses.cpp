@@ -8,6 +8,7 @@
 #include "rules/fi_en/chain/stage_2/stage_2.h"
 #include "rules/fi_en/helpers/fien_helpers.h"
 #include "rules/fi_en/word_forms/word_forms.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::stage_2 {
 
@@ -33,7 +34,8 @@ struct SenseFix {
 };
 constexpr SenseFix kSenseFixes[] = {
     // "uhkaa" after an adjective: the noun "threat".
-    {"threaten", [](Engine& e) { return e.PreviousWordClass == 5 && S(e, e.SourceIndex) == "uhkaa"; },
+    {"threaten",
+     [](Engine& e) { return e.PreviousWordClass == cls::Adjective && S(e, e.SourceIndex) == "uhkaa"; },
      "threat", 1, -1},
     // "heinä-" before a dash: the month.
     {"straw", [](Engine& e) { return S(e, e.SourceIndex + 1) == "- "; }, "july", 1, -1},
@@ -54,10 +56,10 @@ Flow Coordination_Names_And_Word_Senses(Engine& e, Locals& v) {
     const std::string& csw = e.CurrentSourceWord;
 
     // Two nouns joined by "and" or "or", both genitives or neither: one slot.
-    if (CodesEndIn(e, "0188") && e.WordClass < 3 && e.PendingWord.empty()) {
+    if (CodesEndIn(e, Seq<code::Noun, code::Consumed>) && e.WordClass < cls::Verb && e.PendingWord.empty()) {
         v.ScratchValue = 0;
-        if (holds([&] { return (Tag(e, i - 4) == "g1"sv) & (g() > 0); })) v.ScratchValue = 1;
-        if (holds([&] { return (Tag(e, i - 4) == "  "sv) & (g() == 0); })) v.ScratchValue = 1;
+        if (holds([&] { return (Tag(e, i - 4) == tag::Genitive) & (g() > 0); })) v.ScratchValue = 1;
+        if (holds([&] { return (Tag(e, i - 4) == tag::None) & (g() == 0); })) v.ScratchValue = 1;
         if (v.ScratchValue > 0 && holds([&] { return InWords<" and or ">(W(e, i - 2)); })) {
             Fix_Target_Case_And_Number(e);
             AssignW(e, i - 4, [&] { return W(e, i - 4) + " " + W(e, i - 2) + " " + w(); });
@@ -67,7 +69,7 @@ Flow Coordination_Names_And_Word_Senses(Engine& e, Locals& v) {
         }
     }
     // The second noun of a prepositional phrase after "and": "in the house and garden".
-    if (CodesEndIn(e, "0188") && e.WordClass < 3 && !e.PendingWord.empty()) {
+    if (CodesEndIn(e, Seq<code::Noun, code::Consumed>) && e.WordClass < cls::Verb && !e.PendingWord.empty()) {
         v.ScratchValue = Len(e.PendingWord) + 1;
         if (holds([&] {
                 return (W(e, i - 2) == "and") & (Left(W(e, i - 4), v.ScratchValue) == e.PendingWord + " ");
@@ -85,98 +87,105 @@ Flow Coordination_Names_And_Word_Senses(Engine& e, Locals& v) {
         if (LastChars(w(), name.size()) == name) set(ReplaceWords(w(), name, " trade"));
     }
     // A verb after "pitää": "should"; after "mahdollisuus": the infinitive.
-    if (i > 2 && e.WordClass == 3 && e.Tense == 0 && e.PendingWord.empty()) {
+    if (i > 2 && e.WordClass == cls::Verb && e.Tense == 0 && e.PendingWord.empty()) {
         if (j > 2 && holds([&] { return (PositionOf(w(), ' ') == 0) & (S(e, j - 2) == "pit\xE4\xE4"); })) {
             SetW(e, i - 2, "should");
-            return Emit(e, "03");
+            return Emit(e, code::Verb);
         }
         if (j > 2 && holds([&] { return S(e, j - 2) == "mahdollisuus"; })) {
             set("to " + w());
-            return Emit(e, "03");
+            return Emit(e, code::Verb);
         }
     }
-    if (w() == "is suspected" && !HasCode(e, "78")) return EmitTagged(e, "03", "pp");
+    if (w() == "is suspected" && !HasCode(e, code::Negation))
+        return EmitTagged(e, code::Verb, tag::PastParticiple);
     // A passive after "is not" / "are not": "has not been", "have not been".
-    if (i > 2 && e.WordClass == 3 && e.Tense == 3 && e.PendingWord.empty() && g() == 0) {
+    if (i > 2 && e.WordClass == cls::Verb && e.Tense == 3 && e.PendingWord.empty() && g() == 0) {
         if (holds([&] { return W(e, i - 2) == "is not"; })) SetW(e, i - 2, "has not been");
         if (holds([&] { return W(e, i - 2) == "are not"; })) SetW(e, i - 2, "have not been");
     }
     // A perfect with "is" pending before an adverb in -sti: "will be" + participle.
-    if (e.WordClass == 3 && e.Tense == 2 && e.PendingWord == "is" && LastChars(S(e, j + 2), 3) == "sti"sv) {
+    if (e.WordClass == cls::Verb && e.Tense == 2 && e.PendingWord == "is" &&
+        LastChars(S(e, j + 2), 3) == "sti"sv) {
         Make_Past_Form(e);
         set("will be " + w());
-        return Emit(e, "03");
+        return Emit(e, code::Verb);
     }
     // A noun after a participle in -va/-vä and a prepositional phrase: "prep. the noun participle
     // phrase" in one slot.
-    if (CodesEndIn(e, "0105") && e.WordClass < 3 && !e.PendingWord.empty() &&
-        e.PendingWord == e.PreviousPendingWord &&
+    if (CodesEndIn(e, Seq<code::Noun, code::Adjective>) && e.WordClass < cls::Verb &&
+        !e.PendingWord.empty() && e.PendingWord == e.PreviousPendingWord &&
         InStr("va"
               "v\xE4",
               LastChars(e.PreviousEntryKey, 2)) > 0 &&
-        holds([&] { return Mid(e.WordTags, i - 4, 4) == "  pr"; })) {
+        holds([&] { return Mid(e.WordTags, i - 4, 4) == Seq<tag::None, tag::Prepositional>; })) {
         i -= 2;
         Detach_Leading_Preposition(e);
         i += 2;
-        SetTag(e, i - 2, "va");
+        SetTag(e, i - 2, tag::MovedPreposition);
         AssignW(e, i - 4,
                 [&] { return e.PendingWord + " the " + w() + " " + W(e, i - 2) + " " + W(e, i - 4); });
         i -= 4;
         DropCodes(e, 2);
-        return Emit(e, "88");
+        return Emit(e, code::Consumed);
     }
     // The sentence's third word after a prepositional phrase and an adjective: the sentence so
     // far in one slot.
-    if (e.ClassCodes == "0105" && e.WordClass < 3 && e.PendingWord.empty() && g() == 0) {
-        if (holds([&] { return Mid(e.WordTags, i - 4, 4) == "prpp"; })) SetCode(e, i - 2, "03");
-        if (holds([&] { return Mid(e.WordTags, i - 4, 4) == "pr  "; })) {
+    if (e.ClassCodes == Seq<code::Noun, code::Adjective> && e.WordClass < cls::Verb &&
+        e.PendingWord.empty() && g() == 0) {
+        if (holds([&] { return Mid(e.WordTags, i - 4, 4) == Seq<tag::Prepositional, tag::PastParticiple>; }))
+            SetCode(e, i - 2, code::Verb);
+        if (holds([&] { return Mid(e.WordTags, i - 4, 4) == Seq<tag::Prepositional, tag::None>; })) {
             Fix_Target_Case_And_Number(e);
             AssignW(e, 1, [&] { return W(e, i - 2) + " " + w() + " " + W(e, 1); });
             i = 1;
-            e.ClassCodes = "88";
+            e.ClassCodes = code::Consumed;
             return Leave();
         }
     }
-    if (w() == "is not") return Emit(e, "95");
+    if (w() == "is not") return Emit(e, code::Auxiliary);
     // A "to be" phrase before a participle in -va/-vä is consumed.
-    if (CodesEndIn(e, "0105") && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 && holds([&] {
-            return (Mid(e.WordTags, i - 4, 4) == "prva") & (FirstChars(W(e, i - 4), 6) == "to be "sv);
+    if (CodesEndIn(e, Seq<code::Noun, code::Adjective>) && e.WordClass < cls::Verb && e.PendingWord.empty() &&
+        g() == 0 && holds([&] {
+            return (Mid(e.WordTags, i - 4, 4) == Seq<tag::Prepositional, tag::MovedPreposition>)&(
+                FirstChars(W(e, i - 4), 6) == "to be "sv);
         }))
-        SetCode(e, i - 4, "88");
+        SetCode(e, i - 4, code::Consumed);
     // Capitalised words at the sentence's start: a name.
-    if (e.ClassCodes == "0105" && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 &&
-        BeginsUpper(S(e, j)) && BeginsUpper(S(e, j + 2)))
+    if (e.ClassCodes == Seq<code::Noun, code::Adjective> && e.WordClass < cls::Verb &&
+        e.PendingWord.empty() && g() == 0 && BeginsUpper(S(e, j)) && BeginsUpper(S(e, j + 2)))
         Handle_Proper_Name(e);
     // A phrase in -miseksi after a genitive: a multiword preposition.
-    if (LastCodeIs(e, "01") && e.WordClass == 9 && LastChars(csw, 7) == "miseksi"sv && tag_before("g1"))
-        e.WordClass = 81;
+    if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Other && LastChars(csw, 7) == "miseksi"sv &&
+        tag_before(tag::Genitive))
+        e.WordClass = cls::Phrase;
     // "would" pending before a verb.
-    if (e.WordClass == 3 && e.PendingWord == "would") {
+    if (e.WordClass == cls::Verb && e.PendingWord == "would") {
         set("would " + w());
-        return Emit(e, "03");
+        return Emit(e, code::Verb);
     }
-    if (LastCodeIs(e, "01") && w() == "made by") return EmitTagged(e, "03", "pp");
+    if (LastCodeIs(e, code::Noun) && w() == "made by") return EmitTagged(e, code::Verb, tag::PastParticiple);
     // A phrase headed by a case preposition is in lower case.
     v.BlankPos = PositionOf(w(), ' ');
     if (v.BlankPos > 0 && IsCasePreposition(e, LCase(Left(w(), v.BlankPos - 1)))) set(LCase(w()));
     // A verb in its dictionary form after a word for possibility: the infinitive.
-    if (i > 2 && e.WordClass == 3 && e.CurrentEntryKey == S(e, j)) {
+    if (i > 2 && e.WordClass == cls::Verb && e.CurrentEntryKey == S(e, j)) {
         const int k = i - 2;
         if (holds([&] { return LowerCaseIs(W(e, k), "this"); })) {
             e.PluralFlag = 1;
-            SetCode(e, k, "01");
+            SetCode(e, k, code::Noun);
         }
         if (holds([&] { return LowerCaseIs(W(e, k), "possibility"); }) ||
             holds([&] { return LowerCaseIs(W(e, k), "possibilities"); }) ||
             (j > 2 && holds([&] { return LowerCaseIs(S(e, j - 2), "mahdollisuuksia"); }))) {
             set("to " + w());
-            return Emit(e, "03");
+            return Emit(e, code::Verb);
         }
     }
     // The simple past in a sentence without negation.
-    if (e.WordClass == 3 && e.Tense == 1 && !HasCode(e, "78") && e.PendingWord.empty()) {
+    if (e.WordClass == cls::Verb && e.Tense == 1 && !HasCode(e, code::Negation) && e.PendingWord.empty()) {
         Make_Past_Form(e);
-        return EmitTagged(e, "03", "pt");
+        return EmitTagged(e, code::Verb, tag::SimplePast);
     }
     if (InWords<kEmptyParticiples>(S(e, j + 2))) MoveOn(e, 2);
     // A possessive word at the slot's head: "the".
@@ -191,7 +200,7 @@ Flow Coordination_Names_And_Word_Senses(Engine& e, Locals& v) {
     // "jättää ... välistä": "skip".
     if (w() == "leave" && S(e, e.SourceLast - 1) == "v\xE4list\xE4") {
         set("skip");
-        e.WordClass = 3;
+        e.WordClass = cls::Verb;
         SetS(e, e.SourceLast - 1, "");
     }
     // Word senses keyed on the Finnish word.
@@ -210,24 +219,24 @@ Flow Coordination_Names_And_Word_Senses(Engine& e, Locals& v) {
     if (w() == "from year" && S(e, j + 4) == "l\xE4htien") {
         set("since the year");
         SetS(e, j + 4, "");
-        return Emit(e, "05");
+        return Emit(e, code::Adjective);
     }
     if (w() == "at about" && S(e, j + 4) == "aikaan") SetS(e, j + 4, "");
     if (w() == "assess" && csw == "arvioi") e.Tense = 1;
     // "määrää" after a noun: "amount of", not "is ordering".
-    if (LastCodeIs(e, "01")) {
+    if (LastCodeIs(e, code::Noun)) {
         if (w() == "is ordering" && csw == "m\xE4\xE4r\xE4\xE4" && S(e, j + 1) != " ") {
             set("amount of");
-            e.WordClass = 81;
+            e.WordClass = cls::Phrase;
         }
-        if (w() == "is ordering" && csw == "m\xE4\xE4r\xE4\xE4" && tag_before("g1")) {
+        if (w() == "is ordering" && csw == "m\xE4\xE4r\xE4\xE4" && tag_before(tag::Genitive)) {
             set("amount of");
-            e.WordClass = 81;
+            e.WordClass = cls::Phrase;
         }
     }
     if (w() == "stretch" && S(e, j) == "jaa") {
         set("share");
-        e.WordClass = 3;
+        e.WordClass = cls::Verb;
     }
     if (w() == "that do not") set("that not");
     return Flow::GoOn;

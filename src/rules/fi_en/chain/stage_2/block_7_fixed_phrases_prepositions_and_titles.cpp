@@ -9,6 +9,7 @@
 #include "rules/fi_en/helpers/fien_helpers.h"
 #include "rules/fi_en/helpers/row_filter.h"
 #include "rules/fi_en/word_forms/word_forms.h"
+#include "rules/vocabulary.h"
 
 #include <span>
 
@@ -70,45 +71,46 @@ Flow Fixed_Phrases_Prepositions_And_Titles(Engine& e, Locals& v) {
     const auto g = [&] { return e.GenitiveMarks.get(i); };
     const std::string& csw = e.CurrentSourceWord;
 
-    if (w() == "in connection with") e.WordClass = 81;
+    if (w() == "in connection with") e.WordClass = cls::Phrase;
     if (w() == "hundred" && csw == "saa") {
         e.PluralFlag = 1;
-        e.WordClass = 3;
+        e.WordClass = cls::Verb;
         set("get");
     }
     if (w() == "floods" && csw == "tulvinut") {
         e.Tense = 2;
-        e.WordClass = 3;
+        e.WordClass = cls::Verb;
         set("flood");
     }
     // A phrase ending in "by" at a clause's end: "... by the" + the noun before.
-    if (LastCodeIs(e, "01") && LastChars(w(), 3) == " by"sv && S(e, j + 1) != " ") {
+    if (LastCodeIs(e, code::Noun) && LastChars(w(), 3) == " by"sv && S(e, j + 1) != " ") {
         JoinBeforePrevious(e, " the ");
-        SetCode(e, i, "88");
+        SetCode(e, i, code::Consumed);
         return Leave();
     }
     // "toimia" after a genitive noun: the noun "action" (the sentence's first word has no noun
     // before it).
-    if (w() == "function" && csw == "toimia" && e.PreviousWordClass < 3 && i > 2 &&
+    if (w() == "function" && csw == "toimia" && e.PreviousWordClass < cls::Verb && i > 2 &&
         holds([&] { return G(e, i - 2) > 0; })) {
         set("action");
-        e.WordClass = 1;
+        e.WordClass = cls::Noun;
         e.PluralFlag = 1;
     }
     // "for long" before a verb is an adverbial.
-    if (e.WordClass == 3 && i > 2 && holds([&] { return W(e, i - 2) == "for long"; })) {
-        SetCode(e, i - 2, "88");
+    if (e.WordClass == cls::Verb && i > 2 && holds([&] { return W(e, i - 2) == "for long"; })) {
+        SetCode(e, i - 2, code::Consumed);
         ClearTag(e, i - 2);
         e.PreviousPendingWord.clear();
-        e.PreviousWordClass = 8;
+        e.PreviousWordClass = cls::Adverbial;
     }
     // An "as" phrase before a noun and an auxiliary is consumed.
-    if (CodesEndIn(e, "0195") && holds([&] { return FirstChars(W(e, i - 4), 3) == "as "sv; }))
-        SetCode(e, i - 4, "88");
+    if (CodesEndIn(e, Seq<code::Noun, code::Auxiliary>) &&
+        holds([&] { return FirstChars(W(e, i - 4), 3) == "as "sv; }))
+        SetCode(e, i - 4, code::Consumed);
     // "tukki" after a noun, with a singular subject: the verb "block".
-    if (LastCodeIs(e, "01") && w() == "log" && csw == "tukki" && e.SubjectPlural == 0) {
+    if (LastCodeIs(e, code::Noun) && w() == "log" && csw == "tukki" && e.SubjectPlural == 0) {
         set("block");
-        e.WordClass = 3;
+        e.WordClass = cls::Verb;
         e.Tense = 1;
     }
     // "jättää ... välistä": "skip".
@@ -117,29 +119,30 @@ Flow Fixed_Phrases_Prepositions_And_Titles(Engine& e, Locals& v) {
         SetS(e, e.SourceLast - 1, "");
     }
     // A verb in its dictionary form after "cannot".
-    if (e.WordClass == 3 && i > 2 && csw == e.CurrentEntryKey &&
+    if (e.WordClass == cls::Verb && i > 2 && csw == e.CurrentEntryKey &&
         holds([&] { return LastChars(W(e, i - 2), 6) == "cannot"sv; }))
-        return Emit(e, "03");
-    if (LastChars(w(), 7) == " do not"sv) return Emit(e, "88");
-    if (LastChars(w(), 9) == " does not"sv) return Emit(e, "88");
+        return Emit(e, code::Verb);
+    if (LastChars(w(), 7) == " do not"sv) return Emit(e, code::Consumed);
+    if (LastChars(w(), 9) == " does not"sv) return Emit(e, code::Consumed);
     // "oleva" after the word adds nothing.
     if (S(e, j + 2) == "oleva") MoveOn(e, 2);
-    if (e.WordClass != 9 && IsNumberWord(e, w())) e.WordClass = 5;
+    if (e.WordClass != cls::Other && IsNumberWord(e, w())) e.WordClass = cls::Adjective;
     // A pending possessive that is the sentence's possessor goes.
-    if (!e.PendingWord.empty() && e.PendingWord == e.Possessive && e.WordClass < 3) e.PendingWord.clear();
+    if (!e.PendingWord.empty() && e.PendingWord == e.Possessive && e.WordClass < cls::Verb)
+        e.PendingWord.clear();
     if (w() == "tells") {
         set("tell");
-        e.WordClass = 3;
+        e.WordClass = cls::Verb;
         e.PluralFlag = 1;
     }
-    if (e.PendingWord == "his" && !CodesEndIn(e, "0305")) e.PendingWord.clear();
+    if (e.PendingWord == "his" && !CodesEndIn(e, Seq<code::Verb, code::Adjective>)) e.PendingWord.clear();
     // A pronoun pending before a verb after that same pronoun goes.
-    if (LastCodeIs(e, "29") && e.WordClass == 3 && !e.PendingWord.empty() &&
+    if (LastCodeIs(e, code::Pronoun) && e.WordClass == cls::Verb && !e.PendingWord.empty() &&
         holds([&] { return LCase(W(e, i - 2)) == e.PendingWord; }))
         e.PendingWord.clear();
-    if (LastCodeIs(e, "01") && w() == "broke" && csw == "poikki") {
+    if (LastCodeIs(e, code::Noun) && w() == "broke" && csw == "poikki") {
         set("across");
-        e.WordClass = 81;
+        e.WordClass = cls::Phrase;
     }
     // The negation joins a pending modal: "could not".
     if (InWords<kPendingModals>(e.PendingWord) && v.NegationPos > 0) {
@@ -154,33 +157,33 @@ Flow Fixed_Phrases_Prepositions_And_Titles(Engine& e, Locals& v) {
             if ((p.english.empty() || w() == p.english) && (p.token.empty() || S(e, j) == p.token) &&
                 (p.word.empty() || csw == p.word)) {
                 if (!p.becomes.empty()) set(std::string(p.becomes));
-                e.WordClass = 81;
+                e.WordClass = cls::Phrase;
             }
         }
     }
     // "sitä" after a verb: "it" joins the verb.
-    if (LastCodeIs(e, "03") && w() == "it" && csw == "sit\xE4") {
+    if (LastCodeIs(e, code::Verb) && w() == "it" && csw == "sit\xE4") {
         JoinIntoPrevious(e, " ");
         return Leave();
     }
     // A given name the dictionary reads as "sector": the name.
     if (w() == "sector" && S(e, j) == names::kSectorName) {
         set(S(e, j));
-        e.WordClass = 2;
+        e.WordClass = cls::ProperNoun;
     }
-    if (w() == "can" && e.WordClass == 3 && e.PendingWord.empty() && !HasCode(e, "78"))
-        return Emit(e, "03");
+    if (w() == "can" && e.WordClass == cls::Verb && e.PendingWord.empty() && !HasCode(e, code::Negation))
+        return Emit(e, code::Verb);
     // A possessive inside a phrase whose possessor is clear: "the". (A slot without a blank holds
     // none.)
     if (PositionOf(w(), ' ') > 0) {
         if (InStr(w(), " his ") > 0) set(ReplaceWords(w(), " his ", " the "));
         if (InStr(w(), " her ") > 0) set(ReplaceWords(w(), " her ", " the "));
     }
-    if (LastChars(w(), 10) == " to person"sv) return Emit(e, "88");
+    if (LastChars(w(), 10) == " to person"sv) return Emit(e, code::Consumed);
     // "teki ... päätöksen": "made the decision"; the object is used up.
-    if (!HasCode(e, "78") && w() == "made" && S(e, j + 4) == "p\xE4\xE4t\xF6ksen") {
+    if (!HasCode(e, code::Negation) && w() == "made" && S(e, j + 4) == "p\xE4\xE4t\xF6ksen") {
         set("made the decision");
-        EmitCode(e, "88");
+        EmitCode(e, code::Consumed);
         SetS(e, j + 4, "");
         return Leave();
     }
@@ -188,18 +191,18 @@ Flow Fixed_Phrases_Prepositions_And_Titles(Engine& e, Locals& v) {
     if (w() == "is it worth" && i == 1) {
         set("is");
         e.HeldPhrase = "worth";
-        e.WordClass = 8;
-        return Emit(e, "88");
+        e.WordClass = cls::Adverbial;
+        return Emit(e, code::Consumed);
     }
     // "Se, että": "the fact that".
     if (w() == "it" && i == 1 && S(e, j + 1) == ", " && S(e, j + 2) == "ett\xE4") {
         set("the fact");
-        e.WordClass = 8;
+        e.WordClass = cls::Adverbial;
     }
-    if (w() == "in ther words" && Val(S(e, j + 2)) > 0) return Emit(e, "88");
-    if (S(e, j) == "toimi" && e.PreviousWordClass < 3 && i > 2) {
+    if (w() == "in ther words" && Val(S(e, j + 2)) > 0) return Emit(e, code::Consumed);
+    if (S(e, j) == "toimi" && e.PreviousWordClass < cls::Verb && i > 2) {
         set("function");
-        e.WordClass = 8;
+        e.WordClass = cls::Adverbial;
     }
     // "vaikuttaa" before an ablative: "seem".
     if (w() == "impact on" && S(e, j + 1) == " " && InWords<" lta lt\xE4 ">(LastChars(S(e, j + 2), 3)))
@@ -207,12 +210,12 @@ Flow Fixed_Phrases_Prepositions_And_Titles(Engine& e, Locals& v) {
     // "alan" both ways: "trade", a genitive.
     if (w() == "alan" && S(e, j) == "alan") {
         set("trade");
-        e.WordClass = 1;
+        e.WordClass = cls::Noun;
         SetG(e, i, 1);
     }
     if (FirstChars(w(), 15) == "During The year"sv) {
         set(Replace(w(), "During The ", "during the "));
-        e.WordClass = 8;
+        e.WordClass = cls::Adverbial;
     }
     // The surname that the dictionary reads as "wave".
     if (FirstChars(S(e, j), 1) == "A"sv && w() == "wave") set(std::string(names::kWaveSurname));
@@ -220,16 +223,17 @@ Flow Fixed_Phrases_Prepositions_And_Titles(Engine& e, Locals& v) {
     if (j > 2 && e.PendingWord.empty() && g() == 0 && Val(w()) > 0 &&
         holds([&] { return (S(e, j - 2) == "kello") | (S(e, j - 2) == "klo"); })) {
         set("at " + w());
-        return Emit(e, "88");
+        return Emit(e, code::Consumed);
     }
     // Passive participles after a genitive or a case preposition read as adjectives.
-    if (g() > 0 && e.Tense == 3 && e.WordClass == 3) {
+    if (g() > 0 && e.Tense == 3 && e.WordClass == cls::Verb) {
         Make_Past_Form(e);
-        e.WordClass = 5;
+        e.WordClass = cls::Adjective;
     }
-    if (e.Tense == 3 && e.WordClass == 3 && !e.PendingWord.empty() && IsCasePreposition(e, e.PendingWord)) {
+    if (e.Tense == 3 && e.WordClass == cls::Verb && !e.PendingWord.empty() &&
+        IsCasePreposition(e, e.PendingWord)) {
         Make_Past_Form(e);
-        e.WordClass = 5;
+        e.WordClass = cls::Adjective;
         e.Tense = 0;
     }
     // A title or office noun before a name: the name handling, and after a genitive the
@@ -242,7 +246,7 @@ Flow Fixed_Phrases_Prepositions_And_Titles(Engine& e, Locals& v) {
     if (TitleWord(w())) v.ScratchValue = 1;
     if (e.PendingWord.empty() && v.ScratchValue > 0) {
         Handle_Proper_Name(e);
-        if (LastCodeIs(e, "01") && holds([&] { return Tag(e, i - 2) == "g1"sv; })) {
+        if (LastCodeIs(e, code::Noun) && holds([&] { return Tag(e, i - 2) == tag::Genitive; })) {
             Fix_Target_Case_And_Number(e);
             JoinIntoPrevious(e, "'s ");
             return Leave();

@@ -8,6 +8,7 @@
 #include "rules/fi_en/helpers/fien_helpers.h"
 #include "rules/fi_en/participles/participles.h"
 #include "rules/fi_en/word_forms/word_forms.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::stage_2 {
 
@@ -27,12 +28,20 @@ struct ParticiplePlace {
     std::string_view tag;
 };
 bool NoPendingNoun(const Engine& e) {
-    return e.WordClass < 3 && e.PendingWord.empty() && e.GenitiveMarks.get(e.TargetIndex) == 0;
+    return e.WordClass < cls::Verb && e.PendingWord.empty() && e.GenitiveMarks.get(e.TargetIndex) == 0;
 }
 constexpr ParticiplePlace kParticiplePlaces[] = {
-    {[](const Engine& e) { return CodesEndIn(e, "01950301") && e.WordClass > 2; }, 4, "pp"},
-    {[](const Engine& e) { return e.ClassCodes == "010301" && NoPendingNoun(e); }, 6, "pr"},
-    {[](const Engine& e) { return e.ClassCodes == "0103" && NoPendingNoun(e); }, 4, "pr"},
+    {[](const Engine& e) {
+         return CodesEndIn(e, Seq<code::Noun, code::Auxiliary, code::Verb, code::Noun>) &&
+                e.WordClass > cls::ProperNoun;
+     },
+     4, tag::PastParticiple},
+    {[](const Engine& e) {
+         return e.ClassCodes == Seq<code::Noun, code::Verb, code::Noun> && NoPendingNoun(e);
+     },
+     6, tag::Prepositional},
+    {[](const Engine& e) { return e.ClassCodes == Seq<code::Noun, code::Verb> && NoPendingNoun(e); }, 4,
+     tag::Prepositional},
 };
 
 /// An indefinite pronoun before a noun or adjective loses its "thing" or "one".
@@ -59,49 +68,51 @@ Flow Verb_Forms_Merges_And_Months(Engine& e, Locals& v) {
     // A verb in a long vowel (or a diphthong stem: "ui") after a noun at a clause's end: the third
     // person ("Boy sings."); after the "does" a question gave its subject the verb stays as it is
     // ("what a boy does eat", not "does is eating").
-    if (e.WordClass == 3 && e.Tense == 0 && e.PendingWord.empty() && LastCodeIs(e, "01") && S(e, j + 1) != " " &&
-        (InWords<kLongVowels>(LastChars(csw, 2)) || Diphthong_Stem_Of_Entry(e)) &&
+    if (e.WordClass == cls::Verb && e.Tense == 0 && e.PendingWord.empty() && LastCodeIs(e, code::Noun) &&
+        S(e, j + 1) != " " && (InWords<kLongVowels>(LastChars(csw, 2)) || Diphthong_Stem_Of_Entry(e)) &&
         !holds([&] { return EndsWith(W(e, i - 2), " does") || EndsWith(W(e, i - 2), " do"); })) {
         e.PluralFlag = 1;
         e.IngFlag = 1;
         Make_Plural_Form(e);
-        return Emit(e, "03");
+        return Emit(e, code::Verb);
     }
     // "at" again after a noun with "at": the phrase joins the noun.
-    if (LastCodeIs(e, "01") && e.WordClass == 9 && e.PreviousPendingWord == "at" &&
+    if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Other && e.PreviousPendingWord == "at" &&
         FirstChars(w(), 3) == "at "sv) {
         Detach_Leading_Preposition(e);
         JoinIntoPrevious(e, " ");
         return Leave();
     }
-    if (LastCodeIs(e, "01") && w() == "over" && tag_before("g1")) e.WordClass = 81;
-    if (LastCodeIs(e, "01") && w() == "mental" && tag_before("g1")) {
+    if (LastCodeIs(e, code::Noun) && w() == "over" && tag_before(tag::Genitive)) e.WordClass = cls::Phrase;
+    if (LastCodeIs(e, code::Noun) && w() == "mental" && tag_before(tag::Genitive)) {
         set("life");
-        e.WordClass = 1;
+        e.WordClass = cls::Noun;
     }
     // A verb in its dictionary form after a verb: "to" + infinitive; after a question's modal and
     // its subject ("can he not") none.
-    if (LastCodeIs(e, "03") && e.WordClass == 3 && e.Tense == 0 && e.PendingWord.empty() && DictionaryForm(e) &&
-        !holds([&] { return ModalBeforeSubject(W(e, i - 2)); })) {
+    if (LastCodeIs(e, code::Verb) && e.WordClass == cls::Verb && e.Tense == 0 && e.PendingWord.empty() &&
+        DictionaryForm(e) && !holds([&] { return ModalBeforeSubject(W(e, i - 2)); })) {
         set("to " + w());
-        return Emit(e, "03");
+        return Emit(e, code::Verb);
     }
     // "ei enää" after a perfect with "is" pending: "will no longer be".
-    if (e.WordClass == 3 && e.Tense == 2 && e.PendingWord == "is" && S(e, j + 2) == "ei en\xE4\xE4") {
+    if (e.WordClass == cls::Verb && e.Tense == 2 && e.PendingWord == "is" && S(e, j + 2) == "ei en\xE4\xE4") {
         Make_Past_Form(e);
         set("will no longer be " + w());
-        EmitCode(e, "88");
+        EmitCode(e, code::Consumed);
         MoveOn(e, 2);
         return Leave();
     }
     // An adjective and noun after a prepositional phrase go before it.
-    if (CodesEndIn(e, "0105") && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 && j > 2 &&
-        holds([&] { return (Mid(e.WordTags, i - 4, 4) == "pr  ") & (S(e, j - 3) == " "); })) {
+    if (CodesEndIn(e, Seq<code::Noun, code::Adjective>) && e.WordClass < cls::Verb && e.PendingWord.empty() &&
+        g() == 0 && j > 2 && holds([&] {
+            return (Mid(e.WordTags, i - 4, 4) == Seq<tag::Prepositional, tag::None>)&(S(e, j - 3) == " ");
+        })) {
         Fix_Target_Case_And_Number(e);
         AssignW(e, i - 4, [&] { return W(e, i - 2) + " " + w() + " " + W(e, i - 4); });
         i -= 4;
         DropCodes(e, 2);
-        return Emit(e, "88");
+        return Emit(e, code::Consumed);
     }
     // Participle phrases.
     for (const ParticiplePlace& p : kParticiplePlaces) {
@@ -112,7 +123,8 @@ Flow Verb_Forms_Merges_And_Months(Engine& e, Locals& v) {
     // A verb after the sentence's single noun: "is" (or "are") and the -ing form, with "now"
     // when "nyt" follows ("Boy is now singing."). A perfect or modal group joined into one token
     // is finite already ("have been", "may be").
-    if (e.ClassCodes == "01" && e.Tense == 0 && e.WordClass == 3 && DictionaryForm(e) && !FiniteVerbGroup(w())) {
+    if (e.ClassCodes == code::Noun && e.Tense == 0 && e.WordClass == cls::Verb && DictionaryForm(e) &&
+        !FiniteVerbGroup(w())) {
         v.AuxText = "is ";
         if (e.SubjectPlural > 0) v.AuxText = "are ";
         if (S(e, j + 2) == "nyt") {
@@ -123,162 +135,165 @@ Flow Verb_Forms_Merges_And_Months(Engine& e, Locals& v) {
             e.IngFlag = 1;
             Make_Ing_Form(e);
             set(v.AuxText + w());
-            return EmitTagged(e, "03", "pp");
+            return EmitTagged(e, code::Verb, tag::PastParticiple);
         }
     }
     // An adjective with "as" pending: "as the" + adjective.
-    if (e.PendingWord == "as" && e.WordClass == 5) {
+    if (e.PendingWord == "as" && e.WordClass == cls::Adjective) {
         set("as the " + w());
-        return Emit(e, "05");
+        return Emit(e, code::Adjective);
     }
     // A translative in -vaksi/-väksi after a noun is an adjective.
-    if (LastCodeIs(e, "01") && e.WordClass == 9 && FirstChars(w(), 6) == "to be "sv &&
+    if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Other && FirstChars(w(), 6) == "to be "sv &&
         InWords<" vaksi v\xE4ksi ">(LastChars(csw, 5)))
-        return Emit(e, "05");
+        return Emit(e, code::Adjective);
     // A superlative in -mmin after an adjective: the adjective is consumed.
-    if (LastCodeIs(e, "05") && e.WordClass == 5 && LastChars(csw, 4) == "mmin"sv) SetCode(e, i - 2, "88");
+    if (LastCodeIs(e, code::Adjective) && e.WordClass == cls::Adjective && LastChars(csw, 4) == "mmin"sv)
+        SetCode(e, i - 2, code::Consumed);
     // A capitalised genitive after a lower-case genitive: the genitive chain goes on.
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && g() > 0 && j > 2 &&
-        holds([&] { return (Tag(e, i - 2) == "g1"sv) & BeginsLower(S(e, j - 2)); }) && BeginsUpper(S(e, j))) {
+    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && g() > 0 && j > 2 &&
+        holds([&] { return (Tag(e, i - 2) == tag::Genitive) & BeginsLower(S(e, j - 2)); }) &&
+        BeginsUpper(S(e, j))) {
         Fix_Target_Case_And_Number(e);
-        return EmitTagged(e, "01", "g1");
+        return EmitTagged(e, code::Noun, tag::Genitive);
     }
     // "something", "everyone" before a noun or adjective: "some", "every".
-    if (e.PendingWord.empty() && i > 2 && (e.WordClass == 5 || e.WordClass < 3)) {
+    if (e.PendingWord.empty() && i > 2 && (e.WordClass == cls::Adjective || e.WordClass < cls::Verb)) {
         for (const IndefinitePronouns& p : kIndefinitePronouns) {
             const std::string& before = e.TargetWords.get(i - 2);
             if (InListLower(p.list, before)) SetW(e, i - 2, Left(before, Len(before) - p.cut));
         }
     }
     // A genitive after a "to be" phrase of a participle in -van/-vän: the phrase is its attribute.
-    if (LastCodeIs(e, "88") && e.WordClass < 3 && g() > 0 && j > 2 && holds([&] {
+    if (LastCodeIs(e, code::Consumed) && e.WordClass < cls::Verb && g() > 0 && j > 2 && holds([&] {
             return InWords<" van v\xE4n ">(LastChars(S(e, j - 2), 3)) &
                    (FirstChars(W(e, i - 2), 6) == "to be "sv);
         })) {
         AssignW(e, i - 2, [&] { return Replace(W(e, i - 2), "to be ", ""); });
-        SetCode(e, i - 2, "05");
-        SetTag(e, i - 2, "g1");
+        SetCode(e, i - 2, code::Adjective);
+        SetTag(e, i - 2, tag::Genitive);
     }
     // A perfect after a noun and the negation word: "is not" + participle in the negation's slot.
-    if (CodesEndIn(e, "0178") && e.WordClass == 3 && e.Tense == 2) {
+    if (CodesEndIn(e, Seq<code::Noun, code::Negation>) && e.WordClass == cls::Verb && e.Tense == 2) {
         Make_Past_Form(e);
         MoveIntoPrevious(e, "is not " + w());
-        SetCode(e, i, "03");
-        SetTag(e, i, "pp");
+        SetCode(e, i, code::Verb);
+        SetTag(e, i, tag::PastParticiple);
         return Leave();
     }
     // "vuoden" and a year number after a numeral: one genitive.
-    if (LastCodeIs(e, "05") && w() == "year" && csw == "vuoden" && Val(S(e, j + 2)) > 0) {
+    if (LastCodeIs(e, code::Adjective) && w() == "year" && csw == "vuoden" && Val(S(e, j + 2)) > 0) {
         set(w() + " " + S(e, j + 2));
         MoveOn(e, 2);
-        return EmitTagged(e, "01", "g1");
+        return EmitTagged(e, code::Noun, tag::Genitive);
     }
     // A perfect after "is not", the negation and a noun: "is not" + participle in the word's
     // slot. The code written for the word's slot changes nothing while the slot has no code yet.
-    if (CodesEndIn(e, "7801") && e.WordClass == 3 && e.PendingWord.empty() && e.Tense == 2 &&
-        holds([&] { return W(e, i - 4) == "is not"; })) {
+    if (CodesEndIn(e, Seq<code::Negation, code::Noun>) && e.WordClass == cls::Verb && e.PendingWord.empty() &&
+        e.Tense == 2 && holds([&] { return W(e, i - 4) == "is not"; })) {
         Make_Past_Form(e);
         SetW(e, i - 4, "");
         set("is not " + w());
-        SetCode(e, i, "01");
-        SetTag(e, i, "pp");
-        return Emit(e, "03");
+        SetCode(e, i, code::Noun);
+        SetTag(e, i, tag::PastParticiple);
+        return Emit(e, code::Verb);
     }
     // "tapaa" after a phrase: "way" + the phrase.
-    if (LastCodeIs(e, "01") && w() == "way" && S(e, j) == "tapaa" && !e.PreviousPendingWord.empty()) {
+    if (LastCodeIs(e, code::Noun) && w() == "way" && S(e, j) == "tapaa" && !e.PreviousPendingWord.empty()) {
         MoveIntoPrevious(e, "way " + e.TargetWords.get(i - 2));
-        SetCode(e, i, "88");
+        SetCode(e, i, code::Consumed);
         return Leave();
     }
     // A noun with the same pending preposition as the noun before: one phrase.
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && !e.PendingWord.empty() && !e.PreviousPendingWord.empty() &&
-        e.PreviousPendingWord == e.PendingWord) {
+    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && !e.PendingWord.empty() &&
+        !e.PreviousPendingWord.empty() && e.PreviousPendingWord == e.PendingWord) {
         Fix_Target_Case_And_Number(e);
         JoinIntoPrevious(e, e.TargetWords.get(i - 1));
         return Leave();
     }
     // An adverb in -sesti before a noun after an adjective: the adjective is consumed.
-    if (LastCodeIs(e, "05") && e.WordClass < 3 && j > 2 &&
+    if (LastCodeIs(e, code::Adjective) && e.WordClass < cls::Verb && j > 2 &&
         holds([&] { return LastChars(S(e, j - 2), 5) == "sesti"sv; }))
-        SetCode(e, i - 2, "88");
+        SetCode(e, i - 2, code::Consumed);
     // A verb after a consumed noun of the previous entry: the noun is a noun again.
-    if (LastCodeIs(e, "88") && e.WordClass == 3 && S(e, j) == e.CurrentEntryKey && j > 2 &&
-        holds([&] { return (S(e, j - 2) == e.PreviousEntryKey) & (e.PreviousWordClass < 3); }))
-        SetCode(e, i - 2, "01");
+    if (LastCodeIs(e, code::Consumed) && e.WordClass == cls::Verb && S(e, j) == e.CurrentEntryKey && j > 2 &&
+        holds([&] { return (S(e, j - 2) == e.PreviousEntryKey) & (e.PreviousWordClass < cls::Verb); }))
+        SetCode(e, i - 2, code::Noun);
     // An essive noun after an "as" phrase joins it.
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && e.PendingWord.empty() && e.PreviousPendingWord == "as" &&
-        InWords<" na n\xE4 ">(LastChars(S(e, j), 2))) {
+    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && e.PendingWord.empty() &&
+        e.PreviousPendingWord == "as" && InWords<" na n\xE4 ">(LastChars(S(e, j), 2))) {
         Fix_Target_Case_And_Number(e);
         JoinIntoPrevious(e, " ");
         return Leave();
     }
     // A perfect with "is" pending after a phrase: "is being" + participle.
-    if (LastCodeIs(e, "01") && e.WordClass == 3 && e.PendingWord == "is" && e.Tense == 2 &&
+    if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Verb && e.PendingWord == "is" && e.Tense == 2 &&
         !e.PreviousPendingWord.empty()) {
         Make_Past_Form(e);
         set("is being " + w());
-        return EmitTagged(e, "03", "pp");
+        return EmitTagged(e, code::Verb, tag::PastParticiple);
     }
     // A verb in its dictionary form after a phrase: "is" (or "are") and the -ing form.
-    if (LastCodeIs(e, "01") && e.WordClass == 3 && e.Tense == 0 && DictionaryForm(e) &&
+    if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Verb && e.Tense == 0 && DictionaryForm(e) &&
         !e.PreviousPendingWord.empty()) {
         v.AuxText = e.SubjectPlural > 0 ? "are " : "is ";
         e.IngFlag = 1;
         Make_Ing_Form(e);
         set(v.AuxText + w());
-        return Emit(e, "03");
+        return Emit(e, code::Verb);
     }
     // A verb after a noun in -uus/-yys: the infinitive.
-    if (LastCodeIs(e, "01") && e.WordClass == 3 && DictionaryForm(e) && e.PluralFlag == 0 &&
+    if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Verb && DictionaryForm(e) && e.PluralFlag == 0 &&
         j > 2 && holds([&] { return InWords<" uus yys ">(LastChars(S(e, j - 2), 3)); })) {
         set("to " + w());
-        return Emit(e, "03");
+        return Emit(e, code::Verb);
     }
     // A noun after "X and": the second noun of the coordination.
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 &&
+    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && e.PendingWord.empty() && g() == 0 &&
         holds([&] { return LastChars(W(e, i - 2), 4) == " and"sv; })) {
         Fix_Target_Case_And_Number(e);
         JoinIntoPrevious(e, " ");
         return Leave();
     }
     // A number after an adjective or number joins it.
-    if (LastCodeIs(e, "05") && EndsInDigit(w()) && g() == 0 && e.PendingWord.empty()) {
+    if (LastCodeIs(e, code::Adjective) && EndsInDigit(w()) && g() == 0 && e.PendingWord.empty()) {
         JoinIntoPrevious(e, " ");
         return Leave();
     }
     // "väestö" misread after a capitalised word: "population".
-    if (LastCodeIs(e, "01") && w() == "point-of-view" && j > 2 &&
+    if (LastCodeIs(e, code::Noun) && w() == "point-of-view" && j > 2 &&
         holds([&] { return BeginsUpper(S(e, j - 2)); }))
         set("population");
     // A noun at a clause's end after an adjective joins it.
-    if (LastCodeIs(e, "05") && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 && S(e, j + 1) != " " &&
-        holds([&] { return Tag(e, i - 2) != "va"sv; })) {
+    if (LastCodeIs(e, code::Adjective) && e.WordClass < cls::Verb && e.PendingWord.empty() && g() == 0 &&
+        S(e, j + 1) != " " && holds([&] { return Tag(e, i - 2) != tag::MovedPreposition; })) {
         Fix_Target_Case_And_Number(e);
         JoinIntoPrevious(e, " ");
-        SetCode(e, i, "01");
+        SetCode(e, i, code::Noun);
         return Leave();
     }
     // "toimi" after a noun without a pending word: "acted".
-    if (LastCodeIs(e, "01") && w() == "function" && S(e, j) == "toimi" && e.SubjectPlural == 0 &&
+    if (LastCodeIs(e, code::Noun) && w() == "function" && S(e, j) == "toimi" && e.SubjectPlural == 0 &&
         e.PreviousPendingWord.empty()) {
         set("acted");
-        e.WordClass = 8;
+        e.WordClass = cls::Adverbial;
     }
     // "is" at a clause's end after a noun: "there is" + the noun.
-    if (LastCodeIs(e, "01") && w() == "is" && S(e, j + 1) != " ") {
+    if (LastCodeIs(e, code::Noun) && w() == "is" && S(e, j + 1) != " ") {
         MoveIntoPrevious(e, "there is " + e.TargetWords.get(i - 2));
         return Leave();
     }
     // A month or weekday with a pending preposition: "in May".
-    if (LastCodeIs(e, "01") && IsMonthOrDayName(e, w()) && !e.PendingWord.empty()) {
+    if (LastCodeIs(e, code::Noun) && IsMonthOrDayName(e, w()) && !e.PendingWord.empty()) {
         Fix_Target_Case_And_Number(e);
         set(e.PendingWord + " " + w());
-        return Emit(e, "88");
+        return Emit(e, code::Consumed);
     }
     // An adjective and a noun before a postposition: the noun before them is consumed.
-    if (CodesEndIn(e, "0105") && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 &&
-        holds([&] { return Mid(e.WordTags, i - 4, 4) == "    "; }) && IsPostposition(e, S(e, j + 2)))
-        SetCode(e, i - 4, "88");
+    if (CodesEndIn(e, Seq<code::Noun, code::Adjective>) && e.WordClass < cls::Verb && e.PendingWord.empty() &&
+        g() == 0 && holds([&] { return Mid(e.WordTags, i - 4, 4) == Seq<tag::None, tag::None>; }) &&
+        IsPostposition(e, S(e, j + 2)))
+        SetCode(e, i - 4, code::Consumed);
     return Flow::GoOn;
 }
 

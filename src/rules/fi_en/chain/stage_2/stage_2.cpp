@@ -1,6 +1,7 @@
 // The second segment of the Finnish-to-English rule chain: the per-word set-up, the stage's rule
 // blocks in list order, and the hand-off to the third stage for every word no rule completed.
 #include "rules/fi_en/chain/stage_2/stage_2.h"
+#include "rules/vocabulary.h"
 
 #include "core/engine.h"
 #include "core/text.h"
@@ -16,7 +17,7 @@ using stage_2::Flow;
 /// The negation slot after the first rules: an age phrase may have joined two slots and dropped
 /// a code.
 Flow Retake_Negation_Slot(Engine& e, stage_2::Locals& v) {
-    v.NegationPos = FirstCode(e, "78");
+    v.NegationPos = FirstCode(e, code::Negation);
     return Flow::GoOn;
 }
 
@@ -33,7 +34,7 @@ constexpr stage_2::Block kBlocks[] = {
 void SetUp(Engine& e, stage_2::Locals& v) {
     v.BlankPos = PositionOf(e.TargetWords.get(e.TargetIndex), ' ');
     // The sentence's negation word, found at a code boundary.
-    v.NegationPos = FirstCode(e, "78");
+    v.NegationPos = FirstCode(e, code::Negation);
 }
 
 } // namespace
@@ -43,11 +44,7 @@ void Apply_FiEn_Rules_2(Engine& e) {
     clear_fault();
     stage_2::Locals v;
     SetUp(e, v);
-    for (const stage_2::Block block : kBlocks) {
-        const Flow flow = block(e, v);
-        clear_fault();
-        if (flow == Flow::EndsWord) return;
-    }
+    if (!stage_flow::RunBlocks<kBlocks>(e, v, 2)) return;
     Apply_FiEn_Rules_3(e);
 }
 

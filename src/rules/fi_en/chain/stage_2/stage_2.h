@@ -5,6 +5,7 @@
 #include "core/engine.h"
 #include "rules/fi_en/chain/stage_flow.h"
 #include "rules/fi_en/helpers/rule_terms.h"
+#include "rules/vocabulary.h"
 
 #include <span>
 #include <string>
@@ -75,7 +76,7 @@ inline Flow FiredCall(Engine& e, Locals& v, void (*procedure)(Engine&, int&)) {
 /// The sentence's negation word has gone into the verb group: its slot is emptied and consumed.
 inline void EmptyNegationWord(Engine& e, const Locals& v) {
     fien_rules::SetW(e, v.NegationPos, "");
-    fien_rules::SetCode(e, v.NegationPos, "88");
+    fien_rules::SetCode(e, v.NegationPos, code::Consumed);
 }
 
 

@@ -7,6 +7,7 @@
 #include "rules/fi_en/helpers/fien_helpers.h"
 #include "rules/fi_en/participles/participles.h"
 #include "rules/fi_en/word_forms/word_forms.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::stage_3 {
 
@@ -32,28 +33,29 @@ Flow Auxiliaries_Numbers_And_Genitive_Joins(Engine& e, Locals& v) {
     const std::string& csw = e.CurrentSourceWord;
 
     // A perfect after an adverb in -sti with "is" pending: "will be"; the adverb is consumed.
-    if (LastCodeIs(e, "05") && e.WordClass == 3 && e.Tense == 2 && e.PendingWord == "is" &&
+    if (LastCodeIs(e, code::Adjective) && e.WordClass == cls::Verb && e.Tense == 2 && e.PendingWord == "is" &&
         holds([&] { return LastChars(S(e, j() - 2), 3) == "sti"sv; })) {
-        SetCode(e, i - 2, "88");
+        SetCode(e, i - 2, code::Consumed);
         e.PendingWord = "will be";
     }
     // "be" after a noun takes the subject's number: "is happy", "are happy".
-    if (LastCodeIs(e, "01") && !HasCode(e, "78") && e.WordClass == 3 && e.Tense == 0 &&
-        e.PendingWord.empty() && StartsWith(w(), "be ")) {
+    if (LastCodeIs(e, code::Noun) && !HasCode(e, code::Negation) && e.WordClass == cls::Verb &&
+        e.Tense == 0 && e.PendingWord.empty() && StartsWith(w(), "be ")) {
         v.AuxText = e.SubjectPlural > 0 ? "are " : "is ";
         set(Replace(w(), "be ", v.AuxText));
-        return Emit(e, "03");
+        return Emit(e, code::Verb);
     }
     // A prepositional phrase after a genitive opening the sentence: "in the house of X".
-    if (e.ClassCodes == "01" && e.WordClass < 3 && !e.PendingWord.empty() && Tag(e, 1) == "g1"sv) {
+    if (e.ClassCodes == code::Noun && e.WordClass < cls::Verb && !e.PendingWord.empty() &&
+        Tag(e, 1) == tag::Genitive) {
         Fix_Target_Case_And_Number(e);
         TakeIntoSlot(e, i - 2, e.PendingWord + " the " + prev() + " " + w());
-        SetTag(e, 1, "pr");
+        SetTag(e, 1, tag::Prepositional);
         return Leave();
     }
     // "palaa" after a noun with its preposition is the verb "burn".
-    if (LastCodeIs(e, "01") && !e.PreviousPendingWord.empty() && w() == "bit" && S(e, j()) == "palaa") {
-        e.WordClass = 3;
+    if (LastCodeIs(e, code::Noun) && !e.PreviousPendingWord.empty() && w() == "bit" && S(e, j()) == "palaa") {
+        e.WordClass = cls::Verb;
         e.PluralFlag = 1;
         set("burn");
     }
@@ -66,20 +68,21 @@ Flow Auxiliaries_Numbers_And_Genitive_Joins(Engine& e, Locals& v) {
     if (Val(w()) > 0 || IsNumberWord(e, w())) v.ScratchValue = 1;
     // A number after a numeral or an approximator: one numeral phrase, the separator kept.
     if (v.ScratchValue > 0 && i > 2 && g() == 0 && e.PendingWord.empty() &&
-        holds([&] { return (Tag(e, i - 2) == "Nu"sv) | InWordsLower<kApproximators>(prev()); })) {
+        holds([&] { return (Tag(e, i - 2) == tag::Numeral) | InWordsLower<kApproximators>(prev()); })) {
         JoinIntoPrevious(e, e.TargetWords.get(i - 1));
-        SetCode(e, i, "05");
-        SetTag(e, i, "Nu");
+        SetCode(e, i, code::Adjective);
+        SetTag(e, i, tag::Numeral);
         return Leave();
     }
     // A noun after a prepositional phrase and a present participle: noun, participle, phrase.
-    if (CodesEndIn(e, "0105") && e.WordClass < 3 && g() == 0 && e.PendingWord.empty() &&
-        holds([&] { return Mid(e.WordTags, i - 4, 4) == "prva"; })) {
+    if (CodesEndIn(e, Seq<code::Noun, code::Adjective>) && e.WordClass < cls::Verb && g() == 0 &&
+        e.PendingWord.empty() &&
+        holds([&] { return Mid(e.WordTags, i - 4, 4) == Seq<tag::Prepositional, tag::MovedPreposition>; })) {
         Fix_Target_Case_And_Number(e);
         TakeIntoSlot(e, i - 4, w() + " " + prev() + " " + W(e, i - 4));
         DropCodes(e, 2);
-        EmitCode(e, "88");
-        SetTags(e, i, "    ");
+        EmitCode(e, code::Consumed);
+        SetTags(e, i, Seq<tag::None, tag::None>);
         return Leave();
     }
     // Two "to be" phrases: the second one's noun joins the first.
@@ -90,35 +93,37 @@ Flow Auxiliaries_Numbers_And_Genitive_Joins(Engine& e, Locals& v) {
         return Leave();
     }
     // "is ...ing" before a noun is the verb of the clause.
-    if (!LastCodeIs(e, "03") && e.WordClass < 3 && i > 2 &&
+    if (!LastCodeIs(e, code::Verb) && e.WordClass < cls::Verb && i > 2 &&
         holds([&] { return StartsWith(prev(), "is ") & EndsWith(prev(), "ing"); }))
-        SetCode(e, i - 2, "03");
+        SetCode(e, i - 2, code::Verb);
     // "asema" after a genitive is a position.
-    if (LastCodeIs(e, "01") && w() == "station" && FirstChars(csw, 5) == "asema"sv && tag_before("g1"))
+    if (LastCodeIs(e, code::Noun) && w() == "station" && FirstChars(csw, 5) == "asema"sv &&
+        tag_before(tag::Genitive))
         set("position");
     // An adverbial opening the sentence is complete.
-    if (i == 1 && e.WordClass == 8) return Emit(e, "88");
+    if (i == 1 && e.WordClass == cls::Adverbial) return Emit(e, code::Consumed);
     // A noun after a present participle and a noun: noun, participle, "the" and the first noun.
-    if (CodesEndIn(e, "0105") && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 &&
-        holds([&] { return Mid(e.WordTags, i - 4, 4) == "  va"; })) {
+    if (CodesEndIn(e, Seq<code::Noun, code::Adjective>) && e.WordClass < cls::Verb && e.PendingWord.empty() &&
+        g() == 0 &&
+        holds([&] { return Mid(e.WordTags, i - 4, 4) == Seq<tag::None, tag::MovedPreposition>; })) {
         Fix_Target_Case_And_Number(e);
         TakeIntoSlot(e, i - 4, w() + " " + prev() + " the " + W(e, i - 4));
-        SetTags(e, i, "    ");
+        SetTags(e, i, Seq<tag::None, tag::None>);
         DropCodes(e, 2);
-        return Emit(e, "88");
+        return Emit(e, code::Consumed);
     }
     // "was" after a plural subject.
-    if (LastCodeIs(e, "01") && e.SubjectPlural > 0 && StartsWith(w(), "was "))
+    if (LastCodeIs(e, code::Noun) && e.SubjectPlural > 0 && StartsWith(w(), "was "))
         set(Replace(w(), "was ", "were "));
     // A noun after a question word takes "the".
-    if (e.PendingWord.empty() && e.WordClass < 3 && i > 2 && g() == 0 &&
+    if (e.PendingWord.empty() && e.WordClass < cls::Verb && i > 2 && g() == 0 &&
         holds([&] { return InWordsLower<kQuestionWords>(prev()); })) {
         Fix_Target_Case_And_Number(e);
         set("the " + w());
-        return Emit(e, "01");
+        return Emit(e, code::Noun);
     }
     // A capitalised word before "on"/"oli": a name, and an adessive possessor "has"/"had".
-    if (BeginsUpper(S(e, j())) && e.WordClass < 3 && S(e, j() + 1) == " ") {
+    if (BeginsUpper(S(e, j())) && e.WordClass < cls::Verb && S(e, j() + 1) == " ") {
         if (BeginsUpper(S(e, j() + 2))) Handle_Proper_Name(e);
         if (InWords<" in on with ">(e.PendingWord) && InWords<" lla ll\xE4 ">(LastChars(S(e, j()), 3))) {
             v.AuxText.clear();
@@ -127,52 +132,53 @@ Flow Auxiliaries_Numbers_And_Genitive_Joins(Engine& e, Locals& v) {
             if (!v.AuxText.empty()) {
                 set(w() + " " + v.AuxText);
                 MoveOn(e, 2);
-                e.WordClass = 8;
+                e.WordClass = cls::Adverbial;
             }
         }
     }
     // A verb in its dictionary form after "way": "the way to do".
-    if (S(e, j()) == e.CurrentEntryKey && e.WordClass == 3 && i > 2 && e.Tense == 0 &&
+    if (S(e, j()) == e.CurrentEntryKey && e.WordClass == cls::Verb && i > 2 && e.Tense == 0 &&
         e.PendingWord.empty() && holds([&] { return EndsWith(prev(), "way") | EndsWith(prev(), "ways"); })) {
         set("to " + w());
-        return Emit(e, "03");
+        return Emit(e, code::Verb);
     }
     // A genitive after a verb before a separator: "the".
-    if (LastCodeIs(e, "03") && g() > 0 && S(e, j() + 1) != " ") set("the " + w());
+    if (LastCodeIs(e, code::Verb) && g() > 0 && S(e, j() + 1) != " ") set("the " + w());
     // A genitive after a genitive phrase: joined with its separator.
-    if (LastCodeIs(e, "01") && g() > 0 &&
-        holds([&] { return (Tag(e, i - 2) == "g1"sv) & (PositionOf(prev(), ' ') > 0); })) {
+    if (LastCodeIs(e, code::Noun) && g() > 0 &&
+        holds([&] { return (Tag(e, i - 2) == tag::Genitive) & (PositionOf(prev(), ' ') > 0); })) {
         Fix_Target_Case_And_Number(e);
         JoinIntoPrevious(e, " " + e.TargetWords.get(i - 1));
         return Leave();
     }
     // "X- ja Y": Y joins "X and", and the joined phrase goes on as the word.
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && j() > 4 &&
+    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && j() > 4 &&
         holds([&] { return EndsWith(prev(), " and") & (S(e, j() - 3) == "- "); }) && i > 2) {
         JoinIntoPrevious(e, " ");
         DropCodes(e);
         SetG(e, i, e.GenitiveMarks.get(i + 2));
     }
     // A passive participle after a noun with its preposition.
-    if (LastCodeIs(e, "01") && !e.PreviousPendingWord.empty() && e.WordClass == 3 && e.Tense == 3 &&
-        e.PendingWord.empty() && g() == 0) {
+    if (LastCodeIs(e, code::Noun) && !e.PreviousPendingWord.empty() && e.WordClass == cls::Verb &&
+        e.Tense == 3 && e.PendingWord.empty() && g() == 0) {
         Make_Past_Form(e);
-        EmitCode(e, "03");
-        SetTag(e, i, "pp");
+        EmitCode(e, code::Verb);
+        SetTag(e, i, tag::PastParticiple);
         return Leave();
     }
     // A noun after an adjective with the possessive pending: "the" genitive and the noun.
-    if (LastCodeIs(e, "05") && e.PendingWord == e.Possessive && e.WordClass < 3 && tag_before("g1")) {
+    if (LastCodeIs(e, code::Adjective) && e.PendingWord == e.Possessive && e.WordClass < cls::Verb &&
+        tag_before(tag::Genitive)) {
         Fix_Target_Case_And_Number(e);
         TakeIntoSlot(e, i - 2, "the " + prev() + " " + w());
-        SetCode(e, i, "88");
+        SetCode(e, i, code::Consumed);
         return Leave();
     }
     // "alkaen" after "from": "since"; the word itself gives nothing.
-    if (LastCodeIs(e, "01") && csw == "alkaen" && e.PreviousPendingWord == "from") {
+    if (LastCodeIs(e, code::Noun) && csw == "alkaen" && e.PreviousPendingWord == "from") {
         AssignW(e, i - 2, [&] { return Replace(prev(), "from ", "since "); });
         i -= 2;
-        SetCode(e, i, "88");
+        SetCode(e, i, code::Consumed);
         return Leave();
     }
     // "alkaen" after a number: "starting at" it; the word itself gives nothing.
@@ -183,55 +189,61 @@ Flow Auxiliaries_Numbers_And_Genitive_Joins(Engine& e, Locals& v) {
         return Leave();
     }
     // "to have" after a noun with its preposition: a participle.
-    if (LastCodeIs(e, "01") && StartsWith(w(), "to have ") && !e.PreviousPendingWord.empty()) {
-        EmitCode(e, "03");
-        SetTag(e, i, "pp");
+    if (LastCodeIs(e, code::Noun) && StartsWith(w(), "to have ") && !e.PreviousPendingWord.empty()) {
+        EmitCode(e, code::Verb);
+        SetTag(e, i, tag::PastParticiple);
         return Leave();
     }
     // A noun after a numeral: one noun phrase, which goes on as the word.
-    if (CodesEndIn(e, "010305") && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 && tag_before("Nu") &&
-        i > 2) {
+    if (CodesEndIn(e, Seq<code::Noun, code::Verb, code::Adjective>) && e.WordClass < cls::Verb &&
+        e.PendingWord.empty() && g() == 0 && tag_before(tag::Numeral) && i > 2) {
         Fix_Target_Case_And_Number(e);
         JoinIntoPrevious(e, " ");
         DropCodes(e);
         ClearTag(e, i);
-        e.WordClass = 1;
+        e.WordClass = cls::Noun;
         SetG(e, i, 0);
     }
     // A phrase word after a genitive: the phrase, "the" and the genitive noun.
-    if (CodesEndIn(e, "010301") && e.WordClass == 81 && tag_before("g1")) {
+    if (CodesEndIn(e, Seq<code::Noun, code::Verb, code::Noun>) && e.WordClass == cls::Phrase &&
+        tag_before(tag::Genitive)) {
         TakeIntoSlot(e, i - 2, w() + " the " + prev());
-        SetCode(e, i, "88");
+        SetCode(e, i, code::Consumed);
         ClearTag(e, i);
         SetG(e, i, 0);
         return Leave();
     }
     // A noun after a verb after a noun: a participle phrase?
-    if (CodesEndIn(e, "0103") && e.WordClass < 3 && e.PendingWord.empty() && g() == 0) {
+    if (CodesEndIn(e, Seq<code::Noun, code::Verb>) && e.WordClass < cls::Verb && e.PendingWord.empty() &&
+        g() == 0) {
         Restructure_Participle_Phrase(e, v.FiredFlag);
         if (v.FiredFlag > 0) return Leave();
     }
     // An adjective or a numeral and its noun, the noun plural after a numeral.
-    if (LastCodeIs(e, "05") && e.WordClass < 3 && e.PendingWord.empty() && g() == 0) {
-        if (tag_before("Nu")) e.PluralFlag = 1;
+    if (LastCodeIs(e, code::Adjective) && e.WordClass < cls::Verb && e.PendingWord.empty() && g() == 0) {
+        if (tag_before(tag::Numeral)) e.PluralFlag = 1;
         if (e.PluralFlag > 0) Make_Plural_Form(e);
         JoinIntoPrevious(e, " ");
-        SetCode(e, i, "01");
+        SetCode(e, i, code::Noun);
         ClearTag(e, i);
         return Leave();
     }
     // A noun after a noun, a verb and a noun behind a prepositional phrase: joined, then a
     // participle phrase?
-    if (CodesEndIn(e, "010301") && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 &&
-        holds([&] { return Mid(e.WordTags, i - 6, 6) == "pr    "; }) && i > 2) {
+    if (CodesEndIn(e, Seq<code::Noun, code::Verb, code::Noun>) && e.WordClass < cls::Verb &&
+        e.PendingWord.empty() && g() == 0 &&
+        holds([&] { return Mid(e.WordTags, i - 6, 6) == Seq<tag::Prepositional, tag::None, tag::None>; }) &&
+        i > 2) {
         Fix_Target_Case_And_Number(e);
         Merge(e);
         Restructure_Participle_Phrase(e, v.FiredFlag);
         if (v.FiredFlag > 0) return Leave();
     }
     // "and"/"or" between two nouns: one slot.
-    if (CodesEndIn(e, "0188") && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 &&
-        holds([&] { return InWords<" and or ">(prev()) & (Mid(e.WordTags, i - 4, 4) == "    "); })) {
+    if (CodesEndIn(e, Seq<code::Noun, code::Consumed>) && e.WordClass < cls::Verb && e.PendingWord.empty() &&
+        g() == 0 && holds([&] {
+            return InWords<" and or ">(prev()) & (Mid(e.WordTags, i - 4, 4) == Seq<tag::None, tag::None>);
+        })) {
         Fix_Target_Case_And_Number(e);
         TakeIntoSlot(e, i - 4, W(e, i - 4) + " " + prev() + " " + w());
         DropCodes(e);
@@ -239,11 +251,11 @@ Flow Auxiliaries_Numbers_And_Genitive_Joins(Engine& e, Locals& v) {
     }
     if (i > 2) {
         // "jotka" takes the plural "were".
-        if (e.WordClass == 3 && e.PendingWord == "was" &&
+        if (e.WordClass == cls::Verb && e.PendingWord == "was" &&
             holds([&] { return LowerCaseIs(S(e, j() - 2), "jotka"); }))
             e.PendingWord = "were";
         // A verb after a slot ending in " do": the "do" goes.
-        if (e.WordClass == 3 && holds([&] { return EndsWith(prev(), " do"); }))
+        if (e.WordClass == cls::Verb && holds([&] { return EndsWith(prev(), " do"); }))
             AssignW(e, i - 2, [&] { return ReplaceWords(prev(), " do", ""); });
         // "still" after "is": "is still"; the word itself gives nothing.
         if (w() == "still" && holds([&] { return StartsWith(prev(), "is "); })) {
@@ -253,10 +265,11 @@ Flow Auxiliaries_Numbers_And_Genitive_Joins(Engine& e, Locals& v) {
         }
     }
     // A perfect after " be" two words back: " have".
-    if (i > 4 && e.WordClass == 3 && e.Tense > 1 && holds([&] { return EndsWith(W(e, i - 4), " be"); }))
+    if (i > 4 && e.WordClass == cls::Verb && e.Tense > 1 &&
+        holds([&] { return EndsWith(W(e, i - 4), " be"); }))
         AssignW(e, i - 4, [&] { return Replace(W(e, i - 4), " be", " have"); });
     // A present verb after " be" is a perfect.
-    if (i > 2 && e.WordClass == 3 && e.Tense == 0 && holds([&] { return EndsWith(prev(), " be"); }))
+    if (i > 2 && e.WordClass == cls::Verb && e.Tense == 0 && holds([&] { return EndsWith(prev(), " be"); }))
         e.Tense = 2;
     return Flow::GoOn;
 }

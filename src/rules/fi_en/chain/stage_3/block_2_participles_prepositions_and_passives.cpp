@@ -8,6 +8,7 @@
 #include "rules/fi_en/helpers/fien_helpers.h"
 #include "rules/fi_en/participles/participles.h"
 #include "rules/fi_en/word_forms/word_forms.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::stage_3 {
 
@@ -35,8 +36,9 @@ Flow Participles_Prepositions_And_Passives(Engine& e, Locals& v) {
     const std::string& key = e.CurrentEntryKey;
 
     // A noun before punctuation after a verb after a noun: a participle phrase?
-    if (e.WordClass < 3 && e.PendingWord.empty() && g() == 0 && S(e, j() + 1) != " " &&
-        (CodesEndIn(e, "0103") || CodesEndIn(e, "010305"))) {
+    if (e.WordClass < cls::Verb && e.PendingWord.empty() && g() == 0 && S(e, j() + 1) != " " &&
+        (CodesEndIn(e, Seq<code::Noun, code::Verb>) ||
+         CodesEndIn(e, Seq<code::Noun, code::Verb, code::Adjective>))) {
         Restructure_Participle_Phrase(e, v.FiredFlag);
         if (v.FiredFlag > 0) return Leave();
     }
@@ -47,71 +49,76 @@ Flow Participles_Prepositions_And_Passives(Engine& e, Locals& v) {
         EndsInDigit(S(e, j() + 2))) {
         set("well over " + S(e, j() + 2));
         MoveOn(e, 2);
-        EmitCode(e, "05");
-        SetTag(e, i, "Nu");
+        EmitCode(e, code::Adjective);
+        SetTag(e, i, tag::Numeral);
         return Leave();
     }
     // "ilmaista" after a verb: "free".
-    if (LastCodeIs(e, "03") && csw == "ilmaista") {
+    if (LastCodeIs(e, code::Verb) && csw == "ilmaista") {
         set("free");
-        e.WordClass = 5;
+        e.WordClass = cls::Adjective;
     }
     // "is" after a plural subject.
-    if (LastCodeIs(e, "01") && StartsWith(w(), "is ") && e.SubjectPlural > 0)
+    if (LastCodeIs(e, code::Noun) && StartsWith(w(), "is ") && e.SubjectPlural > 0)
         set(ReplaceWords(w(), "is ", "are "));
     // A passive after a pronoun: "is" or, after an object pronoun, "are" and the participle.
-    if (LastCodeIs(e, "29") && e.WordClass == 3 && e.Tense == 2 && g() == 0 && e.PendingWord.empty()) {
+    if (LastCodeIs(e, code::Pronoun) && e.WordClass == cls::Verb && e.Tense == 2 && g() == 0 &&
+        e.PendingWord.empty()) {
         v.AuxText = "is";
         if (holds([&] { return InWords<" sinua minua meit\xE4 heit\xE4 ">(S(e, j() - 2)); }))
             v.AuxText = "are";
         Make_Past_Form(e);
         set(v.AuxText + " " + w());
-        EmitCode(e, "03");
-        SetTag(e, i, "pp");
+        EmitCode(e, code::Verb);
+        SetTag(e, i, tag::PastParticiple);
         return Leave();
     }
     // "to have" after a past verb is consumed.
-    if (LastCodeIs(e, "03") && e.PreviousTense > 0 && StartsWith(w(), "to have ")) return Emit(e, "88");
+    if (LastCodeIs(e, code::Verb) && e.PreviousTense > 0 && StartsWith(w(), "to have "))
+        return Emit(e, code::Consumed);
     // A participle in -ttu/-tty before a noun with its preposition.
-    if (LastCodeIs(e, "05") && e.WordClass < 3 && !e.PendingWord.empty() &&
+    if (LastCodeIs(e, code::Adjective) && e.WordClass < cls::Verb && !e.PendingWord.empty() &&
         holds([&] { return InWords<" ttu tty ">(LastChars(S(e, j() - 2), 3)); })) {
-        SetCode(e, i - 2, "03");
-        SetTag(e, i - 2, "pp");
+        SetCode(e, i - 2, code::Verb);
+        SetTag(e, i - 2, tag::PastParticiple);
     }
     // An adjective with its preposition after a genitive joins it and goes on as the word.
-    if (LastCodeIs(e, "01") && e.WordClass == 5 && !e.PendingWord.empty() && tag_before("g1") && i > 2) {
+    if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Adjective && !e.PendingWord.empty() &&
+        tag_before(tag::Genitive) && i > 2) {
         JoinIntoPrevious(e, " ");
         DropCodes(e);
     }
     // A genitive after "X and": the "and" phrase is a genitive too.
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && g() > 0 && holds([&] { return EndsWith(prev(), " and"); }))
-        SetTag(e, i - 2, "g1");
+    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && g() > 0 &&
+        holds([&] { return EndsWith(prev(), " and"); }))
+        SetTag(e, i - 2, tag::Genitive);
     // An infinitive after an -ing form: "to".
-    if (LastCodeIs(e, "03") && e.WordClass == 3 && key == csw &&
+    if (LastCodeIs(e, code::Verb) && e.WordClass == cls::Verb && key == csw &&
         holds([&] { return EndsWith(prev(), "ing"); })) {
         set("to " + w());
-        return Emit(e, "03");
+        return Emit(e, code::Verb);
     }
     // "X- ja Y": "X and"; "ja" is consumed.
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && S(e, j() + 1) == "- " && S(e, j() + 2) == "ja") {
+    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && S(e, j() + 1) == "- " &&
+        S(e, j() + 2) == "ja") {
         set(w() + " and");
         MoveOn(e, 2);
-        return Emit(e, "01");
+        return Emit(e, code::Noun);
     }
     // A number after a genitive joins it.
-    if (LastCodeIs(e, "01") && e.WordClass == 5 && e.PendingWord.empty() && g() == 0 && Val(w()) > 0 &&
-        tag_before("g1")) {
+    if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Adjective && e.PendingWord.empty() && g() == 0 &&
+        Val(w()) > 0 && tag_before(tag::Genitive)) {
         JoinIntoPrevious(e, " ");
         return Leave();
     }
     // A genitive adjective after "already".
-    if (i > 2 && e.WordClass == 5 && g() > 0 && prev() == "already") {
-        EmitCode(e, "05");
-        SetTag(e, i, "g1");
+    if (i > 2 && e.WordClass == cls::Adjective && g() > 0 && prev() == "already") {
+        EmitCode(e, code::Adjective);
+        SetTag(e, i, tag::Genitive);
         return Leave();
     }
     // Two "to be" phrases: the second one's rest joins the first.
-    if (i > 2 && e.WordClass == 9 && StartsWith(w(), "to be ") && StartsWith(prev(), "to be ")) {
+    if (i > 2 && e.WordClass == cls::Other && StartsWith(w(), "to be ") && StartsWith(prev(), "to be ")) {
         Detach_Leading_Preposition(e);
         JoinIntoPrevious(e, " ");
         return Leave();
@@ -119,11 +126,12 @@ Flow Participles_Prepositions_And_Passives(Engine& e, Locals& v) {
     // Where does the first word of the slot end?
     v.BlankPos = PositionOf(w(), ' ');
     // A preposition heading the word: kept as the pending word, or the phrase attached.
-    if (e.WordClass == 9 && v.BlankPos > 0 && !StartsWith(w(), "to be ") && !StartsWith(w(), "to have ")) {
-        if (IsCasePreposition(e, Left(w(), v.BlankPos - 1)) && LastCodeIs(e, "88") &&
+    if (e.WordClass == cls::Other && v.BlankPos > 0 && !StartsWith(w(), "to be ") &&
+        !StartsWith(w(), "to have ")) {
+        if (IsCasePreposition(e, Left(w(), v.BlankPos - 1)) && LastCodeIs(e, code::Consumed) &&
             holds([&] { return !InWords<" and or ">(prev()); })) {
-            EmitCode(e, "01");
-            SetTag(e, i, "pr");
+            EmitCode(e, code::Noun);
+            SetTag(e, i, tag::Prepositional);
             e.PendingWord = Left(w(), v.BlankPos - 1);
             return Leave();
         }
@@ -136,133 +144,137 @@ Flow Participles_Prepositions_And_Passives(Engine& e, Locals& v) {
         if (v.FiredFlag > 0) return Leave();
     }
     // A word in -lla/-llä before "on"/"oli": "has"/"had" (the verb stays the next word).
-    if (S(e, j() + 1) == " " && e.WordClass < 3 && !e.PendingWord.empty() &&
+    if (S(e, j() + 1) == " " && e.WordClass < cls::Verb && !e.PendingWord.empty() &&
         InWords<" at on with in ">(e.PendingWord) && InWords<" lla ll\xE4 ">(LastChars(csw, 3))) {
         if (S(e, j() + 2) == "on") {
             Fix_Target_Case_And_Number(e);
             set(w() + " has");
-            return Emit(e, "88");
+            return Emit(e, code::Consumed);
         }
         if (S(e, j() + 2) == "oli") {
             Fix_Target_Case_And_Number(e);
             set(w() + " had");
-            return Emit(e, "88");
+            return Emit(e, code::Consumed);
         }
     }
     // A noun in -minen after a genitive: its preposition in front, a phrase word.
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && !e.PendingWord.empty() && EndsWith(key, "minen") &&
-        EndsWith(w(), "ing") && tag_before("g1")) {
+    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && !e.PendingWord.empty() &&
+        EndsWith(key, "minen") && EndsWith(w(), "ing") && tag_before(tag::Genitive)) {
         set(e.PendingWord + " " + w());
         e.PendingWord.clear();
-        e.WordClass = 81;
+        e.WordClass = cls::Phrase;
     }
     // A past participle after "was"/"were": the passive, in the subject's number.
-    if (e.WordClass == 3 && e.Tense == 2 && InWords<" was were ">(e.PendingWord) && !HasCode(e, "78")) {
+    if (e.WordClass == cls::Verb && e.Tense == 2 && InWords<" was were ">(e.PendingWord) &&
+        !HasCode(e, code::Negation)) {
         e.PendingWord = e.SubjectPlural == 0 ? "was" : "were";
         Make_Past_Form(e);
         set(e.PendingWord + " " + w());
-        SetTag(e, i, "pp");
-        return Emit(e, "03");
+        SetTag(e, i, tag::PastParticiple);
+        return Emit(e, code::Verb);
     }
     // An inessive in -sessa after a genitive: "in the" genitive and the noun.
-    if (LastCodeIs(e, "01") && e.PendingWord == "in" &&
-        InWords<" sessa sess\xE4 ">(LastChars(S(e, j()), 5)) && tag_before("g1")) {
+    if (LastCodeIs(e, code::Noun) && e.PendingWord == "in" &&
+        InWords<" sessa sess\xE4 ">(LastChars(S(e, j()), 5)) && tag_before(tag::Genitive)) {
         TakeIntoSlot(e, i - 2, e.PendingWord + " the " + prev() + " " + w());
         ClearTag(e, i);
         return Leave();
     }
     // A word in -minen after a noun with its preposition goes before it.
-    if (LastCodeIs(e, "01") && !e.PreviousPendingWord.empty() && EndsWith(S(e, j()), "minen")) {
+    if (LastCodeIs(e, code::Noun) && !e.PreviousPendingWord.empty() && EndsWith(S(e, j()), "minen")) {
         TakeIntoSlot(e, i - 2, w() + " " + prev());
         ClearTag(e, i);
         return Leave();
     }
     // A noun with the same preposition as the adjective before: one phrase, a noun.
-    if (LastCodeIs(e, "05") && e.WordClass < 3 && !e.PendingWord.empty() &&
+    if (LastCodeIs(e, code::Adjective) && e.WordClass < cls::Verb && !e.PendingWord.empty() &&
         e.PendingWord == e.PreviousPendingWord) {
         Fix_Target_Case_And_Number(e);
         JoinIntoPrevious(e, " ");
-        SetCode(e, i, "01");
+        SetCode(e, i, code::Noun);
         return Leave();
     }
     // An adjective with a preposition of its own after one with another: joined with it.
-    if (LastCodeIs(e, "05") && e.WordClass == 5 && !e.PendingWord.empty() && !e.PreviousPendingWord.empty() &&
-        e.PendingWord != e.PreviousPendingWord) {
+    if (LastCodeIs(e, code::Adjective) && e.WordClass == cls::Adjective && !e.PendingWord.empty() &&
+        !e.PreviousPendingWord.empty() && e.PendingWord != e.PreviousPendingWord) {
         Fix_Target_Case_And_Number(e);
         JoinIntoPrevious(e, " " + e.PendingWord + " ");
         return Leave();
     }
     // A genitive after a verb: an adjective, or a noun.
-    if (LastCodeIs(e, "03") && e.WordClass == 5 && g() > 0) {
-        EmitCode(e, "05");
-        SetTag(e, i, "g1");
+    if (LastCodeIs(e, code::Verb) && e.WordClass == cls::Adjective && g() > 0) {
+        EmitCode(e, code::Adjective);
+        SetTag(e, i, tag::Genitive);
         return Leave();
     }
-    if (LastCodeIs(e, "03") && e.WordClass < 3 && g() > 0) {
+    if (LastCodeIs(e, code::Verb) && e.WordClass < cls::Verb && g() > 0) {
         Fix_Target_Case_And_Number(e);
-        EmitCode(e, "01");
-        SetTag(e, i, "g1");
+        EmitCode(e, code::Noun);
+        SetTag(e, i, tag::Genitive);
         return Leave();
     }
     // A noun after "koko", "viime", "oma" ...: one phrase with the word before, going on.
-    if (e.WordClass < 3 && j() > 2 && i > 2 && PositionOf(w(), ' ') == 0 && e.LookupClass != 4 &&
+    if (e.WordClass < cls::Verb && j() > 2 && i > 2 && PositionOf(w(), ' ') == 0 && e.LookupClass != 4 &&
         InWordsLower<kPhraseOpeners>(S(e, j() - 2))) {
         Merge(e);
         SetG(e, i, e.GenitiveMarks.get(i + 2));
     }
     // A capitalised noun after a lower-case one with the same preposition: the one before is consumed.
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && !e.PendingWord.empty() &&
+    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && !e.PendingWord.empty() &&
         e.PendingWord == e.PreviousPendingWord &&
         holds([&] { return BeginsLower(S(e, j() - 2)) & BeginsUpper(S(e, j())); }))
-        SetCode(e, i - 2, "88");
+        SetCode(e, i - 2, code::Consumed);
     // The pending preposition after a negation: with "the" before a lower-case word.
-    if (LastCodeIs(e, "78") && e.WordClass < 3 && !e.PendingWord.empty()) {
+    if (LastCodeIs(e, code::Negation) && e.WordClass < cls::Verb && !e.PendingWord.empty()) {
         v.AuxText = BeginsLower(S(e, j())) ? " the " : " ";
         Fix_Target_Case_And_Number(e);
         set(e.PendingWord + v.AuxText + w());
-        EmitCode(e, "01");
-        SetTag(e, i, "pr");
+        EmitCode(e, code::Noun);
+        SetTag(e, i, tag::Prepositional);
         return Leave();
     }
     // The pending preposition after a consumed slot: with the article ("a" at a first mention).
     // A name (a capital letter first) takes none, whether it is mentioned for the first time or not.
-    if (LastCodeIs(e, "88") && e.WordClass < 3 && !e.PendingWord.empty()) {
+    if (LastCodeIs(e, code::Consumed) && e.WordClass < cls::Verb && !e.PendingWord.empty()) {
         if (e.FirstMentionFlag == 1)
             Choose_Article_For_Slot(e, e.TargetIndex, v.ArticleText);
         else
             v.ArticleText = BeginsLower(w()) ? "the" : "";
         Fix_Target_Case_And_Number(e);
         set(e.PendingWord + " " + v.ArticleText + " " + w());
-        EmitCode(e, "01");
-        SetTag(e, i, "pr");
+        EmitCode(e, code::Noun);
+        SetTag(e, i, tag::Prepositional);
         return Leave();
     }
     // "to" pending after a "to" verb: that verb is consumed.
-    if (LastCodeIs(e, "03") && e.PendingWord == "to" && holds([&] { return StartsWith(prev(), "to "); }))
-        SetCode(e, i - 2, "88");
+    if (LastCodeIs(e, code::Verb) && e.PendingWord == "to" &&
+        holds([&] { return StartsWith(prev(), "to "); }))
+        SetCode(e, i - 2, code::Consumed);
     // A noun after "eri", "viime", "koko" and its adjective: one phrase, going on.
-    if (LastCodeIs(e, "05") && e.WordClass < 3 && i > 2 &&
+    if (LastCodeIs(e, code::Adjective) && e.WordClass < cls::Verb && i > 2 &&
         holds([&] { return InWordsLower<" eri viime koko ">(S(e, j() - 2)); })) {
         Merge(e);
         if (e.GenitiveMarks.get(i + 2) > 0) SetG(e, i, 1);
     }
     // An adjective after a genitive after "was"/"were": the genitive is a noun.
-    if (CodesEndIn(e, "0301") && e.WordClass == 5 && !e.PendingWord.empty()) {
-        if (holds([&] { return StartsWith(W(e, i - 4), "was ") & (Tag(e, i - 2) == "g1"sv); }))
-            SetCode(e, i - 2, "01");
-        if (holds([&] { return StartsWith(W(e, i - 4), "were ") & (Tag(e, i - 2) == "g1"sv); }))
-            SetCode(e, i - 2, "01");
+    if (CodesEndIn(e, Seq<code::Verb, code::Noun>) && e.WordClass == cls::Adjective &&
+        !e.PendingWord.empty()) {
+        if (holds([&] { return StartsWith(W(e, i - 4), "was ") & (Tag(e, i - 2) == tag::Genitive); }))
+            SetCode(e, i - 2, code::Noun);
+        if (holds([&] { return StartsWith(W(e, i - 4), "were ") & (Tag(e, i - 2) == tag::Genitive); }))
+            SetCode(e, i - 2, code::Noun);
     }
     // The previous word repeated in the source before: the adjective slot is consumed.
-    if (LastCodeIs(e, "05") && e.WordClass < 3 && !e.PendingWord.empty()) {
-        if (holds([&] { return S(e, j() - 2) == e.PreviousEntryKey; })) SetCode(e, i - 2, "88");
-        if (holds([&] { return S(e, j() - 4) == e.PreviousEntryKey; })) SetCode(e, i - 2, "88");
+    if (LastCodeIs(e, code::Adjective) && e.WordClass < cls::Verb && !e.PendingWord.empty()) {
+        if (holds([&] { return S(e, j() - 2) == e.PreviousEntryKey; })) SetCode(e, i - 2, code::Consumed);
+        if (holds([&] { return S(e, j() - 4) == e.PreviousEntryKey; })) SetCode(e, i - 2, code::Consumed);
     }
     // "vaikuttaa" takes no "from".
     if (i > 2 && e.PendingWord == "from" && holds([&] { return S(e, j() - 2) == "vaikuttaa"; }))
         e.PendingWord.clear();
     // A noun in -minen rendered by an -ing form: an "of the" phrase?
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && EndsWith(key, "minen") && EndsWith(w(), "ing")) {
+    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && EndsWith(key, "minen") &&
+        EndsWith(w(), "ing")) {
         Build_Of_The_Phrase(e, v.FiredFlag);
         if (v.FiredFlag > 0) return Leave();
     }
@@ -271,11 +283,12 @@ Flow Participles_Prepositions_And_Passives(Engine& e, Locals& v) {
         if (StartsWith(w(), "in order to ") && prev() == "its") {
             SetW(e, i - 2, w() + " it");
             i -= 2;
-            SetCode(e, i, "88");
+            SetCode(e, i, code::Consumed);
             return Leave();
         }
         // A noun after a number is counted: the number is a numeral.
-        if (LastCodeIs(e, "01") && j() > 2 && holds([&] { return Val(S(e, j() - 2)) > 0; })) SetCode(e, i - 2, "05");
+        if (LastCodeIs(e, code::Noun) && j() > 2 && holds([&] { return Val(S(e, j() - 2)) > 0; }))
+            SetCode(e, i - 2, code::Adjective);
         // "year" and a year number: "the year 1990".
         if (Val(w()) > 1000 && EndsWith(prev(), " year") && Len(w()) == 4) {
             JoinIntoPrevious(e, " ");

@@ -8,6 +8,7 @@
 #include "rules/fi_en/helpers/fien_helpers.h"
 #include "rules/fi_en/participles/participles.h"
 #include "rules/fi_en/word_forms/word_forms.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::stage_3 {
 
@@ -54,11 +55,12 @@ Flow Joins_Numerals_And_Verb_Group_Repairs(Engine& e, Locals& v) {
             SetW(e, 1, ReplaceWords(e.TargetWords.get(1), " does", ""));
     }
     // A number in the source before an adjective: the slot before is a numeral.
-    if (LastCodeIs(e, "05") && e.WordClass < 3 && g() > 0 &&
-        holds([&] { return (Val(S(e, j() - 2)) > 0) & (Tag(e, i - 2) == "  "sv); }))
-        SetTag(e, i - 2, "Nu");
+    if (LastCodeIs(e, code::Adjective) && e.WordClass < cls::Verb && g() > 0 &&
+        holds([&] { return (Val(S(e, j() - 2)) > 0) & (Tag(e, i - 2) == tag::None); }))
+        SetTag(e, i - 2, tag::Numeral);
     // The pending preposition already heads the phrase two slots back: the three slots join.
-    if (CodesEndIn(e, "0501") && e.WordClass < 3 && !e.PendingWord.empty()) {
+    if (CodesEndIn(e, Seq<code::Adjective, code::Noun>) && e.WordClass < cls::Verb &&
+        !e.PendingWord.empty()) {
         v.ScratchValue = Len(e.PendingWord) + 1;
         if (holds([&] {
                 return (G(e, i - 2) > 0) & (Left(W(e, i - 4), v.ScratchValue) == e.PendingWord + " ");
@@ -68,217 +70,226 @@ Flow Joins_Numerals_And_Verb_Group_Repairs(Engine& e, Locals& v) {
             if (k >= 1) {
                 SetW(e, k, W(e, k) + " " + prev() + " " + w());
                 DropCodes(e, 2);
-                EmitCode(e, "01");
+                EmitCode(e, code::Noun);
                 i = k;
             }
             return Leave();
         }
     }
     // An adverb in -sti before a word with its preposition is consumed.
-    if (!LastCodeIs(e, "03") && e.WordClass != 3 && !e.PendingWord.empty() &&
+    if (!LastCodeIs(e, code::Verb) && e.WordClass != cls::Verb && !e.PendingWord.empty() &&
         holds([&] { return LastChars(S(e, j() - 2), 3) == "sti"sv; }))
-        SetCode(e, i - 2, "88");
+        SetCode(e, i - 2, code::Consumed);
     // "ilmaista" after a numeral: "free".
-    if (LastCodeIs(e, "05") && tag_before("Nu") && csw == "ilmaista") {
+    if (LastCodeIs(e, code::Adjective) && tag_before(tag::Numeral) && csw == "ilmaista") {
         set("free");
-        e.WordClass = 5;
+        e.WordClass = cls::Adjective;
     }
     // A number before "prosentin": "per cent", the genitive of a noun; "prosentin" is consumed.
     if (EndsInDigit(csw) && S(e, j() + 2) == "prosentin") {
         MoveOn(e, 2);
         set(w() + " per cent");
         SetG(e, i, 1);
-        e.WordClass = 1;
+        e.WordClass = cls::Noun;
     }
     // A noun after a noun, an auxiliary and a verb: a participle phrase?
-    if (CodesEndIn(e, "019503") && e.WordClass < 3 && e.PendingWord.empty() && g() == 0) {
+    if (CodesEndIn(e, Seq<code::Noun, code::Auxiliary, code::Verb>) && e.WordClass < cls::Verb &&
+        e.PendingWord.empty() && g() == 0) {
         Restructure_Participle_Phrase(e, v.FiredFlag);
         if (v.FiredFlag > 0) return Leave();
     }
     // A genitive after "to have" and a consumed slot: a participle phrase?
-    if (CodesEndIn(e, "030188") && e.WordClass < 3 && g() > 0 &&
+    if (CodesEndIn(e, Seq<code::Verb, code::Noun, code::Consumed>) && e.WordClass < cls::Verb && g() > 0 &&
         holds([&] { return FirstChars(prev(), 8) == "to have "sv; })) {
         Restructure_Participle_Phrase(e, v.FiredFlag);
         if (v.FiredFlag > 0) return Leave();
     }
     // "amount" after an untagged adjective is a noun.
-    if (LastCodeIs(e, "05") && w() == "amount" && tag_before("  ")) return Emit(e, "01");
+    if (LastCodeIs(e, code::Adjective) && w() == "amount" && tag_before(tag::None))
+        return Emit(e, code::Noun);
     // An adverbial after a noun is consumed.
-    if (LastCodeIs(e, "01") && e.WordClass == 8) return Emit(e, "88");
+    if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Adverbial) return Emit(e, code::Consumed);
     // An adjective after a consumed slot, a numeral when it is a number.
-    if (LastCodeIs(e, "88") && e.WordClass == 5 && e.PendingWord.empty() && g() == 0) {
-        if (Val(w()) > 0 || IsNumberWord(e, w())) SetTag(e, i, "Nu");
-        return Emit(e, "05");
+    if (LastCodeIs(e, code::Consumed) && e.WordClass == cls::Adjective && e.PendingWord.empty() && g() == 0) {
+        if (Val(w()) > 0 || IsNumberWord(e, w())) SetTag(e, i, tag::Numeral);
+        return Emit(e, code::Adjective);
     }
     // A genitive adjective after the genitive of the previous word's own noun: "X's Y".
-    if (LastCodeIs(e, "01") && e.WordClass == 5 && g() > 0 && e.SubjectPlural == 0 && holds([&] {
-            return (Tag(e, i - 2) == "g1"sv) & (e.PreviousEntryKey + "n" == LCase(S(e, j() - 2)));
+    if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Adjective && g() > 0 && e.SubjectPlural == 0 &&
+        holds([&] {
+            return (Tag(e, i - 2) == tag::Genitive) & (e.PreviousEntryKey + "n" == LCase(S(e, j() - 2)));
         })) {
         JoinIntoPrevious(e, "'s ");
-        SetCode(e, i, "05");
+        SetCode(e, i, code::Adjective);
         return Leave();
     }
     // An adverb in -sti after a verb.
-    if (LastCodeIs(e, "03") && e.WordClass == 5 && LastChars(S(e, j()), 3) == "sti"sv) return Emit(e, "05");
-    if (w() == "about") return Emit(e, "88");
+    if (LastCodeIs(e, code::Verb) && e.WordClass == cls::Adjective && LastChars(S(e, j()), 3) == "sti"sv)
+        return Emit(e, code::Adjective);
+    if (w() == "about") return Emit(e, code::Consumed);
     if (i > 2) {
         // "held" before a verb: "should have" and the participle.
-        if (e.WordClass == 3 && e.Tense == 0 && e.PendingWord.empty() && prev() == "held") {
+        if (e.WordClass == cls::Verb && e.Tense == 0 && e.PendingWord.empty() && prev() == "held") {
             SetW(e, i - 2, "should have");
             e.Tense = 2;
             Make_Past_Form(e);
-            return Emit(e, "03");
+            return Emit(e, code::Verb);
         }
         // "yrityksiä" after a genitive: companies.
-        if (w() == "attempts" && S(e, j()) == "yrityksi\xE4" && Tag(e, i - 2) == "g1"sv) {
+        if (w() == "attempts" && S(e, j()) == "yrityksi\xE4" && Tag(e, i - 2) == tag::Genitive) {
             set("company");
-            e.WordClass = 1;
+            e.WordClass = cls::Noun;
             e.PluralFlag = 1;
         }
         // A number word two slots back is a numeral.
-        if (Tag(e, i - 2) == "  "sv && IsNumberWord(e, prev())) SetTag(e, i - 2, "Nu");
+        if (Tag(e, i - 2) == tag::None && IsNumberWord(e, prev())) SetTag(e, i - 2, tag::Numeral);
         // A genitive in -ksen: "'s".
-        if (LastCodeIs(e, "01") && e.WordClass == 1 && key + "n" == csw &&
+        if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Noun && key + "n" == csw &&
             holds([&] { return LastChars(S(e, j() - 2), 4) == "ksen"sv; })) {
             set(w() + "'s");
-            EmitCode(e, "01");
-            SetTag(e, i, "g1");
+            EmitCode(e, code::Noun);
+            SetTag(e, i, tag::Genitive);
             return Leave();
         }
         // "about" and a number word: one numeral.
         if (prev() == "about" && IsNumberWord(e, w())) {
             JoinIntoPrevious(e, " ");
-            SetCode(e, i, "05");
-            SetTag(e, i, "Nu");
+            SetCode(e, i, code::Adjective);
+            SetTag(e, i, tag::Numeral);
             return Leave();
         }
-        if (e.WordClass == 3 && key == csw && LowerCaseIs(prev(), "from others")) SetW(e, i - 2, "remember");
+        if (e.WordClass == cls::Verb && key == csw && LowerCaseIs(prev(), "from others"))
+            SetW(e, i - 2, "remember");
         // An infinitive after "was"/"were": "to".
-        if (LastCodeIs(e, "95") && e.WordClass == 3 && e.Tense == 0 && e.PendingWord.empty() && key == csw &&
-            InWords<" was were ">(prev())) {
+        if (LastCodeIs(e, code::Auxiliary) && e.WordClass == cls::Verb && e.Tense == 0 &&
+            e.PendingWord.empty() && key == csw && InWords<" was were ">(prev())) {
             set("to " + w());
-            return Emit(e, "03");
+            return Emit(e, code::Verb);
         }
         // A noun after a participle of "olla" takes the participle's slot and goes on there. Only
         // where the source has a word before: at the first source word the read would fail and
         // the word would go over the slot before it.
-        if (e.WordClass < 3 && j() > 2 && InWords<" oleva olevan olevia ">(S(e, j() - 2))) {
+        if (e.WordClass < cls::Verb && j() > 2 && InWords<" oleva olevan olevia ">(S(e, j() - 2))) {
             i -= 2;
             SetW(e, i, e.TargetWords.get(i + 2));
             DropCodes(e);
         }
         // A genitive mark without the genitive tag goes.
-        if (holds([&] { return (G(e, i - 2) > 0) & (Tag(e, i - 2) != "g1"sv); })) SetG(e, i - 2, 0);
+        if (holds([&] { return (G(e, i - 2) > 0) & (Tag(e, i - 2) != tag::Genitive); })) SetG(e, i - 2, 0);
         // " people" off a phrase before a long word.
-        if (Len(w()) > 10 && e.WordClass < 3 && holds([&] {
+        if (Len(w()) > 10 && e.WordClass < cls::Verb && holds([&] {
                 return (FirstChars(S(e, j() - 2), 3) != "ihm"sv) & (LastChars(prev(), 7) == " people"sv);
             }))
             AssignW(e, i - 2, [&] { return Replace(prev(), " people", ""); });
-        if (e.WordClass < 3 && e.PluralFlag == 0 && holds([&] { return prev() == "do"; }))
+        if (e.WordClass < cls::Verb && e.PluralFlag == 0 && holds([&] { return prev() == "do"; }))
             SetW(e, i - 2, "does");
-        if (w() == "then" && S(e, j()) == "sitten" && e.PreviousWordClass < 3 &&
+        if (w() == "then" && S(e, j()) == "sitten" && e.PreviousWordClass < cls::Verb &&
             e.PreviousPendingWord == "to")
             set("since");
-        if (w() == "tell" && S(e, j()) == "kertovat") return Emit(e, "03");
-        if (w() == "refering" && S(e, j()) == "vedoten" && e.PreviousWordClass < 3 &&
+        if (w() == "tell" && S(e, j()) == "kertovat") return Emit(e, code::Verb);
+        if (w() == "refering" && S(e, j()) == "vedoten" && e.PreviousWordClass < cls::Verb &&
             e.PreviousPendingWord == "to")
-            e.WordClass = 1;
+            e.WordClass = cls::Noun;
         // "former" + "to be more": "to be even more"; "former" goes.
         if (FirstChars(w(), 11) == "to be more "sv && holds([&] { return prev() == "former"; })) {
             set(Replace(w(), "to be more ", "to be even more "));
             SetW(e, i - 2, "");
-            SetCode(e, i - 2, "88");
+            SetCode(e, i - 2, code::Consumed);
         }
     }
     // A plain verb, not in its dictionary form, is complete.
-    if (!HasCode(e, "78") && e.WordClass == 3 && e.IngFlag == 0 && e.Tense == 0 && e.PendingWord.empty() &&
-        key != csw)
-        return Emit(e, "03");
-    if (LastCodeIs(e, "05") && w() == "mental" && S(e, j()) == "hengen") {
+    if (!HasCode(e, code::Negation) && e.WordClass == cls::Verb && e.IngFlag == 0 && e.Tense == 0 &&
+        e.PendingWord.empty() && key != csw)
+        return Emit(e, code::Verb);
+    if (LastCodeIs(e, code::Adjective) && w() == "mental" && S(e, j()) == "hengen") {
         set("person");
-        e.WordClass = 1;
+        e.WordClass = cls::Noun;
     }
-    if (LastCodeIs(e, "05") && e.WordClass < 3 && e.PendingWord == "from" &&
+    if (LastCodeIs(e, code::Adjective) && e.WordClass < cls::Verb && e.PendingWord == "from" &&
         e.PreviousPendingWord == "of")
         e.PendingWord = "of";
     // The pending preposition heads the prepositional phrase before a genitive: the noun joins
     // the genitive.
-    if (CodesEndIn(e, "0101") && e.WordClass < 3 && !e.PendingWord.empty()) {
+    if (CodesEndIn(e, Seq<code::Noun, code::Noun>) && e.WordClass < cls::Verb && !e.PendingWord.empty()) {
         v.ScratchValue = Len(e.PendingWord) + 1;
         if (holds([&] {
-                return (Mid(e.WordTags, i - 4, 4) == "prg1") &
-                       (Left(W(e, i - 4), v.ScratchValue) == e.PendingWord + " ");
+                return (Mid(e.WordTags, i - 4, 4) == Seq<tag::Prepositional, tag::Genitive>)&(
+                    Left(W(e, i - 4), v.ScratchValue) == e.PendingWord + " ");
             })) {
             Fix_Target_Case_And_Number(e);
             JoinIntoPrevious(e, " ");
-            SetCode(e, i, "88");
+            SetCode(e, i, code::Consumed);
             return Leave();
         }
     }
     // A noun in its dictionary form after a verb and an adjective: "the" before the adjective.
-    if (CodesEndIn(e, "0305") && e.WordClass < 3 && e.PendingWord.empty() && key == csw &&
-        holds([&] { return LastChars(S(e, j() - 2), 3) != "sti"sv; }))
+    if (CodesEndIn(e, Seq<code::Verb, code::Adjective>) && e.WordClass < cls::Verb && e.PendingWord.empty() &&
+        key == csw && holds([&] { return LastChars(S(e, j() - 2), 3) != "sti"sv; }))
         AssignW(e, i - 2, [&] { return "the " + prev(); });
     // A passive perfect after a singular noun: "is" and the participle.
-    if (LastCodeIs(e, "01") && e.WordClass == 3 && e.Tense == 2 && e.PendingWord == "is" &&
+    if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Verb && e.Tense == 2 && e.PendingWord == "is" &&
         e.SubjectPlural == 0) {
         Make_Past_Form(e);
         set("is " + w());
-        EmitCode(e, "03");
-        SetTag(e, i, "pp");
+        EmitCode(e, code::Verb);
+        SetTag(e, i, tag::PastParticiple);
         return Leave();
     }
     // A word in brackets joins the noun before, brackets and all.
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 &&
+    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && e.PendingWord.empty() && g() == 0 &&
         holds([&] { return W(e, i - 1) == " ("; }) && S(e, j() + 1) == ") ") {
         Fix_Target_Case_And_Number(e);
         TakeIntoSlot(e, i - 2, prev() + " (" + w() + ") ");
         SetS(e, j() + 1, " ");
         return Leave();
     }
-    if (LastCodeIs(e, "01") && w() == "in other words" && tag_before("g1")) return Emit(e, "88");
-    if (i > 2 && w() == "in other words" && W(e, i - 1) != " ") return Emit(e, "88");
+    if (LastCodeIs(e, code::Noun) && w() == "in other words" && tag_before(tag::Genitive))
+        return Emit(e, code::Consumed);
+    if (i > 2 && w() == "in other words" && W(e, i - 1) != " ") return Emit(e, code::Consumed);
     // A number after a numeral: one numeral.
-    if (LastCodeIs(e, "05") && e.WordClass == 5 && e.PendingWord.empty() && g() == 0 && tag_before("Nu")) {
+    if (LastCodeIs(e, code::Adjective) && e.WordClass == cls::Adjective && e.PendingWord.empty() &&
+        g() == 0 && tag_before(tag::Numeral)) {
         JoinIntoPrevious(e, " ");
         return Leave();
     }
     // A present participle in -va after a genitive.
-    if (LastCodeIs(e, "01") && e.WordClass == 5 && InWords<" va v\xE4 ">(LastChars(csw, 2)) &&
-        tag_before("g1"))
-        return Emit(e, "05");
+    if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Adjective &&
+        InWords<" va v\xE4 ">(LastChars(csw, 2)) && tag_before(tag::Genitive))
+        return Emit(e, code::Adjective);
     // "to be" after a capitalised genitive after a verb: the genitive is consumed.
-    if (CodesEndIn(e, "0301") && StartsWith(w(), "to be ") &&
-        holds([&] { return (Tag(e, i - 2) == "g1"sv) & BeginsUpper(prev()); }))
-        SetCode(e, i - 2, "88");
-    if (e.WordClass == 5 && InWords<" vaa v\xE4\xE4 ">(LastChars(csw, 3))) return Emit(e, "05");
+    if (CodesEndIn(e, Seq<code::Verb, code::Noun>) && StartsWith(w(), "to be ") &&
+        holds([&] { return (Tag(e, i - 2) == tag::Genitive) & BeginsUpper(prev()); }))
+        SetCode(e, i - 2, code::Consumed);
+    if (e.WordClass == cls::Adjective && InWords<" vaa v\xE4\xE4 ">(LastChars(csw, 3)))
+        return Emit(e, code::Adjective);
     // "vastaisia" after a genitive: "against".
-    if (LastCodeIs(e, "01") && w() == "opposition" && key == "vastaisia" && tag_before("g1")) {
+    if (LastCodeIs(e, code::Noun) && w() == "opposition" && key == "vastaisia" && tag_before(tag::Genitive)) {
         set("against");
-        e.WordClass = 81;
+        e.WordClass = cls::Phrase;
     }
     // A verb phrase ending in " by": a participle with its agent.
-    if (!HasCode(e, "78") && e.WordClass == 3 && LastChars(w(), 3) == " by"sv && e.Tense == 0 &&
-        e.PendingWord.empty()) {
-        EmitCode(e, "03");
-        SetTag(e, i, "pp");
+    if (!HasCode(e, code::Negation) && e.WordClass == cls::Verb && LastChars(w(), 3) == " by"sv &&
+        e.Tense == 0 && e.PendingWord.empty()) {
+        EmitCode(e, code::Verb);
+        SetTag(e, i, tag::PastParticiple);
         return Leave();
     }
     if (w() == "man") e.Possessive = "his";
     // A preposition heading a phrase in lower case.
     v.BlankPos = PositionOf(w(), ' ');
-    if (v.BlankPos > 0 && e.WordClass == 9 && IsCasePreposition(e, LCase(Left(w(), v.BlankPos - 1)))) {
+    if (v.BlankPos > 0 && e.WordClass == cls::Other &&
+        IsCasePreposition(e, LCase(Left(w(), v.BlankPos - 1)))) {
         std::string lowered = w();
         lowered[0] = LCaseChar(lowered[0]);
         set(std::move(lowered));
     }
-    if (w() == "and") return Emit(e, "88");
-    if (w() == "left unpaid") return Emit(e, "88");
-    if (InWords<" is are am was were ">(w())) e.WordClass = 95;
+    if (w() == "and") return Emit(e, code::Consumed);
+    if (w() == "left unpaid") return Emit(e, code::Consumed);
+    if (InWords<" is are am was were ">(w())) e.WordClass = cls::Auxiliary;
     // A noun + "ei ole" before punctuation: "there is no" + noun (the repairs turn " nx " into " no ").
-    if (LastCodeIs(e, "01") && w() == "is not" && S(e, j() + 1) != " " && tag_before("  ")) {
+    if (LastCodeIs(e, code::Noun) && w() == "is not" && S(e, j() + 1) != " " && tag_before(tag::None)) {
         TakeIntoSlot(e, i - 2, "there is nx " + prev());
-        SetCode(e, i, "88");
+        SetCode(e, i, code::Consumed);
         return Leave();
     }
     return Flow::GoOn;

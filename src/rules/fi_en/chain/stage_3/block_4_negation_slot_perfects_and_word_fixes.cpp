@@ -10,6 +10,7 @@
 #include "rules/fi_en/helpers/proper_name_words.h"
 #include "rules/fi_en/participles/participles.h"
 #include "rules/fi_en/word_forms/word_forms.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::stage_3 {
 
@@ -41,7 +42,7 @@ constexpr NegatedPerfect kNegatedPerfects[] = {
 /// The negation word's slot is consumed: emptied and coded "88".
 void ConsumeNegationWord(Engine& e, int slot) {
     SetW(e, slot, "");
-    SetCode(e, slot, "88");
+    SetCode(e, slot, code::Consumed);
 }
 
 } // namespace
@@ -58,139 +59,144 @@ Flow Negation_Slot_Perfects_And_Word_Fixes(Engine& e, Locals& v) {
     const std::string& key = e.CurrentEntryKey;
 
     // A noun after a numeral is plural.
-    if (LastCodeIs(e, "05") && e.WordClass < 3 && e.PluralFlag == 0 && tag_before("Nu")) e.PluralFlag = 1;
+    if (LastCodeIs(e, code::Adjective) && e.WordClass < cls::Verb && e.PluralFlag == 0 &&
+        tag_before(tag::Numeral))
+        e.PluralFlag = 1;
     // "lippu" after an adjective or a capitalised word: a flag.
     if (i > 2 && w() == "ticket") {
-        if (e.PreviousWordClass == 5) set("flag");
+        if (e.PreviousWordClass == cls::Adjective) set("flag");
         if (holds([&] { return BeginsUpper(S(e, j() - 2)); })) set("flag");
     }
     // "sitten ... alun": "since the start of"; "alun" is consumed.
     if (w() == "then" && S(e, j()) == "sitten" && S(e, j() + 4) == "alun") {
         set("since the start of");
         SetS(e, j() + 4, "");
-        e.WordClass = 8;
+        e.WordClass = cls::Adverbial;
     }
     // A verb in its dictionary form after punctuation is complete.
-    if (i > 2 && e.WordClass == 3 && e.Tense == 0 && e.PendingWord.empty() && !HasCode(e, "78") &&
-        S(e, j()) == key && W(e, i - 1) != " ")
-        return Emit(e, "03");
+    if (i > 2 && e.WordClass == cls::Verb && e.Tense == 0 && e.PendingWord.empty() &&
+        !HasCode(e, code::Negation) && S(e, j()) == key && W(e, i - 1) != " ")
+        return Emit(e, code::Verb);
     // A noun after " be": its article.
-    if (i > 2 && e.WordClass < 3 && S(e, j()) == key && LastChars(prev(), 3) == " be"sv) {
+    if (i > 2 && e.WordClass < cls::Verb && S(e, j()) == key && LastChars(prev(), 3) == " be"sv) {
         Choose_Article_For_Slot(e, e.TargetIndex, v.ArticleText);
         set(v.ArticleText + " " + w());
-        return Emit(e, "01");
+        return Emit(e, code::Noun);
     }
     // A verb after " have" is a perfect.
-    if (i > 2 && e.WordClass == 3 && S(e, j()) == key && LastChars(prev(), 5) == " have"sv) e.Tense = 2;
+    if (i > 2 && e.WordClass == cls::Verb && S(e, j()) == key && LastChars(prev(), 5) == " have"sv)
+        e.Tense = 2;
     // A participle with a case preposition pending is an adjective.
-    if (!HasCode(e, "78") && e.WordClass == 3 && e.Tense > 1 && !e.PendingWord.empty() &&
+    if (!HasCode(e, code::Negation) && e.WordClass == cls::Verb && e.Tense > 1 && !e.PendingWord.empty() &&
         IsCasePreposition(e, e.PendingWord)) {
         Make_Past_Form(e);
         e.Tense = 0;
-        e.WordClass = 5;
+        e.WordClass = cls::Adjective;
     }
     // A verb in its dictionary form after " and", "which" or "could be".
-    if (i > 2 && e.WordClass == 3 && key == csw && !HasCode(e, "78")) {
-        if (LastChars(prev(), 4) == " and"sv) return Emit(e, "03");
+    if (i > 2 && e.WordClass == cls::Verb && key == csw && !HasCode(e, code::Negation)) {
+        if (LastChars(prev(), 4) == " and"sv) return Emit(e, code::Verb);
         if (prev() == "which") {
             e.PluralFlag = 1;
             Make_Plural_Form(e);
-            return Emit(e, "03");
+            return Emit(e, code::Verb);
         }
         if (prev() == "could be") {
             e.Tense = 2;
             Make_Past_Form(e);
-            return Emit(e, "03");
+            return Emit(e, code::Verb);
         }
     }
     // A noun before "ja": "X and"; "ja" is consumed.
-    if (!LastCodeIs(e, "01") && e.WordClass < 3 && e.PluralFlag == 0 && e.PendingWord.empty() &&
+    if (!LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && e.PluralFlag == 0 && e.PendingWord.empty() &&
         S(e, j() + 2) == "ja") {
         set(w() + " and");
         MoveOn(e, 2);
     }
     // "they" before a noun: "those".
-    if (LastCodeIs(e, "29") && e.WordClass < 3 && holds([&] { return prev() == "they"; }))
+    if (LastCodeIs(e, code::Pronoun) && e.WordClass < cls::Verb && holds([&] { return prev() == "they"; }))
         SetW(e, i - 2, "those");
     // "is not" is the sentence's negation word.
-    if (w() == "is not") return Emit(e, "78");
+    if (w() == "is not") return Emit(e, code::Negation);
     // "olevaa" read as "being" gives no word. At the first word the index goes to -1 on purpose:
     // the driver then writes the next separator into slot 0 and the next word over this one.
     if (w() == "being" && S(e, j()) == "olevaa") {
         i -= 2;
         return Leave();
     }
-    if (i > 2 && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 && prev() == "have experienced") {
+    if (i > 2 && e.WordClass < cls::Verb && e.PendingWord.empty() && g() == 0 &&
+        prev() == "have experienced") {
         SetW(e, i - 2, "is an experienced");
-        SetTag(e, i - 2, "05");
+        SetTag(e, i - 2, tag::AdjectivePhrase);
     }
     if (w() == "i lived" && S(e, j() + 1) == "- ") {
         set("residence");
-        e.WordClass = 1;
+        e.WordClass = cls::Noun;
     }
     // An inhabitant noun in -lainen: "resident".
     if (LowerCaseIs(LastChars(S(e, j()), 6), "lainen") && w() + "lainen" == LCase(S(e, j())) && PositionOf(w(), ' ') == 0)
         set(w() + " resident");
     // A noun after a genitive and a participle: a participle phrase?
-    if (CodesEndIn(e, "0103") && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 &&
-        holds([&] { return Mid(e.WordTags, i - 4, 4) == "g1pp"; })) {
+    if (CodesEndIn(e, Seq<code::Noun, code::Verb>) && e.WordClass < cls::Verb && e.PendingWord.empty() &&
+        g() == 0 &&
+        holds([&] { return Mid(e.WordTags, i - 4, 4) == Seq<tag::Genitive, tag::PastParticiple>; })) {
         Restructure_Participle_Phrase(e, v.FiredFlag);
         if (v.FiredFlag > 0) return Leave();
     }
     // The negation word, found at a code boundary. "enää" with it: "no longer".
-    v.NegationPos = FirstCode(e, "78");
+    v.NegationPos = FirstCode(e, code::Negation);
     if (v.NegationPos > 0 && w() == "more" && csw == "en\xE4\xE4") {
         set("no longer");
         ConsumeNegationWord(e, v.NegationPos);
-        return Emit(e, "88");
+        return Emit(e, code::Consumed);
     }
     // A negated passive perfect: "is not" and the participle.
-    if (v.NegationPos > 0 && e.WordClass == 3 && e.Tense == 2 && e.PendingWord == "is") {
+    if (v.NegationPos > 0 && e.WordClass == cls::Verb && e.Tense == 2 && e.PendingWord == "is") {
         ConsumeNegationWord(e, v.NegationPos);
         Make_Past_Form(e);
-        EmitCode(e, "03");
-        SetTag(e, i, "pp");
+        EmitCode(e, code::Verb);
+        SetTag(e, i, tag::PastParticiple);
         set("is not " + w());
         return Leave();
     }
     // A negated perfect: "is not" becomes "has not", "are not" and "am not" "have not". Once one
     // has, the negation slot reads as 0 for the tests after it.
-    if (v.NegationPos > 0 && e.WordClass == 3 && e.Tense > 1) {
+    if (v.NegationPos > 0 && e.WordClass == cls::Verb && e.Tense > 1) {
         for (const NegatedPerfect& n : kNegatedPerfects) {
             if (e.TargetWords.get(v.NegationPos) == n.negated) {
                 SetW(e, v.NegationPos, std::string(n.perfect));
-                SetCode(e, v.NegationPos, "88");
+                SetCode(e, v.NegationPos, code::Consumed);
                 v.NegationPos = 0;
             }
         }
         if (v.NegationPos == 0 && e.PendingWord.empty()) {
             Make_Past_Form(e);
-            EmitCode(e, "03");
-            SetTag(e, i, "pp");
+            EmitCode(e, code::Verb);
+            SetTag(e, i, tag::PastParticiple);
             return Leave();
         }
     }
     // A noun with the same preposition as the adjective before: one phrase, a noun.
-    if (LastCodeIs(e, "05") && !e.PreviousPendingWord.empty() && e.WordClass < 3 &&
+    if (LastCodeIs(e, code::Adjective) && !e.PreviousPendingWord.empty() && e.WordClass < cls::Verb &&
         e.PendingWord == e.PreviousPendingWord) {
         Fix_Target_Case_And_Number(e);
         JoinIntoPrevious(e, " ");
-        SetCode(e, i, "01");
+        SetCode(e, i, code::Noun);
         return Leave();
     }
     // A negated present verb: "was not seen", or "does not"/"do not" before the verb.
-    if (e.WordClass == 3 && v.NegationPos > 0 && e.Tense == 0 && e.PendingWord.empty()) {
+    if (e.WordClass == cls::Verb && v.NegationPos > 0 && e.Tense == 0 && e.PendingWord.empty()) {
         v.BlankPos = PositionOf(w(), ' ');
         v.AuxText.clear();
         if (v.BlankPos > 0 && InStr(" am is are was were ", " " + Left(w(), v.BlankPos)) > 0) {
             v.AuxText = Left(w(), v.BlankPos) + "not";
             ConsumeNegationWord(e, v.NegationPos);
             set(v.AuxText + " " + Right(w(), Len(w()) - v.BlankPos));
-            return Emit(e, "03");
+            return Emit(e, code::Verb);
         }
         v.AuxText = e.SubjectPlural == 0 && !PluralVerbSubjectBefore(e, i, v.NegationPos) ? "does not " : "do not ";
         set(v.AuxText + w());
-        EmitCode(e, "03");
+        EmitCode(e, code::Verb);
         ConsumeNegationWord(e, v.NegationPos);
         v.NegationPos = 0;
         return Leave();
@@ -206,31 +212,32 @@ Flow Negation_Slot_Perfects_And_Word_Fixes(Engine& e, Locals& v) {
     // "tilaa" opening the sentence: the verb "order".
     if (i == 1 && w() == "space" && S(e, j()) == "tilaa") {
         set("order");
-        e.WordClass = 3;
-        return Emit(e, "03");
+        e.WordClass = cls::Verb;
+        return Emit(e, code::Verb);
     }
     if (LastChars(w(), 5) == "woman"sv) e.Possessive = "her";
-    if (w() == "week ago" && e.WordClass == 4) {
-        e.WordClass = 5;
+    if (w() == "week ago" && e.WordClass == cls::Unnamed) {
+        e.WordClass = cls::Adjective;
         SetG(e, i, 1);
     }
     if (InStr(S(e, j()), "j\xE4tti") > 0 && LastChars(w(), 5) == " left"sv) {
         set(Replace(w(), " left", " giant"));
-        e.WordClass = 1;
+        e.WordClass = cls::Noun;
     }
-    if (w() == "for example") return Emit(e, "88");
+    if (w() == "for example") return Emit(e, code::Consumed);
     if (w() == "got") {
         set("get");
         e.Tense = 1;
-        e.WordClass = 3;
+        e.WordClass = cls::Verb;
     }
-    if (w() == "until") return Emit(e, "88");
+    if (w() == "until") return Emit(e, code::Consumed);
     if (w() == "don't") {
         set("not");
-        e.WordClass = 78;
+        e.WordClass = cls::Negation;
     }
     if (w() == "are") e.Possessive = "their";
-    if (w() == "hear" && e.WordClass == 3 && e.Tense == 2 && e.PreviousPendingWord == "to") set("belong");
+    if (w() == "hear" && e.WordClass == cls::Verb && e.Tense == 2 && e.PreviousPendingWord == "to")
+        set("belong");
     if (w() == "decide" && InStr(S(e, j() + 2), "vierailu") > 0) set("end");
     // "last" + a number: one phrase; the number is consumed.
     if (w() == "last" && Val(S(e, j() + 2)) > 0) {
@@ -238,8 +245,8 @@ Flow Negation_Slot_Perfects_And_Word_Fixes(Engine& e, Locals& v) {
         MoveOn(e, 2);
     }
     if (w() == "spread" && S(e, j()) == "levisi") {
-        EmitCode(e, "03");
-        SetTag(e, i, "pt");
+        EmitCode(e, code::Verb);
+        SetTag(e, i, tag::SimplePast);
         return Leave();
     }
     // "Kolari" with a capital is the name, "in kolari" with a small letter an accident.
@@ -250,18 +257,18 @@ Flow Negation_Slot_Perfects_And_Word_Fixes(Engine& e, Locals& v) {
     // A phrase ending in " by" before punctuation loses it.
     if (LastChars(w(), 3) == " by"sv && S(e, j() + 1) != " ") {
         set(ReplaceWords(w(), " by", ""));
-        e.WordClass = 8;
+        e.WordClass = cls::Adverbial;
     }
-    if (LastCodeIs(e, "01") && e.SubjectPlural > 0 && FirstChars(w(), 4) == "was "sv)
+    if (LastCodeIs(e, code::Noun) && e.SubjectPlural > 0 && FirstChars(w(), 4) == "was "sv)
         set(ReplaceWords(w(), "was ", "were "));
     // A phrase holding a form of "be" between blanks is an auxiliary phrase.
     // (Each form stands between blanks: a slot without a blank holds none.)
     if (PositionOf(w(), ' ') > 0)
         for (const std::string_view be : kBeInside)
-            if (InStr(w(), be) > 0) return Emit(e, "95");
+            if (InStr(w(), be) > 0) return Emit(e, code::Auxiliary);
     // A perfect verb: the sentence's first auxiliary phrase (code "95") takes its perfect.
-    v.BlankPos = FirstCode(e, "95");
-    if (v.BlankPos > 0 && e.WordClass == 3 && e.Tense == 2) {
+    v.BlankPos = FirstCode(e, code::Auxiliary);
+    if (v.BlankPos > 0 && e.WordClass == cls::Verb && e.Tense == 2) {
         for (const PerfectOfBe& p : kPerfectsOfBe)
             if (InStr(e.TargetWords.get(v.BlankPos), p.be) > 0)
                 SetW(e, v.BlankPos, Replace(e.TargetWords.get(v.BlankPos), p.be, p.have));

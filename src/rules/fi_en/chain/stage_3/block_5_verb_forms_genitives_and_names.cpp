@@ -7,6 +7,7 @@
 #include "rules/fi_en/helpers/fien_helpers.h"
 #include "rules/fi_en/participles/participles.h"
 #include "rules/fi_en/word_forms/word_forms.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::stage_3 {
 
@@ -41,139 +42,143 @@ Flow Verb_Forms_Genitives_And_Names(Engine& e, Locals& v) {
 
     // Inhabitant and person nouns: the slot before loses " resident" or " person(s)", unless
     // the Finnish word before is a person word itself; a -lainen word before is an adjective.
-    if (i > 2 && e.WordClass < 3) {
+    if (i > 2 && e.WordClass < cls::Verb) {
         v.ScratchValue = holds([&] { return InWords<" ihm hen asu ">(Left(S(e, j() - 2), 3)); }) ? 1 : 0;
         for (const std::string_view ending : kPersonEndings)
             if (v.ScratchValue == 0 && EndsWith(prev(), ending))
                 AssignW(e, i - 2, [&] { return Replace(prev(), ending, ""); });
-        if (j() > 2 && holds([&] { return EndsWith(S(e, j() - 2), "lainen"); })) SetCode(e, i - 2, "05");
+        if (j() > 2 && holds([&] { return EndsWith(S(e, j() - 2), "lainen"); }))
+            SetCode(e, i - 2, code::Adjective);
     }
     // A perfect participle after a noun with its preposition.
-    if (LastCodeIs(e, "01") && e.WordClass == 3 && e.Tense == 2 && !e.PreviousPendingWord.empty() &&
-        e.PendingWord.empty() && !HasCode(e, "78")) {
+    if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Verb && e.Tense == 2 &&
+        !e.PreviousPendingWord.empty() && e.PendingWord.empty() && !HasCode(e, code::Negation)) {
         Make_Past_Form(e);
-        EmitCode(e, "03");
-        SetTag(e, i, "pp");
+        EmitCode(e, code::Verb);
+        SetTag(e, i, tag::PastParticiple);
         return Leave();
     }
     // A capitalised noun after a lower-case genitive: its preposition in front.
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && BeginsUpper(S(e, j())) && !e.PendingWord.empty() &&
-        holds([&] { return BeginsLower(S(e, j() - 2)) & (G(e, i - 2) > 0); })) {
+    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && BeginsUpper(S(e, j())) &&
+        !e.PendingWord.empty() && holds([&] { return BeginsLower(S(e, j() - 2)) & (G(e, i - 2) > 0); })) {
         Fix_Target_Case_And_Number(e);
         set(e.PendingWord + " " + w());
-        EmitCode(e, "01");
-        SetTag(e, i, "pr");
+        EmitCode(e, code::Noun);
+        SetTag(e, i, tag::Prepositional);
         return Leave();
     }
     // "Näin" opening the sentence: "This way".
-    if (i == 3 && e.WordClass != 5 && j() > 2 &&
+    if (i == 3 && e.WordClass != cls::Adjective && j() > 2 &&
         holds([&] { return (LowerCaseIs(S(e, j() - 2), "n\xE4in")) & LowerCaseIs(prev(), "such"); }))
         SetW(e, i - 2, "This way");
-    if (e.WordClass < 3 && g() > 0 && EndsWith(w(), "kse")) set(Replace(w(), "kse", "s"));
+    if (e.WordClass < cls::Verb && g() > 0 && EndsWith(w(), "kse")) set(Replace(w(), "kse", "s"));
     // A passive after " be": " have".
-    if (i > 2 && e.WordClass == 3 && e.Tense == 3 && e.PendingWord.empty() && g() == 0 &&
+    if (i > 2 && e.WordClass == cls::Verb && e.Tense == 3 && e.PendingWord.empty() && g() == 0 &&
         EndsWith(prev(), " be"))
         SetW(e, i - 2, Replace(prev(), " be", " have"));
     // A noun before "ja"/"tai" after a noun with its preposition.
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && e.PendingWord.empty() && S(e, j() + 1) == " " &&
-        !e.PreviousPendingWord.empty() && InWords<" ja tai ">(S(e, j() + 2))) {
+    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && e.PendingWord.empty() &&
+        S(e, j() + 1) == " " && !e.PreviousPendingWord.empty() && InWords<" ja tai ">(S(e, j() + 2))) {
         Fix_Target_Case_And_Number(e);
-        return Emit(e, "01");
+        return Emit(e, code::Noun);
     }
     // A present verb after a plural subject.
-    if (LastCodeIs(e, "01") && e.WordClass == 3 && e.Tense == 0 && e.PluralFlag == 0 &&
+    if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Verb && e.Tense == 0 && e.PluralFlag == 0 &&
         e.PendingWord.empty() && g() == 0 && e.SubjectPlural > 0)
-        return Emit(e, "03");
+        return Emit(e, code::Verb);
     // A comparative after an adverb in -sti: one slot.
-    if (LastCodeIs(e, "05") && e.WordClass == 5 && EndsWith(key, "mpi") && e.PendingWord.empty() &&
-        g() == 0 && holds([&] { return EndsWith(S(e, j() - 2), "sti"); })) {
+    if (LastCodeIs(e, code::Adjective) && e.WordClass == cls::Adjective && EndsWith(key, "mpi") &&
+        e.PendingWord.empty() && g() == 0 && holds([&] { return EndsWith(S(e, j() - 2), "sti"); })) {
         JoinIntoPrevious(e, " ");
         return Leave();
     }
     // A genitive after a dash: one genitive slot with the word before.
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && g() > 0 && holds([&] { return S(e, j() - 1) == " -"; })) {
+    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && g() > 0 &&
+        holds([&] { return S(e, j() - 1) == " -"; })) {
         Fix_Target_Case_And_Number(e);
         JoinIntoPrevious(e, " ");
         SetG(e, i, 1);
-        SetTag(e, i, "g1");
+        SetTag(e, i, tag::Genitive);
         return Leave();
     }
     // Two capitalised source words: a name.
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && BeginsUpper(S(e, j())) &&
+    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && BeginsUpper(S(e, j())) &&
         holds([&] { return BeginsUpper(S(e, j() - 2)) & (S(e, j() - 1) == " "); }))
         Handle_Proper_Name(e);
     // The simple past.
-    if (e.WordClass == 3 && e.Tense == 1 && !HasCode(e, "78") && e.PendingWord.empty()) {
+    if (e.WordClass == cls::Verb && e.Tense == 1 && !HasCode(e, code::Negation) && e.PendingWord.empty()) {
         Make_Past_Form(e);
-        EmitCode(e, "03");
-        SetTag(e, i, "pt");
+        EmitCode(e, code::Verb);
+        SetTag(e, i, tag::SimplePast);
         return Leave();
     }
     // A noun after a prepositional phrase and a participle: a participle phrase?
-    if (CodesEndIn(e, "0105") && e.WordClass < 3 && g() == 0 && e.PendingWord.empty() &&
-        holds([&] { return Mid(e.WordTags, i - 4, 4) == "prpp"; })) {
-        SetCode(e, i - 2, "03");
+    if (CodesEndIn(e, Seq<code::Noun, code::Adjective>) && e.WordClass < cls::Verb && g() == 0 &&
+        e.PendingWord.empty() &&
+        holds([&] { return Mid(e.WordTags, i - 4, 4) == Seq<tag::Prepositional, tag::PastParticiple>; })) {
+        SetCode(e, i - 2, code::Verb);
         Restructure_Participle_Phrase(e, v.FiredFlag);
         if (v.FiredFlag > 0) return Leave();
     }
     // -massa/-mässä: the -ing form.
-    if (e.WordClass == 3 && !HasCode(e, "78") && e.IngFlag == 1 &&
+    if (e.WordClass == cls::Verb && !HasCode(e, code::Negation) && e.IngFlag == 1 &&
         InWords<" massa m\xE4ss\xE4 ">(LastChars(csw, 5))) {
         Make_Ing_Form(e);
-        return Emit(e, "03");
+        return Emit(e, code::Verb);
     }
     // An infinitive after a consumed slot: "to".
-    if (LastCodeIs(e, "88") && e.WordClass == 3 && S(e, j()) == key && e.Tense == 0 &&
+    if (LastCodeIs(e, code::Consumed) && e.WordClass == cls::Verb && S(e, j()) == key && e.Tense == 0 &&
         e.PendingWord.empty()) {
         set("to " + w());
-        return Emit(e, "03");
+        return Emit(e, code::Verb);
     }
     // "maahan" after a numeral: "countries", with "to".
-    if (LastCodeIs(e, "05") && w() == "to the land" && tag_before("Nu")) {
+    if (LastCodeIs(e, code::Adjective) && w() == "to the land" && tag_before(tag::Numeral)) {
         set("countries");
-        e.WordClass = 2;
+        e.WordClass = cls::ProperNoun;
         e.PendingWord = "to";
         e.PluralFlag = 1;
     }
-    if (LastCodeIs(e, "01") && w() == "is" && e.SubjectPlural > 0) set("are");
+    if (LastCodeIs(e, code::Noun) && w() == "is" && e.SubjectPlural > 0) set("are");
     if (w() == "is ordering" && S(e, j() + 1) != " ") {
         set("amount");
-        e.WordClass = 1;
+        e.WordClass = cls::Noun;
     }
     // "lupaa" before a genitive: "promises".
     if (i > 2 && g() > 0 && holds([&] { return (S(e, j() - 2) == "lupaa") & (prev() == "permit"); })) {
         SetW(e, i - 2, "promises");
-        SetCode(e, i - 2, "03");
+        SetCode(e, i - 2, code::Verb);
     }
     // A past participle after a case preposition: an adjective phrase with "the".
-    if (e.WordClass == 3 && e.Tense == 2 && !e.PendingWord.empty() && IsCasePreposition(e, e.PendingWord)) {
+    if (e.WordClass == cls::Verb && e.Tense == 2 && !e.PendingWord.empty() &&
+        IsCasePreposition(e, e.PendingWord)) {
         Make_Past_Form(e);
-        e.WordClass = 5;
+        e.WordClass = cls::Adjective;
         e.Tense = 0;
         set(e.PendingWord + " the " + w());
-        EmitCode(e, "05");
-        SetTag(e, i, "pr");
+        EmitCode(e, code::Adjective);
+        SetTag(e, i, tag::Prepositional);
         return Leave();
     }
     // The postposition "varten": "for" before the noun; "varten" is consumed.
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 &&
+    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && e.PendingWord.empty() && g() == 0 &&
         S(e, j() + 2) == "varten") {
         Fix_Target_Case_And_Number(e);
         set("for " + w());
-        EmitCode(e, "88");
+        EmitCode(e, code::Consumed);
         MoveOn(e, 2);
         return Leave();
     }
     // A genitive after an untagged noun.
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && g() > 0 && tag_before("  ")) {
+    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && g() > 0 && tag_before(tag::None)) {
         Fix_Target_Case_And_Number(e);
-        EmitCode(e, "01");
-        SetTag(e, i, "g1");
+        EmitCode(e, code::Noun);
+        SetTag(e, i, tag::Genitive);
         return Leave();
     }
     // A genitive after "ja" and a genitive: one slot.
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && g() > 0 &&
-        holds([&] { return (Tag(e, i - 2) == "g1"sv) & (S(e, j() - 2) == "ja"); })) {
+    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && g() > 0 &&
+        holds([&] { return (Tag(e, i - 2) == tag::Genitive) & (S(e, j() - 2) == "ja"); })) {
         Fix_Target_Case_And_Number(e);
         JoinIntoPrevious(e, " ");
         return Leave();
@@ -184,17 +189,19 @@ Flow Verb_Forms_Genitives_And_Names(Engine& e, Locals& v) {
     if (v.CapitalRun > 0 && S(e, j() + 1) == " " && BeginsUpper(S(e, j() + 2))) v.CapitalRun = 2;
     // A noun after a noun, an auxiliary and a verb: a participle phrase? Before a name of two
     // words the name first.
-    if (CodesEndIn(e, "019503") && e.WordClass < 3 && e.PendingWord.empty() && g() == 0) {
+    if (CodesEndIn(e, Seq<code::Noun, code::Auxiliary, code::Verb>) && e.WordClass < cls::Verb &&
+        e.PendingWord.empty() && g() == 0) {
         if (v.CapitalRun == 2) Handle_Proper_Name(e);
         Restructure_Participle_Phrase(e, v.FiredFlag);
         if (v.FiredFlag > 0) return Leave();
     }
     // A verb in its dictionary form before punctuation is complete.
-    if (e.WordClass == 3 && S(e, j()) == key && S(e, j() + 1) != " " && !HasCode(e, "78") &&
+    if (e.WordClass == cls::Verb && S(e, j()) == key && S(e, j() + 1) != " " && !HasCode(e, code::Negation) &&
         e.HeldVerb.empty())
-        return Emit(e, "03");
+        return Emit(e, code::Verb);
     // A verb after " be" two words back is a perfect.
-    if (i > 4 && e.WordClass == 3 && S(e, j()) == key && !HasCode(e, "78") && EndsWith(W(e, i - 4), " be"))
+    if (i > 4 && e.WordClass == cls::Verb && S(e, j()) == key && !HasCode(e, code::Negation) &&
+        EndsWith(W(e, i - 4), " be"))
         e.Tense = 2;
     // A question word opening a question holds "does" for its subject; before a form of "olla"
     // ("Miss\xE4 on asema?": "where is") the verb needs none. A question word inside the sentence
@@ -203,55 +210,55 @@ Flow Verb_Forms_Genitives_And_Names(Engine& e, Locals& v) {
     if (i == 1 && InWordsLower<" what where when why which ">(w()) && S(e, e.SourceLast) == "?" &&
         !InWords<" on ovat oli olivat ">(S(e, j() + 2)))
         e.HeldVerb = "does";
-    if (LastCodeIs(e, "03") && w() == "i bring") {
+    if (LastCodeIs(e, code::Verb) && w() == "i bring") {
         set("that");
-        e.WordClass = 5;
+        e.WordClass = cls::Adjective;
         SetG(e, i, 1);
     }
-    if (LastCodeIs(e, "88") && e.WordClass == 3 && e.Tense == 2 &&
+    if (LastCodeIs(e, code::Consumed) && e.WordClass == cls::Verb && e.Tense == 2 &&
         holds([&] { return prev() == "was indeed"; }))
         SetW(e, i - 2, "had indeed");
     // "olevaa" after a noun with its preposition gives no word.
-    if (LastCodeIs(e, "01") && !e.PreviousPendingWord.empty() && S(e, j()) == "olevaa") {
+    if (LastCodeIs(e, code::Noun) && !e.PreviousPendingWord.empty() && S(e, j()) == "olevaa") {
         i -= 2;
         return Leave();
     }
     // A partitive object after a verb: "the".
-    if (LastCodeIs(e, "03") && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 &&
+    if (LastCodeIs(e, code::Verb) && e.WordClass < cls::Verb && e.PendingWord.empty() && g() == 0 &&
         (csw == key + "ta" || csw == key + "t\xE4")) {
         set("the " + w());
-        return Emit(e, "01");
+        return Emit(e, code::Noun);
     }
     // A genitive after an adjective after a genitive: one noun slot.
-    if (LastCodeIs(e, "05") && e.WordClass < 3 && g() > 0 && tag_before("g1")) {
+    if (LastCodeIs(e, code::Adjective) && e.WordClass < cls::Verb && g() > 0 && tag_before(tag::Genitive)) {
         Fix_Target_Case_And_Number(e);
         JoinIntoPrevious(e, " ");
-        SetCode(e, i, "01");
+        SetCode(e, i, code::Noun);
         return Leave();
     }
     // A capitalised noun after a lower-case one with the same preposition: the one before is consumed.
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && !e.PendingWord.empty() &&
+    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && !e.PendingWord.empty() &&
         e.PendingWord == e.PreviousPendingWord &&
         holds([&] { return BeginsLower(S(e, j() - 2)) & BeginsUpper(S(e, j())); }))
-        SetCode(e, i - 2, "88");
+        SetCode(e, i - 2, code::Consumed);
     // "X- ja Y", "X- tai Y": "X and", "X or"; the conjunction is consumed.
     for (const HyphenConjunction& c : kHyphenConjunctions) {
-        if (e.WordClass < 3 && S(e, j() + 1) == "- " && S(e, j() + 2) == c.finnish) {
+        if (e.WordClass < cls::Verb && S(e, j() + 1) == "- " && S(e, j() + 2) == c.finnish) {
             set(w() + std::string(c.english));
             MoveOn(e, 2);
-            EmitCode(e, "01");
-            SetTag(e, i, "g1");
+            EmitCode(e, code::Noun);
+            SetTag(e, i, tag::Genitive);
             return Leave();
         }
     }
     // An adjective or a noun after punctuation after a noun with its preposition: that noun is
     // consumed.
-    if (LastCodeIs(e, "01") && e.WordClass == 5 && g() == 0 && e.PendingWord.empty() &&
+    if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Adjective && g() == 0 && e.PendingWord.empty() &&
         !e.PreviousPendingWord.empty() && W(e, i - 1) != " ")
-        SetCode(e, i - 2, "88");
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && g() == 0 && e.PendingWord.empty() &&
+        SetCode(e, i - 2, code::Consumed);
+    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && g() == 0 && e.PendingWord.empty() &&
         !e.PreviousPendingWord.empty() && W(e, i - 1) != " ")
-        SetCode(e, i - 2, "88");
+        SetCode(e, i - 2, code::Consumed);
     return Flow::GoOn;
 }
 

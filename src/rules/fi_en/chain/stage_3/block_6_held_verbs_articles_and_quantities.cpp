@@ -7,6 +7,7 @@
 #include "rules/fi_en/helpers/fien_helpers.h"
 #include "rules/fi_en/participles/participles.h"
 #include "rules/fi_en/word_forms/word_forms.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::stage_3 {
 
@@ -31,7 +32,7 @@ constexpr std::string_view kOfEndings[] = {" lot", " lots", " parts"};
 /// "tapaa" read as the verb "meet" rather than "way": when the word before is no verb and the
 /// subject singular, or at the sentence's first word.
 bool MeetsFitHere(const Engine& e, int row) {
-    return row == 0 ? e.PreviousWordClass < 3 && e.SubjectPlural == 0 : e.TargetIndex == 1;
+    return row == 0 ? e.PreviousWordClass < cls::Verb && e.SubjectPlural == 0 : e.TargetIndex == 1;
 }
 
 } // namespace
@@ -48,43 +49,43 @@ Flow Held_Verbs_Articles_And_Quantities(Engine& e, Locals& v) {
     const std::string& key = e.CurrentEntryKey;
 
     // A plural noun after "others": "other".
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && e.PluralFlag > 0 &&
+    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && e.PluralFlag > 0 &&
         holds([&] { return EndsWith(prev(), " others"); }))
         AssignW(e, i - 2, [&] { return Replace(prev(), " others", " other"); });
-    if (FirstChars(w(), 12) == "in order to "sv) return Emit(e, "88");
+    if (FirstChars(w(), 12) == "in order to "sv) return Emit(e, code::Consumed);
     // "strange" after a numeral: the numeral's visitors.
-    if (LastCodeIs(e, "05") && w() == "strange" && tag_before("Nu")) {
+    if (LastCodeIs(e, code::Adjective) && w() == "strange" && tag_before(tag::Numeral)) {
         TakeIntoSlot(e, i - 2, prev() + " visitors");
-        SetCode(e, i, "01");
+        SetCode(e, i, code::Noun);
         return Leave();
     }
     // "kannattaa" before a verb: "is worth".
-    if (LastCodeIs(e, "03") && e.WordClass == 3 && S(e, j()) == key &&
+    if (LastCodeIs(e, code::Verb) && e.WordClass == cls::Verb && S(e, j()) == key &&
         holds([&] { return S(e, j() - 2) == "kannattaa"; }))
         SetW(e, i - 2, "is worth");
     // A capitalised noun after a lower-case genitive after a verb: the genitive is consumed.
-    if (CodesEndIn(e, "0301") && e.WordClass < 3 && !e.PendingWord.empty() &&
+    if (CodesEndIn(e, Seq<code::Verb, code::Noun>) && e.WordClass < cls::Verb && !e.PendingWord.empty() &&
         holds([&] { return BeginsLower(S(e, j() - 2)) & BeginsUpper(S(e, j())) & (G(e, i - 2) > 0); }))
-        SetCode(e, i - 2, "88");
+        SetCode(e, i - 2, code::Consumed);
     // A perfect after " does" two words back: " has".
-    if (i > 4 && e.WordClass == 3 && e.Tense == 2 && EndsWith(W(e, i - 4), " does"))
+    if (i > 4 && e.WordClass == cls::Verb && e.Tense == 2 && EndsWith(W(e, i - 4), " does"))
         SetW(e, i - 4, Replace(W(e, i - 4), " does", " has"));
     // "X- ja Y" with a pending preposition: the three slots join and go on as the word.
-    if (CodesEndIn(e, "0188") && e.WordClass < 3 && !e.PendingWord.empty() &&
+    if (CodesEndIn(e, Seq<code::Noun, code::Consumed>) && e.WordClass < cls::Verb && !e.PendingWord.empty() &&
         holds([&] { return InWords<" and or ">(prev()) & (S(e, j() - 3) == "- "); }) && i > 4) {
         TakeIntoSlot(e, i - 4, W(e, i - 4) + " " + prev() + " " + w());
         DropCodes(e, 2);
     }
     // A genitive after "and"/"or" after a genitive: the three slots join.
-    if (CodesEndIn(e, "0188") && e.WordClass < 3 && g() > 0 &&
-        holds([&] { return InWords<" and or ">(prev()) & (Tag(e, i - 4) == "g1"sv); })) {
+    if (CodesEndIn(e, Seq<code::Noun, code::Consumed>) && e.WordClass < cls::Verb && g() > 0 &&
+        holds([&] { return InWords<" and or ">(prev()) & (Tag(e, i - 4) == tag::Genitive); })) {
         Fix_Target_Case_And_Number(e);
         TakeIntoSlot(e, i - 4, W(e, i - 4) + " " + prev() + " " + w());
         DropCodes(e);
         return Leave();
     }
     // A "when" phrase goes before the noun, with the noun's article.
-    if (LastCodeIs(e, "01") && e.WordClass == 81 && FirstChars(w(), 5) == "when "sv) {
+    if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Phrase && FirstChars(w(), 5) == "when "sv) {
         if (!e.PreviousPendingWord.empty()) {
             v.ArticleText.clear();
         } else {
@@ -92,125 +93,129 @@ Flow Held_Verbs_Articles_And_Quantities(Engine& e, Locals& v) {
             Choose_Article_For_Slot(e, slot, v.ArticleText);
         }
         TakeIntoSlot(e, i - 2, w() + " " + v.ArticleText + " " + prev());
-        SetCode(e, i, "88");
+        SetCode(e, i, code::Consumed);
         return Leave();
     }
     // A perfect after "is" and a consumed slot: "has".
-    if (!HasCode(e, "78") && CodesEndIn(e, "9588") && e.WordClass == 3 && e.Tense == 2 &&
-        holds([&] { return W(e, i - 4) == "is"; })) {
+    if (!HasCode(e, code::Negation) && CodesEndIn(e, Seq<code::Auxiliary, code::Consumed>) &&
+        e.WordClass == cls::Verb && e.Tense == 2 && holds([&] { return W(e, i - 4) == "is"; })) {
         SetW(e, i - 4, "has");
         Make_Past_Form(e);
-        return Emit(e, "88");
+        return Emit(e, code::Consumed);
     }
     // A perfect in -eet after a plural subject, with no negation or auxiliary in the sentence.
-    if (!HasCode(e, "78") && !HasCode(e, "95") && LastCodeIs(e, "01") && e.SubjectPlural > 0 &&
-        e.WordClass == 3 && e.Tense == 2 && EndsWith(csw, "eet")) {
+    if (!HasCode(e, code::Negation) && !HasCode(e, code::Auxiliary) && LastCodeIs(e, code::Noun) &&
+        e.SubjectPlural > 0 && e.WordClass == cls::Verb && e.Tense == 2 && EndsWith(csw, "eet")) {
         Make_Past_Form(e);
-        return Emit(e, "88");
+        return Emit(e, code::Consumed);
     }
     // "do" while a verb is held is consumed.
-    if (InWords<" do does did ">(w()) && !e.HeldVerb.empty()) return Emit(e, "88");
+    if (InWords<" do does did ">(w()) && !e.HeldVerb.empty()) return Emit(e, code::Consumed);
     // The held verb after its subject.
-    if (e.WordClass < 3 && !e.HeldVerb.empty()) {
+    if (e.WordClass < cls::Verb && !e.HeldVerb.empty()) {
         Fix_Target_Case_And_Number(e);
         e.PluralFlag = 0;
         set(w() + " " + e.HeldVerb);
         e.HeldVerb.clear();
         e.HeldPhrase.clear();
-        return Emit(e, "88");
+        return Emit(e, code::Consumed);
     }
     // A noun in its dictionary form after "that", "but", "if": its article.
-    if (i > 2 && e.WordClass < 3 && S(e, j()) == key && InWordsLower<" that but if ">(prev())) {
+    if (i > 2 && e.WordClass < cls::Verb && S(e, j()) == key && InWordsLower<" that but if ">(prev())) {
         Choose_Article_For_Slot(e, e.TargetIndex, v.ArticleText);
         set(v.ArticleText + " " + w());
-        return Emit(e, "01");
+        return Emit(e, code::Noun);
     }
     // A noun after "to be ...ing": "the".
-    if (i > 2 && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 && StartsWith(prev(), "to be ") &&
-        EndsWith(prev(), "ing")) {
+    if (i > 2 && e.WordClass < cls::Verb && e.PendingWord.empty() && g() == 0 &&
+        StartsWith(prev(), "to be ") && EndsWith(prev(), "ing")) {
         set("the " + w());
-        return Emit(e, "01");
+        return Emit(e, code::Noun);
     }
     // A genitive after a verb that follows no noun: "the".
-    if (e.PendingWord.empty() && LastCodeIs(e, "03") && !CodesEndIn(e, "0103") && e.WordClass < 3 &&
-        g() > 0) {
+    if (e.PendingWord.empty() && LastCodeIs(e, code::Verb) && !CodesEndIn(e, Seq<code::Noun, code::Verb>) &&
+        e.WordClass < cls::Verb && g() > 0) {
         Fix_Target_Case_And_Number(e);
         set("the " + w());
-        EmitCode(e, "01");
-        SetTag(e, i, "g1");
+        EmitCode(e, code::Noun);
+        SetTag(e, i, tag::Genitive);
         return Leave();
     }
     // A noun in its dictionary form after such a verb: its article.
-    if (e.PendingWord.empty() && LastCodeIs(e, "03") && !CodesEndIn(e, "0103") && e.WordClass < 3 &&
-        S(e, j()) == key) {
+    if (e.PendingWord.empty() && LastCodeIs(e, code::Verb) && !CodesEndIn(e, Seq<code::Noun, code::Verb>) &&
+        e.WordClass < cls::Verb && S(e, j()) == key) {
         Choose_Article_For_Slot(e, e.TargetIndex, v.ArticleText);
         set(v.ArticleText + " " + w());
-        return Emit(e, "01");
+        return Emit(e, code::Noun);
     }
     // A genitive after a genitive, a verb and an adjective: the verb's noun is consumed.
-    if (CodesEndIn(e, "010305") && e.WordClass < 3 && g() > 0 &&
-        holds([&] { return Mid(e.WordTags, i - 6, 6) == "    g1"; }))
-        SetCode(e, i - 4, "88");
+    if (CodesEndIn(e, Seq<code::Noun, code::Verb, code::Adjective>) && e.WordClass < cls::Verb && g() > 0 &&
+        holds([&] { return Mid(e.WordTags, i - 6, 6) == Seq<tag::None, tag::None, tag::Genitive>; }))
+        SetCode(e, i - 4, code::Consumed);
     // A noun after an adjective: the genitive tag before goes.
-    if (LastCodeIs(e, "05") && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 && tag_before("g1"))
+    if (LastCodeIs(e, code::Adjective) && e.WordClass < cls::Verb && e.PendingWord.empty() && g() == 0 &&
+        tag_before(tag::Genitive))
         ClearTag(e, i - 2);
     // The held verb after its subject (a noun with no genitive or preposition).
-    if (e.WordClass < 3 && g() == 0 && e.PendingWord.empty() && !e.HeldVerb.empty()) {
+    if (e.WordClass < cls::Verb && g() == 0 && e.PendingWord.empty() && !e.HeldVerb.empty()) {
         Fix_Target_Case_And_Number(e);
         set(w() + " " + e.HeldVerb);
-        EmitCode(e, "88");
+        EmitCode(e, code::Consumed);
         e.HeldVerb.clear();
         e.HeldPhrase.clear();
         return Leave();
     }
-    if (LastCodeIs(e, "01") && w() == "from the carried out") {
+    if (LastCodeIs(e, code::Noun) && w() == "from the carried out") {
         set("carried out by");
-        EmitCode(e, "03");
-        SetTag(e, i, "pp");
+        EmitCode(e, code::Verb);
+        SetTag(e, i, tag::PastParticiple);
         return Leave();
     }
     // The negation word, found at a code boundary: "is not" before a present verb is consumed.
-    v.BlankPos = FirstCode(e, "78");
-    if (e.WordClass == 3 && v.BlankPos > 0 && e.Tense == 0 && e.TargetWords.get(v.BlankPos) == "is not")
-        SetCode(e, v.BlankPos, "88");
+    v.BlankPos = FirstCode(e, code::Negation);
+    if (e.WordClass == cls::Verb && v.BlankPos > 0 && e.Tense == 0 &&
+        e.TargetWords.get(v.BlankPos) == "is not")
+        SetCode(e, v.BlankPos, code::Consumed);
     // "would" with a negation word in the sentence: "would not"; the negation word is consumed.
     if (FirstChars(w(), 6) == "would "sv && v.BlankPos > 0) {
         set(Replace(w(), "would ", "would not "));
         SetW(e, v.BlankPos, "");
-        SetCode(e, v.BlankPos, "88");
+        SetCode(e, v.BlankPos, code::Consumed);
     }
     // A word after a noun, a verb and a noun: a participle phrase?
-    if (CodesEndIn(e, "010301") && e.WordClass > 2) {
+    if (CodesEndIn(e, Seq<code::Noun, code::Verb, code::Noun>) && e.WordClass > cls::ProperNoun) {
         Restructure_Participle_Phrase(e, v.FiredFlag);
         if (v.FiredFlag > 0) return Leave();
     }
     // A genitive "to be" word opening the sentence is an adjective.
     if (i == 1 && FirstChars(w(), 6) == "to be "sv && EndsWith(S(e, j()), "n")) {
         set(Replace(w(), "to be ", ""));
-        e.WordClass = 5;
+        e.WordClass = cls::Adjective;
         SetG(e, i, 1);
     }
     if (EndsWith(w(), " him") && e.Possessive == "her") set(Replace(w(), " him", " her"));
     if (i == 1 && e.Possessive == "their") e.Possessive = "his";
-    if (LastCodeIs(e, "01") && FirstChars(w(), 12) == "in order to "sv && EndsWith(S(e, j()), "kseen"))
-        e.WordClass = 81;
+    if (LastCodeIs(e, code::Noun) && FirstChars(w(), 12) == "in order to "sv && EndsWith(S(e, j()), "kseen"))
+        e.WordClass = cls::Phrase;
     // "tapaa" read as the verb "meet".
     for (int row = 0; row < 2; ++row) {
         if (MeetsFitHere(e, row) && w() == "way" && S(e, j()) == "tapaa") {
             set("meet");
-            e.WordClass = 3;
+            e.WordClass = cls::Verb;
             e.PluralFlag = 1;
         }
     }
     // A prepositional phrase before loses its genitive mark.
-    if (i > 2 && holds([&] { return (Tag(e, i - 2) == "pr"sv) & (G(e, i - 2) > 0); })) SetG(e, i - 2, 0);
+    if (i > 2 && holds([&] { return (Tag(e, i - 2) == tag::Prepositional) & (G(e, i - 2) > 0); }))
+        SetG(e, i - 2, 0);
     // A present verb opening the sentence: the sentence's codes begin anew with it.
-    if (i == 1 && e.WordClass == 3 && e.PluralFlag == 0 && e.Tense == 0 && e.PendingWord.empty()) {
-        e.ClassCodes = "03";
+    if (i == 1 && e.WordClass == cls::Verb && e.PluralFlag == 0 && e.Tense == 0 && e.PendingWord.empty()) {
+        e.ClassCodes = code::Verb;
         return Leave();
     }
     // Quantity words before a plural noun take "of".
-    if (i > 2 && e.WordClass < 3 && !CodesEndIn(e, "9505") && e.PendingWord.empty() && g() == 0) {
+    if (i > 2 && e.WordClass < cls::Verb && !CodesEndIn(e, Seq<code::Auxiliary, code::Adjective>) &&
+        e.PendingWord.empty() && g() == 0) {
         if (LowerCaseIs(FirstChars(prev(), 4), "the "))
             v.AuxText = Right(prev(), Len(prev()) - 4);
         else
@@ -229,62 +234,64 @@ Flow Held_Verbs_Articles_And_Quantities(Engine& e, Locals& v) {
             if (EndsWith(prev(), ending)) SetW(e, i - 2, prev() + " of");
     }
     // A class 4 word is a noun with a genitive mark, or a numeral.
-    if (e.WordClass == 4) {
-        e.WordClass = 1;
+    if (e.WordClass == cls::Unnamed) {
+        e.WordClass = cls::Noun;
         SetG(e, i, 1);
-        if (IsNumberWord(e, w())) e.WordClass = 5;
+        if (IsNumberWord(e, w())) e.WordClass = cls::Adjective;
     }
     // The possessive "her": "his" and " he " follow it.
     if (FirstChars(w(), 4) == "his "sv && e.Possessive == "her") set(ReplaceWords(w(), "his ", "her "));
     if (e.Possessive == "her" && InStr(w(), " he ") > 0) set(Replace(w(), " he ", " she "));
     if (w() == "his" && e.Possessive == "her") set("her");
     // A noun after a consumed slot.
-    if (LastCodeIs(e, "88") && e.WordClass < 3 && e.PendingWord.empty()) {
-        if (g() > 0) SetTag(e, i, "g1");
+    if (LastCodeIs(e, code::Consumed) && e.WordClass < cls::Verb && e.PendingWord.empty()) {
+        if (g() > 0) SetTag(e, i, tag::Genitive);
         Fix_Target_Case_And_Number(e);
-        return Emit(e, "01");
+        return Emit(e, code::Noun);
     }
     // A verb in its dictionary form before a capitalised word after punctuation: the third person.
-    if (i > 2 && e.WordClass == 3 && csw == key && S(e, j() + 1) == " " && W(e, i - 1) != " " &&
+    if (i > 2 && e.WordClass == cls::Verb && csw == key && S(e, j() + 1) == " " && W(e, i - 1) != " " &&
         BeginsUpper(S(e, j() + 2))) {
         e.PluralFlag = 1;
         Make_Plural_Form(e);
-        return Emit(e, "03");
+        return Emit(e, code::Verb);
     }
     // A possessive before: the slot before loses its tag.
     if (i > 2 && !e.PreviousPendingWord.empty() && InWords<kPossessives>(e.PreviousPendingWord))
         ClearTag(e, i - 2);
     // A capitalised noun after a lower-case one with the same preposition: the one before is consumed.
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && !e.PendingWord.empty() && BeginsUpper(S(e, j())) &&
-        e.PendingWord == e.PreviousPendingWord && holds([&] { return BeginsLower(S(e, j() - 2)); }))
-        SetCode(e, i - 2, "88");
+    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && !e.PendingWord.empty() &&
+        BeginsUpper(S(e, j())) && e.PendingWord == e.PreviousPendingWord &&
+        holds([&] { return BeginsLower(S(e, j() - 2)); }))
+        SetCode(e, i - 2, code::Consumed);
     // "tuo" after an untagged noun: the verb "bring".
-    if (LastCodeIs(e, "01") && w() == "that" && csw == "tuo" && tag_before("  ")) {
+    if (LastCodeIs(e, code::Noun) && w() == "that" && csw == "tuo" && tag_before(tag::None)) {
         set("bring");
-        e.WordClass = 3;
+        e.WordClass = cls::Verb;
         e.PluralFlag = 1;
     }
     // A noun after punctuation after a prepositional phrase: the phrase is consumed.
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 &&
-        holds([&] { return (Tag(e, i - 2) == "pr"sv) & (W(e, i - 1) != " "); }))
-        SetCode(e, i - 2, "88");
+    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && e.PendingWord.empty() && g() == 0 &&
+        holds([&] { return (Tag(e, i - 2) == tag::Prepositional) & (W(e, i - 1) != " "); }))
+        SetCode(e, i - 2, code::Consumed);
     // An age ("5-year-old") is no numeral for the noun after it.
-    if (LastCodeIs(e, "05") && e.WordClass < 3 &&
-        holds([&] { return (InStr(prev(), "year-old") > 0) & (Tag(e, i - 2) == "Nu"sv); }))
+    if (LastCodeIs(e, code::Adjective) && e.WordClass < cls::Verb &&
+        holds([&] { return (InStr(prev(), "year-old") > 0) & (Tag(e, i - 2) == tag::Numeral); }))
         ClearTag(e, i - 2);
     // A pending preposition before a capitalised genitive: preposition, "the", genitive and noun.
-    if (LastCodeIs(e, "01") && !e.PendingWord.empty() && e.WordClass < 3 &&
-        holds([&] { return BeginsUpper(prev()); }) && tag_before("g1")) {
+    if (LastCodeIs(e, code::Noun) && !e.PendingWord.empty() && e.WordClass < cls::Verb &&
+        holds([&] { return BeginsUpper(prev()); }) && tag_before(tag::Genitive)) {
         Fix_Target_Case_And_Number(e);
         TakeIntoSlot(e, i - 2, e.PendingWord + " the " + prev() + e.TargetWords.get(i - 1) + w());
         ClearTag(e, i);
-        if (i == 1) SetTag(e, i, "pr");
+        if (i == 1) SetTag(e, i, tag::Prepositional);
         return Leave();
     }
     // A noun after a noun, an auxiliary, a verb and an adjective: a participle phrase? "was" or
     // "were" before is "had been".
-    if (CodesEndIn(e, "01950305") && e.WordClass < 3 && e.PendingWord.empty() && g() == 0) {
-        if (holds([&] { return Tag(e, i - 4) == "pp"sv; })) {
+    if (CodesEndIn(e, Seq<code::Noun, code::Auxiliary, code::Verb, code::Adjective>) &&
+        e.WordClass < cls::Verb && e.PendingWord.empty() && g() == 0) {
+        if (holds([&] { return Tag(e, i - 4) == tag::PastParticiple; })) {
             Restructure_Participle_Phrase(e, v.FiredFlag);
             if (v.FiredFlag > 0) return Leave();
         }

@@ -7,6 +7,7 @@
 #include "rules/fi_en/helpers/fien_helpers.h"
 #include "rules/fi_en/helpers/row_filter.h"
 #include "rules/fi_en/word_forms/word_forms.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::stage_3 {
 
@@ -62,76 +63,85 @@ Flow Genitive_Joins_Pronouns_And_Word_Classes(Engine& e, Locals& v) {
     const std::string& csw = e.CurrentSourceWord;
 
     // "after" with a genitive opening the sentence: "after the" genitive and the noun.
-    if (e.ClassCodes == "01" && e.WordClass < 3 && e.PendingWord == "after" && tag_before("g1")) {
+    if (e.ClassCodes == code::Noun && e.WordClass < cls::Verb && e.PendingWord == "after" &&
+        tag_before(tag::Genitive)) {
         TakeIntoSlot(e, i - 2, "after the " + prev() + " " + w());
-        SetCode(e, i, "88");
+        SetCode(e, i, code::Consumed);
         return Leave();
     }
     // A genitive after a genitive opening the sentence: one slot.
-    if (e.ClassCodes == "01" && e.WordClass < 3 && g() > 0 && tag_before("g1")) {
+    if (e.ClassCodes == code::Noun && e.WordClass < cls::Verb && g() > 0 && tag_before(tag::Genitive)) {
         Fix_Target_Case_And_Number(e);
         JoinIntoPrevious(e, " ");
         return Leave();
     }
     // "around" after a noun that is no genitive: that noun is consumed.
-    if (LastCodeIs(e, "01") && w() == "around" && holds([&] { return Tag(e, i - 2) != "g1"sv; }))
-        SetCode(e, i - 2, "88");
+    if (LastCodeIs(e, code::Noun) && w() == "around" && holds([&] { return Tag(e, i - 2) != tag::Genitive; }))
+        SetCode(e, i - 2, code::Consumed);
     // A noun with its preposition after a genitive after a "to" verb: preposition, "the",
     // genitive and noun.
-    if (CodesEndIn(e, "0301") && e.WordClass < 3 && !e.PendingWord.empty() &&
-        holds([&] { return StartsWith(W(e, i - 4), "to ") & (Tag(e, i - 2) == "g1"sv); })) {
+    if (CodesEndIn(e, Seq<code::Verb, code::Noun>) && e.WordClass < cls::Verb && !e.PendingWord.empty() &&
+        holds([&] { return StartsWith(W(e, i - 4), "to ") & (Tag(e, i - 2) == tag::Genitive); })) {
         Fix_Target_Case_And_Number(e);
         TakeIntoSlot(e, i - 2, e.PendingWord + " the " + prev() + " " + w());
-        SetTag(e, i, "pr");
+        SetTag(e, i, tag::Prepositional);
         return Leave();
     }
     // An adjective with its preposition after a possessive.
-    if (LastCodeIs(e, "98") && e.WordClass == 5 && !e.PendingWord.empty() && tag_before("g1")) {
+    if (LastCodeIs(e, code::Possessive) && e.WordClass == cls::Adjective && !e.PendingWord.empty() &&
+        tag_before(tag::Genitive)) {
         TakeIntoSlot(e, i - 2, e.PendingWord + " " + prev() + " " + w());
-        SetTag(e, i, "pr");
-        SetCode(e, i, "05");
+        SetTag(e, i, tag::Prepositional);
+        SetCode(e, i, code::Adjective);
         return Leave();
     }
     // "up to" after a "to" phrase: "until"; "up to" gives no word.
-    if (LastCodeIs(e, "01") && w() == "up to" && holds([&] { return StartsWith(prev(), "to "); })) {
+    if (LastCodeIs(e, code::Noun) && w() == "up to" && holds([&] { return StartsWith(prev(), "to "); })) {
         AssignW(e, i - 2, [&] { return ReplaceWords(prev(), "to ", "until "); });
         i -= 2;
         return Leave();
     }
     // A noun after a prepositional phrase and a participle in -iin: the participle is consumed.
-    if (e.ClassCodes == "0103" && e.WordClass < 3 &&
-        holds([&] { return (Mid(e.WordTags, i - 4, 4) == "prpp") & EndsWith(S(e, j() - 2), "iin"); })) {
-        SetTags(e, i - 4, "pr  ");
-        SetCode(e, i - 2, "88");
+    if (e.ClassCodes == Seq<code::Noun, code::Verb> && e.WordClass < cls::Verb && holds([&] {
+            return (Mid(e.WordTags, i - 4, 4) ==
+                    Seq<tag::Prepositional, tag::PastParticiple>)&EndsWith(S(e, j() - 2), "iin");
+        })) {
+        SetTags(e, i - 4, Seq<tag::Prepositional, tag::None>);
+        SetCode(e, i - 2, code::Consumed);
     }
     // A genitive after a verb and an adjective tagged "05": one slot, with what the stage put aside.
-    if (CodesEndIn(e, "0305") && e.WordClass < 3 && g() > 0 && tag_before("05")) {
+    if (CodesEndIn(e, Seq<code::Verb, code::Adjective>) && e.WordClass < cls::Verb && g() > 0 &&
+        tag_before(tag::AdjectivePhrase)) {
         Fix_Target_Case_And_Number(e);
         JoinIntoPrevious(e, v.AuxText + " ");
         SetCode(e, i, "  ");
         return Leave();
     }
     // The first word with a pending preposition: the sentence's codes begin anew with it.
-    if (i == 1 && e.WordClass < 3 && !e.PendingWord.empty()) {
+    if (i == 1 && e.WordClass < cls::Verb && !e.PendingWord.empty()) {
         Fix_Target_Case_And_Number(e);
         set(e.PendingWord + " the " + w());
-        e.ClassCodes = "01";
-        SetTag(e, i, "pr");
+        e.ClassCodes = code::Noun;
+        SetTag(e, i, tag::Prepositional);
         return Leave();
     }
     // A genitive adjective after a genitive after a verb: "'s", or "'" after a plural subject.
-    if (CodesEndIn(e, "0301") && e.WordClass == 5 && g() > 0 && tag_before("g1")) {
+    if (CodesEndIn(e, Seq<code::Verb, code::Noun>) && e.WordClass == cls::Adjective && g() > 0 &&
+        tag_before(tag::Genitive)) {
         v.AuxText = e.SubjectPlural > 0 ? "'" : "'s";
         Fix_Target_Case_And_Number(e);
         JoinIntoPrevious(e, v.AuxText + " ");
-        SetCode(e, i, "05");
-        SetTag(e, i, "05");
+        SetCode(e, i, code::Adjective);
+        SetTag(e, i, tag::AdjectivePhrase);
         return Leave();
     }
     // A noun after a prepositional phrase, a verb and a genitive: "'s" ("'"), and the joined
     // phrase goes on as the word.
-    if (e.ClassCodes == "010301" && e.WordClass < 3 && g() == 0 && e.PendingWord.empty() &&
-        holds([&] { return Mid(e.WordTags, i - 6, 6) == "pr  g1"; }) && i > 2) {
+    if (e.ClassCodes == Seq<code::Noun, code::Verb, code::Noun> && e.WordClass < cls::Verb && g() == 0 &&
+        e.PendingWord.empty() && holds([&] {
+            return Mid(e.WordTags, i - 6, 6) == Seq<tag::Prepositional, tag::None, tag::Genitive>;
+        }) &&
+        i > 2) {
         v.AuxText = e.SubjectPlural > 0 ? "'" : "'s";
         Fix_Target_Case_And_Number(e);
         JoinIntoPrevious(e, v.AuxText + " ");
@@ -140,52 +150,57 @@ Flow Genitive_Joins_Pronouns_And_Word_Classes(Engine& e, Locals& v) {
         DropCodes(e);
     }
     // A noun after a prepositional phrase and an -ing word after a verb: the phrase is consumed.
-    if (CodesEndIn(e, "0188") && e.WordClass < 3 && g() == 0 && e.PendingWord.empty() &&
-        e.PreviousWordClass == 3 &&
-        holds([&] { return (Mid(e.WordTags, i - 4, 4) == "pr  ") & EndsWith(prev(), "ing"); }))
-        SetCode(e, i - 4, "88");
+    if (CodesEndIn(e, Seq<code::Noun, code::Consumed>) && e.WordClass < cls::Verb && g() == 0 &&
+        e.PendingWord.empty() && e.PreviousWordClass == cls::Verb && holds([&] {
+            return (Mid(e.WordTags, i - 4, 4) == Seq<tag::Prepositional, tag::None>)&EndsWith(prev(), "ing");
+        }))
+        SetCode(e, i - 4, code::Consumed);
     // A possessive after "when" before a verb: the subject pronoun.
-    if (LastCodeIs(e, "98") && e.WordClass == 3 && e.PendingWord == "when") {
+    if (LastCodeIs(e, code::Possessive) && e.WordClass == cls::Verb && e.PendingWord == "when") {
         for (const WhenSubject& s : kWhenSubjects)
             if (holds([&] { return LCase(prev()) == s.possessive; })) SetW(e, i - 2, std::string(s.phrase));
         e.PendingWord.clear();
     }
     // "inside" after a genitive: "inside the" genitive.
-    if (LastCodeIs(e, "01") && EndsWith(w(), " inside") && tag_before("g1")) {
+    if (LastCodeIs(e, code::Noun) && EndsWith(w(), " inside") && tag_before(tag::Genitive)) {
         TakeIntoSlot(e, i - 2, w() + " the " + prev());
-        SetCode(e, i, "88");
+        SetCode(e, i, code::Consumed);
         return Leave();
     }
-    if (LastCodeIs(e, "01") && e.WordClass == 9 && StartsWith(w(), "to be ") && EndsWith(S(e, j()), "n") &&
-        tag_before("g1"))
-        return Emit(e, "88");
+    if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Other && StartsWith(w(), "to be ") &&
+        EndsWith(S(e, j()), "n") && tag_before(tag::Genitive))
+        return Emit(e, code::Consumed);
     // "towards" after a "to" phrase gives no word.
-    if (LastCodeIs(e, "01") && w() == "towards" &&
+    if (LastCodeIs(e, code::Noun) && w() == "towards" &&
         holds([&] { return StartsWith(prev(), "to ") & !StartsWith(prev(), "to be "); })) {
         i -= 2;
         return Leave();
     }
     // A capitalised noun after a prepositional phrase before a capitalised word: a name.
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 &&
-        S(e, j() + 1) == " " && tag_before("pr") && BeginsUpper(S(e, j())) && BeginsUpper(S(e, j() + 2)))
+    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && e.PendingWord.empty() && g() == 0 &&
+        S(e, j() + 1) == " " && tag_before(tag::Prepositional) && BeginsUpper(S(e, j())) &&
+        BeginsUpper(S(e, j() + 2)))
         Handle_Proper_Name(e);
     // "koko", "viime", "oma" ... after a noun: the noun before is consumed.
-    if (LastCodeIs(e, "01") && InWordsLower<kPhraseOpeners>(S(e, j()))) SetCode(e, i - 2, "88");
+    if (LastCodeIs(e, code::Noun) && InWordsLower<kPhraseOpeners>(S(e, j())))
+        SetCode(e, i - 2, code::Consumed);
     // A noun before its prepositional phrase.
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 && tag_before("pr")) {
+    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && e.PendingWord.empty() && g() == 0 &&
+        tag_before(tag::Prepositional)) {
         Fix_Target_Case_And_Number(e);
         TakeIntoSlot(e, i - 2, w() + " " + prev());
-        SetCode(e, i, "88");
+        SetCode(e, i, code::Consumed);
         return Leave();
     }
     // "to be" in -n after "impact on": "seem".
-    if (LastCodeIs(e, "03") && e.WordClass == 9 && StartsWith(w(), "to be ") && EndsWith(S(e, j()), "n")) {
+    if (LastCodeIs(e, code::Verb) && e.WordClass == cls::Other && StartsWith(w(), "to be ") &&
+        EndsWith(S(e, j()), "n")) {
         if (holds([&] { return prev() == "impact on"; })) SetW(e, i - 2, "seem");
         if (holds([&] { return prev() == "impacted on"; })) SetW(e, i - 2, "seemed");
     }
     // A translative "to be" phrase after another: the second one's rest joins the first.
-    if (LastCodeIs(e, "01") && e.WordClass == 9 && StartsWith(w(), "to be ") && EndsWith(S(e, j()), "ksi") &&
-        holds([&] { return StartsWith(prev(), "to be "); })) {
+    if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Other && StartsWith(w(), "to be ") &&
+        EndsWith(S(e, j()), "ksi") && holds([&] { return StartsWith(prev(), "to be "); })) {
         set(Replace(w(), "to be ", ""));
         JoinIntoPrevious(e, " ");
         return Leave();
@@ -206,13 +221,13 @@ Flow Genitive_Joins_Pronouns_And_Word_Classes(Engine& e, Locals& v) {
     if (e.Possessive == "their" && InStr(w(), " its ") > 0) set(Replace(w(), " its ", " their "));
     if (w() == "is" && S(e, j()) == "p\xE4\xE4ll\xE4") {
         set("on");
-        e.WordClass = 81;
+        e.WordClass = cls::Phrase;
     }
-    if (!LastCodeIs(e, "01") && w() == "to the home") {
+    if (!LastCodeIs(e, code::Noun) && w() == "to the home") {
         set("home");
-        e.WordClass = 8;
+        e.WordClass = cls::Adverbial;
     }
-    if (w() == "foreign" && LowerCaseIs(csw, "ulkomaan")) e.WordClass = 5;
+    if (w() == "foreign" && LowerCaseIs(csw, "ulkomaan")) e.WordClass = cls::Adjective;
     // The source word as typed goes back into its slot for the later stages.
     if (PositionOf(csw, ' ') == 0) SetS(e, j(), csw);
     // Word classes keyed on single words.
@@ -226,76 +241,81 @@ Flow Genitive_Joins_Pronouns_And_Word_Classes(Engine& e, Locals& v) {
             if (r.female) e.Possessive = "her";
         }
     }
-    if (w() == "connects" && e.PreviousWordClass < 3 && !e.PreviousPendingWord.empty()) {
+    if (w() == "connects" && e.PreviousWordClass < cls::Verb && !e.PreviousPendingWord.empty()) {
         e.PendingWord = "is";
         set("connect");
-        e.WordClass = 3;
+        e.WordClass = cls::Verb;
         e.Tense = 2;
     }
     // A genitive before "minister": one slot, which goes on as the word.
-    if (LastCodeIs(e, "01") && EndsWith(w(), "minister") && e.PluralFlag == 0 && tag_before("g1") && i > 2) {
+    if (LastCodeIs(e, code::Noun) && EndsWith(w(), "minister") && e.PluralFlag == 0 &&
+        tag_before(tag::Genitive) && i > 2) {
         JoinIntoPrevious(e, " ");
         DropCodes(e);
         ClearTag(e, i);
         SetG(e, i, 0);
     }
     // A lower-case noun after "is ...ing": "the".
-    if (LastCodeIs(e, "03") && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 &&
+    if (LastCodeIs(e, code::Verb) && e.WordClass < cls::Verb && e.PendingWord.empty() && g() == 0 &&
         BeginsLower(S(e, j())) &&
         holds([&] { return StartsWith(prev(), "is ") & EndsWith(prev(), "ing"); })) {
         Fix_Target_Case_And_Number(e);
         set("the " + w());
-        return Emit(e, "01");
+        return Emit(e, code::Noun);
     }
     // A passive participle in -neita/-neitä: a perfect after a noun with its preposition, else an
     // adjective.
-    if (LastCodeIs(e, "01") && e.WordClass == 3 && e.Tense == 3 &&
+    if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Verb && e.Tense == 3 &&
         InWords<" neita neit\xE4 ">(LastChars(csw, 5))) {
         if (!e.PreviousPendingWord.empty()) e.Tense = 2;
         if (e.Tense == 3) {
             Make_Past_Form(e);
             e.Tense = 0;
-            e.WordClass = 5;
+            e.WordClass = cls::Adjective;
         }
     }
     // An adjective after an " of" phrase joins it.
-    if (i > 2 && e.WordClass == 5 && e.PendingWord.empty() && g() == 0 && EndsWith(prev(), " of")) {
+    if (i > 2 && e.WordClass == cls::Adjective && e.PendingWord.empty() && g() == 0 &&
+        EndsWith(prev(), " of")) {
         JoinIntoPrevious(e, " ");
         return Leave();
     }
-    if (LastCodeIs(e, "05") && w() == "mark" && e.WordClass == 1 && tag_before("Nu")) set("character");
-    if (LastCodeIs(e, "05") && w() == "on the ground" && tag_before("Nu")) {
+    if (LastCodeIs(e, code::Adjective) && w() == "mark" && e.WordClass == cls::Noun &&
+        tag_before(tag::Numeral))
+        set("character");
+    if (LastCodeIs(e, code::Adjective) && w() == "on the ground" && tag_before(tag::Numeral)) {
         set("in the countries");
-        e.WordClass = 9;
+        e.WordClass = cls::Other;
     }
     // A noun after a verb with the possessive pending: the possessive before it.
-    if (LastCodeIs(e, "03") && e.WordClass < 3 && e.PendingWord == e.Possessive) {
+    if (LastCodeIs(e, code::Verb) && e.WordClass < cls::Verb && e.PendingWord == e.Possessive) {
         Fix_Target_Case_And_Number(e);
         set(e.PendingWord + " " + w());
-        return Emit(e, "88");
+        return Emit(e, code::Consumed);
     }
     // A noun after an adjective before "ja"/"tai": one noun slot.
-    if (LastCodeIs(e, "05") && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 &&
+    if (LastCodeIs(e, code::Adjective) && e.WordClass < cls::Verb && e.PendingWord.empty() && g() == 0 &&
         InWords<" ja tai ">(S(e, j() + 2))) {
         Fix_Target_Case_And_Number(e);
         JoinIntoPrevious(e, " ");
-        SetCode(e, i, "01");
+        SetCode(e, i, code::Noun);
         return Leave();
     }
     // An -ing noun in -misen after a genitive: the -ing word, "the" and the genitive.
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && EndsWith(w(), "ing") && EndsWith(csw, "misen") &&
-        holds([&] { return G(e, i - 2) > 0; })) {
+    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && EndsWith(w(), "ing") &&
+        EndsWith(csw, "misen") && holds([&] { return G(e, i - 2) > 0; })) {
         TakeIntoSlot(e, i - 2, w() + " the " + prev());
-        SetCode(e, i, "88");
+        SetCode(e, i, code::Consumed);
         return Leave();
     }
     // A full verb after " is not ": "does not".
-    if (i > 2 && e.WordClass == 3 && e.Tense == 0 && e.PendingWord.empty() && InStr(prev(), " is not ") > 0) {
+    if (i > 2 && e.WordClass == cls::Verb && e.Tense == 0 && e.PendingWord.empty() &&
+        InStr(prev(), " is not ") > 0) {
         SetW(e, i - 2, Replace(prev(), " is not ", " does not "));
-        return Emit(e, "03");
+        return Emit(e, code::Verb);
     }
     // A noun with "as" pending after an "as" phrase joins it.
-    if (i > 2 && e.WordClass < 3 && e.PendingWord == "as" && StartsWith(prev(), "as ")) {
+    if (i > 2 && e.WordClass < cls::Verb && e.PendingWord == "as" && StartsWith(prev(), "as ")) {
         Fix_Target_Case_And_Number(e);
         JoinIntoPrevious(e, " ");
         return Leave();

@@ -25,11 +25,7 @@ void Apply_FiEn_Rules_3(Engine& e) {
     if (stage_flow::Probed(e, 3)) return;
     clear_fault();
     stage_3::Locals v;
-    for (const stage_3::Block block : kBlocks) {
-        const stage_3::Flow flow = block(e, v);
-        clear_fault();
-        if (flow == stage_3::Flow::EndsWord) return;
-    }
+    if (!stage_flow::RunBlocks<kBlocks>(e, v, 3)) return;
     // A word that no rule of the stage completed goes on, whatever the rules changed on the way.
     Apply_FiEn_Rules_4(e);
 }

@@ -5,6 +5,7 @@
 #include "rules/fi_en/chain/stage_4/stage_4.h"
 #include "rules/fi_en/helpers/fien_helpers.h"
 #include "rules/fi_en/word_forms/word_forms.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::stage_4 {
 
@@ -32,7 +33,7 @@ void AsPhrase(Engine& e, Locals& v) {
 /// The negation word of the sentence is consumed: its slot emptied and coded "88".
 void ConsumeNegation(Engine& e, int p) {
     SetW(e, p, "");
-    SetCode(e, p, "88");
+    SetCode(e, p, code::Consumed);
 }
 
 } // namespace
@@ -50,68 +51,71 @@ Flow Run_1_Verb_Forms_Essives_And_Progressives(Engine& e, Locals& v) {
     if (w() == "even" && csw == "jopa" && Val(S(e, j + 2)) > 0 && EndsInDigit(S(e, j + 2))) {
         set(w() + " " + S(e, j + 2));
         MoveOn(e, 2);
-        SetTag(e, i, "Nu");
-        return Emit(e, "05");
+        SetTag(e, i, tag::Numeral);
+        return Emit(e, code::Adjective);
     }
     // "l\xE4hell\xE4" after a genitive: "near the X".
-    if (LastCodeIs(e, "01") && w() == "near" && csw == "l\xE4hell\xE4" &&
-        holds([&] { return Tag(e, i - 2) == "g1"sv; })) {
+    if (LastCodeIs(e, code::Noun) && w() == "near" && csw == "l\xE4hell\xE4" &&
+        holds([&] { return Tag(e, i - 2) == tag::Genitive; })) {
         AssignW(e, i - 2, [&] { return "near the " + prev(); });
         StepBack(e, 2);
-        SetCode(e, i, "88");
+        SetCode(e, i, code::Consumed);
         return Leave();
     }
     // "been" after a prepositional phrase is a participle.
-    if (CodesEndIn(e, "0188") && e.WordClass < 3 && g() == 0 && e.PendingWord.empty() &&
-        holds([&] { return (TagPair(e, i - 4) == "pr  "sv) & (prev() == "been"); })) {
-        SetTagPair(e, i - 4, "prpp");
-        SetCode(e, i - 2, "03");
+    if (CodesEndIn(e, Seq<code::Noun, code::Consumed>) && e.WordClass < cls::Verb && g() == 0 &&
+        e.PendingWord.empty() &&
+        holds([&] { return (TagPair(e, i - 4) == Seq<tag::Prepositional, tag::None>)&(prev() == "been"); })) {
+        SetTagPair(e, i - 4, Seq<tag::Prepositional, tag::PastParticiple>);
+        SetCode(e, i - 2, code::Verb);
     }
     // A lower-case genitive after a past verb, before a name: "the".
-    if (CodesEndIn(e, "0301") && e.WordClass < 3 && !e.PendingWord.empty() && BeginsUpper(S(e, j)) &&
-        holds([&] { return (TagPair(e, i - 4) == "ptg1"sv) & BeginsLower(prev()); })) {
+    if (CodesEndIn(e, Seq<code::Verb, code::Noun>) && e.WordClass < cls::Verb && !e.PendingWord.empty() &&
+        BeginsUpper(S(e, j)) && holds([&] {
+            return (TagPair(e, i - 4) == Seq<tag::SimplePast, tag::Genitive>)&BeginsLower(prev());
+        })) {
         AssignW(e, i - 2, [&] { return "the " + prev(); });
-        SetCode(e, i - 2, "88");
+        SetCode(e, i - 2, code::Consumed);
     }
     // A verb in its base form after a noun: the infinitive with "to".
-    if (LastCodeIs(e, "01") && !e.PreviousPendingWord.empty() && e.WordClass == 3 &&
+    if (LastCodeIs(e, code::Noun) && !e.PreviousPendingWord.empty() && e.WordClass == cls::Verb &&
         e.CurrentEntryKey == S(e, j) && !InWords<" ee ii oo uu ">(LastChars(csw, 2))) {
         set("to " + w());
-        return Emit(e, "03");
+        return Emit(e, code::Verb);
     }
     // The simple past, when the sentence holds no negation.
-    if (e.PendingWord.empty() && !HasCode(e, "78") && e.WordClass == 3 && e.Tense == 1) {
+    if (e.PendingWord.empty() && !HasCode(e, code::Negation) && e.WordClass == cls::Verb && e.Tense == 1) {
         Make_Past_Form(e);
-        SetTag(e, i, "pt");
-        return Emit(e, "03");
+        SetTag(e, i, tag::SimplePast);
+        return Emit(e, code::Verb);
     }
     // An essive after a genitive: joined to it as an "as" phrase.
-    if (LastCodeIs(e, "01") && e.PreviousPendingWord.empty() && IsEssive(e) &&
+    if (LastCodeIs(e, code::Noun) && e.PreviousPendingWord.empty() && IsEssive(e) &&
         holds([&] { return G(e, i - 2) > 0; })) {
         Fix_Target_Case_And_Number(e);
         JoinIntoPrevious(e, " ");
         AsPhrase(e, v);
-        SetCode(e, i, "88");
+        SetCode(e, i, code::Consumed);
         return Leave();
     }
     // The essive: "as a teacher".
     if (IsEssive(e)) {
         Fix_Target_Case_And_Number(e);
         AsPhrase(e, v);
-        return Emit(e, "88");
+        return Emit(e, code::Consumed);
     }
     // The progressive: "is"/"are" + the -ing form, "is not" with a negation earlier.
     v.Mode = 0;
-    if (LastCodeIs(e, "01") && InWords<" massa m\xE4ss\xE4 ">(LastChars(csw, 5)) && EndsWith(w(), "ing") &&
-        PositionOf(w(), ' ') == 0 && e.WordClass == 8)
+    if (LastCodeIs(e, code::Noun) && InWords<" massa m\xE4ss\xE4 ">(LastChars(csw, 5)) &&
+        EndsWith(w(), "ing") && PositionOf(w(), ' ') == 0 && e.WordClass == cls::Adverbial)
         v.Mode = 1;
-    if (LastCodeIs(e, "01") && e.PreviousPendingWord.empty() && e.Tense == 0 && e.WordClass == 3 &&
-        e.BaseFormVerbFlag == 1)
+    if (LastCodeIs(e, code::Noun) && e.PreviousPendingWord.empty() && e.Tense == 0 &&
+        e.WordClass == cls::Verb && e.BaseFormVerbFlag == 1)
         v.Mode = 2;
-    if (i > 2 && e.WordClass == 3 && e.Tense == 0 && e.BaseFormVerbFlag == 1 &&
+    if (i > 2 && e.WordClass == cls::Verb && e.Tense == 0 && e.BaseFormVerbFlag == 1 &&
         e.PreviousPendingWord.empty() && holds([&] { return InWordsLower<kQuestionWords>(prev()); }))
         v.Mode = 2;
-    if (e.PendingWord.empty() && e.WordClass == 3 && e.PluralFlag > 0) v.Mode = 2;
+    if (e.PendingWord.empty() && e.WordClass == cls::Verb && e.PluralFlag > 0) v.Mode = 2;
     // A perfect or modal group joined into one token ("may be", "have been") is finite already.
     if (v.Mode == 2 && FiniteVerbGroup(w())) v.Mode = 0;
     if (v.Mode > 0) {
@@ -121,40 +125,41 @@ Flow Run_1_Verb_Forms_Essives_And_Progressives(Engine& e, Locals& v) {
             e.IngFlag = 0;
         }
         v.JoiningText = e.SubjectPlural == 0 ? "is " : "are ";
-        v.NegationPos = FirstCode(e, "78");
+        v.NegationPos = FirstCode(e, code::Negation);
         if (v.NegationPos > 0) {
             v.JoiningText += "not ";
             ConsumeNegation(e, v.NegationPos);
         }
         set(v.JoiningText + w());
-        return Emit(e, "03");
+        return Emit(e, code::Verb);
     }
     // A pending "is" before a perfect, after a plural subject: "are".
-    if (LastCodeIs(e, "01") && e.PendingWord == "is" && e.WordClass == 3 && e.Tense == 2 &&
+    if (LastCodeIs(e, code::Noun) && e.PendingWord == "is" && e.WordClass == cls::Verb && e.Tense == 2 &&
         e.SubjectPlural > 0)
         e.PendingWord = "are";
     // A verb in its base form after a genitive: the infinitive with "to".
-    if (LastCodeIs(e, "01") && e.CurrentSourceWord == e.CurrentEntryKey && e.WordClass == 3 &&
-        holds([&] { return Tag(e, i - 2) == "g1"sv; })) {
+    if (LastCodeIs(e, code::Noun) && e.CurrentSourceWord == e.CurrentEntryKey && e.WordClass == cls::Verb &&
+        holds([&] { return Tag(e, i - 2) == tag::Genitive; })) {
         set("to " + w());
-        return Emit(e, "03");
+        return Emit(e, code::Verb);
     }
     // A past participle after a prepositional phrase or an untagged word.
-    if (LastCodeIs(e, "01") && e.PendingWord.empty() && e.WordClass == 3 && e.Tense == 2 &&
-        holds([&] { return (Tag(e, i - 2) == "pr"sv) | (Tag(e, i - 2) == "  "sv); })) {
+    if (LastCodeIs(e, code::Noun) && e.PendingWord.empty() && e.WordClass == cls::Verb && e.Tense == 2 &&
+        holds([&] { return (Tag(e, i - 2) == tag::Prepositional) | (Tag(e, i - 2) == tag::None); })) {
         Make_Past_Form(e);
-        SetTag(e, i, "pp");
-        return Emit(e, "03");
+        SetTag(e, i, tag::PastParticiple);
+        return Emit(e, code::Verb);
     }
     // A year after a numeral before a noun is no numeral any more.
-    if (LastCodeIs(e, "05") && e.WordClass < 3 && g() == 0 && e.PendingWord.empty() &&
-        holds([&] { return (Tag(e, i - 2) == "Nu"sv) & (InStr(prev(), "year") > 0); }))
+    if (LastCodeIs(e, code::Adjective) && e.WordClass < cls::Verb && g() == 0 && e.PendingWord.empty() &&
+        holds([&] { return (Tag(e, i - 2) == tag::Numeral) & (InStr(prev(), "year") > 0); }))
         ClearTag(e, i - 2);
     // Two prepositional phrases with the same preposition joined with "and".
-    if (CodesEndIn(e, "0188") && e.WordClass < 3 && g() == 0 && !e.PendingWord.empty()) {
+    if (CodesEndIn(e, Seq<code::Noun, code::Consumed>) && e.WordClass < cls::Verb && g() == 0 &&
+        !e.PendingWord.empty()) {
         v.Length = Len(e.PendingWord) + 1;
         if (holds([&] {
-                return (TagPair(e, i - 4) == "pr  "sv) & (prev() == "and") &
+                return (TagPair(e, i - 4) == Seq<tag::Prepositional, tag::None>)&(prev() == "and") &
                        (LCase(Left(w(), v.Length)) == e.PendingWord + " ");
             })) {
             Fix_Target_Case_And_Number(e);
@@ -165,8 +170,8 @@ Flow Run_1_Verb_Forms_Essives_And_Progressives(Engine& e, Locals& v) {
         }
     }
     // Two genitives joined with "and".
-    if (CodesEndIn(e, "0188") && e.WordClass < 3 && g() > 0 &&
-        holds([&] { return (TagPair(e, i - 4) == "g1  "sv) & (prev() == "and"); })) {
+    if (CodesEndIn(e, Seq<code::Noun, code::Consumed>) && e.WordClass < cls::Verb && g() > 0 &&
+        holds([&] { return (TagPair(e, i - 4) == Seq<tag::Genitive, tag::None>)&(prev() == "and"); })) {
         Fix_Target_Case_And_Number(e);
         AssignW(e, i - 4, [&] { return W(e, i - 4) + " and " + w(); });
         StepBack(e, 4);
@@ -178,39 +183,39 @@ Flow Run_1_Verb_Forms_Essives_And_Progressives(Engine& e, Locals& v) {
         holds([&] { return Val(S(e, j - 2)) > 0; })) {
         set("download");
         e.PluralFlag = 1;
-        e.WordClass = 1;
+        e.WordClass = cls::Noun;
     }
     // "does not consider" before a verb: "should not" + the verb.
-    if (e.PendingWord.empty() && i > 2 && e.WordClass == 3 && e.Tense == 0 &&
+    if (e.PendingWord.empty() && i > 2 && e.WordClass == cls::Verb && e.Tense == 0 &&
         holds([&] { return prev() == "does not consider"; })) {
         SetW(e, i - 2, "should not " + w());
         StepBack(e, 2);
         return Leave();
     }
     // A pending "is"/"are" + a negation earlier + a participle: "is not" + the participle.
-    v.NegationPos = FirstCode(e, "78");
-    if (InWords<" is are ">(e.PendingWord) && v.NegationPos > 0 && e.WordClass == 3 && e.Tense == 2) {
+    v.NegationPos = FirstCode(e, code::Negation);
+    if (InWords<" is are ">(e.PendingWord) && v.NegationPos > 0 && e.WordClass == cls::Verb && e.Tense == 2) {
         Make_Past_Form(e);
         set(e.PendingWord + " not " + w());
-        EmitCode(e, "03");
-        SetTag(e, i, "pp");
+        EmitCode(e, code::Verb);
+        SetTag(e, i, tag::PastParticiple);
         ConsumeNegation(e, v.NegationPos);
         return Leave();
     }
     // A negated passive: "is not", "are not", "have not" + the participle.
-    if (LastCodeIs(e, "01") && v.NegationPos > 0 && e.WordClass == 3 && e.Tense == 3) {
+    if (LastCodeIs(e, code::Noun) && v.NegationPos > 0 && e.WordClass == cls::Verb && e.Tense == 3) {
         v.JoiningText = e.SubjectPlural == 0 ? "is not " : "are not ";
         if (StartsWith(w(), "be ")) v.JoiningText = "have not ";
         Make_Past_Form(e);
         set(v.JoiningText + w());
-        EmitCode(e, "03");
+        EmitCode(e, code::Verb);
         ConsumeNegation(e, v.NegationPos);
         return Leave();
     }
     // A verb after "not" is complete.
-    if (e.PendingWord.empty() && i > 2 && e.WordClass == 3 && e.Tense == 0 &&
+    if (e.PendingWord.empty() && i > 2 && e.WordClass == cls::Verb && e.Tense == 0 &&
         holds([&] { return LastChars(prev(), 4) == " not"sv; }))
-        return Emit(e, "03");
+        return Emit(e, code::Verb);
     return Flow::GoOn;
 }
 

@@ -5,10 +5,11 @@
 // "not" split off, the sentence's negation merged into "could not", "is not", "has not", the
 // perfects with "been", capitals inside names.
 #include "rules/fi_en/chain/stage_4/stage_4.h"
-#include "rules/fi_en/helpers/row_filter.h"
 #include "rules/fi_en/helpers/fien_helpers.h"
+#include "rules/fi_en/helpers/row_filter.h"
 #include "rules/fi_en/participles/participles.h"
 #include "rules/fi_en/word_forms/word_forms.h"
+#include "rules/vocabulary.h"
 
 #include <span>
 
@@ -48,7 +49,7 @@ constexpr std::string_view kPrepositionPhrases[] = {"from under", "in front of",
 /// The sentence's negation word is consumed: its slot emptied and coded "88".
 void ConsumeSlot(Engine& e, int k) {
     SetW(e, k, "");
-    SetCode(e, k, "88");
+    SetCode(e, k, code::Consumed);
 }
 
 } // namespace
@@ -64,23 +65,23 @@ Flow Run_2_Auxiliaries_Participles_And_Negations(Engine& e, Locals& v) {
     const std::string& cek = e.CurrentEntryKey;
 
     // The first word of a sentence, a noun before a lower-case word: its codes start afresh.
-    if (e.PendingWord.empty() && i == 1 && e.WordClass < 3 && g() == 0 && BeginsLower(S(e, j + 2))) {
+    if (e.PendingWord.empty() && i == 1 && e.WordClass < cls::Verb && g() == 0 && BeginsLower(S(e, j + 2))) {
         Fix_Target_Case_And_Number(e);
-        e.ClassCodes = "01";
+        e.ClassCodes = code::Noun;
         return Leave();
     }
     // A held "with" before an adjective: "with" for "on" in the previous word.
-    if (LastCodeIs(e, "05") && e.PendingWord == "with" && e.WordClass < 3 &&
+    if (LastCodeIs(e, code::Adjective) && e.PendingWord == "with" && e.WordClass < cls::Verb &&
         holds([&] { return StartsWith(prev(), "on "); }))
         AssignW(e, i - 2, [&] { return ReplaceWords(prev(), "on ", "with "); });
     // A participle in -neita/-neit\xE4: a perfect after a held word, else an adjective.
-    if (LastCodeIs(e, "01") && e.WordClass == 3 && e.Tense == 3 &&
+    if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Verb && e.Tense == 3 &&
         InWords<" neita neit\xE4 ">(LastChars(csw, 5))) {
         if (!e.PreviousPendingWord.empty()) e.Tense = 2;
         if (e.Tense == 3) {
             Make_Past_Form(e);
             e.Tense = 0;
-            e.WordClass = 5;
+            e.WordClass = cls::Adjective;
         }
     }
     // "Its", "His" inside a genitive: "the".
@@ -89,23 +90,23 @@ Flow Run_2_Auxiliaries_Participles_And_Negations(Engine& e, Locals& v) {
     // "tapaako" with a held "kill": "meet".
     if (LowerCaseIs(S(e, j), "tapaako") && e.HeldPhrase == "kill") e.HeldPhrase = "meet";
     // A held phrase placed after a personal pronoun.
-    if (!e.HeldPhrase.empty() && LastCodeIs(e, "29")) {
+    if (!e.HeldPhrase.empty() && LastCodeIs(e, code::Pronoun)) {
         AssignW(e, i - 2, [&] { return prev() + " " + e.HeldPhrase; });
         e.HeldPhrase.clear();
         e.HeldVerb.clear();
     }
     // Fixed words.
-    if (w() == "no") return Emit(e, "78");
-    if (w() == "in order to get") e.WordClass = 81;
-    if (w() == "tella") return Emit(e, "03");
-    if (w() == "must not") return Emit(e, "88");
+    if (w() == "no") return Emit(e, code::Negation);
+    if (w() == "in order to get") e.WordClass = cls::Phrase;
+    if (w() == "tella") return Emit(e, code::Verb);
+    if (w() == "must not") return Emit(e, code::Consumed);
     // A verb with a plural ending, when the sentence holds no negation.
-    if (!HasCode(e, "78") && e.HeldPhrase.empty() && e.Tense == 0 && e.WordClass == 3 &&
+    if (!HasCode(e, code::Negation) && e.HeldPhrase.empty() && e.Tense == 0 && e.WordClass == cls::Verb &&
         e.PluralVerbEndingFlag > 0)
-        return Emit(e, "03");
+        return Emit(e, code::Verb);
     if (kRowFilter<kPrepositionPhrases>.MayHold(w())) {
         for (const std::string_view phrase : kPrepositionPhrases)
-            if (w() == phrase) e.WordClass = 81;
+            if (w() == phrase) e.WordClass = cls::Phrase;
     }
     // "sai surmansa": "were killed", the noun consumed.
     if (w() == "got" && S(e, j + 4) == "surmansa") {
@@ -119,35 +120,35 @@ Flow Run_2_Auxiliaries_Participles_And_Negations(Engine& e, Locals& v) {
         SetG(e, i, 1);
     }
     // The simple past, when the sentence holds no negation.
-    if (!HasCode(e, "78") && e.WordClass == 3 && e.Tense == 1 && e.PendingWord.empty()) {
+    if (!HasCode(e, code::Negation) && e.WordClass == cls::Verb && e.Tense == 1 && e.PendingWord.empty()) {
         Make_Past_Form(e);
-        EmitCode(e, "03");
-        SetTag(e, i, "pt");
+        EmitCode(e, code::Verb);
+        SetTag(e, i, tag::SimplePast);
         return Leave();
     }
     // "saattaa" before a verb: "could".
-    if (e.PendingWord.empty() && i > 2 && e.WordClass == 3 && e.Tense == 0 &&
+    if (e.PendingWord.empty() && i > 2 && e.WordClass == cls::Verb && e.Tense == 0 &&
         holds([&] { return S(e, j - 2) == "saattaa"; })) {
         SetW(e, i - 2, "could");
-        return Emit(e, "03");
+        return Emit(e, code::Verb);
     }
     // A genitive noun before "ja": "X and", the "ja" consumed.
-    if (e.WordClass < 3 && g() > 0 && S(e, j + 2) == "ja") {
+    if (e.WordClass < cls::Verb && g() > 0 && S(e, j + 2) == "ja") {
         Fix_Target_Case_And_Number(e);
         set(w() + " and");
-        EmitCode(e, "01");
+        EmitCode(e, code::Noun);
         MoveOn(e, 2);
-        SetTag(e, i, "g1");
+        SetTag(e, i, tag::Genitive);
         return Leave();
     }
     // A genitive noun after a hyphenated first part and "ja": joined to it.
-    if (LastCodeIs(e, "01") && j > 3 && e.WordClass < 3 && g() > 0 &&
+    if (LastCodeIs(e, code::Noun) && j > 3 && e.WordClass < cls::Verb && g() > 0 &&
         holds([&] { return (S(e, j - 2) == "ja") & (S(e, j - 3) == "- "); })) {
         AssignW(e, i - 2, [&] { return prev() + " " + w(); });
         Fix_Target_Case_And_Number(e);
         StepBack(e, 2);
         SetG(e, i, 1);
-        SetTag(e, i, "g1");
+        SetTag(e, i, tag::Genitive);
         return Leave();
     }
     // "away" after a word held with "from": before it.
@@ -157,86 +158,87 @@ Flow Run_2_Auxiliaries_Participles_And_Negations(Engine& e, Locals& v) {
         return Leave();
     }
     // An "is" phrase after a present verb is the verb.
-    if (LastCodeIs(e, "88") && e.PreviousWordClass == 3 && e.PreviousTense == 0 &&
+    if (LastCodeIs(e, code::Consumed) && e.PreviousWordClass == cls::Verb && e.PreviousTense == 0 &&
         holds([&] { return StartsWith(prev(), "is "); }))
-        SetCode(e, i - 2, "03");
+        SetCode(e, i - 2, code::Verb);
     // A participle phrase after its noun: a relative clause.
-    if (CodesEndIn(e, "010301") && e.PreviousPendingWord.empty() &&
-        holds([&] { return Tag(e, i - 4) == "pp"sv; })) {
+    if (CodesEndIn(e, Seq<code::Noun, code::Verb, code::Noun>) && e.PreviousPendingWord.empty() &&
+        holds([&] { return Tag(e, i - 4) == tag::PastParticiple; })) {
         Restructure_Participle_Phrase(e, v.WordChoiceFlag);
         if (v.WordChoiceFlag > 0) return Leave();
     }
     // A form of "be": an auxiliary.
     if (InWords<" am is are was were ">(w()) && e.PendingWord.empty()) {
-        e.WordClass = 95;
-        return Emit(e, "95");
+        e.WordClass = cls::Auxiliary;
+        return Emit(e, code::Auxiliary);
     }
     // "his" after a verb: "the".
-    if (LastCodeIs(e, "03") && StartsWith(w(), "his ")) {
+    if (LastCodeIs(e, code::Verb) && StartsWith(w(), "his ")) {
         set(ReplaceWords(w(), "his ", "the "));
-        e.WordClass = 2;
+        e.WordClass = cls::ProperNoun;
     }
     // A held preposition + a genitive + a participle: "in the X done".
-    if (LastCodeIs(e, "01") && e.WordClass == 3 && e.Tense == 2 && !e.PendingWord.empty() &&
-        IsCasePreposition(e, e.PendingWord) && holds([&] { return Tag(e, i - 2) == "g1"sv; })) {
+    if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Verb && e.Tense == 2 && !e.PendingWord.empty() &&
+        IsCasePreposition(e, e.PendingWord) && holds([&] { return Tag(e, i - 2) == tag::Genitive; })) {
         Make_Past_Form(e);
         AssignW(e, i - 2, [&] { return e.PendingWord + " the " + prev() + " " + w(); });
         StepBack(e, 2);
-        SetTag(e, i, "pr");
-        e.WordClass = 1;
+        SetTag(e, i, tag::Prepositional);
+        e.WordClass = cls::Noun;
         e.Tense = 0;
         return Leave();
     }
     // "poika" and "tytt\xF6" after a genitive: "son", "daughter".
-    if (LastCodeIs(e, "01") && w() == "boy" && csw == "poika" &&
-        holds([&] { return Tag(e, i - 2) == "g1"sv; }))
+    if (LastCodeIs(e, code::Noun) && w() == "boy" && csw == "poika" &&
+        holds([&] { return Tag(e, i - 2) == tag::Genitive; }))
         set("son");
-    if (LastCodeIs(e, "01") && w() == "girl" && csw == "tytt\xF6" &&
-        holds([&] { return Tag(e, i - 2) == "g1"sv; }))
+    if (LastCodeIs(e, code::Noun) && w() == "girl" && csw == "tytt\xF6" &&
+        holds([&] { return Tag(e, i - 2) == tag::Genitive; }))
         set("daughter");
     // "accompanied" before a verb: "could have" + the participle.
-    if (LastCodeIs(e, "03") && e.WordClass == 3 && e.Tense == 0 && e.PendingWord.empty() &&
+    if (LastCodeIs(e, code::Verb) && e.WordClass == cls::Verb && e.Tense == 0 && e.PendingWord.empty() &&
         holds([&] { return prev() == "accompanied"; })) {
         SetW(e, i - 2, "could have");
         e.Tense = 2;
         Make_Past_Form(e);
-        return Emit(e, "03");
+        return Emit(e, code::Verb);
     }
     // "toimi" after a word that is no genitive: the verb "function" in the past.
-    if (LastCodeIs(e, "01") && e.PreviousPendingWord.empty() && w() == "action" && csw == "toimi" &&
+    if (LastCodeIs(e, code::Noun) && e.PreviousPendingWord.empty() && w() == "action" && csw == "toimi" &&
         holds([&] { return G(e, i - 2) == 0; })) {
         set("function");
-        e.WordClass = 3;
+        e.WordClass = cls::Verb;
         e.Tense = 1;
         Make_Past_Form(e);
-        EmitCode(e, "03");
-        SetTag(e, i, "pt");
+        EmitCode(e, code::Verb);
+        SetTag(e, i, tag::SimplePast);
         return Leave();
     }
     // A held "after" before a genitive: "after the X".
-    if (LastCodeIs(e, "01") && e.PendingWord == "after") {
-        if (e.WordClass == 3 && e.Tense > 0) Make_Past_Form(e);
-        if (holds([&] { return Tag(e, i - 2) == "g1"sv; })) {
+    if (LastCodeIs(e, code::Noun) && e.PendingWord == "after") {
+        if (e.WordClass == cls::Verb && e.Tense > 0) Make_Past_Form(e);
+        if (holds([&] { return Tag(e, i - 2) == tag::Genitive; })) {
             AssignW(e, i - 2, [&] { return "after the " + prev(); });
-            return Emit(e, "88");
+            return Emit(e, code::Consumed);
         }
     }
     // A numeral before a genitive noun is part of the genitive.
-    if (LastCodeIs(e, "05") && e.WordClass < 3 && g() > 0 && holds([&] { return Tag(e, i - 2) == "Nu"sv; }))
-        SetTag(e, i - 2, "g1");
+    if (LastCodeIs(e, code::Adjective) && e.WordClass < cls::Verb && g() > 0 &&
+        holds([&] { return Tag(e, i - 2) == tag::Numeral; }))
+        SetTag(e, i - 2, tag::Genitive);
     // Two numbers joined with "and".
-    if (CodesEndIn(e, "0588") && e.WordClass == 5 && Val(w()) > 0 &&
-        holds([&] { return (prev() == "and") & (Tag(e, i - 4) == "Nu"sv); })) {
+    if (CodesEndIn(e, Seq<code::Adjective, code::Consumed>) && e.WordClass == cls::Adjective &&
+        Val(w()) > 0 && holds([&] { return (prev() == "and") & (Tag(e, i - 4) == tag::Numeral); })) {
         AssignW(e, i - 4, [&] { return W(e, i - 4) + " and " + w(); });
         StepBack(e, 4);
         DropCodes(e);
         return Leave();
     }
     // A base form after a progressive form: "to" + the verb.
-    if (LastCodeIs(e, "88") && e.WordClass == 3 && S(e, j) == cek &&
+    if (LastCodeIs(e, code::Consumed) && e.WordClass == cls::Verb && S(e, j) == cek &&
         holds([&] { return StartsWith(prev(), "is ") & EndsWith(prev(), "ing"); })) {
         set("to " + w());
-        return Emit(e, "03");
+        return Emit(e, code::Verb);
     }
     // "sit\xE4" before a mark: the word is dropped (the next word takes its slot, at the first word
     // as well).
@@ -246,26 +248,27 @@ Flow Run_2_Auxiliaries_Participles_And_Negations(Engine& e, Locals& v) {
     }
     // A held preposition before a capitalised word after a lower-case one: the previous word is
     // consumed.
-    if (LastCodeIs(e, "01") && !e.PendingWord.empty() && e.PreviousPendingWord == e.PendingWord &&
-        e.WordClass < 3 && holds([&] { return BeginsLower(S(e, j - 2)); }) && BeginsUpper(S(e, j)))
-        SetCode(e, i - 2, "88");
+    if (LastCodeIs(e, code::Noun) && !e.PendingWord.empty() && e.PreviousPendingWord == e.PendingWord &&
+        e.WordClass < cls::Verb && holds([&] { return BeginsLower(S(e, j - 2)); }) && BeginsUpper(S(e, j)))
+        SetCode(e, i - 2, code::Consumed);
     // A held preposition cut back to the previous word's.
     if (!e.PendingWord.empty() && PositionOf(e.PendingWord, ' ') > 0 && EndsWith(csw, "n") &&
-        !e.PreviousPendingWord.empty() && e.WordClass < 3) {
+        !e.PreviousPendingWord.empty() && e.WordClass < cls::Verb) {
         const int n = Len(e.PreviousPendingWord);
         if (Left(e.PendingWord, n + 1) == e.PreviousPendingWord + " ") e.PendingWord = Left(e.PendingWord, n);
     }
     // The third-person verb after a noun.
-    if (LastCodeIs(e, "01") && e.WordClass == 3 && e.Tense == 0 && e.PendingWord.empty()) {
+    if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Verb && e.Tense == 0 && e.PendingWord.empty()) {
         if (holds([&] { return prev() == "must not"; })) SetW(e, i - 2, "does not get");
         if (cek == csw) {
             e.PluralFlag = 1;
             Make_Plural_Form(e);
-            return Emit(e, "03");
+            return Emit(e, code::Verb);
         }
     }
     // " of" dropped before a verb.
-    if (i > 2 && e.WordClass > 2 && e.WordClass != 5 && holds([&] { return EndsWith(prev(), " of"); }))
+    if (i > 2 && e.WordClass > cls::ProperNoun && e.WordClass != cls::Adjective &&
+        holds([&] { return EndsWith(prev(), " of"); }))
         AssignW(e, i - 2, [&] { return ReplaceWords(prev(), " of", ""); });
     // "X not": "X", " ", "not" in three slots.
     if (EndsWith(w(), " not")) {
@@ -274,45 +277,45 @@ Flow Run_2_Auxiliaries_Participles_And_Negations(Engine& e, Locals& v) {
         set(" ");
         i += 1;
         set("not");
-        return Emit(e, "8878");
+        return Emit(e, Seq<code::Consumed, code::Negation>);
     }
     // A plural noun: the possessive "their".
-    if (e.WordClass < 3 && e.PluralFlag > 0 && e.Possessive == "its") e.Possessive = "their";
+    if (e.WordClass < cls::Verb && e.PluralFlag > 0 && e.Possessive == "its") e.Possessive = "their";
     // The sentence's negation merged into "could not", "is not", "has not".
-    v.Position = FirstCode(e, "78");
+    v.Position = FirstCode(e, code::Negation);
     if (w() == "could" && v.Position > 0) {
         set("could not");
         ConsumeSlot(e, v.Position);
-        e.WordClass = 8;
+        e.WordClass = cls::Adverbial;
     }
     if (w() == "be" && v.Position > 0) {
         set(e.SubjectPlural > 0 ? "are not" : "is not");
         ConsumeSlot(e, v.Position);
-        return Emit(e, "95");
+        return Emit(e, code::Auxiliary);
     }
-    if (LastCodeIs(e, "01") && e.PendingWord.empty() && v.Position > 0 && e.Tense == 2) {
+    if (LastCodeIs(e, code::Noun) && e.PendingWord.empty() && v.Position > 0 && e.Tense == 2) {
         v.JoiningText = e.SubjectPlural > 0 ? "have not " : "has not ";
         Make_Past_Form(e);
         set(v.JoiningText + w());
         ConsumeSlot(e, v.Position);
-        EmitCode(e, "03");
-        SetTag(e, i, "pp");
+        EmitCode(e, code::Verb);
+        SetTag(e, i, tag::PastParticiple);
         return Leave();
     }
     // A passive participle after a form of "be": its perfect.
-    if (LastCodeIs(e, "95") && e.WordClass == 3 && e.Tense == 3 && g() == 0 && e.PendingWord.empty() &&
-        !StartsWith(w(), "be ")) {
+    if (LastCodeIs(e, code::Auxiliary) && e.WordClass == cls::Verb && e.Tense == 3 && g() == 0 &&
+        e.PendingWord.empty() && !StartsWith(w(), "be ")) {
         Make_Past_Form(e);
         std::string auxiliary;
         if (assign(auxiliary, [&] { return prev(); })) {
             const std::string_view perfect = RewriteOf(kPassivePerfects, auxiliary);
             if (!perfect.empty()) SetW(e, i - 2, std::string(perfect));
         }
-        return Emit(e, "03");
+        return Emit(e, code::Verb);
     }
     // "be" + a participle after a form of "be": the perfect with "been".
-    if (!HasCode(e, "78") && LastCodeIs(e, "95") && StartsWith(w(), "be ") && e.WordClass == 3 &&
-        e.Tense == 2) {
+    if (!HasCode(e, code::Negation) && LastCodeIs(e, code::Auxiliary) && StartsWith(w(), "be ") &&
+        e.WordClass == cls::Verb && e.Tense == 2) {
         std::string auxiliary;
         if (assign(auxiliary, [&] { return prev(); })) {
             const std::string_view perfect = RewriteOf(kPerfectAuxiliaries, auxiliary);
@@ -320,7 +323,7 @@ Flow Run_2_Auxiliaries_Participles_And_Negations(Engine& e, Locals& v) {
         }
         set(ReplaceWords(w(), "be ", "been "));
         DropCodes(e);
-        EmitCode(e, "8888");
+        EmitCode(e, Seq<code::Consumed, code::Consumed>);
         return Leave();
     }
     // Capitals inside a name of several words follow the source.
@@ -332,32 +335,34 @@ Flow Run_2_Auxiliaries_Participles_And_Negations(Engine& e, Locals& v) {
         set(std::move(name));
     }
     // An earlier form of "be" before a passive participle: the perfect of the passive.
-    v.Position = FirstCode(e, "95");
-    if (!HasCode(e, "78") && v.Position > 0 && !StartsWith(w(), "be ") && e.WordClass == 3 && e.Tense == 3) {
+    v.Position = FirstCode(e, code::Auxiliary);
+    if (!HasCode(e, code::Negation) && v.Position > 0 && !StartsWith(w(), "be ") &&
+        e.WordClass == cls::Verb && e.Tense == 3) {
         const std::string_view perfect = RewriteOf(kEarlierPassivePerfects, e.TargetWords.get(v.Position));
         if (!perfect.empty()) {
             SetW(e, v.Position, "");
-            SetCode(e, v.Position, "88");
+            SetCode(e, v.Position, code::Consumed);
             Make_Past_Form(e);
             set(std::string(perfect) + " " + w());
-            EmitCode(e, "03");
-            SetTag(e, i, "pp");
+            EmitCode(e, code::Verb);
+            SetTag(e, i, tag::PastParticiple);
             return Leave();
         }
     }
     // A word of several words of class 9 starts in lower case.
     v.Position = PositionOf(w(), ' ');
-    if (v.Position > 0 && e.WordClass == 9) {
+    if (v.Position > 0 && e.WordClass == cls::Other) {
         std::string phrase = w();
         phrase[0] = LCaseChar(phrase[0]);
         set(std::move(phrase));
     }
     // An earlier form of "be" before a mark is consumed.
-    v.Position = FirstCode(e, "95");
-    if (v.Position > 0 && e.WordClass != 3 && S(e, j + 1) != " ") SetCode(e, v.Position, "88");
+    v.Position = FirstCode(e, code::Auxiliary);
+    if (v.Position > 0 && e.WordClass != cls::Verb && S(e, j + 1) != " ")
+        SetCode(e, v.Position, code::Consumed);
     // "lasta": the noun "child", plural.
     if (w() == "child" && S(e, j) == "lasta") {
-        e.WordClass = 1;
+        e.WordClass = cls::Noun;
         e.PluralFlag = 1;
     }
     return Flow::GoOn;

@@ -7,6 +7,7 @@
 #include "rules/fi_en/chain/stage_4/stage_4.h"
 #include "rules/fi_en/chain/stage_4/word_rows.h"
 #include "rules/fi_en/helpers/fien_helpers.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::stage_4 {
 
@@ -17,8 +18,8 @@ namespace {
 using namespace fien_rules;
 
 constexpr WordRow kNearPhrases[] = {
-    {.word = "close to", .code = "88"},
-    {.word = "near", .code = "88"},
+    {.word = "close to", .code = code::Consumed},
+    {.word = "near", .code = code::Consumed},
 };
 /// Fixed phrases: a class, a participle that completes, a verb asked for in the plural.
 constexpr WordRow kFixedPhrases[] = {
@@ -26,17 +27,17 @@ constexpr WordRow kFixedPhrases[] = {
     {.word = "on the brink", .becomes = "on the brink of", .word_class = 81},
     {.word = "on behalf of", .word_class = 81},
     {.word = "amongst", .word_class = 81},
-    {.word = "made by", .tag = "pp", .code = "03"},
-    {.word = "at all", .code = "88"},
-    {.word = "is searched for", .tag = "pp", .code = "03"},
+    {.word = "made by", .tag = tag::PastParticiple, .code = code::Verb},
+    {.word = "at all", .code = code::Consumed},
+    {.word = "is searched for", .tag = tag::PastParticiple, .code = code::Verb},
     {.word = "threatens", .becomes = "threaten", .word_class = 3, .plural = true},
-    {.word = "has been made", .tag = "pp", .code = "03"},
+    {.word = "has been made", .tag = tag::PastParticiple, .code = code::Verb},
     {.word = "trees", .becomes = "tree", .word_class = 1, .plural = true},
 };
 constexpr WordRow kVerbWords[] = {
     {.word = "don't", .word_class = 78},
     {.word = "gets", .becomes = "get", .word_class = 3, .plural = true},
-    {.word = "tells", .code = "03"},
+    {.word = "tells", .code = code::Verb},
 };
 constexpr WordRow kPrepositionPhrases[] = {
     {.word = "in honour of", .word_class = 81},
@@ -71,9 +72,9 @@ Flow Run_3_Fixed_Phrases_Possessives_And_Held_Prepositions(Engine& e, Locals& v)
         set("attack");
         SetS(e, j + 4, "");
     }
-    if (w() == "is expected" && !HasCode(e, "78")) {
-        EmitCode(e, "03");
-        SetTag(e, i, "pp");
+    if (w() == "is expected" && !HasCode(e, code::Negation)) {
+        EmitCode(e, code::Verb);
+        SetTag(e, i, tag::PastParticiple);
         return Leave();
     }
     // "that not": "that", " ", "not" in three slots.
@@ -83,54 +84,55 @@ Flow Run_3_Fixed_Phrases_Possessives_And_Held_Prepositions(Engine& e, Locals& v)
         set(" ");
         i += 1;
         set("not");
-        return Emit(e, "8878");
+        return Emit(e, Seq<code::Consumed, code::Negation>);
     }
-    if (w() == "in the middle of" && csw != "kesken") e.WordClass = 81;
+    if (w() == "in the middle of" && csw != "kesken") e.WordClass = cls::Phrase;
     // Classes and the third person's possessive.
     if (w() == "is" && e.Possessive == "their") e.Possessive = "his";
     if (csw == "ent") {
         set("former");
-        e.WordClass = 5;
+        e.WordClass = cls::Adjective;
     }
-    if (InWordsLower<" is are am was were ">(w())) e.WordClass = 95;
-    if (InWordsLower<" i you we they he she it ">(w())) e.WordClass = 29;
-    if (InWordsLower<" my your our their his her its ">(w())) e.WordClass = 98;
+    if (InWordsLower<" is are am was were ">(w())) e.WordClass = cls::Auxiliary;
+    if (InWordsLower<" i you we they he she it ">(w())) e.WordClass = cls::Pronoun;
+    if (InWordsLower<" my your our their his her its ">(w())) e.WordClass = cls::Possessive;
     if (w() == "he" && e.Possessive == "her") set("she");
     if (w() == "his" && e.Possessive != "her") e.Possessive = "his";
     if (w() == "he") e.Possessive = "his";
     if (i > 2 && BeginsUpper(S(e, j)) && e.Possessive == "its") e.Possessive = "his";
     if (e.Possessive == "his" && InStr(w(), " its ") > 0) set(Replace(w(), " its ", " his "));
     // Fixed phrases, word senses and classes.
-    if (w() == "in violation of") e.WordClass = 81;
+    if (w() == "in violation of") e.WordClass = cls::Phrase;
     if (w() == "as warm") {
         set("warm");
-        e.WordClass = 5;
+        e.WordClass = cls::Adjective;
         e.PendingWord = "as";
     }
-    if (PositionOf(w(), ' ') == 0 && e.WordClass == 9) e.WordClass = 8;
-    if (PositionOf(csw, ' ') == 0 && IsPostposition(e, S(e, j))) e.WordClass = 81;
-    if (LastCodeIs(e, "01") && (w() == "between" || w() == "alongside")) e.WordClass = 81;
+    if (PositionOf(w(), ' ') == 0 && e.WordClass == cls::Other) e.WordClass = cls::Adverbial;
+    if (PositionOf(csw, ' ') == 0 && IsPostposition(e, S(e, j))) e.WordClass = cls::Phrase;
+    if (LastCodeIs(e, code::Noun) && (w() == "between" || w() == "alongside")) e.WordClass = cls::Phrase;
     if (w().empty() && csw == "kanssa") {
         set("with");
-        e.WordClass = 81;
+        e.WordClass = cls::Phrase;
     }
     if (ApplyWordRows<kFixedPhrases>(e) == Flow::EndsWord) return Flow::EndsWord;
     // "mit\xE4 tekee": "what does", the verb held as "do".
     if (w() == "what does" && S(e, j) == "tekee") {
         e.HeldVerb = "do";
-        return Emit(e, "88");
+        return Emit(e, code::Consumed);
     }
     // "kiinnitt\xE4\xE4 ... huomiota": "take note of", the noun consumed.
     if (w() == "attach" && S(e, j + 4) == "huomiota") {
         set("take note of");
         SetS(e, j + 4, "");
     }
-    if (EndsWith(w(), "amount") && e.WordClass < 3) set(w() + " of");
-    if (e.PendingWord == "was" && e.SubjectPlural > 0 && e.PreviousWordClass < 3) e.PendingWord = "were";
+    if (EndsWith(w(), "amount") && e.WordClass < cls::Verb) set(w() + " of");
+    if (e.PendingWord == "was" && e.SubjectPlural > 0 && e.PreviousWordClass < cls::Verb)
+        e.PendingWord = "were";
     if (ApplyWordRows<kVerbWords>(e) == Flow::EndsWord) return Flow::EndsWord;
     // "for instance" takes no full stop after it.
     if (w() == "for instance") {
-        e.WordClass = 8;
+        e.WordClass = cls::Adverbial;
         if (TrimView(S(e, j + 1)) == "."sv) SetS(e, j + 1, " ");
     }
     ApplyWordRows<kPrepositionPhrases>(e);
@@ -139,37 +141,39 @@ Flow Run_3_Fixed_Phrases_Possessives_And_Held_Prepositions(Engine& e, Locals& v)
         set(Replace(w(), ":lle", ""));
         if (e.PendingWord.empty()) e.PendingWord = "to";
     }
-    if (w() == "as compared to") e.WordClass = 81;
+    if (w() == "as compared to") e.WordClass = cls::Phrase;
     // A name before a word: the name counts as a noun.
-    if (LastCodeIs(e, "02")) SetCode(e, i - 2, "01");
+    if (LastCodeIs(e, code::Name)) SetCode(e, i - 2, code::Noun);
     // "j\xE4ttil\xE4inen" glossed with "left": "giant".
-    if (StartsWith(S(e, j), "j") && EndsWith(w(), " left") && e.WordClass != 8)
+    if (StartsWith(S(e, j), "j") && EndsWith(w(), " left") && e.WordClass != cls::Adverbial)
         set(ReplaceWords(w(), " left", " giant"));
     // The perfect with "be": "have been"; a Finnish participle in -tta/-tt\xE4 is an adjective.
-    if (!HasCode(e, "78") && StartsWith(w(), "be ") && e.WordClass == 3 && e.Tense == 2 && g() == 0 &&
-        e.PendingWord.empty()) {
+    if (!HasCode(e, code::Negation) && StartsWith(w(), "be ") && e.WordClass == cls::Verb && e.Tense == 2 &&
+        g() == 0 && e.PendingWord.empty()) {
         if (InWords<" tta tt\xE4 ">(LastChars(csw, 3))) {
             set(ReplaceWords(w(), "be ", ""));
-            e.WordClass = 5;
+            e.WordClass = cls::Adjective;
             e.Tense = 0;
         }
-        if (e.WordClass == 3) {
+        if (e.WordClass == cls::Verb) {
             set(ReplaceWords(w(), "be ", "have been "));
-            EmitCode(e, "03");
-            SetTag(e, i, "pp");
+            EmitCode(e, code::Verb);
+            SetTag(e, i, tag::PastParticiple);
             return Leave();
         }
     }
     // A Finnish present participle after a held word.
-    if (g() == 0 && Len(S(e, j)) > 8 && LastCodeIs(e, "01") && e.WordClass == 5 &&
+    if (g() == 0 && Len(S(e, j)) > 8 && LastCodeIs(e, code::Noun) && e.WordClass == cls::Adjective &&
         !e.PreviousPendingWord.empty()) {
-        if (InWords<" va v\xE4 ">(LastChars(S(e, j), 2))) SetTag(e, i, "va");
-        if (InWords<" via vi\xE4 ">(LastChars(S(e, j), 3))) SetTag(e, i, "va");
+        if (InWords<" va v\xE4 ">(LastChars(S(e, j), 2))) SetTag(e, i, tag::MovedPreposition);
+        if (InWords<" via vi\xE4 ">(LastChars(S(e, j), 3))) SetTag(e, i, tag::MovedPreposition);
     }
     // A present participle between a phrase and its noun: "noun which is ...ing phrase".
-    if (CodesEndIn(e, "0105") && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 && holds([&] {
-            return ((Tag(e, i - 4) == "pr"sv) & (Tag(e, i - 2) == "va"sv) & (W(e, i - 1) == " ")) |
-                   ((Tag(e, i - 4) == "g1"sv) & (Tag(e, i - 2) == "va"sv));
+    if (CodesEndIn(e, Seq<code::Noun, code::Adjective>) && e.WordClass < cls::Verb && e.PendingWord.empty() &&
+        g() == 0 && holds([&] {
+            return ((Tag(e, i - 4) == tag::Prepositional) & (Tag(e, i - 2) == tag::MovedPreposition) &
+                    (W(e, i - 1) == " ")) |
+                   ((Tag(e, i - 4) == tag::Genitive) & (Tag(e, i - 2) == tag::MovedPreposition));
         })) {
         Fix_Target_Case_And_Number(e);
         v.JoiningText.clear();
@@ -177,12 +181,13 @@ Flow Run_3_Fixed_Phrases_Possessives_And_Held_Prepositions(Engine& e, Locals& v)
         AssignW(e, i - 4, [&] { return w() + " " + v.JoiningText + " " + prev() + " " + W(e, i - 4); });
         StepBack(e, 4);
         DropCodes(e, 2);
-        EmitCode(e, "88");
+        EmitCode(e, code::Consumed);
         CommaAfterWord(e);
         return Leave();
     }
     // "to be" after a dash: "to be a X Y" in the previous slot.
-    if (LastCodeIs(e, "01") && StartsWith(w(), "to be ") && holds([&] { return S(e, j - 1) == "- "; })) {
+    if (LastCodeIs(e, code::Noun) && StartsWith(w(), "to be ") &&
+        holds([&] { return S(e, j - 1) == "- "; })) {
         std::string rest = ReplaceWords(w(), "to be ", "");
         v.Article = " ";
         for (const std::string_view article : {"a"sv, "an"sv, "the"sv})
@@ -190,83 +195,85 @@ Flow Run_3_Fixed_Phrases_Possessives_And_Held_Prepositions(Engine& e, Locals& v)
         set(rest);
         AssignW(e, i - 2, [&] { return "to be " + v.Article + " " + prev() + " " + w(); });
         StepBack(e, 2);
-        SetCode(e, i, "88");
+        SetCode(e, i, code::Consumed);
         return Leave();
     }
     // An adjective and a noun under the same held preposition: one noun.
-    if (LastCodeIs(e, "05") && e.WordClass < 3 && !e.PendingWord.empty() &&
+    if (LastCodeIs(e, code::Adjective) && e.WordClass < cls::Verb && !e.PendingWord.empty() &&
         e.PreviousPendingWord == e.PendingWord) {
         Fix_Target_Case_And_Number(e);
         JoinIntoPrevious(e, " ");
-        SetCode(e, i, "01");
+        SetCode(e, i, code::Noun);
         return Leave();
     }
-    if (CodesEndIn(e, "0105") && e.WordClass < 3 && !e.PendingWord.empty()) SetCode(e, i - 4, "88");
+    if (CodesEndIn(e, Seq<code::Noun, code::Adjective>) && e.WordClass < cls::Verb && !e.PendingWord.empty())
+        SetCode(e, i - 4, code::Consumed);
     // "with" followed by "at": one phrase with "at".
-    if (LastCodeIs(e, "01") && e.PreviousPendingWord == "with" && e.PendingWord == "at" &&
-        e.WordClass < 3) {
+    if (LastCodeIs(e, code::Noun) && e.PreviousPendingWord == "with" && e.PendingWord == "at" &&
+        e.WordClass < cls::Verb) {
         Fix_Target_Case_And_Number(e);
         AssignW(e, i - 2, [&] { return Replace(prev(), "with ", "at "); });
         JoinIntoPrevious(e, " ");
         return Leave();
     }
-    if (!e.PendingWord.empty() && e.WordClass < 3 && IsNumberWord(e, w())) e.WordClass = 5;
+    if (!e.PendingWord.empty() && e.WordClass < cls::Verb && IsNumberWord(e, w()))
+        e.WordClass = cls::Adjective;
     // A word before a hyphen separator: the first part of a coordination.
-    if (S(e, j + 1) == "- " && e.WordClass < 3) return Emit(e, "01");
+    if (S(e, j + 1) == "- " && e.WordClass < cls::Verb) return Emit(e, code::Noun);
     // The second part after "ja"/"tai": joined to the first.
-    if (LastCodeIs(e, "01") && !e.PendingWord.empty() && j > 4 && e.WordClass < 3 &&
+    if (LastCodeIs(e, code::Noun) && !e.PendingWord.empty() && j > 4 && e.WordClass < cls::Verb &&
         holds([&] { return (S(e, j - 3) == "- ") & InWords<" ja tai ">(S(e, j - 2)); })) {
         JoinIntoPrevious(e, " ");
         DropCodes(e);
     }
     // A Finnish degree word before an adjective: joined to it.
-    if (!e.PendingWord.empty() && i > 2 && e.WordClass == 5 &&
+    if (!e.PendingWord.empty() && i > 2 && e.WordClass == cls::Adjective &&
         holds([&] { return InWordsLower<" melkein l\xE4hes yli  ">(S(e, j - 2)); })) {
         JoinIntoPrevious(e, " ");
         DropCodes(e);
     }
     // A numeral and an adjective under different held prepositions.
-    if (LastCodeIs(e, "05") && e.WordClass == 5 && !e.PendingWord.empty() &&
-        e.PreviousPendingWord != e.PendingWord && holds([&] { return Tag(e, i - 2) == "Nu"sv; })) {
+    if (LastCodeIs(e, code::Adjective) && e.WordClass == cls::Adjective && !e.PendingWord.empty() &&
+        e.PreviousPendingWord != e.PendingWord && holds([&] { return Tag(e, i - 2) == tag::Numeral; })) {
         AssignW(e, i - 2, [&] { return e.PendingWord + " " + prev() + " " + w(); });
         StepBack(e, 2);
-        SetTag(e, i, "pr");
+        SetTag(e, i, tag::Prepositional);
         return Leave();
     }
     // Two adjectives under the same held preposition.
-    if (LastCodeIs(e, "05") && e.WordClass == 5 && !e.PendingWord.empty() &&
+    if (LastCodeIs(e, code::Adjective) && e.WordClass == cls::Adjective && !e.PendingWord.empty() &&
         e.PreviousPendingWord == e.PendingWord) {
         JoinIntoPrevious(e, " ");
         return Leave();
     }
     // The held preposition before an adjective after a noun.
-    if (LastCodeIs(e, "01") && !e.PendingWord.empty() && e.WordClass == 5) {
+    if (LastCodeIs(e, code::Noun) && !e.PendingWord.empty() && e.WordClass == cls::Adjective) {
         set(e.PendingWord + " " + w());
-        EmitCode(e, "05");
-        SetTag(e, i, "pr");
+        EmitCode(e, code::Adjective);
+        SetTag(e, i, tag::Prepositional);
         return Leave();
     }
     // A noun after a word ending in "and": joined to it.
-    if (LastCodeIs(e, "01") && !e.PendingWord.empty() && e.WordClass < 3 &&
+    if (LastCodeIs(e, code::Noun) && !e.PendingWord.empty() && e.WordClass < cls::Verb &&
         holds([&] { return EndsWith(prev(), " and"); })) {
         JoinIntoPrevious(e, " ");
         DropCodes(e);
     }
     // Month and day names after a held preposition take their capital.
-    if (!e.PendingWord.empty() && e.WordClass < 3 && IsMonthOrDayName(e, w())) {
+    if (!e.PendingWord.empty() && e.WordClass < cls::Verb && IsMonthOrDayName(e, w())) {
         std::string name = w();
         Raise(name, 1);
         set(std::move(name));
     }
     // A participle's leading preposition before its noun is taken off; the held word goes.
-    if (CodesEndIn(e, "0105") && e.WordClass < 3 && g() == 0 && !e.PendingWord.empty() &&
-        e.PreviousPendingWord == e.PendingWord && holds([&] {
-            return (Tag(e, i - 4) == "pr"sv) & (Tag(e, i - 2) == "pr"sv) &
+    if (CodesEndIn(e, Seq<code::Noun, code::Adjective>) && e.WordClass < cls::Verb && g() == 0 &&
+        !e.PendingWord.empty() && e.PreviousPendingWord == e.PendingWord && holds([&] {
+            return (Tag(e, i - 4) == tag::Prepositional) & (Tag(e, i - 2) == tag::Prepositional) &
                    InWords<" va v\xE4 ">(LastChars(e.PreviousEntryKey, 2));
         })) {
         i -= 2;
         Detach_Leading_Preposition(e);
-        SetTag(e, i, "va");
+        SetTag(e, i, tag::MovedPreposition);
         i += 2;
         e.PendingWord.clear();
     }

@@ -6,6 +6,7 @@
 #include "rules/fi_en/chain/stage_4/stage_4.h"
 #include "rules/fi_en/helpers/fien_helpers.h"
 #include "rules/fi_en/word_forms/word_forms.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::stage_4 {
 
@@ -30,8 +31,8 @@ constexpr NegatedHave kNegatedHaves[] = {{" has", " does not have"}, {" have", "
 Flow HeldPrepositionBefore(Engine& e, const std::string& joint) {
     Fix_Target_Case_And_Number(e);
     SetW(e, e.TargetIndex, e.PendingWord + joint + e.TargetWords.get(e.TargetIndex));
-    EmitCode(e, "01");
-    SetTag(e, e.TargetIndex, "pr");
+    EmitCode(e, code::Noun);
+    SetTag(e, e.TargetIndex, tag::Prepositional);
     return Flow::EndsWord;
 }
 
@@ -51,7 +52,7 @@ Flow Run_4_Negated_Have_And_Noun_Groups(Engine& e, Locals& v) {
     const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
     const auto prev = [&]() -> const std::string& { return W(e, i - 2); };
 
-    v.NegationPos = FirstCode(e, "78");
+    v.NegationPos = FirstCode(e, code::Negation);
     // A capitalised auxiliary at the end of the slot.
     if (EndsWith(w(), " Has")) set(Replace(w(), " Has", " has"));
     if (EndsWith(w(), " Have")) set(Replace(w(), " Have", " have"));
@@ -60,30 +61,30 @@ Flow Run_4_Negated_Have_And_Noun_Groups(Engine& e, Locals& v) {
         if (EndsWith(w(), r.ends) && v.NegationPos > 0 && S(e, j) == "on") {
             set(Replace(w(), r.ends, r.becomes));
             SetW(e, v.NegationPos, "");
-            SetCode(e, v.NegationPos, "88");
-            return Emit(e, "88");
+            SetCode(e, v.NegationPos, code::Consumed);
+            return Emit(e, code::Consumed);
         }
     }
     // "located" after a noun in a prepositional phrase.
-    if (LastCodeIs(e, "01") && w() == "located" && e.WordClass == 5 &&
-        holds([&] { return Tag(e, i - 2) == "pr"sv; })) {
-        SetTag(e, i, "va");
-        return Emit(e, "05");
+    if (LastCodeIs(e, code::Noun) && w() == "located" && e.WordClass == cls::Adjective &&
+        holds([&] { return Tag(e, i - 2) == tag::Prepositional; })) {
+        SetTag(e, i, tag::MovedPreposition);
+        return Emit(e, code::Adjective);
     }
     // Noun + present participle + noun: "noun participle the noun" in one slot.
-    if (CodesEndIn(e, "0105") && e.WordClass < 3 && e.GenitiveMarks.get(i) == 0 && e.PendingWord.empty() &&
-        BeginsLower(S(e, j + 2)) &&
-        holds([&] { return (Tag(e, i - 2) == "va"sv) & (Tag(e, i - 4) != "g1"sv); })) {
+    if (CodesEndIn(e, Seq<code::Noun, code::Adjective>) && e.WordClass < cls::Verb &&
+        e.GenitiveMarks.get(i) == 0 && e.PendingWord.empty() && BeginsLower(S(e, j + 2)) &&
+        holds([&] { return (Tag(e, i - 2) == tag::MovedPreposition) & (Tag(e, i - 4) != tag::Genitive); })) {
         if (holds([&] { return PositionOf(W(e, i - 4), ' ') == 0; }))
             AssignW(e, i - 4, [&] { return "the " + W(e, i - 4); });
         Fix_Target_Case_And_Number(e);
         AssignW(e, i - 4, [&] { return w() + " " + prev() + " " + W(e, i - 4); });
         StepBack(e, 4);
         DropCodes(e, 2);
-        EmitCode(e, "88");
-        SetTagPair(e, i, "    ");
+        EmitCode(e, code::Consumed);
+        SetTagPair(e, i, Seq<tag::None, tag::None>);
         CommaAfterWord(e);
-        if (e.PluralFlag > 0) SetTag(e, i, "pl");
+        if (e.PluralFlag > 0) SetTag(e, i, tag::PluralAfterOf);
         return Leave();
     }
     return Flow::GoOn;
@@ -103,7 +104,7 @@ Flow Run_4_Held_Prepositions_Quantities_And_Numbers(Engine& e, Locals& v) {
     };
 
     // "from X" followed by "to Y": one phrase.
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && e.PendingWord == "to" &&
+    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && e.PendingWord == "to" &&
         e.PreviousPendingWord == "from") {
         Fix_Target_Case_And_Number(e);
         AssignW(e, i - 2, [&] { return prev() + " " + e.PendingWord + " " + w(); });
@@ -111,55 +112,58 @@ Flow Run_4_Held_Prepositions_Quantities_And_Numbers(Engine& e, Locals& v) {
         return Leave();
     }
     // The held preposition before a noun after an untagged word that is no genitive.
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && held() && IsCasePreposition(e, e.PendingWord)) {
+    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && held() &&
+        IsCasePreposition(e, e.PendingWord)) {
         v.JoiningText = article_before(BeginsUpper(S(e, j)));
-        if (holds([&] { return (Tag(e, i - 2) == "  "sv) & (G(e, i - 2) == 0); }))
+        if (holds([&] { return (Tag(e, i - 2) == tag::None) & (G(e, i - 2) == 0); }))
             return HeldPrepositionBefore(e, v.JoiningText);
     }
     // Codes of earlier words after a participle.
-    if (LastCodeIs(e, "05") && e.WordClass < 3 && holds([&] { return Tag(e, i - 2) == "pp"sv; }))
-        SetCode(e, i - 2, "03");
-    if (CodesEndIn(e, "0301") && e.WordClass < 3 && held() &&
-        holds([&] { return TagPair(e, i - 4) == "ppg1"sv; }))
-        SetCode(e, i - 4, "88");
-    if (CodesEndIn(e, "010301") && e.WordClass < 3 && held() &&
-        holds([&] { return TagPair(e, i - 4) == "ptg1"sv; }))
-        SetCode(e, i - 4, "88");
+    if (LastCodeIs(e, code::Adjective) && e.WordClass < cls::Verb &&
+        holds([&] { return Tag(e, i - 2) == tag::PastParticiple; }))
+        SetCode(e, i - 2, code::Verb);
+    if (CodesEndIn(e, Seq<code::Verb, code::Noun>) && e.WordClass < cls::Verb && held() &&
+        holds([&] { return TagPair(e, i - 4) == Seq<tag::PastParticiple, tag::Genitive>; }))
+        SetCode(e, i - 4, code::Consumed);
+    if (CodesEndIn(e, Seq<code::Noun, code::Verb, code::Noun>) && e.WordClass < cls::Verb && held() &&
+        holds([&] { return TagPair(e, i - 4) == Seq<tag::SimplePast, tag::Genitive>; }))
+        SetCode(e, i - 4, code::Consumed);
     // The held preposition steered by the words around it.
     if (i > 2 && e.PendingWord == "for" && holds([&] { return StartsWith(prev(), "to be "); }))
         e.PendingWord = "to be";
     if (e.PreviousPendingWord == "with" && e.PendingWord == "on") e.PendingWord = "with";
     // An adjective and a noun under the same held preposition: one noun.
-    if (LastCodeIs(e, "05") && e.WordClass < 3 && shared()) {
+    if (LastCodeIs(e, code::Adjective) && e.WordClass < cls::Verb && shared()) {
         Fix_Target_Case_And_Number(e);
         MergeKeepingCode(e);
-        SetCode(e, i, "01");
+        SetCode(e, i, code::Noun);
         return Leave();
     }
     // The held preposition before a noun after a consumed word.
-    if (e.WordClass < 3 && LastCodeIs(e, "88") && held()) {
+    if (e.WordClass < cls::Verb && LastCodeIs(e, code::Consumed) && held()) {
         v.JoiningText = article_before(BeginsUpper(S(e, j)));
         return HeldPrepositionBefore(e, v.JoiningText);
     }
     // Two nouns under one held preposition that differ in capitals: the first is consumed.
-    if (LastCodeIs(e, "01") && shared() && holds([&] { return BeginsUpper(S(e, j - 2)); }) &&
+    if (LastCodeIs(e, code::Noun) && shared() && holds([&] { return BeginsUpper(S(e, j - 2)); }) &&
         BeginsLower(S(e, j)))
-        SetCode(e, i - 2, "88");
-    if (LastCodeIs(e, "05") && e.PendingWord == "on" && holds([&] { return StartsWith(prev(), "with "); }))
+        SetCode(e, i - 2, code::Consumed);
+    if (LastCodeIs(e, code::Adjective) && e.PendingWord == "on" &&
+        holds([&] { return StartsWith(prev(), "with "); }))
         e.PendingWord = "with";
     // An adverb in -sti before an adjective: joined to it.
-    if (LastCodeIs(e, "05") && e.WordClass == 5 && held() &&
+    if (LastCodeIs(e, code::Adjective) && e.WordClass == cls::Adjective && held() &&
         holds([&] { return EndsWith(prev(), "ly") & EndsWith(S(e, j - 2), "sti"); })) {
         JoinIntoPrevious(e, " ");
         DropCodes(e);
     }
     // A word with a possessive suffix before another held preposition is a genitive.
-    if (LastCodeIs(e, "01") && !e.PreviousPendingWord.empty() && held() && e.WordClass < 3 &&
+    if (LastCodeIs(e, code::Noun) && !e.PreviousPendingWord.empty() && held() && e.WordClass < cls::Verb &&
         e.PendingWord != e.PreviousPendingWord &&
         holds([&] { return InWords<" nsa ns\xE4 ">(LastChars(S(e, j - 2), 3)); }))
-        SetTag(e, i - 2, "g1");
+        SetTag(e, i - 2, tag::Genitive);
     // A word before a dash: joined to the adjective before it.
-    if (LastCodeIs(e, "05") && e.PendingWord.empty() && e.WordClass < 3 && g() == 0 &&
+    if (LastCodeIs(e, code::Adjective) && e.PendingWord.empty() && e.WordClass < cls::Verb && g() == 0 &&
         S(e, j + 1) == " -") {
         Fix_Target_Case_And_Number(e);
         JoinIntoPrevious(e, " ");
@@ -172,25 +176,25 @@ Flow Run_4_Held_Prepositions_Quantities_And_Numbers(Engine& e, Locals& v) {
         })) {
         AssignW(e, i - 2, [&] { return "to be " + prev(); });
         set(Replace(w(), "to be ", ""));
-        return Emit(e, "88");
+        return Emit(e, code::Consumed);
     }
     // Degree and time words before a noun with a held preposition: its genitive.
-    if (i > 2 && e.WordClass < 3 && held() && holds([&] {
+    if (i > 2 && e.WordClass < cls::Verb && held() && holds([&] {
             return InList(" after before extremely all almost over next already still also again after ",
                           LCase(prev()));
         })) {
-        SetTag(e, i - 2, "g1");
-        SetCode(e, i - 2, "01");
+        SetTag(e, i - 2, tag::Genitive);
+        SetCode(e, i - 2, code::Noun);
         SetG(e, i - 2, 1);
     }
     // A month or a weekday with its day number.
-    if (e.WordClass < 3 && held() && IsCasePreposition(e, e.PendingWord) && IsMonthOrDayName(e, w()) &&
-        Val(S(e, j + 2)) > 0) {
+    if (e.WordClass < cls::Verb && held() && IsCasePreposition(e, e.PendingWord) &&
+        IsMonthOrDayName(e, w()) && Val(S(e, j + 2)) > 0) {
         set(w() + " " + S(e, j + 2));
         MoveOn(e, 2);
     }
     // Finnish quantity, degree and determiner words merge with the word after them.
-    if (e.WordClass < 3 && j > 2 && i > 2 && e.PendingWord.empty() && holds([&] {
+    if (e.WordClass < cls::Verb && j > 2 && i > 2 && e.PendingWord.empty() && holds([&] {
             return InList(" kaikki kauan liian oma niin n\xE4in ensi eri viime koko melko oma ",
                           LCase(S(e, j - 2)));
         })) {
@@ -198,72 +202,76 @@ Flow Run_4_Held_Prepositions_Quantities_And_Numbers(Engine& e, Locals& v) {
         SetG(e, i, e.GenitiveMarks.get(i + 2));
     }
     // An -ly word + a perfect with a held preposition.
-    if (LastCodeIs(e, "05") && e.WordClass == 3 && e.Tense == 2 && held() &&
-        holds([&] { return EndsWith(prev(), "ly") & (Tag(e, i - 2) == "  "sv); })) {
+    if (LastCodeIs(e, code::Adjective) && e.WordClass == cls::Verb && e.Tense == 2 && held() &&
+        holds([&] { return EndsWith(prev(), "ly") & (Tag(e, i - 2) == tag::None); })) {
         Make_Past_Form(e);
         AssignW(e, i - 2, [&] { return e.PendingWord + " the " + prev() + " " + w(); });
         StepBack(e, 2);
-        SetTag(e, i, "pr");
+        SetTag(e, i, tag::Prepositional);
         return Leave();
     }
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && shared() &&
+    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && shared() &&
         holds([&] { return BeginsLower(S(e, j - 2)); }) && BeginsUpper(S(e, j)))
-        SetCode(e, i - 2, "88");
+        SetCode(e, i - 2, code::Consumed);
     // A degree word before an adjective: joined to it.
-    if (i > 2 && e.WordClass == 5 && held() && holds([&] { return InWordsLower<kDegreeWords>(prev()); }))
+    if (i > 2 && e.WordClass == cls::Adjective && held() &&
+        holds([&] { return InWordsLower<kDegreeWords>(prev()); }))
         JoinIntoPrevious(e, " ");
-    if (LastCodeIs(e, "01") && e.PreviousPendingWord == "for" && e.WordClass < 3 &&
+    if (LastCodeIs(e, code::Noun) && e.PreviousPendingWord == "for" && e.WordClass < cls::Verb &&
         e.PendingWord == "to" && holds([&] { return EndsWith(S(e, j - 2), "een"); }))
         e.PendingWord = "for";
     // A genitive noun + an adjective with a held preposition: "in the house's big".
-    if (LastCodeIs(e, "01") && !CodesEndIn(e, "0301") && held() && e.WordClass == 5) {
+    if (LastCodeIs(e, code::Noun) && !CodesEndIn(e, Seq<code::Verb, code::Noun>) && held() &&
+        e.WordClass == cls::Adjective) {
         v.JoiningText = e.SubjectPlural == 0 ? "'s" : "'";
         if (holds([&] { return G(e, i - 2) > 0; })) {
             AssignW(e, i - 2, [&] { return e.PendingWord + " " + prev() + v.JoiningText + " " + w(); });
             StepBack(e, 2);
-            SetCode(e, i, "05");
-            SetTag(e, i, "pr");
+            SetCode(e, i, code::Adjective);
+            SetTag(e, i, tag::Prepositional);
             return Leave();
         }
     }
     // A capitalised genitive before the current noun with a held preposition.
-    if (LastCodeIs(e, "01") && held() && e.WordClass < 3 &&
-        holds([&] { return BeginsUpper(prev()) & (Tag(e, i - 2) == "g1"sv); })) {
+    if (LastCodeIs(e, code::Noun) && held() && e.WordClass < cls::Verb &&
+        holds([&] { return BeginsUpper(prev()) & (Tag(e, i - 2) == tag::Genitive); })) {
         Fix_Target_Case_And_Number(e);
         AssignW(e, i - 2, [&] { return e.PendingWord + " the " + prev() + " " + w(); });
         StepBack(e, 2);
-        SetTag(e, i, "pr");
+        SetTag(e, i, tag::Prepositional);
         return Leave();
     }
     // The held preposition before a noun after a verb.
-    if (LastCodeIs(e, "03") && held() && e.WordClass < 3) {
+    if (LastCodeIs(e, code::Verb) && held() && e.WordClass < cls::Verb) {
         v.JoiningText = BeginsLower(S(e, j)) ? " the " : " ";
         return HeldPrepositionBefore(e, v.JoiningText);
     }
     // A plural noun after a participle in -via/-vi\xE4: the participle's tag goes.
-    if (CodesEndIn(e, "0105") && e.WordClass < 3 && e.PluralFlag > 0 && e.PendingWord.empty() && g() == 0 &&
-        holds([&] {
-            return InWords<" via vi\xE4 ">(LastChars(S(e, j - 2), 3)) & (TagPair(e, i - 4) == "prva"sv);
+    if (CodesEndIn(e, Seq<code::Noun, code::Adjective>) && e.WordClass < cls::Verb && e.PluralFlag > 0 &&
+        e.PendingWord.empty() && g() == 0 && holds([&] {
+            return InWords<" via vi\xE4 ">(LastChars(S(e, j - 2), 3)) &
+                   (TagPair(e, i - 4) == Seq<tag::Prepositional, tag::MovedPreposition>);
         }))
-        SetTagPair(e, i - 4, "pr  ");
+        SetTagPair(e, i - 4, Seq<tag::Prepositional, tag::None>);
     // A held "is"/"are" + a participle, when the sentence has no auxiliary and no negation.
-    if (e.WordClass == 3 && e.Tense == 2 && held() && InWords<" is are ">(e.PendingWord) &&
-        !HasCode(e, "95") && !HasCode(e, "78")) {
+    if (e.WordClass == cls::Verb && e.Tense == 2 && held() && InWords<" is are ">(e.PendingWord) &&
+        !HasCode(e, code::Auxiliary) && !HasCode(e, code::Negation)) {
         Make_Past_Form(e);
         set(e.PendingWord + " " + w());
-        SetTag(e, i, "pp");
-        return Emit(e, "03");
+        SetTag(e, i, tag::PastParticiple);
+        return Emit(e, code::Verb);
     }
     // A genitive before a noun with a held preposition that it cannot own is an object: its
     // genitive tag and mark go, so that no rule makes it the noun's owner ("auton viime viikolla").
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && held() && holds([&] { return Tag(e, i - 2) == "g1"sv; }) &&
-        !GenitiveCanOwnWord(e)) {
+    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && held() &&
+        holds([&] { return Tag(e, i - 2) == tag::Genitive; }) && !GenitiveCanOwnWord(e)) {
         ClearTag(e, i - 2);
         SetG(e, i - 2, 0);
     }
     // A held preposition before a genitive + noun: "in the house of ...".
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && held() && e.PendingWord != e.PreviousPendingWord &&
-        IsCasePreposition(e, e.PendingWord) && holds([&] { return Tag(e, i - 2) == "g1"sv; })) {
+    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && held() &&
+        e.PendingWord != e.PreviousPendingWord && IsCasePreposition(e, e.PendingWord) &&
+        holds([&] { return Tag(e, i - 2) == tag::Genitive; })) {
         Fix_Target_Case_And_Number(e);
         AssignW(e, i - 2, [&] { return e.PendingWord + " the " + prev() + W(e, i - 1) + w(); });
         StepBack(e, 2);
@@ -272,7 +280,7 @@ Flow Run_4_Held_Prepositions_Quantities_And_Numbers(Engine& e, Locals& v) {
         return Leave();
     }
     // Two nouns under one held preposition: merged.
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && shared()) {
+    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && shared()) {
         Fix_Target_Case_And_Number(e);
         MergeKeepingCode(e);
         return Leave();
@@ -285,18 +293,18 @@ Flow Run_4_Held_Prepositions_Quantities_And_Numbers(Engine& e, Locals& v) {
                        InWordsLower<" alla yli melkein noin ">(S(e, j - 2));
             })) {
             MergeKeepingCode(e);
-            SetCode(e, i, "05");
-            SetTag(e, i, "Nu");
+            SetCode(e, i, code::Adjective);
+            SetTag(e, i, tag::Numeral);
             SetG(e, i, e.GenitiveMarks.get(i + 2));
             return Leave();
         }
         if (g() == 0 && e.PendingWord.empty()) {
-            SetTag(e, i, "Nu");
-            return Emit(e, "05");
+            SetTag(e, i, tag::Numeral);
+            return Emit(e, code::Adjective);
         }
     }
     // "liput" after a numeral: "tickets".
-    if (LastCodeIs(e, "05") && w() == "flags") set("tickets");
+    if (LastCodeIs(e, code::Adjective) && w() == "flags") set("tickets");
     return Flow::GoOn;
 }
 

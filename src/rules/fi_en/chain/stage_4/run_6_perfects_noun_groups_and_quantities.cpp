@@ -6,6 +6,7 @@
 #include "rules/fi_en/chain/stage_4/stage_4.h"
 #include "rules/fi_en/helpers/fien_helpers.h"
 #include "rules/fi_en/word_forms/word_forms.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::stage_4 {
 
@@ -46,22 +47,22 @@ Flow Run_6_Perfects_Noun_Groups_And_Quantities(Engine& e, Locals& v) {
     // "to be" twice: the first goes.
     if (StartsWith(w(), "to be ") && i > 2 && holds([&] { return prev() == "to be"; })) SetW(e, i - 2, "");
     // The infinitive after a held "to".
-    if (e.PendingWord == "to" && e.WordClass == 3) {
+    if (e.PendingWord == "to" && e.WordClass == cls::Verb) {
         set("to " + w());
-        return Emit(e, "03");
+        return Emit(e, code::Verb);
     }
     // A perfect in -iin: the held "was".
-    if (e.WordClass == 3 && e.Tense == 2 && EndsWith(csw, "iin") && e.PendingWord.empty())
+    if (e.WordClass == cls::Verb && e.Tense == 2 && EndsWith(csw, "iin") && e.PendingWord.empty())
         e.PendingWord = "was";
     // "toimi" after a word that is no genitive: the verb "function" in the past.
-    if (LastCodeIs(e, "01") && w() == "action" && S(e, j) == "toimi" &&
+    if (LastCodeIs(e, code::Noun) && w() == "action" && S(e, j) == "toimi" &&
         holds([&] { return G(e, i - 2) == 0; })) {
         set("function");
-        e.WordClass = 3;
+        e.WordClass = cls::Verb;
         e.Tense = 1;
     }
     // A capitalised noun before a noun: the two merge.
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && g() == 0 && e.PendingWord.empty() &&
+    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && g() == 0 && e.PendingWord.empty() &&
         holds([&] { return BeginsUpper(prev()) & (InStr(prev(), "'s") == 0); })) {
         Fix_Target_Case_And_Number(e);
         std::string separator;
@@ -72,59 +73,61 @@ Flow Run_6_Perfects_Noun_Groups_And_Quantities(Engine& e, Locals& v) {
         return Leave();
     }
     // A plural genitive after a verb before a singular subject is consumed.
-    if (CodesEndIn(e, "0301") && e.WordClass < 3 && g() > 0 && e.PluralFlag > 0 && e.SubjectPlural == 0 &&
-        holds([&] { return Tag(e, i - 2) == "g1"sv; }))
-        SetCode(e, i - 2, "88");
+    if (CodesEndIn(e, Seq<code::Verb, code::Noun>) && e.WordClass < cls::Verb && g() > 0 &&
+        e.PluralFlag > 0 && e.SubjectPlural == 0 && holds([&] { return Tag(e, i - 2) == tag::Genitive; }))
+        SetCode(e, i - 2, code::Consumed);
     // A perfect after an auxiliary: "has", "have", "had" (+ "already" for "jo").
-    v.Position = FirstCode(e, "95");
-    if (v.Position > 0 && e.WordClass == 3 && e.Tense == 2 && e.PendingWord.empty()) {
+    v.Position = FirstCode(e, code::Auxiliary);
+    if (v.Position > 0 && e.WordClass == cls::Verb && e.Tense == 2 && e.PendingWord.empty()) {
         const int p = v.Position;
         if (e.TargetWords.get(p) == "is") PerfectAuxiliaryWithAlready(e, p, "has");
         if (e.TargetWords.get(p) == "are") PerfectAuxiliaryWithAlready(e, p, "have");
         if (InWords<" was were ">(e.TargetWords.get(p))) SetW(e, p, "had");
-        SetCode(e, p, "88");
+        SetCode(e, p, code::Consumed);
         Make_Past_Form(e);
-        EmitCode(e, "03");
-        SetTag(e, i, "pp");
+        EmitCode(e, code::Verb);
+        SetTag(e, i, tag::PastParticiple);
         return Leave();
     }
     // A perfect after "would be": "would have".
-    v.Position = FirstCode(e, "97");
-    if (v.Position > 0 && e.WordClass == 3 && e.Tense == 2 && e.PendingWord.empty()) {
+    v.Position = FirstCode(e, code::WouldBe);
+    if (v.Position > 0 && e.WordClass == cls::Verb && e.Tense == 2 && e.PendingWord.empty()) {
         SetW(e, v.Position, ReplaceWords(e.TargetWords.get(v.Position), " be", " have"));
-        SetCode(e, v.Position, "88");
+        SetCode(e, v.Position, code::Consumed);
     }
     // "do not" before a perfect: "have not".
-    if (i > 2 && e.WordClass == 3 && e.Tense == 2 && e.PendingWord.empty() &&
+    if (i > 2 && e.WordClass == cls::Verb && e.Tense == 2 && e.PendingWord.empty() &&
         holds([&] { return InStr(prev(), "do not") > 0; }))
         AssignW(e, i - 2, [&] { return ReplaceWords(prev(), "do not", "have not"); });
     // A preposition phrase after a possessive and a consumed word: before both.
-    if (CodesEndIn(e, "9888") && e.WordClass == 81) {
+    if (CodesEndIn(e, Seq<code::Possessive, code::Consumed>) && e.WordClass == cls::Phrase) {
         AssignW(e, i - 4, [&] { return w() + " " + W(e, i - 4) + " " + prev(); });
         DropCodes(e, 2);
-        EmitCode(e, "88");
+        EmitCode(e, code::Consumed);
         StepBack(e, 4);
         return Leave();
     }
     // A genitive + an adjective with a held preposition: "in the X big".
-    if (LastCodeIs(e, "01") && e.WordClass == 5 && held() && holds([&] { return G(e, i - 2) > 0; })) {
+    if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Adjective && held() &&
+        holds([&] { return G(e, i - 2) > 0; })) {
         AssignW(e, i - 2, [&] { return e.PendingWord + " the " + prev() + " " + w(); });
         StepBack(e, 2);
         SetG(e, i, 0);
-        SetTag(e, i, "pr");
+        SetTag(e, i, tag::Prepositional);
         return Leave();
     }
     // A perfect after a noun, when the sentence holds no negation.
-    if (!HasCode(e, "78") && LastCodeIs(e, "01") && e.WordClass == 3 && e.Tense == 2 &&
-        e.PendingWord.empty() && g() == 0) {
+    if (!HasCode(e, code::Negation) && LastCodeIs(e, code::Noun) && e.WordClass == cls::Verb &&
+        e.Tense == 2 && e.PendingWord.empty() && g() == 0) {
         Make_Past_Form(e);
-        EmitCode(e, "03");
-        SetTag(e, i, "pp");
+        EmitCode(e, code::Verb);
+        SetTag(e, i, tag::PastParticiple);
         return Leave();
     }
     // A lower-case genitive after a verb, before a name: its article chosen afresh.
-    if (CodesEndIn(e, "0301") && e.WordClass < 3 && g() > 0 && BeginsUpper(S(e, j)) &&
-        holds([&] { return BeginsLower(prev()) & (Tag(e, i - 2) == "g1"sv); })) {
+    if (CodesEndIn(e, Seq<code::Verb, code::Noun>) && e.WordClass < cls::Verb && g() > 0 &&
+        BeginsUpper(S(e, j)) &&
+        holds([&] { return BeginsLower(prev()) & (Tag(e, i - 2) == tag::Genitive); })) {
         v.Flag = 0;
         if (holds([&] { return StartsWith(prev(), "the "); })) {
             AssignW(e, i - 2, [&] { return ReplaceWords(prev(), "the ", ""); });
@@ -135,95 +138,104 @@ Flow Run_6_Perfects_Noun_Groups_And_Quantities(Engine& e, Locals& v) {
             Choose_Article_For_Slot(e, slot, v.Article);
             AssignW(e, i - 2, [&] { return v.Article + " " + prev(); });
         }
-        SetCode(e, i - 2, "88");
+        SetCode(e, i - 2, code::Consumed);
     }
     // A phrase + "is"/"are" before a plural subject: the verb is a participle.
-    if (e.ClassCodes == "0188" && e.WordClass < 3 && g() == 0 && e.PendingWord.empty() &&
-        e.PreviousWordClass == 3 && e.SubjectPlural > 0) {
+    if (e.ClassCodes == Seq<code::Noun, code::Consumed> && e.WordClass < cls::Verb && g() == 0 &&
+        e.PendingWord.empty() && e.PreviousWordClass == cls::Verb && e.SubjectPlural > 0) {
         v.Flag = 0;
-        if (holds([&] { return (TagPair(e, i - 4) == "pr  "sv) & StartsWith(prev(), "is "); })) v.Flag = 1;
-        if (holds([&] { return (TagPair(e, i - 4) == "pr  "sv) & StartsWith(prev(), "are "); })) v.Flag = 1;
+        if (holds([&] {
+                return (TagPair(e, i - 4) == Seq<tag::Prepositional, tag::None>)&StartsWith(prev(), "is ");
+            }))
+            v.Flag = 1;
+        if (holds([&] {
+                return (TagPair(e, i - 4) == Seq<tag::Prepositional, tag::None>)&StartsWith(prev(), "are ");
+            }))
+            v.Flag = 1;
         if (v.Flag > 0) {
-            SetTag(e, i - 2, "pp");
-            SetCode(e, i - 2, "03");
+            SetTag(e, i - 2, tag::PastParticiple);
+            SetCode(e, i - 2, code::Verb);
         }
     }
     // A capitalised genitive after a lower-case genitive: the first is consumed.
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && g() > 0 && BeginsUpper(csw) &&
+    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && g() > 0 && BeginsUpper(csw) &&
         holds([&] { return (G(e, i - 2) > 0) & BeginsLower(S(e, j - 2)); }))
-        SetCode(e, i - 2, "88");
+        SetCode(e, i - 2, code::Consumed);
     // A number after a consumed word.
-    if (LastCodeIs(e, "88") && e.WordClass == 5 && g() == 0 && e.PendingWord.empty()) {
-        if (EndsInDigit(w()) || IsNumberWord(e, w())) SetTag(e, i, "Nu");
-        return Emit(e, "05");
+    if (LastCodeIs(e, code::Consumed) && e.WordClass == cls::Adjective && g() == 0 && e.PendingWord.empty()) {
+        if (EndsInDigit(w()) || IsNumberWord(e, w())) SetTag(e, i, tag::Numeral);
+        return Emit(e, code::Adjective);
     }
     // A genitive adjective after a genitive noun: one genitive.
-    if (LastCodeIs(e, "01") && e.WordClass == 5 && g() > 0 &&
-        holds([&] { return (W(e, i - 1) == " ") & (Tag(e, i - 2) == "g1"sv); })) {
+    if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Adjective && g() > 0 &&
+        holds([&] { return (W(e, i - 1) == " ") & (Tag(e, i - 2) == tag::Genitive); })) {
         AssignW(e, i - 2, [&] { return prev() + " " + w(); });
         StepBack(e, 2);
-        SetCode(e, i, "05");
+        SetCode(e, i, code::Adjective);
         return Leave();
     }
     // A past in -oi/-\xF6i.
-    if (e.WordClass == 3 && EndsWith(S(e, j), "oi")) e.Tense = 1;
-    if (e.WordClass == 3 && EndsWith(S(e, j), "\xF6i")) e.Tense = 1;
+    if (e.WordClass == cls::Verb && EndsWith(S(e, j), "oi")) e.Tense = 1;
+    if (e.WordClass == cls::Verb && EndsWith(S(e, j), "\xF6i")) e.Tense = 1;
     // "will" before a Finnish present after one noun.
     v.Position = InStr(kModals, " " + w() + " ");
-    if (v.Position == 0 && e.ClassCodes == "01" && e.WordClass == 3 && e.Tense == 0 && e.PluralFlag == 0 &&
-        e.PendingWord.empty() &&
+    if (v.Position == 0 && e.ClassCodes == code::Noun && e.WordClass == cls::Verb && e.Tense == 0 &&
+        e.PluralFlag == 0 && e.PendingWord.empty() &&
         (InWords<" vat v\xE4t ">(LastChars(S(e, j), 3)) || (e.SubjectPlural > 0 && cek == S(e, j)))) {
         set("will " + w());
-        return Emit(e, "88");
+        return Emit(e, code::Consumed);
     }
     // Word senses and small fixes.
-    if (LastCodeIs(e, "05") && w() == "function" && S(e, j) == "toimia") {
+    if (LastCodeIs(e, code::Adjective) && w() == "function" && S(e, j) == "toimia") {
         set("action");
-        e.WordClass = 1;
+        e.WordClass = cls::Noun;
         e.PluralFlag = 1;
     }
-    if (LastCodeIs(e, "29") && e.WordClass == 3 && e.PendingWord.empty() && e.Tense == 0) e.PluralFlag = 1;
-    if (e.WordClass < 3 && BeginsUpper(S(e, j)) && S(e, j + 2) == "lippu") {
+    if (LastCodeIs(e, code::Pronoun) && e.WordClass == cls::Verb && e.PendingWord.empty() && e.Tense == 0)
+        e.PluralFlag = 1;
+    if (e.WordClass < cls::Verb && BeginsUpper(S(e, j)) && S(e, j + 2) == "lippu") {
         set(w() + " flag");
         MoveOn(e, 2);
     }
-    if (i == 3 && e.WordClass < 3 && e.PluralFlag == 0 && LowerCaseIs(e.TargetWords.get(1), "do"))
+    if (i == 3 && e.WordClass < cls::Verb && e.PluralFlag == 0 && LowerCaseIs(e.TargetWords.get(1), "do"))
         SetW(e, 1, "does");
-    if (e.WordClass == 5 && S(e, j + 1) == "- " && S(e, j + 2) == "ja") {
+    if (e.WordClass == cls::Adjective && S(e, j + 1) == "- " && S(e, j + 2) == "ja") {
         if (w() == "outside") set("foreign");
         set(w() + " and");
         MoveOn(e, 2);
     }
-    if (w() == "space" && cek == "tila" && e.PreviousWordClass < 3 && e.SubjectPlural > 0)
+    if (w() == "space" && cek == "tila" && e.PreviousWordClass < cls::Verb && e.SubjectPlural > 0)
         set("condition");
-    if (LastCodeIs(e, "01") && w() == "into use") e.WordClass = 81;
+    if (LastCodeIs(e, code::Noun) && w() == "into use") e.WordClass = cls::Phrase;
     // The second part of a hyphenated genitive: joined to the first.
-    if (LastCodeIs(e, "05") && e.WordClass < 3 && g() > 0 && holds([&] { return S(e, j - 3) == "- "; })) {
+    if (LastCodeIs(e, code::Adjective) && e.WordClass < cls::Verb && g() > 0 &&
+        holds([&] { return S(e, j - 3) == "- "; })) {
         AssignW(e, i - 2, [&] { return prev() + " " + w(); });
         Fix_Target_Case_And_Number(e);
         StepBack(e, 2);
         SetG(e, i, 1);
-        SetTag(e, i, "g1");
+        SetTag(e, i, tag::Genitive);
         return Leave();
     }
     // "when ...ing" phrases.
-    if (LastCodeIs(e, "01") && StartsWith(w(), "when ") && EndsWith(w(), "ing")) {
-        if (holds([&] { return G(e, i - 2) == 0; })) e.WordClass = 8;
-        if (InStarList("*when waiting*when queing*when running*when searching*", w()) && e.WordClass == 81)
+    if (LastCodeIs(e, code::Noun) && StartsWith(w(), "when ") && EndsWith(w(), "ing")) {
+        if (holds([&] { return G(e, i - 2) == 0; })) e.WordClass = cls::Adverbial;
+        if (InStarList("*when waiting*when queing*when running*when searching*", w()) &&
+            e.WordClass == cls::Phrase)
             set(w() + " for");
     }
     // A held "after" before a genitive: "after X".
-    if (LastCodeIs(e, "01") && e.PendingWord == "after" && holds([&] { return G(e, i - 2) > 0; })) {
+    if (LastCodeIs(e, code::Noun) && e.PendingWord == "after" && holds([&] { return G(e, i - 2) > 0; })) {
         AssignW(e, i - 2, [&] { return "after " + prev(); });
         e.PendingWord.clear();
     }
     // A held possessive before a noun after a word that is no genitive: a prepositional phrase.
     if (i > 2 && holds([&] { return G(e, i - 2) == 0; }) &&
         InWords<" my your our their his her its ">(e.PendingWord))
-        SetTag(e, i, "pr");
+        SetTag(e, i, tag::Prepositional);
     if (w() == "driven by") {
-        EmitCode(e, "03");
-        SetTag(e, i, "pp");
+        EmitCode(e, code::Verb);
+        SetTag(e, i, tag::PastParticiple);
         return Leave();
     }
     // "N lasta": "N children".
@@ -234,58 +246,59 @@ Flow Run_6_Perfects_Noun_Groups_And_Quantities(Engine& e, Locals& v) {
     if (S(e, j + 2) == "oleviin") MoveOn(e, 2);
     if (w() == "it" && S(e, j) == "SE") {
         set("Finnish record");
-        e.WordClass = 1;
+        e.WordClass = cls::Noun;
     }
     // A held verb placed after a pronoun.
-    if (LastCodeIs(e, "29") && !e.HeldVerb.empty()) {
+    if (LastCodeIs(e, code::Pronoun) && !e.HeldVerb.empty()) {
         AssignW(e, i - 2, [&] { return prev() + " " + e.HeldVerb; });
         e.HeldVerb.clear();
         e.HeldPhrase.clear();
     }
     // An adverb in -sti after a verb: before it.
-    if (LastCodeIs(e, "03") && e.PreviousTense < 2 && e.PreviousPendingWord.empty() && e.WordClass == 5 &&
-        EndsWith(S(e, j), "sti")) {
+    if (LastCodeIs(e, code::Verb) && e.PreviousTense < 2 && e.PreviousPendingWord.empty() &&
+        e.WordClass == cls::Adjective && EndsWith(S(e, j), "sti")) {
         AssignW(e, i - 2, [&] { return w() + W(e, i - 1) + prev(); });
         StepBack(e, 2);
         return Leave();
     }
     if (InStr(w(), " person ") > 0) set(Replace(w(), " person ", " "));
-    if (LastCodeIs(e, "05") && e.PreviousWordClass < 3 && !e.PreviousPendingWord.empty() &&
-        holds([&] { return Tag(e, i - 2) == "pr"sv; }))
-        SetCode(e, i - 2, "01");
+    if (LastCodeIs(e, code::Adjective) && e.PreviousWordClass < cls::Verb && !e.PreviousPendingWord.empty() &&
+        holds([&] { return Tag(e, i - 2) == tag::Prepositional; }))
+        SetCode(e, i - 2, code::Noun);
     // A negated passive: "has not been".
-    if (LastCodeIs(e, "78") && e.WordClass == 3 && e.Tense == 3) {
+    if (LastCodeIs(e, code::Negation) && e.WordClass == cls::Verb && e.Tense == 3) {
         SetW(e, i - 2, "has not been");
-        SetCode(e, i - 2, "88");
+        SetCode(e, i - 2, code::Consumed);
     }
-    if (LastCodeIs(e, "95") && e.WordClass == 3 && e.Tense == 2 &&
+    if (LastCodeIs(e, code::Auxiliary) && e.WordClass == cls::Verb && e.Tense == 2 &&
         holds([&] { return InWords<" was were ">(prev()); }))
         SetW(e, i - 2, "had");
     // A possessive + a genitive noun: one genitive.
-    if (LastCodeIs(e, "98") && e.WordClass < 3 && g() > 0) {
+    if (LastCodeIs(e, code::Possessive) && e.WordClass < cls::Verb && g() > 0) {
         JoinIntoPrevious(e, " ");
-        SetTag(e, i, "g1");
-        return Emit(e, "01");
+        SetTag(e, i, tag::Genitive);
+        return Emit(e, code::Noun);
     }
     // A genitive after a verb: "the" + the genitive.
-    if (LastCodeIs(e, "03") && e.WordClass < 3 && g() > 0) {
+    if (LastCodeIs(e, code::Verb) && e.WordClass < cls::Verb && g() > 0) {
         Fix_Target_Case_And_Number(e);
         set("the " + w());
-        SetTag(e, i, "g1");
-        return Emit(e, "01");
+        SetTag(e, i, tag::Genitive);
+        return Emit(e, code::Noun);
     }
     // A genitive before a mark is consumed.
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && g() == 0 &&
-        holds([&] { return (Tag(e, i - 2) == "g1"sv) & (W(e, i - 1) != " "); }))
-        SetCode(e, i - 2, "88");
+    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && g() == 0 &&
+        holds([&] { return (Tag(e, i - 2) == tag::Genitive) & (W(e, i - 1) != " "); }))
+        SetCode(e, i - 2, code::Consumed);
     // Adjective + noun after a prepositional phrase: "adjective noun phrase".
-    if (CodesEndIn(e, "0105") && e.WordClass < 3 && e.PendingWord.empty() && g() == 0) {
-        if (holds([&] { return TagPair(e, i - 4) == "pr  "sv; })) {
+    if (CodesEndIn(e, Seq<code::Noun, code::Adjective>) && e.WordClass < cls::Verb && e.PendingWord.empty() &&
+        g() == 0) {
+        if (holds([&] { return TagPair(e, i - 4) == Seq<tag::Prepositional, tag::None>; })) {
             Fix_Target_Case_And_Number(e);
             AssignW(e, i - 4, [&] { return prev() + " " + w() + " " + W(e, i - 4); });
             StepBack(e, 4);
             DropCodes(e, 2);
-            EmitCode(e, "88");
+            EmitCode(e, code::Consumed);
             ClearTag(e, i);
             return Leave();
         }
@@ -293,26 +306,26 @@ Flow Run_6_Perfects_Noun_Groups_And_Quantities(Engine& e, Locals& v) {
         Fix_Target_Case_And_Number(e);
         JoinIntoPrevious(e, " ");
         DropCodes(e);
-        if (holds([&] { return Tag(e, i - 2) == "pr"sv; })) {
+        if (holds([&] { return Tag(e, i - 2) == tag::Prepositional; })) {
             AssignW(e, i - 2, [&] { return w() + " " + prev(); });
             StepBack(e, 2);
             DropCodes(e);
-            EmitCode(e, "88");
+            EmitCode(e, code::Consumed);
             ClearTag(e, i);
             return Leave();
         }
     }
     // An adjective after a noun: complete, a number tagged.
-    if (LastCodeIs(e, "01") && e.WordClass == 5 && e.PendingWord.empty() && g() == 0) {
-        EmitCode(e, "05");
-        if (Val(w()) > 0) SetTag(e, i, "Nu");
+    if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Adjective && e.PendingWord.empty() && g() == 0) {
+        EmitCode(e, code::Adjective);
+        if (Val(w()) > 0) SetTag(e, i, tag::Numeral);
         return Leave();
     }
     // A capitalised word after a plural noun.
-    if (LastCodeIs(e, "01") && e.SubjectPlural > 0 && BeginsUpper(S(e, j)) && Val(w()) == 0)
-        SetCode(e, i, "88");
+    if (LastCodeIs(e, code::Noun) && e.SubjectPlural > 0 && BeginsUpper(S(e, j)) && Val(w()) == 0)
+        SetCode(e, i, code::Consumed);
     // Quantity nouns: "dozens of houses".
-    if (i > 2 && e.WordClass < 3) {
+    if (i > 2 && e.WordClass < cls::Verb) {
         if (holds([&] { return prev() == "dozen"; })) SetW(e, i - 2, "dozens");
         if (e.PendingWord.empty() || StartsWith(e.PendingWord, "from")) {
             assign(v.Word, [&] { return StartsWith(prev(), "the ") ? Mid(prev(), 5) : prev(); });
@@ -320,7 +333,7 @@ Flow Run_6_Perfects_Noun_Groups_And_Quantities(Engine& e, Locals& v) {
                 Make_Plural_Form(e);
                 AssignW(e, i - 2, [&] { return prev() + " of " + w(); });
                 StepBack(e, 2);
-                SetCode(e, i, "88");
+                SetCode(e, i, code::Consumed);
                 ClearTag(e, i);
                 return Leave();
             }

@@ -6,6 +6,7 @@
 #include "rules/fi_en/helpers/fien_helpers.h"
 #include "rules/fi_en/participles/participles.h"
 #include "rules/fi_en/word_forms/word_forms.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::stage_4 {
 
@@ -21,8 +22,8 @@ Flow GenitiveJoined(Engine& e, std::string_view joint) {
     const int i = e.TargetIndex;
     AssignW(e, i - 2, [&] { return W(e, i - 2) + std::string(joint) + e.TargetWords.get(i); });
     StepBack(e, 2);
-    SetCode(e, e.TargetIndex, "01");
-    SetTag(e, e.TargetIndex, "g1");
+    SetCode(e, e.TargetIndex, code::Noun);
+    SetTag(e, e.TargetIndex, tag::Genitive);
     return Flow::EndsWord;
 }
 
@@ -31,7 +32,7 @@ Flow Progressive(Engine& e) {
     e.IngFlag = 1;
     Make_Ing_Form(e);
     SetW(e, e.TargetIndex, "is " + e.TargetWords.get(e.TargetIndex));
-    return Emit(e, "03");
+    return Emit(e, code::Verb);
 }
 
 } // namespace
@@ -48,61 +49,64 @@ Flow Run_7_Last_Joins_And_Tenses(Engine& e, Locals& v) {
     const auto base_form = [&] { return S(e, j) == cek; };
 
     // A verbal noun in -miseen after a possessive: "for ...ing X".
-    if (LastCodeIs(e, "01") && EndsWith(S(e, j), "miseen") && EndsWith(w(), "ing") &&
+    if (LastCodeIs(e, code::Noun) && EndsWith(S(e, j), "miseen") && EndsWith(w(), "ing") &&
         e.PreviousPendingWord == e.Possessive) {
         AssignW(e, i - 2, [&] { return "for " + w() + " " + prev(); });
         StepBack(e, 2);
-        SetCode(e, i, "88");
+        SetCode(e, i, code::Consumed);
         return Leave();
     }
     // A numeral before a genitive noun: joined with two blanks.
-    if (LastCodeIs(e, "05") && e.WordClass < 3 && g() > 0 && holds([&] { return Tag(e, i - 2) == "Nu"sv; }))
+    if (LastCodeIs(e, code::Adjective) && e.WordClass < cls::Verb && g() > 0 &&
+        holds([&] { return Tag(e, i - 2) == tag::Numeral; }))
         return GenitiveJoined(e, "  ");
     // A comparative before the previous word: "bigger than X".
-    if (LastCodeIs(e, "05") && EndsWith(cek, "mpi") && e.WordClass == 5 && g() == 0 &&
-        e.PendingWord.empty() && holds([&] { return Tag(e, i - 2) == "  "sv; })) {
+    if (LastCodeIs(e, code::Adjective) && EndsWith(cek, "mpi") && e.WordClass == cls::Adjective && g() == 0 &&
+        e.PendingWord.empty() && holds([&] { return Tag(e, i - 2) == tag::None; })) {
         AssignW(e, i - 2, [&] { return w() + " than " + prev(); });
         StepBack(e, 2);
-        SetCode(e, i, "88");
+        SetCode(e, i, code::Consumed);
         return Leave();
     }
     // A plural noun after an adjective: joined to it.
-    if (LastCodeIs(e, "05") && e.WordClass == 1 && e.PluralFlag > 0 && e.PendingWord.empty() && g() == 0) {
+    if (LastCodeIs(e, code::Adjective) && e.WordClass == cls::Noun && e.PluralFlag > 0 &&
+        e.PendingWord.empty() && g() == 0) {
         Fix_Target_Case_And_Number(e);
         AssignW(e, i - 2, [&] { return prev() + " " + w(); });
         StepBack(e, 2);
-        SetCode(e, i, "01");
+        SetCode(e, i, code::Noun);
         return Leave();
     }
     // "be" + a participle after an auxiliary, with no negation: "been injured".
-    v.NegationPos = FirstCode(e, "78");
-    if (v.NegationPos == 0 && LastCodeIs(e, "95") && e.WordClass == 3 && e.Tense == 2 &&
+    v.NegationPos = FirstCode(e, code::Negation);
+    if (v.NegationPos == 0 && LastCodeIs(e, code::Auxiliary) && e.WordClass == cls::Verb && e.Tense == 2 &&
         StartsWith(w(), "be ")) {
         set("been injured");
         if (holds([&] { return prev() == "is"; })) SetW(e, i - 2, "has");
         if (holds([&] { return prev() == "are"; })) SetW(e, i - 2, "have");
-        SetTag(e, i, "pp");
-        return Emit(e, "03");
+        SetTag(e, i, tag::PastParticiple);
+        return Emit(e, code::Verb);
     }
     // A question with a question word and one noun: "does the", "do the", "did the".
-    if (e.ClassCodes == "8801" && e.WordClass == 3 && e.Tense < 2 && e.PendingWord.empty() &&
-        S(e, e.SourceLast) == "?" &&
+    if (e.ClassCodes == Seq<code::Consumed, code::Noun> && e.WordClass == cls::Verb && e.Tense < 2 &&
+        e.PendingWord.empty() && S(e, e.SourceLast) == "?" &&
         InWordsLower<" what where when why how which ">(e.TargetWords.get(1))) {
         v.JoiningText = e.SubjectPlural == 0 ? "does the " : "do the ";
         if (e.Tense == 1) v.JoiningText = "did the ";
         AssignW(e, i - 2, [&] { return v.JoiningText + prev(); });
-        return Emit(e, "03");
+        return Emit(e, code::Verb);
     }
     // An adverb as the first word: its code alone.
-    if (i == 1 && e.WordClass == 8) {
-        e.ClassCodes = "88";
+    if (i == 1 && e.WordClass == cls::Adverbial) {
+        e.ClassCodes = code::Consumed;
         return Leave();
     }
     // An auxiliary before a comma is consumed.
-    v.Position = FirstCode(e, "95");
-    if (v.Position > 0 && S(e, j + 1) == ", ") SetCode(e, v.Position, "88");
-    if (LastCodeIs(e, "05") && e.WordClass < 3 && holds([&] { return Tag(e, i - 2) == "g1"sv; }))
-        SetCode(e, i - 2, "01");
+    v.Position = FirstCode(e, code::Auxiliary);
+    if (v.Position > 0 && S(e, j + 1) == ", ") SetCode(e, v.Position, code::Consumed);
+    if (LastCodeIs(e, code::Adjective) && e.WordClass < cls::Verb &&
+        holds([&] { return Tag(e, i - 2) == tag::Genitive; }))
+        SetCode(e, i - 2, code::Noun);
     // "5 ja 6": one number phrase; a sentence that ends before the second number keeps "ja".
     if (Val(w()) > 0 && S(e, j + 2) == "ja" && e.PendingWord.empty() && g() == 0 && !S(e, j + 4).empty() &&
         EndsInDigit(S(e, j + 4))) {
@@ -110,32 +114,35 @@ Flow Run_7_Last_Joins_And_Tenses(Engine& e, Locals& v) {
         MoveOn(e, 4);
     }
     // Participle phrases: relative clauses and "by" phrases.
-    if (CodesEndIn(e, "0103") && e.PendingWord.empty() && e.WordClass < 3 && g() == 0) {
-        if (holds([&] { return TagPair(e, i - 4) == "prpp"sv; })) {
+    if (CodesEndIn(e, Seq<code::Noun, code::Verb>) && e.PendingWord.empty() && e.WordClass < cls::Verb &&
+        g() == 0) {
+        if (holds([&] { return TagPair(e, i - 4) == Seq<tag::Prepositional, tag::PastParticiple>; })) {
             Restructure_Participle_Phrase(e, v.WordChoiceFlag);
             if (v.WordChoiceFlag > 0) return Leave();
         }
-        if (holds([&] { return (TagPair(e, i - 4) == "g1pp"sv) & EndsWith(prev(), " by"); })) {
+        if (holds([&] {
+                return (TagPair(e, i - 4) == Seq<tag::Genitive, tag::PastParticiple>)&EndsWith(prev(), " by");
+            })) {
             Restructure_Participle_Phrase(e, v.WordChoiceFlag);
             if (v.WordChoiceFlag > 0) return Leave();
         }
     }
     // The second part of a hyphenated coordination of genitives.
-    if (LastCodeIs(e, "01") && j > 4 && e.WordClass < 3 && g() > 0 &&
+    if (LastCodeIs(e, code::Noun) && j > 4 && e.WordClass < cls::Verb && g() > 0 &&
         holds([&] { return InWords<" ja tai ">(S(e, j - 2)) & (S(e, j - 3) == "- "); })) {
         Fix_Target_Case_And_Number(e);
         AssignW(e, i - 2, [&] { return prev() + " " + w(); });
         StepBack(e, 2);
-        SetTag(e, i, "g1");
+        SetTag(e, i, tag::Genitive);
         SetG(e, i, 1);
         return Leave();
     }
     // A verb after "must not" is complete.
-    if (e.PendingWord.empty() && i > 2 && e.WordClass == 3 && e.Tense == 0 &&
+    if (e.PendingWord.empty() && i > 2 && e.WordClass == cls::Verb && e.Tense == 0 &&
         holds([&] { return prev() == "must not"; }))
-        return Emit(e, "03");
+        return Emit(e, code::Verb);
     // "pit\xE4\xE4", "saatetaan" before a verb in its base form: "should".
-    if (base_form() && PositionOf(w(), ' ') == 0 && i > 2 && e.WordClass == 3) {
+    if (base_form() && PositionOf(w(), ' ') == 0 && i > 2 && e.WordClass == cls::Verb) {
         if (holds([&] { return S(e, j - 2) == "pit\xE4\xE4"; })) SetW(e, i - 2, "should");
         if (holds([&] { return S(e, j - 2) == "saatetaan"; })) SetW(e, i - 2, "should");
     }
@@ -150,87 +157,91 @@ Flow Run_7_Last_Joins_And_Tenses(Engine& e, Locals& v) {
         }
     }
     // "sit\xE4" + a verb in its base form: the verb before "it".
-    if (base_form() && i > 2 && e.WordClass == 3 &&
+    if (base_form() && i > 2 && e.WordClass == cls::Verb &&
         holds([&] { return (prev() == "it") & (S(e, j - 2) == "sit\xE4"); })) {
         SetW(e, i - 2, w() + " it");
         StepBack(e, 2);
-        SetCode(e, i, "88");
+        SetCode(e, i, code::Consumed);
         return Leave();
     }
     // Code repairs of earlier words.
-    if (CodesEndIn(e, "8801") && e.WordClass < 3 && !e.PendingWord.empty() && BeginsUpper(S(e, j)) &&
+    if (CodesEndIn(e, Seq<code::Consumed, code::Noun>) && e.WordClass < cls::Verb && !e.PendingWord.empty() &&
+        BeginsUpper(S(e, j)) &&
         holds([&] { return StartsWith(W(e, i - 4), "is ") & BeginsUpper(prev()) & (G(e, i - 2) > 0); }))
-        SetCode(e, i - 2, "88");
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && g() > 0 && BeginsLower(S(e, j)) &&
-        holds([&] { return Tag(e, i - 2) == "  "sv; }))
-        SetCode(e, i - 2, "88");
-    if (LastCodeIs(e, "01") && w() == "returns" && e.SubjectPlural == 0 && S(e, j) == "palaa")
+        SetCode(e, i - 2, code::Consumed);
+    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && g() > 0 && BeginsLower(S(e, j)) &&
+        holds([&] { return Tag(e, i - 2) == tag::None; }))
+        SetCode(e, i - 2, code::Consumed);
+    if (LastCodeIs(e, code::Noun) && w() == "returns" && e.SubjectPlural == 0 && S(e, j) == "palaa")
         set("is burning");
     // A noun after a word that ends in a digit: one genitive.
-    if (LastCodeIs(e, "05") && e.WordClass < 3 && g() > 0 && holds([&] { return EndsInDigit(prev()); }))
+    if (LastCodeIs(e, code::Adjective) && e.WordClass < cls::Verb && g() > 0 &&
+        holds([&] { return EndsInDigit(prev()); }))
         return GenitiveJoined(e, " ");
-    if (LastCodeIs(e, "01") && e.WordClass == 5) SetCode(e, i - 2, "88");
+    if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Adjective) SetCode(e, i - 2, code::Consumed);
     // "N degree": "N degrees".
-    if (LastCodeIs(e, "05") && w() == "degree" && e.PendingWord.empty()) {
+    if (LastCodeIs(e, code::Adjective) && w() == "degree" && e.PendingWord.empty()) {
         AssignW(e, i - 2, [&] { return prev() + " degrees"; });
         StepBack(e, 2);
-        SetCode(e, i, "01");
+        SetCode(e, i, code::Noun);
         SetG(e, i, e.GenitiveMarks.get(i + 2));
         return Leave();
     }
     // A held verb with a plural noun: "does" becomes "do".
-    if (!e.HeldVerb.empty() && i > 2 && e.WordClass < 3 && e.PluralFlag > 0 &&
+    if (!e.HeldVerb.empty() && i > 2 && e.WordClass < cls::Verb && e.PluralFlag > 0 &&
         holds([&] { return LowerCaseIs(prev(), "does"); }))
         SetW(e, i - 2, "do");
     // A noun after a genitive with a held verb: "noun of X verb".
-    if (LastCodeIs(e, "01") && !e.HeldVerb.empty() && e.PendingWord.empty() && e.WordClass < 3 && g() == 0 &&
-        holds([&] { return Tag(e, i - 2) == "g1"sv; })) {
+    if (LastCodeIs(e, code::Noun) && !e.HeldVerb.empty() && e.PendingWord.empty() &&
+        e.WordClass < cls::Verb && g() == 0 && holds([&] { return Tag(e, i - 2) == tag::Genitive; })) {
         Fix_Target_Case_And_Number(e);
         AssignW(e, i - 2, [&] { return w() + " of " + prev() + " " + e.HeldVerb; });
         e.HeldVerb.clear();
         e.HeldPhrase.clear();
         StepBack(e, 2);
-        SetCode(e, i, "88");
+        SetCode(e, i, code::Consumed);
         return Leave();
     }
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && !e.PendingWord.empty() &&
-        holds([&] { return (Tag(e, i - 2) != "g1"sv) & (Tag(e, i - 2) != "pr"sv); }))
-        SetCode(e, i - 2, "88");
+    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && !e.PendingWord.empty() &&
+        holds([&] { return (Tag(e, i - 2) != tag::Genitive) & (Tag(e, i - 2) != tag::Prepositional); }))
+        SetCode(e, i - 2, code::Consumed);
     // "lupaa" after a singular noun: "is promising".
-    if (LastCodeIs(e, "01") && w() == "permit" && e.SubjectPlural == 0 && S(e, j) == "lupaa") {
+    if (LastCodeIs(e, code::Noun) && w() == "permit" && e.SubjectPlural == 0 && S(e, j) == "lupaa") {
         set("is promising");
-        return Emit(e, "03");
+        return Emit(e, code::Verb);
     }
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && holds([&] { return InStr(prev(), " of the ") > 0; }))
-        SetCode(e, i - 2, "88");
+    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb &&
+        holds([&] { return InStr(prev(), " of the ") > 0; }))
+        SetCode(e, i - 2, code::Consumed);
     // A verb in its base form after a word in its base form: the progressive.
-    if (LastCodeIs(e, "01") && e.WordClass == 3 && base_form() && S(e, j + 1) == " " &&
-        e.HeldPhrase.empty() && !HasCode(e, "78") && holds([&] { return S(e, j - 2) == e.PreviousEntryKey; }))
+    if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Verb && base_form() && S(e, j + 1) == " " &&
+        e.HeldPhrase.empty() && !HasCode(e, code::Negation) &&
+        holds([&] { return S(e, j - 2) == e.PreviousEntryKey; }))
         return Progressive(e);
     // An adjective with a held preposition after a genitive: the genitive consumed, a comma before.
-    if (LastCodeIs(e, "01") && e.WordClass == 5 && !e.PendingWord.empty() &&
-        holds([&] { return Tag(e, i - 2) == "g1"sv; })) {
-        SetCode(e, i - 2, "88");
+    if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Adjective && !e.PendingWord.empty() &&
+        holds([&] { return Tag(e, i - 2) == tag::Genitive; })) {
+        SetCode(e, i - 2, code::Consumed);
         SetW(e, i - 1, ", ");
     }
     // A verb in its base form before a mark: the third person.
-    if (LastCodeIs(e, "01") && e.WordClass == 3 && base_form() && S(e, j + 1) != " " &&
-        e.HeldPhrase.empty() && !HasCode(e, "78")) {
+    if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Verb && base_form() && S(e, j + 1) != " " &&
+        e.HeldPhrase.empty() && !HasCode(e, code::Negation)) {
         if (e.SubjectPlural == 0) {
             e.PluralFlag = 1;
             Make_Plural_Form(e);
         }
-        return Emit(e, "03");
+        return Emit(e, code::Verb);
     }
     // Two translatives: "to be X Y".
-    if (e.PendingWord == "for" && EndsWith(S(e, j), "ksi") && i > 2 && e.WordClass < 3 &&
+    if (e.PendingWord == "for" && EndsWith(S(e, j), "ksi") && i > 2 && e.WordClass < cls::Verb &&
         holds([&] { return EndsWith(S(e, j - 2), "ksi") & StartsWith(prev(), "to be "); })) {
         Fix_Target_Case_And_Number(e);
         JoinIntoPrevious(e, " ");
         return Leave();
     }
     // Two "to be" phrases: one.
-    if (StartsWith(w(), "to be ") && i > 2 && e.WordClass == 9 &&
+    if (StartsWith(w(), "to be ") && i > 2 && e.WordClass == cls::Other &&
         holds([&] { return StartsWith(prev(), "to be "); })) {
         set(ReplaceWords(w(), "to be the ", ""));
         set(ReplaceWords(w(), "to be ", ""));
@@ -238,39 +249,43 @@ Flow Run_7_Last_Joins_And_Tenses(Engine& e, Locals& v) {
         return Leave();
     }
     // "which" + a verb in its base form: "which is ...ing".
-    if (base_form() && i > 2 && e.WordClass == 3 && holds([&] { return LowerCaseIs(prev(), "which"); }))
+    if (base_form() && i > 2 && e.WordClass == cls::Verb &&
+        holds([&] { return LowerCaseIs(prev(), "which"); }))
         return Progressive(e);
-    if (LastCodeIs(e, "01") && w() == "calculated" && holds([&] { return Tag(e, i - 2) == "  "sv; }))
+    if (LastCodeIs(e, code::Noun) && w() == "calculated" && holds([&] { return Tag(e, i - 2) == tag::None; }))
         set("fell");
     // A number after a genitive and "and"/"or": the three joined.
-    if (CodesEndIn(e, "0588") && e.WordClass == 5 && EndsWith(csw, "n") &&
-        holds([&] { return InWords<" and or ">(prev()) & (Tag(e, i - 4) == "g1"sv); })) {
+    if (CodesEndIn(e, Seq<code::Adjective, code::Consumed>) && e.WordClass == cls::Adjective &&
+        EndsWith(csw, "n") &&
+        holds([&] { return InWords<" and or ">(prev()) & (Tag(e, i - 4) == tag::Genitive); })) {
         AssignW(e, i - 4, [&] { return W(e, i - 4) + " " + prev() + " " + w(); });
         DropCodes(e);
         StepBack(e, 4);
         return Leave();
     }
     // An adjective in -man/-m\xE4n after a genitive: one genitive.
-    if (LastCodeIs(e, "05") && e.WordClass == 5 && e.PendingWord.empty() &&
-        InWords<" man m\xE4n ">(LastChars(S(e, j), 3)) && holds([&] { return Tag(e, i - 4) == "g1"sv; })) {
+    if (LastCodeIs(e, code::Adjective) && e.WordClass == cls::Adjective && e.PendingWord.empty() &&
+        InWords<" man m\xE4n ">(LastChars(S(e, j), 3)) &&
+        holds([&] { return Tag(e, i - 4) == tag::Genitive; })) {
         GenitiveJoined(e, " ");
         SetG(e, i, 1);
         return Leave();
     }
     // A held verb placed after the noun before a word that is no noun.
-    if (LastCodeIs(e, "01") && e.WordClass > 2 && !e.HeldVerb.empty()) {
+    if (LastCodeIs(e, code::Noun) && e.WordClass > cls::ProperNoun && !e.HeldVerb.empty()) {
         AssignW(e, i - 2, [&] { return prev() + " " + e.HeldVerb; });
         e.HeldVerb.clear();
         e.HeldPhrase.clear();
-        SetCode(e, i - 2, "88");
+        SetCode(e, i - 2, code::Consumed);
     }
     // "anything" before a noun: "any".
-    if (e.PendingWord.empty() && i > 2 && e.WordClass < 3) {
+    if (e.PendingWord.empty() && i > 2 && e.WordClass < cls::Verb) {
         if (holds([&] { return prev() == "anything"; })) SetW(e, i - 2, "any");
         if (holds([&] { return prev() == "the anything"; })) SetW(e, i - 2, "any");
     }
     // A phrase of several Finnish words is an adverbial.
-    if (e.WordClass == 81 && PositionOf(csw, ' ') > 0 && w() != "night between") e.WordClass = 8;
+    if (e.WordClass == cls::Phrase && PositionOf(csw, ' ') > 0 && w() != "night between")
+        e.WordClass = cls::Adverbial;
     // "At ... up to": "until ...".
     if (w() == "up to" && i > 2 && holds([&] { return StartsWith(prev(), "At "); })) {
         AssignW(e, i - 2, [&] { return ReplaceWords(prev(), "At ", "until "); });
@@ -283,16 +298,16 @@ Flow Run_7_Last_Joins_And_Tenses(Engine& e, Locals& v) {
         MoveOn(e, 2);
     }
     // The perfect after a word ending in "be" or "have".
-    if (i > 2 && e.WordClass == 3 && e.Tense == 0 && e.IngFlag == 0) {
+    if (i > 2 && e.WordClass == cls::Verb && e.Tense == 0 && e.IngFlag == 0) {
         if (holds([&] { return EndsWith(prev(), " be"); })) e.Tense = 2;
         if (holds([&] { return EndsWith(prev(), " have"); })) e.Tense = 2;
         if (e.Tense == 2) {
             Make_Past_Form(e);
-            SetTag(e, i, "pp");
-            return Emit(e, "03");
+            SetTag(e, i, tag::PastParticiple);
+            return Emit(e, code::Verb);
         }
     }
-    if (base_form() && i > 2 && e.WordClass == 3 && holds([&] { return EndsWith(prev(), " be"); }))
+    if (base_form() && i > 2 && e.WordClass == cls::Verb && holds([&] { return EndsWith(prev(), " be"); }))
         e.Tense = 2;
     return Flow::GoOn;
 }

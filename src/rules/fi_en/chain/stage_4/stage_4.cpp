@@ -48,11 +48,7 @@ void Apply_FiEn_Rules_4(Engine& e) {
     if (stage_flow::Probed(e, 4)) return;
     clear_fault();
     Locals v;
-    for (const stage_4::Run run : kRuns) {
-        const Flow flow = run(e, v);
-        clear_fault();
-        if (flow == Flow::EndsWord) return;
-    }
+    if (!stage_flow::RunBlocks<kRuns>(e, v, 4)) return;
     Apply_FiEn_Rules_5(e);
 }
 

@@ -6,6 +6,7 @@
 #include "rules/fi_en/chain/stage_4/names.h"
 #include "rules/fi_en/chain/stage_4/stage_4.h"
 #include "rules/fi_en/helpers/fien_helpers.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix {
 
@@ -52,110 +53,111 @@ End WordChoiceRules(Engine& e, int& flag) {
     const std::string& cek = e.CurrentEntryKey;
 
     // "piti" and "hold(s)" before a verb: "should".
-    if (LastCodeIs(e, "03") && e.WordClass == 3 && e.Tense == 0) {
+    if (LastCodeIs(e, code::Verb) && e.WordClass == cls::Verb && e.Tense == 0) {
         if (holds([&] { return S(e, j - 2) == "piti"; })) SetW(e, i - 2, "should");
         for (const std::string_view held : {"to hold"sv, "hold"sv, "holds"sv})
             if (holds([&] { return prev() == held; })) SetW(e, i - 2, "should");
-        if (holds([&] { return prev() == "should"; })) return Completes(e, flag, "03");
+        if (holds([&] { return prev() == "should"; })) return Completes(e, flag, code::Verb);
     }
     // Participles whose dictionary entry gives the noun: the verb's perfect.
     if (cek == "n\xE4hty") {
         set("see");
-        e.WordClass = 3;
+        e.WordClass = cls::Verb;
         e.Tense = 2;
         e.PendingWord = "has been";
     }
     if (cek == "koettu") {
         set("experience");
-        e.WordClass = 3;
+        e.WordClass = cls::Verb;
         e.Tense = 2;
     }
     // Names that are also Finnish words.
     if (w() == "lark" && StartsWith(S(e, j), "K")) {
         set(std::string(stage_4::names::kLarkSurname));
-        e.WordClass = 2;
+        e.WordClass = cls::ProperNoun;
         e.Tense = 0;
     }
     if (w() == "last" && csw == stage_4::names::kLastedGivenName) {
         set(csw);
-        e.WordClass = 2;
+        e.WordClass = cls::ProperNoun;
         e.Tense = 0;
     }
     // "kestävät": the verb, not the adjective.
     if (w() == "last" && S(e, j) == "kest\xE4v\xE4t") {
-        e.WordClass = 3;
+        e.WordClass = cls::Verb;
         e.Tense = 0;
     }
     if (w() == "pieces" && csw == "palasivat") {
         set("return");
-        e.WordClass = 3;
+        e.WordClass = cls::Verb;
         e.Tense = 1;
     }
-    if (w() == "in connection with") e.WordClass = 81;
+    if (w() == "in connection with") e.WordClass = cls::Phrase;
     if (w() == "be" && csw == "olivat") {
-        e.WordClass = 95;
+        e.WordClass = cls::Auxiliary;
         set("were");
     }
     // "alle" without a genitive before it: "under" as a quantity word.
     if (w() == "under" && csw == "alle" && holds([&] { return G(e, i - 2) == 0; }))
-        return Completes(e, flag, "05");
+        return Completes(e, flag, code::Adjective);
     // "varalle", "varalta": "in case of".
     if (w() == "reserve" && (csw == "varalle" || csw == "varalta")) {
         set("in case of");
         e.PendingWord.clear();
-        e.WordClass = 81;
+        e.WordClass = cls::Phrase;
     }
-    if (w() == "bring" && csw == "tuovat") e.WordClass = 3;
+    if (w() == "bring" && csw == "tuovat") e.WordClass = cls::Verb;
     if (w() == "which" && csw == stage_4::names::kWhereToGivenName) {
-        e.WordClass = 2;
+        e.WordClass = cls::ProperNoun;
         set(csw);
     }
     // "goes": the progressive.
     if (w() == "goes") {
         set("is going");
-        e.WordClass = 3;
+        e.WordClass = cls::Verb;
         e.PluralFlag = 1;
-        return Completes(e, flag, "03");
+        return Completes(e, flag, code::Verb);
     }
     // A "for" left dangling before a mark.
     if (EndsWith(w(), " for") && S(e, j + 1) != " ") set(ReplaceWords(w(), " for", ""));
     // "is" after a plural subject: "are".
-    if (LastCodeIs(e, "01") && StartsWith(w(), "is ") && e.SubjectPlural > 0) {
+    if (LastCodeIs(e, code::Noun) && StartsWith(w(), "is ") && e.SubjectPlural > 0) {
         set(ReplaceWords(w(), "is ", "are "));
-        return Completes(e, flag, "88");
+        return Completes(e, flag, code::Consumed);
     }
     // A present participle in -va/-v\xE4 standing alone.
-    if (LastCodeIs(e, "01") && e.WordClass == 5 && e.PendingWord.empty() && g() == 0 &&
+    if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Adjective && e.PendingWord.empty() && g() == 0 &&
         e.PreviousPendingWord.empty() && holds([&] { return G(e, i - 2) == 0; }) &&
         (LastChars(cek, 2) == "va"sv || LastChars(cek, 2) == "v\xE4"sv) && EndsWith(w(), "ing")) {
-        SetTag(e, i, "va");
-        return Completes(e, flag, "05");
+        SetTag(e, i, tag::MovedPreposition);
+        return Completes(e, flag, code::Adjective);
     }
     // A qualifier word before a genitive is the genitive's first part.
-    if (i > 2 && e.WordClass < 3 && !LastCodeIs(e, "88") && g() > 0 && e.PreviousWordClass != 3 &&
+    if (i > 2 && e.WordClass < cls::Verb && !LastCodeIs(e, code::Consumed) && g() > 0 &&
+        e.PreviousWordClass != cls::Verb &&
         holds([&] { return InWordsLower<kQualifierWords>(S(e, j - 2)); })) {
-        SetTag(e, i - 2, "g1");
-        SetCode(e, i - 2, "01");
+        SetTag(e, i - 2, tag::Genitive);
+        SetCode(e, i - 2, code::Noun);
         SetG(e, i - 2, 1);
     }
     // "increase" after a capitalised word: "add".
-    if (LastCodeIs(e, "01") && w() == "increase" && holds([&] { return BeginsUpper(S(e, j - 2)); }))
+    if (LastCodeIs(e, code::Noun) && w() == "increase" && holds([&] { return BeginsUpper(S(e, j - 2)); }))
         set("add");
     // "aika" before an adjective: "quite".
-    if (LastCodeIs(e, "01") && e.WordClass == 5 && e.PendingWord.empty() && g() == 0 &&
+    if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Adjective && e.PendingWord.empty() && g() == 0 &&
         holds([&] { return (prev() == "time") & (S(e, j - 2) == "aika"); })) {
         SetW(e, i - 2, "quite");
-        SetCode(e, i - 2, "05");
+        SetCode(e, i - 2, code::Adjective);
     }
     // A noun after a number asks for its plural.
-    if (e.WordClass < 3 && g() == 0 && e.PendingWord.empty() && InWords<" ja tai ">(S(e, j + 2)) && j > 2 &&
-        holds([&] { return Val(S(e, j - 2)) > 0; }))
+    if (e.WordClass < cls::Verb && g() == 0 && e.PendingWord.empty() && InWords<" ja tai ">(S(e, j + 2)) &&
+        j > 2 && holds([&] { return Val(S(e, j - 2)) > 0; }))
         e.PluralFlag = 1;
-    if (LastCodeIs(e, "05") && e.WordClass < 3 && g() == 0 && e.PendingWord.empty() && e.PluralFlag == 0 && j > 2 &&
-        holds([&] { return Val(S(e, j - 2)) > 0; }))
+    if (LastCodeIs(e, code::Adjective) && e.WordClass < cls::Verb && g() == 0 && e.PendingWord.empty() &&
+        e.PluralFlag == 0 && j > 2 && holds([&] { return Val(S(e, j - 2)) > 0; }))
         e.PluralFlag = 1;
     // A hyphenated first part before "ja": "X Y and", the "ja" consumed.
-    if (LastCodeIs(e, "05") && e.WordClass < 3 && g() == 0 && e.PendingWord.empty() &&
+    if (LastCodeIs(e, code::Adjective) && e.WordClass < cls::Verb && g() == 0 && e.PendingWord.empty() &&
         S(e, j + 1) == "- " && S(e, j + 2) == "ja") {
         Fix_Target_Case_And_Number(e);
         AssignW(e, i - 2, [&] { return prev() + " " + w() + " and"; });
@@ -164,105 +166,107 @@ End WordChoiceRules(Engine& e, int& flag) {
         return CompletesWithoutCode(flag);
     }
     // A genitive after " -": joined to the word before.
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && g() > 0 && holds([&] { return S(e, j - 1) == " -"; })) {
+    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && g() > 0 &&
+        holds([&] { return S(e, j - 1) == " -"; })) {
         Fix_Target_Case_And_Number(e);
         stage_flow::JoinIntoPrevious(e, " ");
-        SetTag(e, i, "g1");
+        SetTag(e, i, tag::Genitive);
         SetG(e, i, 1);
         return CompletesWithoutCode(flag);
     }
     // A base form + "a"/"\xE4" before a verb in its base form: the previous word is consumed.
-    if (LastCodeIs(e, "01") && e.WordClass == 3 && csw == cek) {
-        if (holds([&] { return S(e, j - 2) == e.PreviousEntryKey + "a"; })) SetCode(e, i - 2, "88");
-        if (holds([&] { return S(e, j - 2) == e.PreviousEntryKey + "\xE4"; })) SetCode(e, i - 2, "88");
+    if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Verb && csw == cek) {
+        if (holds([&] { return S(e, j - 2) == e.PreviousEntryKey + "a"; })) SetCode(e, i - 2, code::Consumed);
+        if (holds([&] { return S(e, j - 2) == e.PreviousEntryKey + "\xE4"; }))
+            SetCode(e, i - 2, code::Consumed);
     }
     // A held possessive goes before the noun; "X being" + noun: "noun which is X".
-    if (CodesEndIn(e, "0188") && e.WordClass < 3 && g() == 0) {
+    if (CodesEndIn(e, Seq<code::Noun, code::Consumed>) && e.WordClass < cls::Verb && g() == 0) {
         if (InWords<kPossessives>(e.PendingWord)) {
             set(e.PendingWord + " " + w());
             e.PendingWord.clear();
         }
         if (e.PendingWord.empty() &&
-            holds([&] { return (Tag(e, i - 4) == "pr"sv) & (prev() == "being"); })) {
+            holds([&] { return (Tag(e, i - 4) == tag::Prepositional) & (prev() == "being"); })) {
             const std::string relative = e.PluralFlag > 0 ? "which are" : "which is";
             Fix_Target_Case_And_Number(e);
             AssignW(e, i - 4, [&] { return w() + " " + relative + " " + W(e, i - 4); });
             DropCodes(e, 2);
-            EmitCode(e, "88");
+            EmitCode(e, code::Consumed);
             StepBack(e, 4);
             ClearTag(e, i);
             return CompletesWithoutCode(flag);
         }
     }
     // A capitalised noun after a genitive noun: the genitive is consumed.
-    if (LastCodeIs(e, "01") && BeginsUpper(S(e, j)) && e.PendingWord.empty() && g() == 0 &&
-        holds([&] { return Tag(e, i - 2) == "g1"sv; }))
-        SetCode(e, i - 2, "88");
+    if (LastCodeIs(e, code::Noun) && BeginsUpper(S(e, j)) && e.PendingWord.empty() && g() == 0 &&
+        holds([&] { return Tag(e, i - 2) == tag::Genitive; }))
+        SetCode(e, i - 2, code::Consumed);
     // "his" with a plural owner.
     if (StartsWith(w(), "his ") && e.Possessive == "their") {
         set(ReplaceWords(w(), "his ", "their "));
-        return Completes(e, flag, "88");
+        return Completes(e, flag, code::Consumed);
     }
     // A possessive doubled inside the target: the separate possessive goes.
-    if (LastCodeIs(e, "98")) {
+    if (LastCodeIs(e, code::Possessive)) {
         for (const std::string_view own : {" his "sv, " their "sv, " its "sv})
             if (InStr(w(), own) > 0) SetW(e, i - 2, "");
     }
     if (w() == "people") e.Possessive = "their";
     // "night between" after a genitive: a preposition phrase the later rules place.
-    if (LastCodeIs(e, "01") && w() == "night between" && holds([&] { return G(e, i - 2) > 0; })) {
-        e.WordClass = 81;
+    if (LastCodeIs(e, code::Noun) && w() == "night between" && holds([&] { return G(e, i - 2) > 0; })) {
+        e.WordClass = cls::Phrase;
         return End::LeaveBlock;
     }
-    if (LastCodeIs(e, "01") && w() == "opposing" && holds([&] { return G(e, i - 2) > 0; }))
-        e.WordClass = 81;
+    if (LastCodeIs(e, code::Noun) && w() == "opposing" && holds([&] { return G(e, i - 2) > 0; }))
+        e.WordClass = cls::Phrase;
     // A "by" phrase after a "with" phrase: "by" in both.
-    if (i > 2 && e.WordClass == 9 && StartsWith(w(), "by ") &&
+    if (i > 2 && e.WordClass == cls::Other && StartsWith(w(), "by ") &&
         holds([&] { return StartsWith(prev(), "with "); }))
         AssignW(e, i - 2, [&] { return ReplaceWords(prev(), "with ", "by "); });
     // "must not" before a word that is no verb: "does not get".
-    if (i > 2 && e.WordClass != 3 && holds([&] { return prev() == "must not"; })) {
+    if (i > 2 && e.WordClass != cls::Verb && holds([&] { return prev() == "must not"; })) {
         SetW(e, i - 2, " does not get");
-        SetCode(e, i - 2, "88");
+        SetCode(e, i - 2, code::Consumed);
     }
     if (w() == "bead" && S(e, j + 1) == "- ") set("February");
     if (w() == "his" && e.Possessive == "her") set("her");
     if (w() == "when basing") {
         set("with regard");
-        e.WordClass = 81;
+        e.WordClass = cls::Phrase;
     }
-    if (e.WordClass == 4 && w() == "carried out") {
+    if (e.WordClass == cls::Unnamed && w() == "carried out") {
         SetG(e, i, 1);
-        e.WordClass = 5;
+        e.WordClass = cls::Adjective;
     }
-    if (w() == "on behalf of") e.WordClass = 81;
+    if (w() == "on behalf of") e.WordClass = cls::Phrase;
     // A preposition phrase as the first word of the sentence.
-    if (i == 1 && e.WordClass == 81) {
-        e.ClassCodes = "85";
+    if (i == 1 && e.WordClass == cls::Phrase) {
+        e.ClassCodes = code::OpeningPhrase;
         return CompletesWithoutCode(flag);
     }
-    if (w() == "were") e.WordClass = 95;
+    if (w() == "were") e.WordClass = cls::Auxiliary;
     // "Johdin": "I led", not the conductor.
     if (w() == "conductor" && csw == "Johdin") {
-        e.WordClass = 3;
+        e.WordClass = cls::Verb;
         set("I led");
-        e.WordClass = 8;
+        e.WordClass = cls::Adverbial;
     }
-    if (e.WordClass < 3 && EndsWith(w(), " more")) set(ReplaceWords(w(), " more", " addition"));
+    if (e.WordClass < cls::Verb && EndsWith(w(), " more")) set(ReplaceWords(w(), " more", " addition"));
     // "jää" after a noun: the verb "leave".
-    if (w() == "ice" && csw == "j\xE4\xE4" && e.PreviousWordClass < 3) {
-        e.WordClass = 3;
+    if (w() == "ice" && csw == "j\xE4\xE4" && e.PreviousWordClass < cls::Verb) {
+        e.WordClass = cls::Verb;
         set("leave");
         e.PluralFlag = 1;
     }
     // "t\xE4ytt\xE4\xE4 N vuotta": "become", not "fill".
     if (w() == "fill" && S(e, j + 4) == "vuotta" && Val(S(e, j + 2)) > 0) set("become");
     if (w() == "stony" && StartsWith(S(e, j), "K")) {
-        e.WordClass = 1;
+        e.WordClass = cls::Noun;
         set(std::string(stage_4::names::kStonySurname));
     }
-    if (e.WordClass == 4) {
-        e.WordClass = 1;
+    if (e.WordClass == cls::Unnamed) {
+        e.WordClass = cls::Noun;
         SetG(e, i, 1);
     }
     // The first word of a sentence starts in lower case; the repairs give it its capital.
@@ -271,19 +275,19 @@ End WordChoiceRules(Engine& e, int& flag) {
         if (!first.empty()) first[0] = LCaseChar(first[0]);
         set(std::move(first));
     }
-    if (StartsWith(w(), "to be ") && e.WordClass == 5) e.WordClass = 9;
+    if (StartsWith(w(), "to be ") && e.WordClass == cls::Adjective) e.WordClass = cls::Other;
     if (w() == "hurt" && FirstChars(S(e, j + 4), 4) == "ilma"sv) set("infringe");
     // "uskoa" after a genitive: the noun "belief".
-    if (LastCodeIs(e, "01") && e.WordClass == 3 && S(e, j) == "uskoa" &&
+    if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Verb && S(e, j) == "uskoa" &&
         holds([&] { return G(e, i - 2) > 0; })) {
         set("belief");
-        e.WordClass = 2;
+        e.WordClass = cls::ProperNoun;
     }
     // "did" with a held "be": "was".
     if (w() == "did" && StartsWith(e.HeldVerb, "be ")) {
         set("was");
         e.HeldVerb = ReplaceWords(e.HeldVerb, "be ", "");
-        return Completes(e, flag, "88");
+        return Completes(e, flag, code::Consumed);
     }
     // A held verb placed after the previous word.
     if (i > 2 && !e.HeldVerb.empty() && !e.PendingWord.empty()) {
@@ -292,41 +296,42 @@ End WordChoiceRules(Engine& e, int& flag) {
         e.HeldPhrase.clear();
     }
     // Verbs whose Finnish form asks for the plural.
-    if (e.WordClass == 3 && (LastChars(cek, 2) == "aa"sv || LastChars(cek, 2) == "\xE4\xE4"sv))
+    if (e.WordClass == cls::Verb && (LastChars(cek, 2) == "aa"sv || LastChars(cek, 2) == "\xE4\xE4"sv))
         e.PluralFlag = 1;
-    if (e.WordClass < 3 && S(e, j + 2) == "sek\xE4") SetS(e, j + 2, "ja");
-    if (e.WordClass == 3 && InWords<kDoubledVowels>(LastChars(csw, 2)) && cek != csw) e.PluralFlag = 1;
+    if (e.WordClass < cls::Verb && S(e, j + 2) == "sek\xE4") SetS(e, j + 2, "ja");
+    if (e.WordClass == cls::Verb && InWords<kDoubledVowels>(LastChars(csw, 2)) && cek != csw)
+        e.PluralFlag = 1;
     if (e.Possessive == "her" && InStr(w(), " his ") > 0) set(Replace(w(), " his ", " her "));
     if (w() == "shop" && S(e, j + 1) == "- ") set("business");
     // Multi-word prepositions.
-    if (w() == "up to" && S(e, j) == "asti") e.WordClass = 81;
+    if (w() == "up to" && S(e, j) == "asti") e.WordClass = cls::Phrase;
     for (const std::string_view phrase : kPrepositionPhrases)
-        if (w() == phrase) e.WordClass = 81;
+        if (w() == phrase) e.WordClass = cls::Phrase;
     if (w() == "killed") {
         set("kill");
-        e.WordClass = 3;
+        e.WordClass = cls::Verb;
         e.Tense = 1;
     }
     if (w() == "to the beginning") {
         set("to the beginning of");
-        e.WordClass = 81;
+        e.WordClass = cls::Phrase;
     }
     if (w() == "threatens") {
         set("threaten");
-        e.WordClass = 3;
+        e.WordClass = cls::Verb;
         e.PluralFlag = 1;
     }
-    if (w() == "up" && S(e, j) == "ylle" && e.PreviousWordClass < 3) {
+    if (w() == "up" && S(e, j) == "ylle" && e.PreviousWordClass < cls::Verb) {
         set("above");
-        e.WordClass = 81;
+        e.WordClass = cls::Phrase;
     }
-    if (w() == "along" && S(e, j) == "pitkin" && e.PreviousWordClass < 3) e.WordClass = 81;
+    if (w() == "along" && S(e, j) == "pitkin" && e.PreviousWordClass < cls::Verb) e.WordClass = cls::Phrase;
     if (w() == "flame" && S(e, j) == stage_4::names::kFlameSurname) set(S(e, j));
     // "alkaen": "starting", joined before a clock time with "at".
     if (w() == "while starting" && S(e, j) == "alkaen") {
         set("starting");
         e.PendingWord.clear();
-        e.WordClass = 81;
+        e.WordClass = cls::Phrase;
         if (holds([&] { return LowerCaseIs(FirstChars(prev(), 3), "at "); })) {
             AssignW(e, i - 2, [&] { return "starting " + prev(); });
             StepBack(e, 2);

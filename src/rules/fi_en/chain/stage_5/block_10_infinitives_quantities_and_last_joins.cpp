@@ -7,6 +7,7 @@
 #include "rules/fi_en/helpers/fien_helpers.h"
 #include "rules/fi_en/participles/participles.h"
 #include "rules/fi_en/word_forms/word_forms.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::stage_5 {
 
@@ -29,7 +30,7 @@ Flow NumberWithNoun(Engine& e) {
     Make_Plural_Form(e);
     Join(e);
     ClearTag(e, e.TargetIndex);
-    SetCode(e, e.TargetIndex, "01");
+    SetCode(e, e.TargetIndex, code::Noun);
     return Leave();
 }
 
@@ -45,35 +46,37 @@ Flow Infinitives_Quantities_And_Last_Joins(Engine& e, Locals& v) {
     const std::string& key = e.CurrentEntryKey;
 
     // A singular present verb after a plural subject and an untagged word: "to".
-    if (e.WordClass == 3 && e.SubjectPlural > 0 && e.PluralFlag == 0 && e.Tense == 0 &&
-        e.PendingWord.empty() && holds([&] { return Tag(e, i - 2) == "  "sv; }))
+    if (e.WordClass == cls::Verb && e.SubjectPlural > 0 && e.PluralFlag == 0 && e.Tense == 0 &&
+        e.PendingWord.empty() && holds([&] { return Tag(e, i - 2) == tag::None; }))
         return Infinitive(e);
     // A -minen noun in the elative after a genitive is a phrase of class 81.
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && LastChars(w(), 3) == "ing"sv &&
-        LastChars(key, 5) == "minen"sv &&
-        holds([&] { return InWords<" mista mist\xE4 ">(LastChars(cw, 5)) & (Tag(e, i - 2) == "g1"sv); }))
-        e.WordClass = 81;
+    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && LastChars(w(), 3) == "ing"sv &&
+        LastChars(key, 5) == "minen"sv && holds([&] {
+            return InWords<" mista mist\xE4 ">(LastChars(cw, 5)) & (Tag(e, i - 2) == tag::Genitive);
+        }))
+        e.WordClass = cls::Phrase;
     // A noun after a genitive in a phrase with the same preposition: consumed.
-    if (CodesEndIn(e, "0501") && e.WordClass < 3 && !e.PendingWord.empty() && holds([&] {
-            return (Mid(e.WordTags, i - 4, 4) == "prg1") &
-                   (Left(W(e, i - 4), Len(e.PendingWord)) == e.PendingWord);
+    if (CodesEndIn(e, Seq<code::Adjective, code::Noun>) && e.WordClass < cls::Verb &&
+        !e.PendingWord.empty() && holds([&] {
+            return (Mid(e.WordTags, i - 4, 4) == Seq<tag::Prepositional, tag::Genitive>)&(
+                Left(W(e, i - 4), Len(e.PendingWord)) == e.PendingWord);
         })) {
         Fix_Target_Case_And_Number(e);
-        return Emit(e, "88");
+        return Emit(e, code::Consumed);
     }
     // A genitive after "and"/"or" and a word without a genitive mark.
-    if (CodesEndIn(e, "0188") && e.WordClass < 3 && g() > 0 &&
+    if (CodesEndIn(e, Seq<code::Noun, code::Consumed>) && e.WordClass < cls::Verb && g() > 0 &&
         holds([&] { return (G(e, i - 4) == 0) & InWords<" and or ">(W(e, i - 2)); })) {
         Fix_Target_Case_And_Number(e);
-        EmitCode(e, "01");
-        SetTag(e, i, "g1");
+        EmitCode(e, code::Noun);
+        SetTag(e, i, tag::Genitive);
         return Leave();
     }
     // "yhteen" with a verb "take": "clash" in the verb's slot (the second verb of the sentence
     // when there are several).
-    v.CodePosition = FirstCode(e, "03");
+    v.CodePosition = FirstCode(e, code::Verb);
     if (v.CodePosition > 0) {
-        v.NextCodePosition = FirstCode(e, "03", v.CodePosition + 1);
+        v.NextCodePosition = FirstCode(e, code::Verb, v.CodePosition + 1);
         if (v.NextCodePosition > 0) v.CodePosition = v.NextCodePosition;
     }
     if (i > 2 && v.CodePosition > 0 && w() == "together" && S(e, j()) == "yhteen") {
@@ -86,76 +89,77 @@ Flow Infinitives_Quantities_And_Last_Joins(Engine& e, Locals& v) {
             return Leave();
         }
     }
-    if (e.WordClass == 8 && FirstChars(w(), 8) == "to have "sv) return Emit(e, "88");
+    if (e.WordClass == cls::Adverbial && FirstChars(w(), 8) == "to have "sv) return Emit(e, code::Consumed);
     // "about" + a number word: one slot tagged as a numeral, as yet without a code.
     if (i > 2 && IsNumberWord(e, w()) && LowerCaseIs(W(e, i - 2), "about")) {
         SetW(e, i - 2, "about " + w());
         i -= 2;
         DropCodes(e);
-        SetTag(e, i, "Nu");
+        SetTag(e, i, tag::Numeral);
     }
     // Preposition phrase, verb, adjective, noun: a participle attribute.
-    if (CodesEndIn(e, "010305") && e.WordClass < 3 && e.PendingWord.empty() && g() == 0) {
+    if (CodesEndIn(e, Seq<code::Noun, code::Verb, code::Adjective>) && e.WordClass < cls::Verb &&
+        e.PendingWord.empty() && g() == 0) {
         Restructure_Participle_Phrase(e, v.ParticipleFired);
         if (v.ParticipleFired > 0) return Leave();
     }
     // "kohti" after a noun: "towards the noun"; the word's own slot is left behind.
-    if (i > 2 && LastCodeIs(e, "01") && w() == "towards") {
+    if (i > 2 && LastCodeIs(e, code::Noun) && w() == "towards") {
         SetW(e, i - 2, "towards the " + W(e, i - 2));
         i -= 2;
-        SetCode(e, i, "88");
+        SetCode(e, i, code::Consumed);
         return Leave();
     }
     // A noun after the pending possessive: one slot, a noun.
-    if (i > 2 && LastCodeIs(e, "98") && e.Possessive == e.PendingWord) {
+    if (i > 2 && LastCodeIs(e, code::Possessive) && e.Possessive == e.PendingWord) {
         Fix_Target_Case_And_Number(e);
         Join(e);
-        SetCode(e, i, "01");
+        SetCode(e, i, code::Noun);
         e.PendingWord.clear();
         return Leave();
     }
-    if (e.WordClass == 3 && InWords<" vat v\xE4t ">(LastChars(cw, 3))) e.Possessive = "their";
+    if (e.WordClass == cls::Verb && InWords<" vat v\xE4t ">(LastChars(cw, 3))) e.Possessive = "their";
     // A numeral and a noun: the plural noun joins the numeral's slot.
-    if (i > 2 && LastCodeIs(e, "05") && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 &&
-        holds([&] { return Tag(e, i - 2) == "Nu"sv; }))
+    if (i > 2 && LastCodeIs(e, code::Adjective) && e.WordClass < cls::Verb && e.PendingWord.empty() &&
+        g() == 0 && holds([&] { return Tag(e, i - 2) == tag::Numeral; }))
         return NumberWithNoun(e);
     // "to have ..." after "is ..."/"are ...": complete.
     if (i > 2 && FirstChars(w(), 8) == "to have "sv) {
-        if (FirstChars(W(e, i - 2), 3) == "is "sv) return Emit(e, "88");
-        if (FirstChars(W(e, i - 2), 4) == "are "sv) return Emit(e, "88");
+        if (FirstChars(W(e, i - 2), 3) == "is "sv) return Emit(e, code::Consumed);
+        if (FirstChars(W(e, i - 2), 4) == "are "sv) return Emit(e, code::Consumed);
     }
-    if (InWords<" am is are was were ">(w())) return Emit(e, "95");
+    if (InWords<" am is are was were ">(w())) return Emit(e, code::Auxiliary);
     // A verb in its dictionary form after a consumed slot: "to".
-    if (LastCodeIs(e, "88") && e.WordClass == 3 && cw == key && e.Tense == 0 && e.PendingWord.empty() &&
-        e.PluralFlag == 0)
+    if (LastCodeIs(e, code::Consumed) && e.WordClass == cls::Verb && cw == key && e.Tense == 0 &&
+        e.PendingWord.empty() && e.PluralFlag == 0)
         return Infinitive(e);
     // An -ing form asked for.
-    if (e.WordClass == 3 && e.IngFlag > 0 && e.PendingWord.empty()) {
+    if (e.WordClass == cls::Verb && e.IngFlag > 0 && e.PendingWord.empty()) {
         Make_Ing_Form(e);
-        return Emit(e, "03");
+        return Emit(e, code::Verb);
     }
     // A number in digits and a partitive noun (the headword with -a/-ä): one slot, plural.
     v.StageMark = 0;
-    if (LastCodeIs(e, "05") && e.WordClass == 1 && cw == key + "a") v.StageMark = 1;
-    if (LastCodeIs(e, "05") && e.WordClass == 1 && cw == key + "\xE4") v.StageMark = 1;
+    if (LastCodeIs(e, code::Adjective) && e.WordClass == cls::Noun && cw == key + "a") v.StageMark = 1;
+    if (LastCodeIs(e, code::Adjective) && e.WordClass == cls::Noun && cw == key + "\xE4") v.StageMark = 1;
     if (i > 2 && v.StageMark > 0 && holds([&] { return Val(S(e, j() - 2)) > 0; })) return NumberWithNoun(e);
     // A present verb after a consumed slot without a genitive mark: "to".
-    if (LastCodeIs(e, "88") && !HasCode(e, "78") && e.WordClass == 3 && e.PluralFlag == 0 && e.Tense == 0 &&
-        e.PendingWord.empty() && holds([&] { return G(e, i - 2) == 0; }))
+    if (LastCodeIs(e, code::Consumed) && !HasCode(e, code::Negation) && e.WordClass == cls::Verb &&
+        e.PluralFlag == 0 && e.Tense == 0 && e.PendingWord.empty() && holds([&] { return G(e, i - 2) == 0; }))
         return Infinitive(e);
     // A noun with a pending word after a possessive: the word before is consumed.
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && !e.PendingWord.empty()) {
-        if (InWords<" his her their its ">(e.PreviousPendingWord)) SetCode(e, i - 2, "88");
+    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && !e.PendingWord.empty()) {
+        if (InWords<" his her their its ">(e.PreviousPendingWord)) SetCode(e, i - 2, code::Consumed);
         if (holds([&] { return InWords<" nsa ns\xE4 ">(LastChars(S(e, j() - 2), 3)); }))
-            SetCode(e, i - 2, "88");
+            SetCode(e, i - 2, code::Consumed);
     }
     // A verb in its dictionary form after a plural subject: "to".
-    if (LastCodeIs(e, "01") && e.SubjectPlural > 0 && e.PreviousPendingWord.empty() && !HasCode(e, "78") &&
-        e.WordClass == 3 && cw == key && e.PluralFlag == 0 && e.Tense == 0 &&
-        holds([&] { return G(e, i - 2) == 0; }))
+    if (LastCodeIs(e, code::Noun) && e.SubjectPlural > 0 && e.PreviousPendingWord.empty() &&
+        !HasCode(e, code::Negation) && e.WordClass == cls::Verb && cw == key && e.PluralFlag == 0 &&
+        e.Tense == 0 && holds([&] { return G(e, i - 2) == 0; }))
         return Infinitive(e);
     // A genitive and "määrä": "amount of ..." in the genitive's slot; the word's own slot is left.
-    if (i > 2 && LastCodeIs(e, "01") && w() == "amount" && e.PendingWord.empty() && e.PluralFlag == 0 &&
+    if (i > 2 && LastCodeIs(e, code::Noun) && w() == "amount" && e.PendingWord.empty() && e.PluralFlag == 0 &&
         g() == 0 && G(e, i - 2) > 0) {
         SetW(e, i - 2, "amount of " + W(e, i - 2));
         i -= 2;
@@ -165,26 +169,26 @@ Flow Infinitives_Quantities_And_Last_Joins(Engine& e, Locals& v) {
         return Leave();
     }
     // A noun in -nsa/-nsä after a genitive: the pending word before it; the noun is the genitive.
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && !e.PendingWord.empty() &&
+    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && !e.PendingWord.empty() &&
         InWords<" nsa ns\xE4 ">(LastChars(S(e, j()), 3)) && holds([&] { return G(e, i - 2) > 0; })) {
         ClearTag(e, i - 2);
         SetG(e, i - 2, 0);
         SetG(e, i, 1);
-        SetTag(e, i, "g1");
+        SetTag(e, i, tag::Genitive);
         set(e.PendingWord + " " + w());
-        EmitCode(e, "01");
+        EmitCode(e, code::Noun);
         e.PendingWord.clear();
         return Leave();
     }
     // A noun after a word in -nsa/-nsä: the pending word goes before that word.
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && !e.PendingWord.empty() &&
+    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && !e.PendingWord.empty() &&
         holds([&] { return InWords<" nsa ns\xE4 ">(LastChars(S(e, j() - 2), 3)); })) {
         Fix_Target_Case_And_Number(e);
         AssignW(e, i - 2, [&] { return e.PendingWord + " " + W(e, i - 2); });
-        return Emit(e, "88");
+        return Emit(e, code::Consumed);
     }
     // A verb in its dictionary form after "can be" or "intention".
-    if (i > 4 && !HasCode(e, "78") && e.WordClass == 3 && LCase(S(e, j())) == key) {
+    if (i > 4 && !HasCode(e, code::Negation) && e.WordClass == cls::Verb && LCase(S(e, j())) == key) {
         if (W(e, i - 4) == "can be") {
             SetW(e, i - 4, W(e, i - 2));
             SetW(e, i - 2, "can be");
@@ -192,23 +196,24 @@ Flow Infinitives_Quantities_And_Last_Joins(Engine& e, Locals& v) {
         }
         if (LastChars(W(e, i - 2), 9) == "intention"sv) return Infinitive(e);
     }
-    if (e.WordClass == 3 && e.Tense == 0 && e.PendingWord == "to") return Infinitive(e);
+    if (e.WordClass == cls::Verb && e.Tense == 0 && e.PendingWord == "to") return Infinitive(e);
     if (e.PendingWord == "in order to") {
         set("in order to " + w());
-        return Emit(e, "88");
+        return Emit(e, code::Consumed);
     }
     // "and" after a consumed slot joins it.
-    if (i > 2 && LastCodeIs(e, "88") && w() == "and") {
+    if (i > 2 && LastCodeIs(e, code::Consumed) && w() == "and") {
         SetW(e, i - 2, W(e, i - 2) + " and");
         i -= 2;
         return Leave();
     }
-    if (LastCodeIs(e, "01") && w() == "despite" && holds([&] { return Tag(e, i - 2) != "g1"sv; }))
-        return Emit(e, "88");
+    if (LastCodeIs(e, code::Noun) && w() == "despite" &&
+        holds([&] { return Tag(e, i - 2) != tag::Genitive; }))
+        return Emit(e, code::Consumed);
     // A translation ending in a digit after a noun is a number (an empty one is none).
-    if (LastCodeIs(e, "01") && !w().empty() && EndsInDigit(w())) {
-        EmitCode(e, "05");
-        SetTag(e, i, "Nu");
+    if (LastCodeIs(e, code::Noun) && !w().empty() && EndsInDigit(w())) {
+        EmitCode(e, code::Adjective);
+        SetTag(e, i, tag::Numeral);
         return Leave();
     }
     // "be responsible for": "are" after a plural subject or "... and ...", "is" otherwise.
@@ -218,30 +223,30 @@ Flow Infinitives_Quantities_And_Last_Joins(Engine& e, Locals& v) {
     }
     if (w() == "hear" && cw == "kuulunut") set("belong");
     // A perfect or passive after a consumed slot: the genitive before it is a preposition phrase.
-    if (LastCodeIs(e, "88") && e.WordClass == 3 && e.Tense > 1 && !e.PreviousPendingWord.empty() &&
-        holds([&] { return Tag(e, i - 2) == "g1"sv; })) {
-        SetTag(e, i - 2, "pr");
-        SetCode(e, i - 2, "01");
+    if (LastCodeIs(e, code::Consumed) && e.WordClass == cls::Verb && e.Tense > 1 &&
+        !e.PreviousPendingWord.empty() && holds([&] { return Tag(e, i - 2) == tag::Genitive; })) {
+        SetTag(e, i - 2, tag::Prepositional);
+        SetCode(e, i - 2, code::Noun);
     }
     // Genitive, numeral, noun: one slot, plural, as yet without a code.
-    if (i > 4 && CodesEndIn(e, "0505") && e.WordClass < 3 && g() > 0 &&
-        holds([&] { return Mid(e.WordTags, i - 4, 4) == "g1Nu"; })) {
+    if (i > 4 && CodesEndIn(e, Seq<code::Adjective, code::Adjective>) && e.WordClass < cls::Verb && g() > 0 &&
+        holds([&] { return Mid(e.WordTags, i - 4, 4) == Seq<tag::Genitive, tag::Numeral>; })) {
         SetW(e, i - 4, W(e, i - 4) + " " + W(e, i - 2) + W(e, i - 1) + w());
         e.PluralFlag = 1;
         i -= 4;
         DropCodes(e, 2);
-        attempt([&] { MidSet(e.WordTags, i, 4, "    "); });
+        attempt([&] { MidSet(e.WordTags, i, 4, Seq<tag::None, tag::None>); });
     }
     // Two genitives, the first an adjective: one slot, a noun.
-    if (i > 2 && LastCodeIs(e, "05") && e.WordClass < 3 && g() > 0 &&
+    if (i > 2 && LastCodeIs(e, code::Adjective) && e.WordClass < cls::Verb && g() > 0 &&
         holds([&] { return G(e, i - 2) > 0; })) {
         Fix_Target_Case_And_Number(e);
         Join(e);
-        SetCode(e, i, "01");
+        SetCode(e, i, code::Noun);
         return Leave();
     }
     // A noun after a genitive: one slot, which keeps the genitive's code.
-    if (i > 2 && LastCodeIs(e, "01") && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 &&
+    if (i > 2 && LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && e.PendingWord.empty() && g() == 0 &&
         holds([&] { return G(e, i - 2) > 0; })) {
         Fix_Target_Case_And_Number(e);
         Join(e);
@@ -249,11 +254,12 @@ Flow Infinitives_Quantities_And_Last_Joins(Engine& e, Locals& v) {
         ClearTag(e, i);
         return Leave();
     }
-    if (LastCodeIs(e, "01") && w() == "under" && holds([&] { return G(e, i - 2) > 0; })) e.WordClass = 81;
+    if (LastCodeIs(e, code::Noun) && w() == "under" && holds([&] { return G(e, i - 2) > 0; }))
+        e.WordClass = cls::Phrase;
     // "lähellä" after a word without a genitive: the adverb "near".
-    if (LastCodeIs(e, "01") && w() == "near" && S(e, j()) == "l\xE4hell\xE4" &&
+    if (LastCodeIs(e, code::Noun) && w() == "near" && S(e, j()) == "l\xE4hell\xE4" &&
         holds([&] { return G(e, i - 2) == 0; }))
-        return Emit(e, "05");
+        return Emit(e, code::Adjective);
     return Flow::GoOn;
 }
 

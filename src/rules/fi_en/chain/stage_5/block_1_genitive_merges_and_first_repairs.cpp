@@ -7,6 +7,7 @@
 #include "rules/fi_en/helpers/fien_helpers.h"
 #include "rules/fi_en/participles/participles.h"
 #include "rules/fi_en/word_forms/word_forms.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::stage_5 {
 
@@ -30,47 +31,48 @@ Flow Genitive_Merges_And_First_Repairs(Engine& e, Locals& v) {
     const std::string& cw = e.CurrentSourceWord;
 
     // Preposition phrase, past verb, adjective, then the noun: a participle attribute.
-    if (e.ClassCodes == "010305" && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 &&
-        Mid(e.WordTags, 1, 6) == "prpt  ") {
+    if (e.ClassCodes == Seq<code::Noun, code::Verb, code::Adjective> && e.WordClass < cls::Verb &&
+        e.PendingWord.empty() && g() == 0 &&
+        Mid(e.WordTags, 1, 6) == Seq<tag::Prepositional, tag::SimplePast, tag::None>) {
         Restructure_Participle_Phrase(e, v.ParticipleFired);
         if (v.ParticipleFired > 0) return Leave();
     }
     // "vaikuttaa" + an adjective in the elative: "seems".
-    if (LastCodeIs(e, "03") && e.WordClass == 5 && e.PendingWord == "from" &&
+    if (LastCodeIs(e, code::Verb) && e.WordClass == cls::Adjective && e.PendingWord == "from" &&
         holds([&] { return (S(e, j() - 2) == "vaikuttaa") & (W(e, i - 2) == "impact on"); })) {
         SetW(e, i - 2, "seems");
         e.PendingWord.clear();
     }
     // A translative "to be ..." before a noun is a preposition phrase.
-    if (LastCodeIs(e, "01") && holds([&] {
-            return (LastChars(S(e, j() - 2), 3) == "ksi"sv) & (Tag(e, i - 2) == "  "sv) &
+    if (LastCodeIs(e, code::Noun) && holds([&] {
+            return (LastChars(S(e, j() - 2), 3) == "ksi"sv) & (Tag(e, i - 2) == tag::None) &
                    (FirstChars(W(e, i - 2), 6) == "to be "sv);
         }))
-        SetTag(e, i - 2, "pr");
+        SetTag(e, i - 2, tag::Prepositional);
     // "toimi" after a noun: the verb "is functioning".
-    if (LastCodeIs(e, "01") && w() == "action" && S(e, j()) == "toimi" &&
-        holds([&] { return Tag(e, i - 2) == "  "sv; })) {
+    if (LastCodeIs(e, code::Noun) && w() == "action" && S(e, j()) == "toimi" &&
+        holds([&] { return Tag(e, i - 2) == tag::None; })) {
         set("is functioning");
-        e.WordClass = 8;
+        e.WordClass = cls::Adverbial;
     }
     // A genitive after a genitive tagged as one: it joins that slot, with the separator.
-    if (LastCodeIs(e, "01") && g() > 0 && holds([&] { return Tag(e, i - 2) == "g1"sv; })) {
+    if (LastCodeIs(e, code::Noun) && g() > 0 && holds([&] { return Tag(e, i - 2) == tag::Genitive; })) {
         Fix_Target_Case_And_Number(e);
         Join(e);
         return Leave();
     }
     // A capitalised word before another: a name.
-    if (e.WordClass < 3 && BeginsUpper(S(e, j())) && e.PendingWord.empty() && g() == 0 && Val(w()) == 0 &&
-        BeginsUpper(S(e, j() + 2)))
+    if (e.WordClass < cls::Verb && BeginsUpper(S(e, j())) && e.PendingWord.empty() && g() == 0 &&
+        Val(w()) == 0 && BeginsUpper(S(e, j() + 2)))
         Handle_Proper_Name(e);
     // "part" and "parts" before a noun take "of".
-    if (i > 2 && e.WordClass < 3 && g() == 0 && e.PendingWord.empty()) {
+    if (i > 2 && e.WordClass < cls::Verb && g() == 0 && e.PendingWord.empty()) {
         if (LastChars(W(e, i - 2), 5) == " part"sv) SetW(e, i - 2, W(e, i - 2) + " of");
         if (LastChars(W(e, i - 2), 6) == " parts"sv) SetW(e, i - 2, W(e, i - 2) + " of");
     }
     if (LowerCaseIs(w(), "their")) e.Possessive = "their";
     // "sitä" before a comparative: "the".
-    if (i > 2 && e.WordClass == 5 && LastChars(e.CurrentEntryKey, 3) == "mpi"sv &&
+    if (i > 2 && e.WordClass == cls::Adjective && LastChars(e.CurrentEntryKey, 3) == "mpi"sv &&
         holds([&] { return LowerCaseIs(W(e, i - 2), "it") & (S(e, j() - 2) == "sit\xE4"); })) {
         SetW(e, i - 2, "the");
         e.PendingWord.clear();
@@ -87,67 +89,72 @@ Flow Genitive_Merges_And_First_Repairs(Engine& e, Locals& v) {
         MoveOn(e, 2);
     }
     // A capitalised genitive after a lower-case genitive: the earlier one is consumed.
-    if (LastCodeIs(e, "01") && g() > 0 && BeginsUpper(S(e, j())) &&
+    if (LastCodeIs(e, code::Noun) && g() > 0 && BeginsUpper(S(e, j())) &&
         holds([&] { return (G(e, i - 2) > 0) & BeginsLower(W(e, i - 2)); }))
-        SetCode(e, i - 2, "88");
+        SetCode(e, i - 2, code::Consumed);
     // A genitive after a word marked as one: it joins that slot with a blank.
-    if (LastCodeIs(e, "01") && g() > 0 && holds([&] { return G(e, i - 2) > 0; })) {
+    if (LastCodeIs(e, code::Noun) && g() > 0 && holds([&] { return G(e, i - 2) > 0; })) {
         Fix_Target_Case_And_Number(e);
         stage_flow::JoinIntoPrevious(e, " ");
         return Leave();
     }
     // "lisää" after a noun, singular subject: the verb "add".
-    if (LastCodeIs(e, "01") && S(e, j()) == "lis\xE4\xE4" && e.SubjectPlural == 0) {
+    if (LastCodeIs(e, code::Noun) && S(e, j()) == "lis\xE4\xE4" && e.SubjectPlural == 0) {
         set("add");
-        e.WordClass = 3;
+        e.WordClass = cls::Verb;
     }
     // Preposition phrase, present participle and genitive before a phrase of class 81: one slot.
-    if (i > 6 && CodesEndIn(e, "010501") && e.WordClass == 81 &&
-        holds([&] { return Mid(e.WordTags, i - 6, 6) == "prvag1"; })) {
+    if (i > 6 && CodesEndIn(e, Seq<code::Noun, code::Adjective, code::Noun>) && e.WordClass == cls::Phrase &&
+        holds([&] {
+            return Mid(e.WordTags, i - 6, 6) == Seq<tag::Prepositional, tag::MovedPreposition, tag::Genitive>;
+        })) {
         SetW(e, i - 6, w() + " the " + W(e, i - 2) + " " + W(e, i - 4) + " " + W(e, i - 6));
         i -= 6;
-        assign(e.ClassCodes, [&] { return Left(e.ClassCodes, Len(e.ClassCodes) - 6) + "88"; });
-        attempt([&] { MidSet(e.WordTags, i, 6, "      "); });
+        assign(e.ClassCodes,
+               [&] { return Left(e.ClassCodes, Len(e.ClassCodes) - 6) + std::string(code::Consumed); });
+        attempt([&] { MidSet(e.WordTags, i, 6, Seq<tag::None, tag::None, tag::None>); });
         return Leave();
     }
-    if (w() == "is supposed") return Emit(e, "88");
+    if (w() == "is supposed") return Emit(e, code::Consumed);
     // A plural passive: the participle is an adjective.
-    if (e.WordClass == 3 && e.Tense == 3 && e.PluralFlag > 0) {
+    if (e.WordClass == cls::Verb && e.Tense == 3 && e.PluralFlag > 0) {
         Make_Past_Form(e);
         e.Tense = 0;
-        e.WordClass = 5;
+        e.WordClass = cls::Adjective;
     }
     // A verb in the third person plural: "their".
-    if (e.WordClass == 3 && InWords<" vat v\xE4t ">(LastChars(cw, 3))) e.Possessive = "their";
-    if (LastChars(w(), 9) == "-year-old"sv && e.PendingWord.empty() && g() == 0) e.WordClass = 5;
+    if (e.WordClass == cls::Verb && InWords<" vat v\xE4t ">(LastChars(cw, 3))) e.Possessive = "their";
+    if (LastChars(w(), 9) == "-year-old"sv && e.PendingWord.empty() && g() == 0) e.WordClass = cls::Adjective;
     // The dictionary form is the word plus "da"/"dä": a simple past ("sai" of "saada").
-    if (e.WordClass == 3 && e.CurrentEntryKey == S(e, j()) + "da") {
+    if (e.WordClass == cls::Verb && e.CurrentEntryKey == S(e, j()) + "da") {
         e.Tense = 1;
         e.PluralFlag = 0;
     }
-    if (e.WordClass == 3 && e.CurrentEntryKey == S(e, j()) + "d\xE4") {
+    if (e.WordClass == cls::Verb && e.CurrentEntryKey == S(e, j()) + "d\xE4") {
         e.Tense = 1;
         e.PluralFlag = 0;
     }
     // The simple past of a verb with nothing held and no negation.
-    if (e.WordClass == 3 && e.HeldPhrase.empty() && e.HeldVerb.empty() && !HasCode(e, "78") && e.Tense == 1 &&
-        e.PendingWord.empty()) {
+    if (e.WordClass == cls::Verb && e.HeldPhrase.empty() && e.HeldVerb.empty() &&
+        !HasCode(e, code::Negation) && e.Tense == 1 && e.PendingWord.empty()) {
         Make_Past_Form(e);
-        EmitCode(e, "03");
-        SetTag(e, i, "pt");
+        EmitCode(e, code::Verb);
+        SetTag(e, i, tag::SimplePast);
         return Leave();
     }
     // "tunne" after a noun: the verb "know".
-    if (LastCodeIs(e, "01") && w() == "feeling" && S(e, j()) == "tunne" &&
+    if (LastCodeIs(e, code::Noun) && w() == "feeling" && S(e, j()) == "tunne" &&
         e.PreviousPendingWord.empty()) {
         set("know");
-        e.WordClass = 3;
+        e.WordClass = cls::Verb;
     }
     // "... do not": the negation gets a word slot of its own.
-    if (LastChars(w(), 7) == " do not"sv) return SplitInTwo(e, Left(w(), Len(w()) - 7), "do not", "8878");
+    if (LastChars(w(), 7) == " do not"sv)
+        return SplitInTwo(e, Left(w(), Len(w()) - 7), "do not", Seq<code::Consumed, code::Negation>);
     // Genitive, "to be" + a word in -van, genitive noun: "noun word genitive".
-    if (i > 4 && CodesEndIn(e, "0188") && e.WordClass < 3 && g() > 0 && holds([&] {
-            return (Tag(e, i - 4) == "g1"sv) & (FirstChars(W(e, i - 2), 6) == "to be "sv) &
+    if (i > 4 && CodesEndIn(e, Seq<code::Noun, code::Consumed>) && e.WordClass < cls::Verb && g() > 0 &&
+        holds([&] {
+            return (Tag(e, i - 4) == tag::Genitive) & (FirstChars(W(e, i - 2), 6) == "to be "sv) &
                    InWords<" van v\xE4n ">(LastChars(S(e, j() - 2), 3));
         })) {
         SetW(e, i - 2, Replace(W(e, i - 2), "to be ", ""));
@@ -155,11 +162,11 @@ Flow Genitive_Merges_And_First_Repairs(Engine& e, Locals& v) {
         SetW(e, i - 4, w() + " " + W(e, i - 2) + " " + W(e, i - 4));
         i -= 4;
         DropCodes(e);
-        SetCode(e, i, "88");
+        SetCode(e, i, code::Consumed);
         return Leave();
     }
     // Two genitives joined by "and" or "or": one slot.
-    if (i > 4 && CodesEndIn(e, "0188") && e.WordClass < 3 && g() > 0 &&
+    if (i > 4 && CodesEndIn(e, Seq<code::Noun, code::Consumed>) && e.WordClass < cls::Verb && g() > 0 &&
         holds([&] { return (G(e, i - 4) > 0) & InWords<" and or ">(W(e, i - 2)); })) {
         Fix_Target_Case_And_Number(e);
         SetW(e, i - 4, W(e, i - 4) + " " + W(e, i - 2) + W(e, i - 1) + w());
@@ -169,8 +176,8 @@ Flow Genitive_Merges_And_First_Repairs(Engine& e, Locals& v) {
     }
     // A first part joined with a hyphen ("koti- ja ulkomaiset"): the three slots join and the
     // following rules give the phrase its code.
-    if (i > 4 && CodesEndIn(e, "0188") && e.WordClass < 3 && !e.PendingWord.empty() &&
-        holds([&] { return S(e, j() - 3) == "- "; })) {
+    if (i > 4 && CodesEndIn(e, Seq<code::Noun, code::Consumed>) && e.WordClass < cls::Verb &&
+        !e.PendingWord.empty() && holds([&] { return S(e, j() - 3) == "- "; })) {
         Fix_Target_Case_And_Number(e);
         SetW(e, i - 4, W(e, i - 4) + " " + W(e, i - 2) + W(e, i - 1) + w());
         i -= 4;

@@ -6,6 +6,7 @@
 #include "rules/fi_en/chain/stage_5/stage_5.h"
 #include "rules/fi_en/helpers/fien_helpers.h"
 #include "rules/fi_en/word_forms/word_forms.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::stage_5 {
 
@@ -65,80 +66,83 @@ Flow Negation_Modal_And_Perfect_Auxiliaries(Engine& e, Locals& v) {
     const std::string& cw = e.CurrentSourceWord;
     const std::string& key = e.CurrentEntryKey;
 
-    v.CodePosition = FirstCode(e, "78");
+    v.CodePosition = FirstCode(e, code::Negation);
     // The negation word before "be": "has not" / "have not"; the negation slot is consumed.
     if (v.CodePosition > 0 && w() == "be") {
         set(e.SubjectPlural > 0 ? "have not" : "has not");
         SetW(e, v.CodePosition, "");
-        SetCode(e, v.CodePosition, "88");
-        return Emit(e, "95");
+        SetCode(e, v.CodePosition, code::Consumed);
+        return Emit(e, code::Auxiliary);
     }
     // The negation word before a modal: "could not". The emptied negation slot is consumed too,
     // or a later verb would take it up again and get a second negation.
     if (v.CodePosition > 0 && InWords<kModals>(w())) {
         SetW(e, v.CodePosition, "");
-        SetCode(e, v.CodePosition, "88");
+        SetCode(e, v.CodePosition, code::Consumed);
         set(w() + " not");
-        return Emit(e, "95");
+        return Emit(e, code::Auxiliary);
     }
-    if (!HasCode(e, "78") && InWords<kModals>(w())) return Emit(e, "95");
+    if (!HasCode(e, code::Negation) && InWords<kModals>(w())) return Emit(e, code::Auxiliary);
     // A verb in its dictionary form after a modal, one or two words back: the verb group is done.
-    if (i > 2 && e.WordClass == 3 && S(e, j()) == key && e.HeldPhrase.empty() && InWords<kModals>(W(e, i - 2)))
-        return Emit(e, "03");
-    if (i > 4 && e.WordClass == 3 && S(e, j()) == key && e.HeldPhrase.empty() && InWords<kModals>(W(e, i - 4)))
-        return Emit(e, "03");
+    if (i > 2 && e.WordClass == cls::Verb && S(e, j()) == key && e.HeldPhrase.empty() &&
+        InWords<kModals>(W(e, i - 2)))
+        return Emit(e, code::Verb);
+    if (i > 4 && e.WordClass == cls::Verb && S(e, j()) == key && e.HeldPhrase.empty() &&
+        InWords<kModals>(W(e, i - 4)))
+        return Emit(e, code::Verb);
     // An adjective after a noun: a present participle in -va is complete; otherwise the noun is
     // consumed and a comma stands before the adjective.
-    if (LastCodeIs(e, "01") && e.WordClass == 5) {
+    if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Adjective) {
         if (e.PendingWord.empty() && g() == 0 && InWords<" va v\xE4 ">(LastChars(key, 2))) {
-            EmitCode(e, "05");
-            SetTag(e, i, "va");
+            EmitCode(e, code::Adjective);
+            SetTag(e, i, tag::MovedPreposition);
             return Leave();
         }
         if (holds([&] { return e.PreviousPendingWord.empty() & (G(e, i - 2) == 0); })) {
-            SetCode(e, i - 2, "88");
+            SetCode(e, i - 2, code::Consumed);
             SetW(e, i - 1, ", ");
         }
     }
-    if (LastCodeIs(e, "01") && w() == "towards" && S(e, j()) == "kohden") e.WordClass = 81;
+    if (LastCodeIs(e, code::Noun) && w() == "towards" && S(e, j()) == "kohden") e.WordClass = cls::Phrase;
     // Genitive + "johdosta": "as a result of".
-    if (LastCodeIs(e, "01") && w() == "from the leadership" && S(e, j()) == "johdosta" &&
+    if (LastCodeIs(e, code::Noun) && w() == "from the leadership" && S(e, j()) == "johdosta" &&
         holds([&] { return G(e, i - 2) > 0; })) {
         set("as a result of");
-        e.WordClass = 81;
+        e.WordClass = cls::Phrase;
     }
     // A verb after a consumed slot: an inflected one is complete, a dictionary form takes "to".
-    if (LastCodeIs(e, "88") && e.WordClass == 3 && cw != key && !HasCode(e, "78") && e.HeldPhrase.empty() &&
-        e.Tense == 0 && e.PendingWord.empty() && e.PluralFlag == 0)
-        return Emit(e, "03");
-    if (LastCodeIs(e, "88") && e.WordClass == 3 && cw == key && !HasCode(e, "78") && e.HeldPhrase.empty() &&
-        e.Tense == 0 && e.PendingWord.empty())
+    if (LastCodeIs(e, code::Consumed) && e.WordClass == cls::Verb && cw != key &&
+        !HasCode(e, code::Negation) && e.HeldPhrase.empty() && e.Tense == 0 && e.PendingWord.empty() &&
+        e.PluralFlag == 0)
+        return Emit(e, code::Verb);
+    if (LastCodeIs(e, code::Consumed) && e.WordClass == cls::Verb && cw == key &&
+        !HasCode(e, code::Negation) && e.HeldPhrase.empty() && e.Tense == 0 && e.PendingWord.empty())
         return Infinitive(e);
     // "them" before a noun is the possessive (the marker form the final repairs make "their");
     // "amount" before a plural takes "of".
-    if (i > 2 && e.WordClass < 3 && e.PendingWord.empty() && g() == 0) {
+    if (i > 2 && e.WordClass < cls::Verb && e.PendingWord.empty() && g() == 0) {
         if (W(e, i - 1) == " " && W(e, i - 2) == "them") SetW(e, i - 2, "thier");
         if (LastChars(W(e, i - 2), 7) == " amount"sv && e.PluralFlag > 0) SetW(e, i - 2, W(e, i - 2) + " of");
     }
     // "tukea" after a genitive: the noun "support".
-    if (LastCodeIs(e, "01") && w() == "support" && e.WordClass == 3 &&
+    if (LastCodeIs(e, code::Noun) && w() == "support" && e.WordClass == cls::Verb &&
         holds([&] { return G(e, i - 2) > 0; }))
-        e.WordClass = 2;
+        e.WordClass = cls::ProperNoun;
     // The auxiliary just before a perfect or passive verb: "has read", "has been read" in its slot.
-    if (i > 2 && !HasCode(e, "78") && LastCodeIs(e, "95") && e.WordClass == 3 &&
+    if (i > 2 && !HasCode(e, code::Negation) && LastCodeIs(e, code::Auxiliary) && e.WordClass == cls::Verb &&
         (e.Tense == 2 || e.Tense == 3)) {
         for (const PerfectAuxiliary& a : kPerfectAuxiliaries)
             if (W(e, i - 2) == a.be) SetW(e, i - 2, std::string(e.Tense == 2 ? a.perfect : a.passive));
         Make_Past_Form(e);
         SetW(e, i - 2, W(e, i - 2) + " " + w());
         i -= 2;
-        SetCode(e, i, "03");
-        SetTag(e, i, "pp");
+        SetCode(e, i, code::Verb);
+        SetTag(e, i, tag::PastParticiple);
         return Leave();
     }
     // A perfect after a slot that begins or ends with a form of "be": the form becomes "have".
-    if (!HasCode(e, "78") && !HasCode(e, "95") && i > 2 && e.WordClass == 3 && e.Tense == 2 &&
-        holds([&] { return S(e, j() - 1) == " "; })) {
+    if (!HasCode(e, code::Negation) && !HasCode(e, code::Auxiliary) && i > 2 && e.WordClass == cls::Verb &&
+        e.Tense == 2 && holds([&] { return S(e, j() - 1) == " "; })) {
         for (const BeInSlot& b : kBeInSlot) {
             const std::string& slot = W(e, i - 2);
             const bool found =
@@ -147,105 +151,116 @@ Flow Negation_Modal_And_Perfect_Auxiliaries(Engine& e, Locals& v) {
         }
     }
     // A singular verb in its dictionary form before punctuation: the third person.
-    if (!HasCode(e, "78") && LastCodeIs(e, "01") && e.SubjectPlural == 0 && e.WordClass == 3 && cw == key &&
-        S(e, j() + 1) != " ") {
+    if (!HasCode(e, code::Negation) && LastCodeIs(e, code::Noun) && e.SubjectPlural == 0 &&
+        e.WordClass == cls::Verb && cw == key && S(e, j() + 1) != " ") {
         e.PluralFlag = 1;
         Make_Plural_Form(e);
-        return Emit(e, "03");
+        return Emit(e, code::Verb);
     }
     // A number before a phrase of class 81 is a noun.
-    if (LastCodeIs(e, "05") && e.WordClass == 81 && holds([&] { return Val(S(e, j() - 2)) > 0; }))
-        SetCode(e, i - 2, "01");
+    if (LastCodeIs(e, code::Adjective) && e.WordClass == cls::Phrase &&
+        holds([&] { return Val(S(e, j() - 2)) > 0; }))
+        SetCode(e, i - 2, code::Noun);
     // A perfect after a sentence's consumed first word with a pending word: that word is a phrase.
-    if (e.ClassCodes == "88" && e.WordClass == 3 && e.Tense > 1 && !e.PreviousPendingWord.empty()) {
-        SetTag(e, 1, "pr");
-        e.ClassCodes = "01";
+    if (e.ClassCodes == code::Consumed && e.WordClass == cls::Verb && e.Tense > 1 &&
+        !e.PreviousPendingWord.empty()) {
+        SetTag(e, 1, tag::Prepositional);
+        e.ClassCodes = code::Noun;
     }
     // A noun after a genitive, before "ja"/"tai": complete.
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && g() == 0 && e.PendingWord.empty() &&
+    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && g() == 0 && e.PendingWord.empty() &&
         holds([&] { return (G(e, i - 2) > 0) & InWords<" ja tai ">(S(e, j() + 2)); })) {
         Fix_Target_Case_And_Number(e);
-        return Emit(e, "01");
+        return Emit(e, code::Noun);
     }
     // "... persons" before a noun loses "persons".
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 &&
+    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && e.PendingWord.empty() && g() == 0 &&
         holds([&] { return LastChars(W(e, i - 2), 8) == " persons"sv; }))
         AssignW(e, i - 2, [&] { return Replace(W(e, i - 2), " persons", ""); });
     // A perfect in -tta/-ttä: the participle is an adjective.
-    if (e.WordClass == 3 && e.Tense == 2 && InWords<" tta tt\xE4 ">(LastChars(cw, 3))) {
+    if (e.WordClass == cls::Verb && e.Tense == 2 && InWords<" tta tt\xE4 ">(LastChars(cw, 3))) {
         Make_Past_Form(e);
         e.Tense = 0;
-        e.WordClass = 5;
+        e.WordClass = cls::Adjective;
     }
     // "... does not": the negation gets a word slot of its own.
-    if (LastChars(w(), 9) == " does not"sv) return SplitInTwo(e, Left(w(), Len(w()) - 9), "does not", "8878");
+    if (LastChars(w(), 9) == " does not"sv)
+        return SplitInTwo(e, Left(w(), Len(w()) - 9), "does not", Seq<code::Consumed, code::Negation>);
     // A word after a quotation mark: the quoted word is consumed.
-    if (i > 2 && Trim(W(e, i - 1)) == "\"") SetCode(e, i - 2, "88");
+    if (i > 2 && Trim(W(e, i - 1)) == "\"") SetCode(e, i - 2, code::Consumed);
     // The auxiliary before a perfect, with a negation in the sentence: "has", the participle.
-    if (LastCodeIs(e, "95") && e.WordClass == 3 && e.Tense == 2 && e.PendingWord.empty() && g() == 0) {
+    if (LastCodeIs(e, code::Auxiliary) && e.WordClass == cls::Verb && e.Tense == 2 && e.PendingWord.empty() &&
+        g() == 0) {
         if (holds([&] { return W(e, i - 2) == "is"; })) SetW(e, i - 2, "has");
         if (holds([&] { return W(e, i - 2) == "are"; })) SetW(e, i - 2, "have");
         Make_Past_Form(e);
-        EmitCode(e, "03");
-        SetCode(e, i - 2, "88");
+        EmitCode(e, code::Verb);
+        SetCode(e, i - 2, code::Consumed);
         return Leave();
     }
-    v.CodePosition = FirstCode(e, "95");
+    v.CodePosition = FirstCode(e, code::Auxiliary);
     // The sentence's auxiliary before a perfect or passive: "has", "have", "had" (with "been" for
     // a passive, except before "become").
-    if (v.CodePosition > 0 && e.WordClass == 3 && e.Tense > 1 && e.PendingWord.empty() && g() == 0 &&
-        !HasCode(e, "78")) {
+    if (v.CodePosition > 0 && e.WordClass == cls::Verb && e.Tense > 1 && e.PendingWord.empty() && g() == 0 &&
+        !HasCode(e, code::Negation)) {
         const int p = v.CodePosition;
         for (const AuxiliaryToHave& a : kAuxiliaryToHave)
             if (InList(a.be, W(e, p))) SetW(e, p, std::string(a.have));
         if (e.Tense == 3 && InWords<" has have had ">(W(e, p)) && FirstChars(w(), 7) != "become "sv)
             SetW(e, p, W(e, p) + " been");
         Make_Past_Form(e);
-        EmitCode(e, "03");
-        SetCode(e, i - 2, "88");
+        EmitCode(e, code::Verb);
+        SetCode(e, i - 2, code::Consumed);
         return Leave();
     }
     // A noun after a verb, with a pending word: the verb is consumed.
-    if (LastCodeIs(e, "03") && e.WordClass < 3 && !e.PendingWord.empty()) SetCode(e, i - 2, "88");
+    if (LastCodeIs(e, code::Verb) && e.WordClass < cls::Verb && !e.PendingWord.empty())
+        SetCode(e, i - 2, code::Consumed);
     // Preposition phrase, genitive participle in -va, noun before a postposition: the genitive is
     // the participle.
-    if (CodesEndIn(e, "0105") && e.WordClass < 3 && g() > 0 && IsPostposition(e, S(e, j() + 2)) && holds([&] {
-            return (Mid(e.WordTags, i - 4, 4) == "prg1") &
-                   InWords<" va v\xE4 ">(LastChars(e.PreviousEntryKey, 2));
+    if (CodesEndIn(e, Seq<code::Noun, code::Adjective>) && e.WordClass < cls::Verb && g() > 0 &&
+        IsPostposition(e, S(e, j() + 2)) && holds([&] {
+            return (
+                Mid(e.WordTags, i - 4, 4) ==
+                Seq<tag::Prepositional, tag::Genitive>)&InWords<" va v\xE4 ">(LastChars(e.PreviousEntryKey,
+                                                                                        2));
         })) {
-        SetTag(e, i - 2, "va");
+        SetTag(e, i - 2, tag::MovedPreposition);
         SetG(e, i - 2, 0);
     }
     // The same preposition as the word before: the current word joins the adjective's slot.
-    if (i > 2 && CodesEndIn(e, "0105") && e.WordClass < 3 && !e.PendingWord.empty() &&
-        e.PreviousPendingWord == e.PendingWord) {
+    if (i > 2 && CodesEndIn(e, Seq<code::Noun, code::Adjective>) && e.WordClass < cls::Verb &&
+        !e.PendingWord.empty() && e.PreviousPendingWord == e.PendingWord) {
         Fix_Target_Case_And_Number(e);
         Join(e);
-        SetCode(e, i - 2, "88");
-        SetCode(e, i, "01");
+        SetCode(e, i - 2, code::Consumed);
+        SetCode(e, i, code::Noun);
         return Leave();
     }
     // An adjective after punctuation: the word before is consumed.
-    if (LastCodeIs(e, "05") && e.WordClass < 3 && holds([&] { return W(e, i - 1) != " "; }))
-        SetCode(e, i - 2, "88");
+    if (LastCodeIs(e, code::Adjective) && e.WordClass < cls::Verb &&
+        holds([&] { return W(e, i - 1) != " "; }))
+        SetCode(e, i - 2, code::Consumed);
     if (w() == "judge" && BeginsUpper(S(e, j() + 2))) Handle_Proper_Name(e);
     // A noun after an opening bracket joins the slot before with the bracket.
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && g() == 0 && e.PendingWord.empty() &&
+    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && g() == 0 && e.PendingWord.empty() &&
         holds([&] { return Trim(W(e, i - 1)) == "("; })) {
         Fix_Target_Case_And_Number(e);
         Join(e);
         return Leave();
     }
     // A genitive numeral is tagged as a genitive.
-    if (LastCodeIs(e, "01") && holds([&] { return (Tag(e, i - 2) == "Nu"sv) & (G(e, i - 2) > 0); }))
-        SetTag(e, i - 2, "g1");
+    if (LastCodeIs(e, code::Noun) &&
+        holds([&] { return (Tag(e, i - 2) == tag::Numeral) & (G(e, i - 2) > 0); }))
+        SetTag(e, i - 2, tag::Genitive);
     // Genitive + "määrä" read as a verb: "amount".
-    if (LastCodeIs(e, "01") && w() == "is ordering" && holds([&] { return Tag(e, i - 2) == "g1"sv; })) {
+    if (LastCodeIs(e, code::Noun) && w() == "is ordering" &&
+        holds([&] { return Tag(e, i - 2) == tag::Genitive; })) {
         set("amount");
-        e.WordClass = 1;
+        e.WordClass = cls::Noun;
     }
     // A genitive noun after a "to be ...ing" phrase: "the".
-    if (LastCodeIs(e, "09") && e.WordClass < 3 && g() > 0 && holds([&] {
+    if (LastCodeIs(e, code::Other) && e.WordClass < cls::Verb && g() > 0 && holds([&] {
             return (FirstChars(W(e, i - 2), 6) == "to be "sv) & (LastChars(W(e, i - 2), 3) == "ing"sv);
         }))
         set("the " + w());

@@ -7,6 +7,7 @@
 #include "rules/fi_en/chain/stage_5/stage_5.h"
 #include "rules/fi_en/helpers/fien_helpers.h"
 #include "rules/fi_en/participles/participles.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::stage_5 {
 
@@ -24,8 +25,8 @@ constexpr std::string_view kShouldGlosses[] = {"consider", "hold", "holds", "to 
 /// The genitive is complete as a noun tagged "g1".
 Flow GenitiveNoun(Engine& e) {
     Fix_Target_Case_And_Number(e);
-    EmitCode(e, "01");
-    SetTag(e, e.TargetIndex, "g1");
+    EmitCode(e, code::Noun);
+    SetTag(e, e.TargetIndex, tag::Genitive);
     return Leave();
 }
 
@@ -42,188 +43,201 @@ Flow Genitive_Participle_Phrases_And_Numbers(Engine& e, Locals& v) {
 
     // Preposition phrase, adjective, noun: the adjective and the noun go before the phrase, and
     // the three slots become one.
-    if (i > 4 && CodesEndIn(e, "0105") && e.WordClass < 3 && g() == 0 && e.PendingWord.empty() &&
-        holds([&] { return Mid(e.WordTags, i - 4, 4) == "pr  "; })) {
+    if (i > 4 && CodesEndIn(e, Seq<code::Noun, code::Adjective>) && e.WordClass < cls::Verb && g() == 0 &&
+        e.PendingWord.empty() &&
+        holds([&] { return Mid(e.WordTags, i - 4, 4) == Seq<tag::Prepositional, tag::None>; })) {
         Fix_Target_Case_And_Number(e);
         SetW(e, i - 4, W(e, i - 2) + " " + w() + " " + W(e, i - 4));
-        assign(e.ClassCodes, [&] { return Left(e.ClassCodes, Len(e.ClassCodes) - 4) + "88"; });
+        assign(e.ClassCodes,
+               [&] { return Left(e.ClassCodes, Len(e.ClassCodes) - 4) + std::string(code::Consumed); });
         i -= 4;
         ClearTag(e, i);
         return Leave();
     }
     // Genitive, participle, genitive noun: a participle attribute.
-    if (CodesEndIn(e, "0103") && e.WordClass < 3 && g() > 0 &&
-        holds([&] { return Mid(e.WordTags, i - 4, 4) == "g1pp"; })) {
+    if (CodesEndIn(e, Seq<code::Noun, code::Verb>) && e.WordClass < cls::Verb && g() > 0 &&
+        holds([&] { return Mid(e.WordTags, i - 4, 4) == Seq<tag::Genitive, tag::PastParticiple>; })) {
         Restructure_Participle_Phrase(e, v.ParticipleFired);
         if (v.ParticipleFired > 0) return Leave();
     }
     // A genitive after a preposition phrase.
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && g() > 0 && holds([&] { return Tag(e, i - 2) == "pr"sv; }))
+    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && g() > 0 &&
+        holds([&] { return Tag(e, i - 2) == tag::Prepositional; }))
         return GenitiveNoun(e);
     // A noun after a bracketed genitive: the pending preposition and "the" go before the genitive,
     // and the noun joins it.
-    if (i > 2 && LastCodeIs(e, "01") && e.WordClass < 3 && !e.PendingWord.empty() &&
-        holds([&] { return (Trim(W(e, i - 1)) == ")") & (Tag(e, i - 2) == "g1"sv); })) {
+    if (i > 2 && LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && !e.PendingWord.empty() &&
+        holds([&] { return (Trim(W(e, i - 1)) == ")") & (Tag(e, i - 2) == tag::Genitive); })) {
         SetW(e, i - 2, e.PendingWord + " the " + W(e, i - 2) + W(e, i - 1) + w());
         i -= 2;
         SetG(e, i, 0);
-        SetTag(e, i, "pr");
+        SetTag(e, i, tag::Prepositional);
         return Leave();
     }
     // A noun before a hyphen: the word before is consumed.
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && S(e, j() + 1) == "- ") SetCode(e, i - 2, "88");
+    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && S(e, j() + 1) == "- ")
+        SetCode(e, i - 2, code::Consumed);
     // A capitalised noun after a number: the number is consumed.
-    if (LastCodeIs(e, "05") && e.WordClass < 3 && BeginsUpper(S(e, j())) &&
+    if (LastCodeIs(e, code::Adjective) && e.WordClass < cls::Verb && BeginsUpper(S(e, j())) &&
         holds([&] { return Val(S(e, j() - 2)) > 0; }))
-        SetCode(e, i - 2, "88");
+        SetCode(e, i - 2, code::Consumed);
     // A capitalised genitive and the genitive noun after it share one slot.
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && g() > 0 &&
-        holds([&] { return (Tag(e, i - 2) == "g1"sv) & BeginsUpper(W(e, i - 2)); })) {
+    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && g() > 0 &&
+        holds([&] { return (Tag(e, i - 2) == tag::Genitive) & BeginsUpper(W(e, i - 2)); })) {
         Fix_Target_Case_And_Number(e);
         Join(e);
         return Leave();
     }
     // A capitalised genitive after a numeral that is no genitive.
-    if (LastCodeIs(e, "05") && e.WordClass < 3 && BeginsUpper(S(e, j())) && g() > 0 &&
-        holds([&] { return (Tag(e, i - 2) == "Nu"sv) & (LastChars(S(e, j() - 2), 1) != "n"sv); }))
+    if (LastCodeIs(e, code::Adjective) && e.WordClass < cls::Verb && BeginsUpper(S(e, j())) && g() > 0 &&
+        holds([&] { return (Tag(e, i - 2) == tag::Numeral) & (LastChars(S(e, j() - 2), 1) != "n"sv); }))
         return GenitiveNoun(e);
     // A numeral and a genitive before the noun: "from" becomes "of".
-    if (CodesEndIn(e, "0501") && e.WordClass < 3 && !e.PendingWord.empty() &&
-        holds([&] { return (Mid(e.WordTags, i - 4, 4) == "Nug1") & (e.PendingWord == "from"); }))
+    if (CodesEndIn(e, Seq<code::Adjective, code::Noun>) && e.WordClass < cls::Verb &&
+        !e.PendingWord.empty() && holds([&] {
+            return (Mid(e.WordTags, i - 4, 4) == Seq<tag::Numeral, tag::Genitive>)&(e.PendingWord == "from");
+        }))
         e.PendingWord = "of";
     // Two nouns in a row, the first untagged: one slot.
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 &&
-        holds([&] { return Tag(e, i - 2) == "  "sv; })) {
+    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && e.PendingWord.empty() && g() == 0 &&
+        holds([&] { return Tag(e, i - 2) == tag::None; })) {
         Fix_Target_Case_And_Number(e);
         Join(e);
         return Leave();
     }
     // "... people" before a noun loses "people", unless it stands for "ihmiset".
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && holds([&] {
+    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && holds([&] {
             return (FirstChars(S(e, j() - 2), 3) != "ihm"sv) & (LastChars(W(e, i - 2), 7) == " people"sv);
         }))
         AssignW(e, i - 2, [&] { return Replace(W(e, i - 2), " people", ""); });
     // A verb in its dictionary form after a modal (or "consider"/"hold", which become "should").
-    if (i > 2 && e.WordClass == 3 && key == S(e, j())) {
+    if (i > 2 && e.WordClass == cls::Verb && key == S(e, j())) {
         for (const std::string_view gloss : kShouldGlosses)
             if (W(e, i - 2) == gloss) SetW(e, i - 2, "should");
-        if (InWordsLower<kModalsAndWill>(W(e, i - 2))) return Emit(e, "03");
+        if (InWordsLower<kModalsAndWill>(W(e, i - 2))) return Emit(e, code::Verb);
     }
     // "well" and "hyvin" before an adjective: "really".
-    if (LastCodeIs(e, "05") && e.WordClass == 5) {
+    if (LastCodeIs(e, code::Adjective) && e.WordClass == cls::Adjective) {
         if (holds([&] { return LowerCaseIs(W(e, i - 2), "well"); })) SetW(e, i - 2, "really");
         if (holds([&] { return LowerCaseIs(S(e, j() - 2), "hyvin"); })) SetW(e, i - 2, "really");
     }
     // "eri", "paljon", "hyvin" before an adjective with a pending word: one slot, which is the
     // current word; only the joined slot's code goes, so every later code stays on its slot.
-    if (i > 2 && LastCodeIs(e, "05") && e.WordClass == 5 && !e.PendingWord.empty() &&
+    if (i > 2 && LastCodeIs(e, code::Adjective) && e.WordClass == cls::Adjective && !e.PendingWord.empty() &&
         holds([&] { return InWords<" eri paljon hyvin ">(S(e, j() - 2)); })) {
         Join(e);
         DropCodes(e);
     }
-    if (InWords<" do does did ">(w()) && !e.HeldVerb.empty()) return Emit(e, "88");
+    if (InWords<" do does did ">(w()) && !e.HeldVerb.empty()) return Emit(e, code::Consumed);
     // A verb after a noun: the held verb follows the noun.
-    if (LastCodeIs(e, "01") && !e.HeldVerb.empty() && e.WordClass > 2) {
+    if (LastCodeIs(e, code::Noun) && !e.HeldVerb.empty() && e.WordClass > cls::ProperNoun) {
         AssignW(e, i - 2, [&] { return W(e, i - 2) + " " + e.HeldVerb; });
         e.HeldVerb.clear();
         e.HeldPhrase.clear();
     }
     // A verb with a pending "to": the infinitive; the pending word stays.
-    if (!HasCode(e, "78") && e.WordClass == 3 && e.PendingWord == "to" && e.Tense == 0) {
-        EmitCode(e, "03");
+    if (!HasCode(e, code::Negation) && e.WordClass == cls::Verb && e.PendingWord == "to" && e.Tense == 0) {
+        EmitCode(e, code::Verb);
         set("to " + w());
         return Leave();
     }
     // A verb in its dictionary form after a genitive: a "to" infinitive.
-    if (e.WordClass == 3 && e.Tense == 0 && e.PendingWord.empty() && key == cw &&
+    if (e.WordClass == cls::Verb && e.Tense == 0 && e.PendingWord.empty() && key == cw &&
         holds([&] { return G(e, i - 2) > 0; }))
         return Infinitive(e);
-    if (LastCodeIs(e, "01") && w() == "at the end of") e.WordClass = 81;
+    if (LastCodeIs(e, code::Noun) && w() == "at the end of") e.WordClass = cls::Phrase;
     // A genitive after a consumed slot.
-    if (LastCodeIs(e, "88") && e.WordClass < 3 && g() > 0) return GenitiveNoun(e);
-    if (LastCodeIs(e, "98") && e.PendingWord == e.Possessive) e.WordClass = 8;
+    if (LastCodeIs(e, code::Consumed) && e.WordClass < cls::Verb && g() > 0) return GenitiveNoun(e);
+    if (LastCodeIs(e, code::Possessive) && e.PendingWord == e.Possessive) e.WordClass = cls::Adverbial;
     // A noun after punctuation whose word before had a pending word: that word is consumed.
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && e.PendingWord.empty() && !e.PreviousPendingWord.empty() &&
-        holds([&] { return W(e, i - 1) != " "; }))
-        SetCode(e, i - 2, "88");
+    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && e.PendingWord.empty() &&
+        !e.PreviousPendingWord.empty() && holds([&] { return W(e, i - 1) != " "; }))
+        SetCode(e, i - 2, code::Consumed);
     // Two genitives, an adjective: "X's adjective" in one slot coded "05".
-    if (i > 2 && LastCodeIs(e, "01") && e.WordClass == 5 && g() > 0 &&
+    if (i > 2 && LastCodeIs(e, code::Noun) && e.WordClass == cls::Adjective && g() > 0 &&
         holds([&] { return G(e, i - 2) > 0; })) {
         SetW(e, i - 2, W(e, i - 2) + "'s " + w());
         i -= 2;
-        SetCode(e, i, "05");
+        SetCode(e, i, code::Adjective);
         return Leave();
     }
     // A noun after "... of": complete.
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && g() == 0 && e.PendingWord.empty() &&
+    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && g() == 0 && e.PendingWord.empty() &&
         holds([&] { return LastChars(W(e, i - 2), 3) == " of"sv; })) {
         Fix_Target_Case_And_Number(e);
-        return Emit(e, "01");
+        return Emit(e, code::Noun);
     }
     // A genitive noun before the current noun goes behind it with " of the "; "the" before the
     // head after a verb, an auxiliary or a form of "be".
-    if (i > 2 && LastCodeIs(e, "01") && e.WordClass < 3 && g() == 0 && e.PendingWord.empty() &&
-        holds([&] { return (Tag(e, i - 2) == "g1"sv) & (LastChars(W(e, i - 2), 3) != " of"sv); })) {
-        v.ChosenWord = CodesEndIn(e, "0301") || CodesEndIn(e, "9501") ? "the " : "";
+    if (i > 2 && LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && g() == 0 && e.PendingWord.empty() &&
+        holds([&] { return (Tag(e, i - 2) == tag::Genitive) & (LastChars(W(e, i - 2), 3) != " of"sv); })) {
+        v.ChosenWord =
+            CodesEndIn(e, Seq<code::Verb, code::Noun>) || CodesEndIn(e, Seq<code::Auxiliary, code::Noun>)
+                ? "the "
+                : "";
         if (i > 4 && v.ChosenWord.empty() && InWords<" am is are was were be been ">(W(e, i - 4)))
             v.ChosenWord = "the ";
         Fix_Target_Case_And_Number(e);
         SetW(e, i - 2, v.ChosenWord + w() + " of the " + W(e, i - 2));
         i -= 2;
         SetG(e, i, 0);
-        SetCode(e, i, "88");
+        SetCode(e, i, code::Consumed);
         ClearTag(e, i);
         return Leave();
     }
     // Preposition phrase, participle, genitive, noun: a participle attribute.
-    if (CodesEndIn(e, "010301") && e.WordClass < 3 && g() == 0 &&
-        holds([&] { return Mid(e.WordTags, i - 6, 6) == "prppg1"; })) {
+    if (CodesEndIn(e, Seq<code::Noun, code::Verb, code::Noun>) && e.WordClass < cls::Verb && g() == 0 &&
+        holds([&] {
+            return Mid(e.WordTags, i - 6, 6) == Seq<tag::Prepositional, tag::PastParticiple, tag::Genitive>;
+        })) {
         Restructure_Participle_Phrase(e, v.ParticipleFired);
         if (v.ParticipleFired > 0) return Leave();
     }
     // A genitive after a noun and a verb.
-    if (CodesEndIn(e, "0103") && e.WordClass < 3 && g() > 0) return GenitiveNoun(e);
+    if (CodesEndIn(e, Seq<code::Noun, code::Verb>) && e.WordClass < cls::Verb && g() > 0)
+        return GenitiveNoun(e);
     // A possessive pronoun already written: the pending possessive goes.
-    if (LastCodeIs(e, "98") && !e.PendingWord.empty() && InWords<kPossessives>(e.PendingWord))
+    if (LastCodeIs(e, code::Possessive) && !e.PendingWord.empty() && InWords<kPossessives>(e.PendingWord))
         e.PendingWord.clear();
     if (e.Possessive == "her" && InStr(w(), " he ") > 0) set(Replace(w(), " he ", " she "));
     // A compass point before a hyphen is a noun.
-    if (InWords<" north south east west ">(w()) && S(e, j() + 1) == "- ") e.WordClass = 1;
-    if (LastCodeIs(e, "01") && w() == "towards" && e.PreviousPendingWord != "to") return Emit(e, "88");
+    if (InWords<" north south east west ">(w()) && S(e, j() + 1) == "- ") e.WordClass = cls::Noun;
+    if (LastCodeIs(e, code::Noun) && w() == "towards" && e.PreviousPendingWord != "to")
+        return Emit(e, code::Consumed);
     // "valvontaa": the noun "supervision".
-    if (LastCodeIs(e, "01") && S(e, j()) == "valvontaa" && e.WordClass == 3 &&
+    if (LastCodeIs(e, code::Noun) && S(e, j()) == "valvontaa" && e.WordClass == cls::Verb &&
         holds([&] { return G(e, i - 2) > 0; })) {
         set("supervision");
-        e.WordClass = 2;
+        e.WordClass = cls::ProperNoun;
     }
-    if (LastCodeIs(e, "05") && S(e, j()) == "valvontaa" && e.WordClass == 3) {
+    if (LastCodeIs(e, code::Adjective) && S(e, j()) == "valvontaa" && e.WordClass == cls::Verb) {
         set("supervision");
-        e.WordClass = 2;
+        e.WordClass = cls::ProperNoun;
     }
     // An adjective in -lisen before an adjective is an adverb.
-    if (LastCodeIs(e, "05") && e.WordClass == 5 && g() == 0 && e.PendingWord.empty() &&
-        LastChars(S(e, j()), 3) != "sti"sv && holds([&] {
+    if (LastCodeIs(e, code::Adjective) && e.WordClass == cls::Adjective && g() == 0 &&
+        e.PendingWord.empty() && LastChars(S(e, j()), 3) != "sti"sv && holds([&] {
             return (LastChars(S(e, j() - 2), 5) == "lisen"sv) & (LastChars(W(e, i - 2), 1) != "y"sv);
         }))
         AssignW(e, i - 2, [&] { return W(e, i - 2) + "ly"; });
     // A translation ending in a digit is a number (an empty one is none).
     if (e.HeldVerb.empty() && !w().empty() && EndsInDigit(w()) && e.PendingWord.empty() && g() == 0) {
-        EmitCode(e, "05");
-        SetTag(e, i, "Nu");
+        EmitCode(e, code::Adjective);
+        SetTag(e, i, tag::Numeral);
         return Leave();
     }
     // A partitive singular (the headword with -a/-ä) is no plural unless a number comes first.
-    if (i > 2 && e.WordClass < 3 && e.PluralFlag > 0) {
-        if (Tag(e, i - 2) != "Nu"sv && key + "a" == S(e, j())) e.PluralFlag = 0;
-        if (Tag(e, i - 2) != "Nu"sv && key + "\xE4" == S(e, j())) e.PluralFlag = 0;
+    if (i > 2 && e.WordClass < cls::Verb && e.PluralFlag > 0) {
+        if (Tag(e, i - 2) != tag::Numeral && key + "a" == S(e, j())) e.PluralFlag = 0;
+        if (Tag(e, i - 2) != tag::Numeral && key + "\xE4" == S(e, j())) e.PluralFlag = 0;
     }
     // A noun with a held verb before "ja": the conjunction is consumed into the slot.
-    if (e.WordClass < 3 && e.PendingWord.empty() && !e.HeldVerb.empty() && S(e, j() + 2) == "ja") {
+    if (e.WordClass < cls::Verb && e.PendingWord.empty() && !e.HeldVerb.empty() && S(e, j() + 2) == "ja") {
         Fix_Target_Case_And_Number(e);
         set(w() + " and");
         MoveOn(e, 2);
-        EmitCode(e, "01");
-        if (g() > 0) SetTag(e, i, "g1");
+        EmitCode(e, code::Noun);
+        if (g() > 0) SetTag(e, i, tag::Genitive);
         return Leave();
     }
     return Flow::GoOn;

@@ -6,6 +6,7 @@
 #include "rules/fi_en/chain/stage_5/stage_5.h"
 #include "rules/fi_en/helpers/fien_helpers.h"
 #include "rules/fi_en/word_forms/word_forms.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::stage_5 {
 
@@ -33,76 +34,78 @@ Flow Joins_Numbers_Have_And_Negation(Engine& e, Locals& v) {
     if (w() == "per cent" && i > 2 && g() > 0 && Val(W(e, i - 2)) > 0) {
         SetW(e, i - 2, W(e, i - 2) + " per cent");
         i -= 2;
-        SetCode(e, i, "01");
-        SetTag(e, i, "g1");
+        SetCode(e, i, code::Noun);
+        SetTag(e, i, tag::Genitive);
         SetG(e, i, 1);
         return Leave();
     }
     // A lower-case genitive after a capitalised genitive.
-    if (i > 3 && LastCodeIs(e, "01") && e.WordClass < 3 && g() > 0 && BeginsLower(w()) && G(e, i - 2) > 0 &&
-        BeginsUpper(W(e, i - 2))) {
+    if (i > 3 && LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && g() > 0 && BeginsLower(w()) &&
+        G(e, i - 2) > 0 && BeginsUpper(W(e, i - 2))) {
         Fix_Target_Case_And_Number(e);
-        EmitCode(e, "01");
-        SetTag(e, i, "g1");
+        EmitCode(e, code::Noun);
+        SetTag(e, i, tag::Genitive);
         return Leave();
     }
     // A plural subject: "has" -> "have".
-    if (LastCodeIs(e, "01") && e.SubjectPlural > 0 && FirstChars(w(), 4) == "has "sv)
+    if (LastCodeIs(e, code::Noun) && e.SubjectPlural > 0 && FirstChars(w(), 4) == "has "sv)
         set(ReplaceWords(w(), "has ", "have "));
     // "people" and a past "be ...": "were ...".
-    if (!HasCode(e, "78") && LastCodeIs(e, "01") && e.WordClass == 3 && e.Tense == 1 &&
-        e.PendingWord.empty() && FirstChars(w(), 3) == "be "sv &&
+    if (!HasCode(e, code::Negation) && LastCodeIs(e, code::Noun) && e.WordClass == cls::Verb &&
+        e.Tense == 1 && e.PendingWord.empty() && FirstChars(w(), 3) == "be "sv &&
         holds([&] { return LastChars(W(e, i - 2), 6) == "people"sv; })) {
         set(ReplaceWords(w(), "be ", "were "));
-        EmitCode(e, "03");
-        SetTag(e, i, "pt");
+        EmitCode(e, code::Verb);
+        SetTag(e, i, tag::SimplePast);
         return Leave();
     }
     // An untagged adjective and the noun share one slot, which as yet has no code.
-    if (i > 2 && LastCodeIs(e, "05") && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 &&
-        e.HeldVerb.empty() && holds([&] { return Tag(e, i - 2) == "  "sv; })) {
+    if (i > 2 && LastCodeIs(e, code::Adjective) && e.WordClass < cls::Verb && e.PendingWord.empty() &&
+        g() == 0 && e.HeldVerb.empty() && holds([&] { return Tag(e, i - 2) == tag::None; })) {
         Join(e);
         DropCodes(e);
     }
     // A number with a new preposition after a numeral: the numeral is a preposition phrase.
-    if (LastCodeIs(e, "05") && Val(w()) > 0 && !e.PendingWord.empty() &&
+    if (LastCodeIs(e, code::Adjective) && Val(w()) > 0 && !e.PendingWord.empty() &&
         e.PendingWord != e.PreviousPendingWord && !e.PreviousPendingWord.empty() &&
-        holds([&] { return Tag(e, i - 2) == "Nu"sv; }))
-        SetTag(e, i - 2, "pr");
+        holds([&] { return Tag(e, i - 2) == tag::Numeral; }))
+        SetTag(e, i - 2, tag::Prepositional);
     // "its" before a verb in its dictionary form: "to do it".
-    if (i > 2 && LastCodeIs(e, "98") && e.WordClass == 3 && key == cw && W(e, i - 2) == "its") {
+    if (i > 2 && LastCodeIs(e, code::Possessive) && e.WordClass == cls::Verb && key == cw &&
+        W(e, i - 2) == "its") {
         SetW(e, i - 2, "to " + w() + " it");
         i -= 2;
-        SetCode(e, i, "88");
+        SetCode(e, i, code::Consumed);
         return Leave();
     }
     // A noun after a genitive, before "ja": complete.
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && g() == 0 && S(e, j() + 2) == "ja" &&
-        e.PendingWord.empty() && holds([&] { return Tag(e, i - 2) == "g1"sv; })) {
+    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && g() == 0 && S(e, j() + 2) == "ja" &&
+        e.PendingWord.empty() && holds([&] { return Tag(e, i - 2) == tag::Genitive; })) {
         Fix_Target_Case_And_Number(e);
-        return Emit(e, "01");
+        return Emit(e, code::Noun);
     }
     // "nimesi" after a noun: the verb "name" in the simple past.
-    if (LastCodeIs(e, "01") && w() == "your name" && holds([&] { return Tag(e, i - 2) == "  "sv; })) {
+    if (LastCodeIs(e, code::Noun) && w() == "your name" &&
+        holds([&] { return Tag(e, i - 2) == tag::None; })) {
         set("name");
         e.Tense = 1;
-        e.WordClass = 3;
+        e.WordClass = cls::Verb;
     }
-    if (LastCodeIs(e, "01") && w() == "difference" && holds([&] { return BeginsLower(S(e, j() - 2)); }))
-        return Emit(e, "01");
+    if (LastCodeIs(e, code::Noun) && w() == "difference" && holds([&] { return BeginsLower(S(e, j() - 2)); }))
+        return Emit(e, code::Noun);
     // A genitive after a genitive slot ending in " and": one slot.
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && g() > 0 &&
-        holds([&] { return (Tag(e, i - 2) == "g1"sv) & (LastChars(W(e, i - 2), 4) == " and"sv); })) {
+    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && g() > 0 &&
+        holds([&] { return (Tag(e, i - 2) == tag::Genitive) & (LastChars(W(e, i - 2), 4) == " and"sv); })) {
         Fix_Target_Case_And_Number(e);
         Join(e);
         return Leave();
     }
     // A verb after a consumed "... of ..." phrase: the phrase is a noun again.
-    if (LastCodeIs(e, "88") && e.WordClass == 3 && e.Tense == 0 && e.PendingWord.empty() &&
-        e.PreviousWordClass < 3 && holds([&] { return InStr(W(e, i - 2), " of ") > 0; }))
-        SetCode(e, i - 2, "01");
+    if (LastCodeIs(e, code::Consumed) && e.WordClass == cls::Verb && e.Tense == 0 && e.PendingWord.empty() &&
+        e.PreviousWordClass < cls::Verb && holds([&] { return InStr(W(e, i - 2), " of ") > 0; }))
+        SetCode(e, i - 2, code::Noun);
     // The held verb follows a consumed slot (not after "do").
-    if (LastCodeIs(e, "88") && !e.HeldVerb.empty() &&
+    if (LastCodeIs(e, code::Consumed) && !e.HeldVerb.empty() &&
         holds([&] { return !InWordsLower<" do did does ">(W(e, i - 2)); })) {
         AssignW(e, i - 2, [&] { return W(e, i - 2) + " " + e.HeldVerb; });
         e.HeldVerb.clear();
@@ -111,87 +114,89 @@ Flow Joins_Numbers_Have_And_Negation(Engine& e, Locals& v) {
     // "sytyttää ... tuleen": the particle is consumed.
     if (w() == "set fire to" && S(e, j() + 4) == "tuleen") SetS(e, j() + 4, "");
     // Two phrases whose case endings differ: the earlier one is consumed.
-    if (LastCodeIs(e, "01") && !e.PreviousPendingWord.empty() && e.WordClass < 3 && !e.PendingWord.empty()) {
+    if (LastCodeIs(e, code::Noun) && !e.PreviousPendingWord.empty() && e.WordClass < cls::Verb &&
+        !e.PendingWord.empty()) {
         assign(v.ChosenWord, [&] { return Right(S(e, j() - 2), 3); });
         v.CurrentEnding = Right(S(e, j()), 3);
-        if (Left(v.ChosenWord, 2) != Left(v.CurrentEnding, 2)) SetCode(e, i - 2, "88");
+        if (Left(v.ChosenWord, 2) != Left(v.CurrentEnding, 2)) SetCode(e, i - 2, code::Consumed);
     }
     // An illative after a "to" phrase: "to", not "for".
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && e.PendingWord == "for" &&
+    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && e.PendingWord == "for" &&
         e.PreviousPendingWord == "to" && InWords<" aan een iin oon uun ">(LastChars(S(e, j()), 3)))
         e.PendingWord = "to";
     // A pronoun and its verb with a pending preposition: "preposition pronoun verb" in one slot.
-    if (i > 2 && LastCodeIs(e, "29") && e.WordClass == 3 && !e.PendingWord.empty() &&
+    if (i > 2 && LastCodeIs(e, code::Pronoun) && e.WordClass == cls::Verb && !e.PendingWord.empty() &&
         e.PendingWord != "to" && e.Tense == 0) {
         SetW(e, i - 2, e.PendingWord + " " + W(e, i - 2) + " " + w());
         i -= 2;
-        SetCode(e, i, "88");
+        SetCode(e, i, code::Consumed);
         return Leave();
     }
     // A noun after a consumed slot and a verb, after a perfect: the subject goes before "is".
-    if (CodesEndIn(e, "8803") && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 &&
-        e.PreviousTense == 2 && holds([&] { return PositionOf(W(e, i - 2), ' ') > 0; })) {
+    if (CodesEndIn(e, Seq<code::Consumed, code::Verb>) && e.WordClass < cls::Verb && e.PendingWord.empty() &&
+        g() == 0 && e.PreviousTense == 2 && holds([&] { return PositionOf(W(e, i - 2), ' ') > 0; })) {
         Move_Subject_Before_Is(e, v.ParticipleFired);
         if (v.ParticipleFired > 0) return Leave();
     }
     // A noun after "to be ..." or "to have ..." with a pending "to": "to the noun".
-    if (i > 2 && e.WordClass < 3 && e.PendingWord == "to" &&
+    if (i > 2 && e.WordClass < cls::Verb && e.PendingWord == "to" &&
         (FirstChars(W(e, i - 2), 6) == "to be "sv || FirstChars(W(e, i - 2), 8) == "to have "sv)) {
         Fix_Target_Case_And_Number(e);
         set(e.PendingWord + " the " + w());
-        EmitCode(e, "01");
-        SetTag(e, i, "pr");
+        EmitCode(e, code::Noun);
+        SetTag(e, i, tag::Prepositional);
         return Leave();
     }
     // A number before an adjective is a numeral.
-    if (LastCodeIs(e, "05") && holds([&] { return (Val(W(e, i - 2)) > 0) & (Tag(e, i - 2) == "  "sv); }))
-        SetTag(e, i - 2, "Nu");
+    if (LastCodeIs(e, code::Adjective) &&
+        holds([&] { return (Val(W(e, i - 2)) > 0) & (Tag(e, i - 2) == tag::None); }))
+        SetTag(e, i - 2, tag::Numeral);
     // A numeral and a noun with a pending word: one slot without a tag, as yet without a code.
-    if (i > 2 && LastCodeIs(e, "05") && !e.PendingWord.empty() && e.WordClass < 3 &&
-        holds([&] { return Tag(e, i - 2) == "Nu"sv; })) {
+    if (i > 2 && LastCodeIs(e, code::Adjective) && !e.PendingWord.empty() && e.WordClass < cls::Verb &&
+        holds([&] { return Tag(e, i - 2) == tag::Numeral; })) {
         Join(e);
         DropCodes(e);
         ClearTag(e, i);
     }
     // A noun after a numeral is plural.
-    if (LastCodeIs(e, "05") && e.WordClass == 1 && e.PendingWord.empty() && g() == 0 &&
-        holds([&] { return Tag(e, i - 2) == "Nu"sv; }))
+    if (LastCodeIs(e, code::Adjective) && e.WordClass == cls::Noun && e.PendingWord.empty() && g() == 0 &&
+        holds([&] { return Tag(e, i - 2) == tag::Numeral; }))
         e.PluralFlag = 1;
-    if (LastCodeIs(e, "88") && w() == "be" && S(e, j()) == "olla") {
+    if (LastCodeIs(e, code::Consumed) && w() == "be" && S(e, j()) == "olla") {
         set("to be");
-        return Emit(e, "88");
+        return Emit(e, code::Consumed);
     }
     // The owner in -lla/-llä and "on": "has" ("have" for a plural owner); "on" is consumed.
-    if (e.WordClass < 3 && e.PendingWord == "on" && InWords<" lla ll\xE4 ">(LastChars(S(e, j()), 3)) &&
-        S(e, j() + 2) == "on") {
+    if (e.WordClass < cls::Verb && e.PendingWord == "on" &&
+        InWords<" lla ll\xE4 ">(LastChars(S(e, j()), 3)) && S(e, j() + 2) == "on") {
         e.PendingWord.clear();
         v.ChosenWord = e.PluralFlag > 0 ? "have" : "has";
         Fix_Target_Case_And_Number(e);
         set(w() + " " + v.ChosenWord);
         MoveOn(e, 2);
-        return Emit(e, "88");
+        return Emit(e, code::Consumed);
     }
-    v.CodePosition = FirstCode(e, "78");
+    v.CodePosition = FirstCode(e, code::Negation);
     // The sentence's "not" moves behind a modal.
     if (v.CodePosition > 0 && InWords<kModals>(w()) && W(e, v.CodePosition) == "not") {
         SetW(e, v.CodePosition, "");
         set(w() + " not");
-        SetCode(e, v.CodePosition, "88");
-        e.WordClass = 8;
+        SetCode(e, v.CodePosition, code::Consumed);
+        e.WordClass = cls::Adverbial;
     }
     // A present verb after the sentence's negation: "does not" / "do not" before it.
-    if (v.CodePosition > 0 && e.WordClass == 3 && e.PendingWord.empty() && e.Tense == 0) {
+    if (v.CodePosition > 0 && e.WordClass == cls::Verb && e.PendingWord.empty() && e.Tense == 0) {
         v.ChosenWord = e.SubjectPlural == 0 ? "does not" : "do not";
         set(v.ChosenWord + " " + w());
         SetW(e, v.CodePosition, "");
-        SetCode(e, v.CodePosition, "88");
-        return Emit(e, "88");
+        SetCode(e, v.CodePosition, code::Consumed);
+        return Emit(e, code::Consumed);
     }
     // A verb in its dictionary form after a modal: the verb group is done.
-    if (i > 2 && e.WordClass == 3 && key == S(e, j()) && e.HeldPhrase.empty() &&
+    if (i > 2 && e.WordClass == cls::Verb && key == S(e, j()) && e.HeldPhrase.empty() &&
         InWords<kModalsAndCannot>(W(e, i - 2)))
-        return Emit(e, "03");
-    v.CodePosition = FirstCode(e, "78");
+        return Emit(e, code::Verb);
+    v.CodePosition = FirstCode(e, code::Negation);
     // A pending form of "be" after the sentence's negation takes "not"; the negation word goes
     // (its code stays).
     if (v.CodePosition > 0 && !e.PendingWord.empty() && InWords<" is are am was were ">(e.PendingWord)) {
@@ -199,33 +204,33 @@ Flow Joins_Numbers_Have_And_Negation(Engine& e, Locals& v) {
         e.PendingWord += " not";
     }
     // A verb after a slot that ends in a modal: the verb group is done.
-    if (i > 2 && e.WordClass == 3 && e.Tense == 0 && e.PendingWord.empty()) {
+    if (i > 2 && e.WordClass == cls::Verb && e.Tense == 0 && e.PendingWord.empty()) {
         v.CodePosition = PositionOf(W(e, i - 2), ' ');
         if (v.CodePosition > 0) {
             v.ChosenWord = Right(W(e, i - 2), Len(W(e, i - 2)) - v.CodePosition);
-            if (InWords<kModals>(v.ChosenWord)) return Emit(e, "03");
+            if (InWords<kModals>(v.ChosenWord)) return Emit(e, code::Verb);
         }
     }
     // A genitive passive participle is an adjective.
-    if (!HasCode(e, "78") && e.WordClass == 3 && e.Tense == 3 && g() == 1) {
+    if (!HasCode(e, code::Negation) && e.WordClass == cls::Verb && e.Tense == 3 && g() == 1) {
         Make_Past_Form(e);
-        e.WordClass = 5;
-        EmitCode(e, "05");
-        SetTag(e, i, "g1");
+        e.WordClass = cls::Adjective;
+        EmitCode(e, code::Adjective);
+        SetTag(e, i, tag::Genitive);
         return Leave();
     }
     // "can ..." after the sentence's negation: "cannot ..."; the negation slot is consumed.
-    if (HasCode(e, "78") && FirstChars(w(), 4) == "can "sv) {
-        v.CodePosition = FirstCode(e, "78");
+    if (HasCode(e, code::Negation) && FirstChars(w(), 4) == "can "sv) {
+        v.CodePosition = FirstCode(e, code::Negation);
         set(ReplaceWords(w(), "can ", "cannot "));
         SetW(e, v.CodePosition, "");
-        SetCode(e, v.CodePosition, "88");
+        SetCode(e, v.CodePosition, code::Consumed);
     }
     // A passive after an adjective: the participle completes the verb.
-    if (LastCodeIs(e, "05") && e.WordClass == 3 && e.Tense == 3 && g() == 0 && e.PendingWord.empty() &&
-        !HasCode(e, "78")) {
+    if (LastCodeIs(e, code::Adjective) && e.WordClass == cls::Verb && e.Tense == 3 && g() == 0 &&
+        e.PendingWord.empty() && !HasCode(e, code::Negation)) {
         Make_Past_Form(e);
-        return Emit(e, "03");
+        return Emit(e, code::Verb);
     }
     return Flow::GoOn;
 }

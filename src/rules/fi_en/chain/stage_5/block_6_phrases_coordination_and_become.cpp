@@ -8,6 +8,7 @@
 #include "rules/fi_en/chain/stage_5/stage_5.h"
 #include "rules/fi_en/helpers/fien_helpers.h"
 #include "rules/fi_en/word_forms/word_forms.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::stage_5 {
 
@@ -53,21 +54,21 @@ Flow Phrases_Coordination_And_Become(Engine& e, Locals& v) {
     const std::string& key = e.CurrentEntryKey;
 
     // A noun before a postposition: complete.
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && g() == 0 && e.PendingWord.empty() &&
+    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && g() == 0 && e.PendingWord.empty() &&
         !S(e, j() + 2).empty() &&
-        holds([&] { return (Tag(e, i - 2) == "  "sv) & IsPostposition(e, S(e, j() + 2)); })) {
+        holds([&] { return (Tag(e, i - 2) == tag::None) & IsPostposition(e, S(e, j() + 2)); })) {
         Fix_Target_Case_And_Number(e);
-        return Emit(e, "01");
+        return Emit(e, code::Noun);
     }
     // Genitive + "johdosta": "as a result of".
-    if (LastCodeIs(e, "01") && w() == "from the leadership" && S(e, j()) == "johdosta" &&
+    if (LastCodeIs(e, code::Noun) && w() == "from the leadership" && S(e, j()) == "johdosta" &&
         holds([&] { return G(e, i - 2) > 0; })) {
         set("as a result of");
-        e.WordClass = 81;
+        e.WordClass = cls::Phrase;
     }
     // Genitive, "and"/"or", adjective, genitive noun: one slot.
-    if (i > 6 && CodesEndIn(e, "018805") && e.WordClass < 3 && g() > 0 &&
-        holds([&] { return InWords<" and or ">(W(e, i - 4)) & (G(e, i - 6) > 0); })) {
+    if (i > 6 && CodesEndIn(e, Seq<code::Noun, code::Consumed, code::Adjective>) && e.WordClass < cls::Verb &&
+        g() > 0 && holds([&] { return InWords<" and or ">(W(e, i - 4)) & (G(e, i - 6) > 0); })) {
         Fix_Target_Case_And_Number(e);
         SetW(e, i - 6, W(e, i - 6) + " " + W(e, i - 4) + " " + W(e, i - 2) + W(e, i - 1) + w());
         i -= 6;
@@ -76,9 +77,9 @@ Flow Phrases_Coordination_And_Become(Engine& e, Locals& v) {
     }
     // A perfect "become": the sentence's auxiliary becomes has/have/had (when the word was found);
     // after an adverb in -sti "become" goes before the adverb.
-    if (LastCodeIs(e, "05") && e.WordClass == 3 && e.Tense == 2 && e.PendingWord.empty() && g() == 0 &&
-        FirstChars(w(), 7) == "become "sv) {
-        v.CodePosition = FirstCode(e, "95");
+    if (LastCodeIs(e, code::Adjective) && e.WordClass == cls::Verb && e.Tense == 2 && e.PendingWord.empty() &&
+        g() == 0 && FirstChars(w(), 7) == "become "sv) {
+        v.CodePosition = FirstCode(e, code::Auxiliary);
         if (e.WordFound > 0 && v.CodePosition > 0) MakePerfectAuxiliary(e, v.CodePosition, kBeforeBecome);
         if (holds([&] { return LastChars(S(e, j() - 2), 3) == "sti"sv; })) {
             AssignW(e, i - 2, [&] { return "become " + W(e, i - 2); });
@@ -87,8 +88,8 @@ Flow Phrases_Coordination_And_Become(Engine& e, Locals& v) {
         }
     }
     // An adverb in -ly after a verb: it goes right after "is"/"are" in an "...ing" slot before.
-    if (i > 2 && e.WordClass == 5 && LastChars(S(e, j()), 3) == "sti"sv && LastCodeIs(e, "88") &&
-        LastChars(w(), 2) == "ly"sv && e.PreviousWordClass == 3) {
+    if (i > 2 && e.WordClass == cls::Adjective && LastChars(S(e, j()), 3) == "sti"sv &&
+        LastCodeIs(e, code::Consumed) && LastChars(w(), 2) == "ly"sv && e.PreviousWordClass == cls::Verb) {
         v.ChosenWord.clear();
         if (FirstChars(W(e, i - 2), 3) == "is "sv) v.ChosenWord = "is ";
         if (FirstChars(W(e, i - 2), 4) == "are "sv) v.ChosenWord = "are ";
@@ -99,79 +100,80 @@ Flow Phrases_Coordination_And_Become(Engine& e, Locals& v) {
         }
     }
     // An adjective in the genitive after a noun.
-    if (LastCodeIs(e, "01") && e.WordClass == 5 && g() > 0) {
-        EmitCode(e, "05");
-        SetTag(e, i, "g1");
+    if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Adjective && g() > 0) {
+        EmitCode(e, code::Adjective);
+        SetTag(e, i, tag::Genitive);
         return Leave();
     }
     // Genitive + "hallinnassa": "under control of".
-    if (LastCodeIs(e, "01") && w() == "under control" && holds([&] { return G(e, i - 2) > 0; })) {
+    if (LastCodeIs(e, code::Noun) && w() == "under control" && holds([&] { return G(e, i - 2) > 0; })) {
         set("under control of");
-        e.WordClass = 81;
+        e.WordClass = cls::Phrase;
     }
     // An adjective with a pending word after a word that had one: the noun before is an adjective.
-    if (LastCodeIs(e, "01") && e.EntryPreviousClass == 9 && !e.PreviousPendingWord.empty() &&
-        e.WordClass == 5 && !e.PendingWord.empty())
-        SetCode(e, i - 2, "05");
+    if (LastCodeIs(e, code::Noun) && e.EntryPreviousClass == 9 && !e.PreviousPendingWord.empty() &&
+        e.WordClass == cls::Adjective && !e.PendingWord.empty())
+        SetCode(e, i - 2, code::Adjective);
     // A noun in its dictionary form after a phrase: the noun goes before that slot.
-    if (i > 2 && LastCodeIs(e, "01") && e.WordClass < 3 && key == S(e, j()) &&
+    if (i > 2 && LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && key == S(e, j()) &&
         !e.PreviousPendingWord.empty()) {
         Lower(e.TargetWords[i - 2], 1);
         SetW(e, i - 2, w() + " " + W(e, i - 2));
         i -= 2;
-        SetCode(e, i, "88");
+        SetCode(e, i, code::Consumed);
         ClearTag(e, i);
         return Leave();
     }
-    if (LastCodeIs(e, "01") && e.WordClass == 3 && key == cw && !e.PreviousPendingWord.empty())
-        return Emit(e, "03");
+    if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Verb && key == cw && !e.PreviousPendingWord.empty())
+        return Emit(e, code::Verb);
     // A verb in its dictionary form before a comma: the third person after a singular noun,
     // otherwise a "to" infinitive.
-    if (e.WordClass == 3 && e.Tense == 0 && key == S(e, j()) && S(e, j() + 1) == ", ") {
-        if (e.PreviousWordClass < 3 && e.SubjectPlural == 0) {
+    if (e.WordClass == cls::Verb && e.Tense == 0 && key == S(e, j()) && S(e, j() + 1) == ", ") {
+        if (e.PreviousWordClass < cls::Verb && e.SubjectPlural == 0) {
             e.PluralFlag = 1;
             Make_Plural_Form(e);
-            return Emit(e, "03");
+            return Emit(e, code::Verb);
         }
         return Infinitive(e);
     }
     // A noun after a possessive with a pending word: "preposition possessive noun" in one slot.
-    if (i > 2 && LastCodeIs(e, "98") && e.WordClass < 3 && !e.PendingWord.empty()) {
+    if (i > 2 && LastCodeIs(e, code::Possessive) && e.WordClass < cls::Verb && !e.PendingWord.empty()) {
         Fix_Target_Case_And_Number(e);
         SetW(e, i - 2, e.PendingWord + " " + W(e, i - 2) + W(e, i - 1) + w());
         i -= 2;
-        SetCode(e, i, "88");
+        SetCode(e, i, code::Consumed);
         return Leave();
     }
     // "over" and "inside" after a genitive are postpositions.
-    if (i > 2 && InWords<" over inside ">(w()) && G(e, i - 2) > 0) e.WordClass = 81;
+    if (i > 2 && InWords<" over inside ">(w()) && G(e, i - 2) > 0) e.WordClass = cls::Phrase;
     // An attitude is "towards" something.
-    if (i > 2 && e.WordClass < 3 && e.PendingWord == "to" &&
+    if (i > 2 && e.WordClass < cls::Verb && e.PendingWord == "to" &&
         InWordsLower<" attitude attitudes ">(W(e, i - 2)))
         e.PendingWord = "towards";
     // "both" with "että" two or three words on: "both" goes, "että" becomes "ja".
     if (w() == "both" && S(e, j() + 4) == "ett\xE4") return DropBoth(e, 4);
     if (w() == "both" && S(e, j() + 6) == "ett\xE4") return DropBoth(e, 6);
     // A plural noun after a consumed slot.
-    if (LastCodeIs(e, "88") && e.WordClass == 1 && e.PluralFlag > 0 && e.PendingWord.empty() && g() == 0) {
+    if (LastCodeIs(e, code::Consumed) && e.WordClass == cls::Noun && e.PluralFlag > 0 &&
+        e.PendingWord.empty() && g() == 0) {
         Make_Plural_Form(e);
-        return Emit(e, "01");
+        return Emit(e, code::Noun);
     }
     // A plural verb after "and": its plural form.
-    if (i > 2 && e.WordClass == 3 && e.PendingWord.empty() && e.Tense == 0 && e.PluralFlag > 0) {
+    if (i > 2 && e.WordClass == cls::Verb && e.PendingWord.empty() && e.Tense == 0 && e.PluralFlag > 0) {
         if (LastChars(W(e, i - 2), 4) == " and"sv) {
             Make_Plural_Form(e);
-            return Emit(e, "03");
+            return Emit(e, code::Verb);
         }
         if (W(e, i - 2) == "and") {
             Make_Plural_Form(e);
-            return Emit(e, "03");
+            return Emit(e, code::Verb);
         }
     }
     // A postposition of class 81 before punctuation is complete.
-    if (i > 2 && e.WordClass == 81 && S(e, j() - 1) != " ") return Emit(e, "88");
+    if (i > 2 && e.WordClass == cls::Phrase && S(e, j() - 1) != " ") return Emit(e, code::Consumed);
     // Two genitives linked by "and"/"or": one slot.
-    if (i > 4 && CodesEndIn(e, "0188") && e.WordClass < 3 && g() > 0 &&
+    if (i > 4 && CodesEndIn(e, Seq<code::Noun, code::Consumed>) && e.WordClass < cls::Verb && g() > 0 &&
         holds([&] { return (G(e, i - 4) > 0) & InWords<" and or ">(W(e, i - 2)); })) {
         Fix_Target_Case_And_Number(e);
         SetW(e, i - 4, W(e, i - 4) + " " + W(e, i - 2) + W(e, i - 1) + w());
@@ -180,8 +182,8 @@ Flow Phrases_Coordination_And_Become(Engine& e, Locals& v) {
         return Leave();
     }
     // Two untagged nouns linked by "and"/"or": one slot.
-    if (i > 4 && CodesEndIn(e, "0188") && e.WordClass < 3 && g() == 0 &&
-        holds([&] { return (Tag(e, i - 4) == "  "sv) & InWords<" and or ">(W(e, i - 2)); })) {
+    if (i > 4 && CodesEndIn(e, Seq<code::Noun, code::Consumed>) && e.WordClass < cls::Verb && g() == 0 &&
+        holds([&] { return (Tag(e, i - 4) == tag::None) & InWords<" and or ">(W(e, i - 2)); })) {
         Fix_Target_Case_And_Number(e);
         SetW(e, i - 4, W(e, i - 4) + " " + W(e, i - 2) + W(e, i - 1) + w());
         i -= 4;
@@ -191,55 +193,58 @@ Flow Phrases_Coordination_And_Become(Engine& e, Locals& v) {
     // A capitalised source word gives its slot a capital (not at the sentence's first word).
     if (i > 1 && BeginsUpper(S(e, j()))) Raise(e.TargetWords[i], 1);
     // A numeral and "at kilo...": "at" goes before the number.
-    if (i > 2 && LastCodeIs(e, "05") && FirstChars(w(), 7) == "at kilo"sv &&
-        holds([&] { return Tag(e, i - 2) == "Nu"sv; })) {
+    if (i > 2 && LastCodeIs(e, code::Adjective) && FirstChars(w(), 7) == "at kilo"sv &&
+        holds([&] { return Tag(e, i - 2) == tag::Numeral; })) {
         set(ReplaceWords(w(), "at ", ""));
         SetW(e, i - 2, "at " + W(e, i - 2) + W(e, i - 1) + w());
         i -= 2;
-        SetCode(e, i, "88");
+        SetCode(e, i, code::Consumed);
         return Leave();
     }
-    v.CodePosition = FirstCode(e, "95");
+    v.CodePosition = FirstCode(e, code::Auxiliary);
     // The sentence's auxiliary before a perfect or passive: has/have/had, and consumed.
-    if (v.CodePosition > 0 && e.WordClass == 3 && e.Tense > 1) {
+    if (v.CodePosition > 0 && e.WordClass == cls::Verb && e.Tense > 1) {
         MakePerfectAuxiliary(e, v.CodePosition, kBeforePerfect);
-        SetCode(e, v.CodePosition, "88");
+        SetCode(e, v.CodePosition, code::Consumed);
     }
     if (g() == 0 && e.PendingWord.empty() && InWords<" my your our their his her its ">(w()))
-        return Emit(e, "98");
+        return Emit(e, code::Possessive);
     // A number and "lippu": "tickets" in the number's slot, which takes the genitive mark.
-    if (i > 2 && LastCodeIs(e, "05") && w() == "flag" && holds([&] { return Val(S(e, j() - 2)) > 0; })) {
+    if (i > 2 && LastCodeIs(e, code::Adjective) && w() == "flag" &&
+        holds([&] { return Val(S(e, j() - 2)) > 0; })) {
         SetW(e, i - 2, W(e, i - 2) + " tickets");
         i -= 2;
-        SetCode(e, i, "01");
+        SetCode(e, i, code::Noun);
         SetG(e, i, e.GenitiveMarks.get(i + 2));
         return Leave();
     }
     // The simple past of a verb without a negation.
-    if (e.WordClass == 3 && e.Tense == 1 && e.PendingWord.empty() && !HasCode(e, "78")) {
+    if (e.WordClass == cls::Verb && e.Tense == 1 && e.PendingWord.empty() && !HasCode(e, code::Negation)) {
         Make_Past_Form(e);
-        EmitCode(e, "03");
-        SetTag(e, i, "pt");
+        EmitCode(e, code::Verb);
+        SetTag(e, i, tag::SimplePast);
         return Leave();
     }
-    if (CodesEndIn(e, "0301") && e.WordClass == 9 && FirstChars(w(), 6) == "to be "sv) return Emit(e, "88");
+    if (CodesEndIn(e, Seq<code::Verb, code::Noun>) && e.WordClass == cls::Other &&
+        FirstChars(w(), 6) == "to be "sv)
+        return Emit(e, code::Consumed);
     // A genitive after a consumed slot.
-    if (LastCodeIs(e, "88") && e.WordClass < 3 && g() > 0) {
+    if (LastCodeIs(e, code::Consumed) && e.WordClass < cls::Verb && g() > 0) {
         Fix_Target_Case_And_Number(e);
-        EmitCode(e, "01");
-        SetTag(e, i, "g1");
+        EmitCode(e, code::Noun);
+        SetTag(e, i, tag::Genitive);
         return Leave();
     }
     // An adjective after an untagged adjective: one slot, which keeps its "05".
-    if (LastCodeIs(e, "05") && e.WordClass == 5 && g() == 0 && e.PendingWord.empty() &&
-        holds([&] { return Tag(e, i - 2) == "  "sv; })) {
+    if (LastCodeIs(e, code::Adjective) && e.WordClass == cls::Adjective && g() == 0 &&
+        e.PendingWord.empty() && holds([&] { return Tag(e, i - 2) == tag::None; })) {
         Join(e);
         return Leave();
     }
     // A plural subject and a verb in its dictionary form: complete.
-    if (e.Tense == 0 && LastCodeIs(e, "01") && !HasCode(e, "78") && e.WordClass == 3 && key == S(e, j()) &&
-        e.SubjectPlural > 0)
-        return Emit(e, "03");
+    if (e.Tense == 0 && LastCodeIs(e, code::Noun) && !HasCode(e, code::Negation) &&
+        e.WordClass == cls::Verb && key == S(e, j()) && e.SubjectPlural > 0)
+        return Emit(e, code::Verb);
     return Flow::GoOn;
 }
 

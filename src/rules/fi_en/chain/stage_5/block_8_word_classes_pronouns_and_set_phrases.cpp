@@ -8,6 +8,7 @@
 #include "rules/fi_en/helpers/fien_helpers.h"
 #include "rules/fi_en/participles/participles.h"
 #include "rules/fi_en/word_forms/word_forms.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::stage_5 {
 
@@ -57,20 +58,21 @@ Flow Word_Classes_Pronouns_And_Set_Phrases(Engine& e, Locals& v) {
     const std::string& key = e.CurrentEntryKey;
 
     // From here on a proper noun counts as a noun.
-    if (e.WordClass == 2) e.WordClass = 1;
+    if (e.WordClass == cls::ProperNoun) e.WordClass = cls::Noun;
     if (w() == "to years" && S(e, j()) == "vuoteen") set("for years");
-    if (w() == "in accordance with") e.WordClass = 81;
+    if (w() == "in accordance with") e.WordClass = cls::Phrase;
     for (const ClassBySource& c : kClassBySource)
         if (w() == c.english && S(e, j()) == c.finnish) e.WordClass = c.word_class;
     // "group of" before a verb and an adjective: the noun "group".
-    if (CodesEndIn(e, "010305") && e.WordClass > 2 && holds([&] { return W(e, i - 2) == "group of"; })) {
-        SetCode(e, i - 2, "01");
+    if (CodesEndIn(e, Seq<code::Noun, code::Verb, code::Adjective>) && e.WordClass > cls::ProperNoun &&
+        holds([&] { return W(e, i - 2) == "group of"; })) {
+        SetCode(e, i - 2, code::Noun);
         SetW(e, i - 2, "group");
     }
     // A pending "would" before a verb.
-    if (e.WordClass == 3 && !HasCode(e, "78") && e.PendingWord == "would") {
+    if (e.WordClass == cls::Verb && !HasCode(e, code::Negation) && e.PendingWord == "would") {
         set("would " + w());
-        return Emit(e, "03");
+        return Emit(e, code::Verb);
     }
     // A female possessor: " him" -> " her" (" himself" -> " herself" too), " them" -> " her" as a
     // whole word only (" themselves" stays).
@@ -78,63 +80,68 @@ Flow Word_Classes_Pronouns_And_Set_Phrases(Engine& e, Locals& v) {
         if (LastChars(w(), 4) == " him"sv) set(Replace(w(), " him", " her"));
         if (LastChars(w(), 5) == " them"sv) set(ReplaceWords(w(), " them", " her"));
     }
-    if (LastCodeIs(e, "01") && e.SubjectPlural > 0 && w() == "was") set("were");
+    if (LastCodeIs(e, code::Noun) && e.SubjectPlural > 0 && w() == "was") set("were");
     // "until" after punctuation is complete.
-    if (i > 2 && w() == "until" && W(e, i - 1) != " ") return Emit(e, "81");
+    if (i > 2 && w() == "until" && W(e, i - 1) != " ") return Emit(e, code::Phrase);
     // A noun with a pending "to" after "to have ...": "to the noun".
-    if (i > 2 && e.WordClass < 3 && e.PendingWord == "to" && FirstChars(W(e, i - 2), 8) == "to have "sv) {
+    if (i > 2 && e.WordClass < cls::Verb && e.PendingWord == "to" &&
+        FirstChars(W(e, i - 2), 8) == "to have "sv) {
         Fix_Target_Case_And_Number(e);
         set("to the " + w());
-        EmitCode(e, "01");
-        SetTag(e, i, "pr");
+        EmitCode(e, code::Noun);
+        SetTag(e, i, tag::Prepositional);
         return Leave();
     }
     // A present verb after "... of": the "of" goes (as a whole word).
-    if (i > 2 && e.WordClass == 3 && e.Tense == 0 && LastChars(W(e, i - 2), 3) == " of"sv)
+    if (i > 2 && e.WordClass == cls::Verb && e.Tense == 0 && LastChars(W(e, i - 2), 3) == " of"sv)
         SetW(e, i - 2, ReplaceWords(W(e, i - 2), " of", ""));
-    if (i > 2 && e.WordClass < 3 && g() > 0 && W(e, i - 2) == "almost the whole") SetG(e, i - 2, 1);
+    if (i > 2 && e.WordClass < cls::Verb && g() > 0 && W(e, i - 2) == "almost the whole") SetG(e, i - 2, 1);
     // "puolalainen" before a noun: "polish".
-    if (i > 2 && e.WordClass < 3 && g() == 0 && e.PendingWord.empty() &&
+    if (i > 2 && e.WordClass < cls::Verb && g() == 0 && e.PendingWord.empty() &&
         holds([&] { return LowerCaseIs(W(e, i - 2), "pole") & LowerCaseIs(S(e, j() - 2), "puolalainen"); }))
         SetW(e, i - 2, "polish");
     // Preposition phrase, "being", noun: the noun goes before the phrase; "being" is given up.
-    if (i > 4 && CodesEndIn(e, "0188") && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 &&
-        holds([&] { return (Mid(e.WordTags, i - 4, 4) == "pr  ") & (W(e, i - 2) == "being"); })) {
+    if (i > 4 && CodesEndIn(e, Seq<code::Noun, code::Consumed>) && e.WordClass < cls::Verb &&
+        e.PendingWord.empty() && g() == 0 && holds([&] {
+            return (Mid(e.WordTags, i - 4, 4) == Seq<tag::Prepositional, tag::None>)&(W(e, i - 2) == "being");
+        })) {
         Fix_Target_Case_And_Number(e);
         SetW(e, i - 4, w() + " " + LCase(W(e, i - 4)));
         i -= 4;
-        assign(e.ClassCodes, [&] { return Left(e.ClassCodes, Len(e.ClassCodes) - 4) + "88"; });
-        attempt([&] { MidSet(e.WordTags, i, 4, "    "); });
+        assign(e.ClassCodes,
+               [&] { return Left(e.ClassCodes, Len(e.ClassCodes) - 4) + std::string(code::Consumed); });
+        attempt([&] { MidSet(e.WordTags, i, 4, Seq<tag::None, tag::None>); });
         return Leave();
     }
     // A sentence that opens with a genitive and a participle: a participle attribute.
-    if (e.ClassCodes == "0103" && e.WordClass < 3 && g() > 0 && Mid(e.WordTags, 1, 4) == "g1pp") {
+    if (e.ClassCodes == Seq<code::Noun, code::Verb> && e.WordClass < cls::Verb && g() > 0 &&
+        Mid(e.WordTags, 1, 4) == Seq<tag::Genitive, tag::PastParticiple>) {
         Restructure_Participle_Phrase(e, v.ParticipleFired);
         if (v.ParticipleFired > 0) return Leave();
     }
     // "is" before punctuation after a word with a pending word: "is" heads the previous slot.
-    if (i > 2 && LastCodeIs(e, "01") && !e.PreviousPendingWord.empty() && w() == "is" &&
+    if (i > 2 && LastCodeIs(e, code::Noun) && !e.PreviousPendingWord.empty() && w() == "is" &&
         S(e, j() + 1) != " ") {
         SetW(e, i - 2, "is " + W(e, i - 2));
         i -= 2;
         return Leave();
     }
     // A word after an opening bracket joins the previous slot with the bracket.
-    if (i > 2 && LastCodeIs(e, "01") && e.WordClass < 3 && e.PluralFlag == 0 && e.PendingWord.empty() &&
-        g() == 0 && Trim(W(e, i - 1)) == "(") {
+    if (i > 2 && LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && e.PluralFlag == 0 &&
+        e.PendingWord.empty() && g() == 0 && Trim(W(e, i - 1)) == "(") {
         SetW(e, i - 2, W(e, i - 2) + " (" + w());
         i -= 2;
         return Leave();
     }
     // A singular noun after a verb: "have ..." -> "has ...".
-    if (LastCodeIs(e, "03") && e.WordClass < 3 && e.PluralFlag == 0 &&
+    if (LastCodeIs(e, code::Verb) && e.WordClass < cls::Verb && e.PluralFlag == 0 &&
         holds([&] { return FirstChars(W(e, i - 2), 5) == "have "sv; }))
         AssignW(e, i - 2, [&] { return ReplaceWords(W(e, i - 2), "have ", "has "); });
     // A word tagged "xx" two words back is a noun again.
-    if (CodesEndIn(e, "8803") && e.WordClass < 3 && e.PluralFlag == 0 &&
-        holds([&] { return Tag(e, i - 4) == "xx"sv; })) {
+    if (CodesEndIn(e, Seq<code::Consumed, code::Verb>) && e.WordClass < cls::Verb && e.PluralFlag == 0 &&
+        holds([&] { return Tag(e, i - 4) == tag::BeforePossessedAdjective; })) {
         ClearTag(e, i - 4);
-        SetCode(e, i - 4, "01");
+        SetCode(e, i - 4, code::Noun);
     }
     for (const GlossAsTyped& m : kGlossesAsTyped) {
         if (w() == m.english && cw == m.typed) {
@@ -142,17 +149,17 @@ Flow Word_Classes_Pronouns_And_Set_Phrases(Engine& e, Locals& v) {
             e.WordClass = m.word_class;
         }
     }
-    if (LastCodeIs(e, "01") && cw == "sijaitseva") e.WordClass = 81;
+    if (LastCodeIs(e, code::Noun) && cw == "sijaitseva") e.WordClass = cls::Phrase;
     if (e.Possessive == "her" && InStr(w(), " his ") > 0) set(Replace(w(), " his ", " her "));
     // An object pronoun heading the slot is dropped, as a whole word ("other" keeps its "her").
     for (const std::string_view head : kDroppedHeads)
         if (FirstChars(w(), head.size()) == head) set(ReplaceWords(w(), head, ""));
     // A possessive pending word before a noun goes.
-    if (!e.PendingWord.empty() && e.WordClass < 3 && InWords<" its his her their ">(e.PendingWord))
+    if (!e.PendingWord.empty() && e.WordClass < cls::Verb && InWords<" its his her their ">(e.PendingWord))
         e.PendingWord.clear();
     if (S(e, j()) == "mink\xE4\xE4n" && w() == "any") {
         SetG(e, i, 1);
-        e.WordClass = 5;
+        e.WordClass = cls::Adjective;
     }
     // "will be ...": "is ..." or "are ..." by the subject.
     if (FirstChars(w(), 8) == "will be "sv) {
@@ -161,56 +168,57 @@ Flow Word_Classes_Pronouns_And_Set_Phrases(Engine& e, Locals& v) {
     }
     if (e.Tense == 3) e.PluralFlag = 0;
     // A present verb in the third person plural: complete.
-    if (e.Tense == 0 && !HasCode(e, "78") && e.WordClass == 3 && InWords<" vat v\xE4t ">(LastChars(cw, 3)))
-        return Emit(e, "03");
+    if (e.Tense == 0 && !HasCode(e, code::Negation) && e.WordClass == cls::Verb &&
+        InWords<" vat v\xE4t ">(LastChars(cw, 3)))
+        return Emit(e, code::Verb);
     // The simple past.
-    if (e.Tense == 1 && e.PendingWord.empty() && e.WordClass == 3) {
+    if (e.Tense == 1 && e.PendingWord.empty() && e.WordClass == cls::Verb) {
         Make_Past_Form(e);
-        EmitCode(e, "03");
-        SetTag(e, i, "pt");
+        EmitCode(e, code::Verb);
+        SetTag(e, i, tag::SimplePast);
         return Leave();
     }
     // "do" with a held phrase: "does".
     if (w() == "do" && !e.HeldPhrase.empty()) {
-        EmitCode(e, "88");
+        EmitCode(e, code::Consumed);
         set("does");
         return Leave();
     }
-    if (w() == "does" && !e.HeldPhrase.empty()) return Emit(e, "88");
+    if (w() == "does" && !e.HeldPhrase.empty()) return Emit(e, code::Consumed);
     // A word of class 9 takes the held phrase.
-    if (e.WordClass == 9 && !e.HeldPhrase.empty()) {
+    if (e.WordClass == cls::Other && !e.HeldPhrase.empty()) {
         set(w() + " " + e.HeldPhrase);
         e.HeldPhrase.clear();
         e.HeldVerb.clear();
-        e.WordClass = 8;
+        e.WordClass = cls::Adverbial;
     }
     // "laski" before a number: "dropped".
     if (i > 2 && IsNumberWord(e, w()) && W(e, i - 2) == "calculated") SetW(e, i - 2, "dropped");
     // A passive in the genitive: a participle used as an adjective.
-    if (e.WordClass == 3 && e.Tense == 3 && g() > 0) {
+    if (e.WordClass == cls::Verb && e.Tense == 3 && g() > 0) {
         Make_Past_Form(e);
-        e.WordClass = 5;
+        e.WordClass = cls::Adjective;
         e.Tense = 0;
     }
     if (i > 2 && Val(w()) > 0 && W(e, i - 2) == "calculated") SetW(e, i - 2, "dropped");
-    if (j() > 4 && w() == "to years" && S(e, j() - 4) == "vuodesta") e.WordClass = 8;
+    if (j() > 4 && w() == "to years" && S(e, j() - 4) == "vuodesta") e.WordClass = cls::Adverbial;
     // A verb in its dictionary form after "can be", "possible" or "intention".
-    if (i > 2 && !HasCode(e, "78") && e.WordClass == 3 && key == LCase(cw) && e.PluralFlag == 0 &&
-        e.Tense == 0) {
+    if (i > 2 && !HasCode(e, code::Negation) && e.WordClass == cls::Verb && key == LCase(cw) &&
+        e.PluralFlag == 0 && e.Tense == 0) {
         if (W(e, i - 2) == "can be") e.Tense = 2;
         if (LastChars(W(e, i - 2), 8) == "possible"sv) return Infinitive(e);
         if (LastChars(W(e, i - 2), 9) == "intention"sv) return Infinitive(e);
     }
     // A verb in its dictionary form after a consumed phrase: "to".
-    if (LastCodeIs(e, "88") && e.WordClass == 3 && e.Tense == 0 && e.PluralFlag == 0 && key == S(e, j()) &&
-        e.PendingWord.empty() && holds([&] { return PositionOf(W(e, i - 2), ' ') > 0; }))
+    if (LastCodeIs(e, code::Consumed) && e.WordClass == cls::Verb && e.Tense == 0 && e.PluralFlag == 0 &&
+        key == S(e, j()) && e.PendingWord.empty() && holds([&] { return PositionOf(W(e, i - 2), ' ') > 0; }))
         return Infinitive(e);
     // A female possessor: "his" -> "her", "she" before "on"/"oli".
     if (w() == "his" && e.Possessive == "her") {
         set("her");
         if (InWords<" on oli ">(S(e, j() + 2))) set("she");
     }
-    if (InWords<" is are am was were ">(w())) e.WordClass = 95;
+    if (InWords<" is are am was were ">(w())) e.WordClass = cls::Auxiliary;
     return Flow::GoOn;
 }
 

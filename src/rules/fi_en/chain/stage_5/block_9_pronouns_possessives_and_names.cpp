@@ -6,6 +6,7 @@
 #include "rules/fi_en/chain/stage_5/stage_5.h"
 #include "rules/fi_en/helpers/fien_helpers.h"
 #include "rules/fi_en/word_forms/word_forms.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::stage_5 {
 
@@ -47,13 +48,13 @@ Flow Pronouns_Possessives_And_Names(Engine& e, Locals&) {
     const std::string& key = e.CurrentEntryKey;
 
     for (const std::string_view phrase : kPhrasesAfterNoun)
-        if (w() == phrase && e.PreviousWordClass < 3) e.WordClass = 81;
+        if (w() == phrase && e.PreviousWordClass < cls::Verb) e.WordClass = cls::Phrase;
     // "he" for "he" (the plural pronoun): "they".
     if (w() == "he" && LowerCaseIs(S(e, j()), "he")) set("they");
     if (w() == "march" && FirstChars(S(e, j()), 6) == "maalis"sv) set("March");
     if (w() == "eagle" && FirstChars(S(e, j()), 1) == "K"sv) set("Kotka");
-    if (InList(e.AuxiliaryVerbs, w())) return Emit(e, "95");
-    if (InWords<" i you we they he she it ">(w())) return Emit(e, "29");
+    if (InList(e.AuxiliaryVerbs, w())) return Emit(e, code::Auxiliary);
+    if (InWords<" i you we they he she it ">(w())) return Emit(e, code::Pronoun);
     if (e.Possessive == "his" && InStr(w(), "themselves") > 0) set(Replace(w(), "themselves", "himself"));
     for (const WrittenPossessive& p : kWrittenPossessives)
         if (InStr(w(), p.inside) > 0) e.Possessive = std::string(p.possessive);
@@ -61,141 +62,143 @@ Flow Pronouns_Possessives_And_Names(Engine& e, Locals&) {
     if (FirstChars(w(), 4) == "his "sv && e.Possessive == "her") set(ReplaceWords(w(), "his ", "her "));
     if (FirstChars(w(), 4) == "her "sv && e.Possessive == "his") set(ReplaceWords(w(), "her ", "his "));
     // A genitive after a numeral in -n: the numeral is a genitive too, and the noun plural.
-    if (LastCodeIs(e, "05") && e.WordClass < 3 && g() > 0 &&
-        holds([&] { return (Tag(e, i - 2) == "Nu"sv) & (LastChars(S(e, j() - 2), 1) == "n"sv); })) {
-        SetTag(e, i - 2, "g1");
+    if (LastCodeIs(e, code::Adjective) && e.WordClass < cls::Verb && g() > 0 &&
+        holds([&] { return (Tag(e, i - 2) == tag::Numeral) & (LastChars(S(e, j() - 2), 1) == "n"sv); })) {
+        SetTag(e, i - 2, tag::Genitive);
         e.PluralFlag = 1;
     }
     // "and not": two words, "and" consumed and "not" the negation.
-    if (w() == "and not") return SplitInTwo(e, "and", "not", "8878");
+    if (w() == "and not") return SplitInTwo(e, "and", "not", Seq<code::Consumed, code::Negation>);
     if (w() == "rights") {
         set("right");
-        e.WordClass = 1;
+        e.WordClass = cls::Noun;
         e.PluralFlag = 1;
     }
     // A negative number.
-    if (FirstChars(w(), 1) == "-"sv && EndsInDigit(w())) return Emit(e, "05");
+    if (FirstChars(w(), 1) == "-"sv && EndsInDigit(w())) return Emit(e, code::Adjective);
     // A phrase at the sentence's head: its first letter in lower case.
     if (i == 1 && PositionOf(w(), ' ') > 0) Lower(e.TargetWords[i], 1);
     // "To ..." at the sentence's head with a pending word: the pending word goes.
-    if (i == 1 && e.WordClass == 9 && !e.PendingWord.empty() && FirstChars(w(), 3) == "To "sv) {
+    if (i == 1 && e.WordClass == cls::Other && !e.PendingWord.empty() && FirstChars(w(), 3) == "To "sv) {
         e.TargetWords[i][0] = 't';
         e.PendingWord.clear();
     }
     // "... do not get" before a verb: "must not".
-    if (e.PendingWord.empty() && i > 2 && e.WordClass == 3 && e.Tense == 0 &&
+    if (e.PendingWord.empty() && i > 2 && e.WordClass == cls::Verb && e.Tense == 0 &&
         LastChars(W(e, i - 2), 11) == " do not get"sv) {
         SetW(e, i - 2, Replace(W(e, i - 2), " do not get", " must not"));
-        return Emit(e, "03");
+        return Emit(e, code::Verb);
     }
     // A word in its dictionary form before a capitalised word: a name.
-    if (e.WordClass < 3 && e.PendingWord.empty() && g() == 0 && cw == key && S(e, j() + 1) == " " &&
+    if (e.WordClass < cls::Verb && e.PendingWord.empty() && g() == 0 && cw == key && S(e, j() + 1) == " " &&
         BeginsUpper(S(e, j() + 2)) && !Trim(S(e, j() + 2)).empty())
         Handle_Proper_Name(e);
     // Genitive, adjective, noun: "adjective noun of the genitive" in one slot.
-    if (CodesEndIn(e, "0105") && e.WordClass < 3 && g() == 0 && e.PendingWord.empty()) {
+    if (CodesEndIn(e, Seq<code::Noun, code::Adjective>) && e.WordClass < cls::Verb && g() == 0 &&
+        e.PendingWord.empty()) {
         if (holds([&] { return LastChars(W(e, i - 4), 2) == "'s"sv; }))
             AssignW(e, i - 4, [&] { return Replace(W(e, i - 4), "'s", ""); });
-        if (i > 4 && holds([&] { return Mid(e.WordTags, i - 4, 4) == "g1  "; })) {
+        if (i > 4 && holds([&] { return Mid(e.WordTags, i - 4, 4) == Seq<tag::Genitive, tag::None>; })) {
             Fix_Target_Case_And_Number(e);
             SetW(e, i - 4, W(e, i - 2) + W(e, i - 1) + w() + " of the " + W(e, i - 4));
             i -= 4;
             DropCodes(e, 2);
-            return Emit(e, "88");
+            return Emit(e, code::Consumed);
         }
     }
     // A genitive noun after a verb and a genitive: the genitive before is consumed.
-    if (CodesEndIn(e, "0301") && S(e, j() + 1) == " " && e.WordClass < 3 && g() > 0 &&
-        holds([&] { return G(e, i - 2) > 0; })) {
-        SetCode(e, i - 2, "88");
+    if (CodesEndIn(e, Seq<code::Verb, code::Noun>) && S(e, j() + 1) == " " && e.WordClass < cls::Verb &&
+        g() > 0 && holds([&] { return G(e, i - 2) > 0; })) {
+        SetCode(e, i - 2, code::Consumed);
         SetG(e, i - 2, 0);
     }
     // A capitalised noun: a name when a capitalised word follows; the genitive mark after it.
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 &&
+    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && e.PendingWord.empty() && g() == 0 &&
         S(e, j() + 1) == " " && BeginsUpper(S(e, j()))) {
         if (BeginsUpper(S(e, j() + 2))) Handle_Proper_Name(e);
         if (e.GenitiveMarks.get(i + 1) > 0) SetG(e, i, 1);
     }
     // A noun of quantity: "dozens of".
-    if (g() == 0 && e.PendingWord.empty() && e.WordClass != 81 && e.PluralFlag == 0 &&
+    if (g() == 0 && e.PendingWord.empty() && e.WordClass != cls::Phrase && e.PluralFlag == 0 &&
         InWordsLower<kQuantityNouns>(w())) {
         set(w() + " of");
-        e.WordClass = 5;
-        return Emit(e, "05");
+        e.WordClass = cls::Adjective;
+        return Emit(e, code::Adjective);
     }
     // "toiminta" before punctuation: the noun "action".
-    if (e.WordClass != 3 && w() == "function" && S(e, j() + 1) != " ") {
+    if (e.WordClass != cls::Verb && w() == "function" && S(e, j() + 1) != " ") {
         set("action");
-        e.WordClass = 1;
+        e.WordClass = cls::Noun;
     }
     // A genitive after "toimia" read as a verb: the noun "action".
-    if (LastCodeIs(e, "03") && e.WordClass < 3 && g() > 0 &&
+    if (LastCodeIs(e, code::Verb) && e.WordClass < cls::Verb && g() > 0 &&
         holds([&] { return (W(e, i - 2) == "function") & (S(e, j() - 2) == "toimia"); }))
         SetW(e, i - 2, "action");
     // A perfect after a pronoun with a pending "was"/"were": "was seen".
-    if (LastCodeIs(e, "29") && e.WordClass == 3 && e.Tense == 2 && !e.PendingWord.empty() &&
+    if (LastCodeIs(e, code::Pronoun) && e.WordClass == cls::Verb && e.Tense == 2 && !e.PendingWord.empty() &&
         InWords<" was were ">(e.PendingWord)) {
         Make_Past_Form(e);
         set(e.PendingWord + " " + w());
-        EmitCode(e, "03");
-        SetTag(e, i, "pp");
+        EmitCode(e, code::Verb);
+        SetTag(e, i, tag::PastParticiple);
         return Leave();
     }
     // A perfect after punctuation with a pending present "be": "will be".
-    if (i > 2 && e.WordClass == 3 && e.Tense == 2 && !e.PendingWord.empty() &&
+    if (i > 2 && e.WordClass == cls::Verb && e.Tense == 2 && !e.PendingWord.empty() &&
         InWords<" is are am ">(e.PendingWord) && W(e, i - 1) != " ")
         e.PendingWord = "will be";
     // A verb in its dictionary form after "which"/"what": the third person.
-    if (i > 2 && !HasCode(e, "78") && e.WordClass == 3 && cw == key && e.PendingWord.empty() &&
-        e.Tense == 0 && InWordsLower<" which what ">(W(e, i - 2)))
+    if (i > 2 && !HasCode(e, code::Negation) && e.WordClass == cls::Verb && cw == key &&
+        e.PendingWord.empty() && e.Tense == 0 && InWordsLower<" which what ">(W(e, i - 2)))
         e.PluralFlag = 1;
     // A genitive after "... by": the agent is a genitive (the "by" goes as a whole word).
-    if (i > 2 && e.WordClass < 3 && e.PendingWord.empty() && g() > 0 &&
+    if (i > 2 && e.WordClass < cls::Verb && e.PendingWord.empty() && g() > 0 &&
         LastChars(W(e, i - 2), 3) == " by"sv) {
         SetW(e, i - 2, ReplaceWords(W(e, i - 2), " by", ""));
         SetG(e, i - 2, 1);
-        SetTag(e, i - 2, "g1");
+        SetTag(e, i - 2, tag::Genitive);
     }
     // A noun after a numeral is plural.
-    if (LastCodeIs(e, "05") && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 &&
-        holds([&] { return Tag(e, i - 2) == "Nu"sv; }))
+    if (LastCodeIs(e, code::Adjective) && e.WordClass < cls::Verb && e.PendingWord.empty() && g() == 0 &&
+        holds([&] { return Tag(e, i - 2) == tag::Numeral; }))
         e.PluralFlag = 1;
     // A noun with a pending word after a word in -nsa/-nsä: that word is consumed.
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && !e.PendingWord.empty() &&
+    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && !e.PendingWord.empty() &&
         holds([&] { return InWords<" nsa ns\xE4 ">(LastChars(S(e, j() - 2), 3)); }))
-        SetCode(e, i - 2, "88");
+        SetCode(e, i - 2, code::Consumed);
     // A capitalised genitive after a lower-case genitive.
-    if (LastCodeIs(e, "01") && g() > 0 && BeginsUpper(cw) &&
+    if (LastCodeIs(e, code::Noun) && g() > 0 && BeginsUpper(cw) &&
         holds([&] { return BeginsLower(S(e, j() - 2)) & (G(e, i - 2) > 0); })) {
         Fix_Target_Case_And_Number(e);
-        EmitCode(e, "01");
-        SetTag(e, i, "g1");
+        EmitCode(e, code::Noun);
+        SetTag(e, i, tag::Genitive);
         return Leave();
     }
     // "from ..." and "huolimatta": "despite ..."; the word's own slot is left behind.
-    if (i > 2 && LastCodeIs(e, "01") && w() == "despite" &&
+    if (i > 2 && LastCodeIs(e, code::Noun) && w() == "despite" &&
         holds([&] { return FirstChars(W(e, i - 2), 5) == "from "sv; })) {
         SetW(e, i - 2, ReplaceWords(W(e, i - 2), "from ", "despite "));
         i -= 2;
-        SetCode(e, i, "88");
+        SetCode(e, i, code::Consumed);
         return Leave();
     }
     // An adverb with nothing held: complete.
-    if (e.WordClass == 8 && e.HeldPhrase.empty() && e.HeldVerb.empty()) return Emit(e, "88");
+    if (e.WordClass == cls::Adverbial && e.HeldPhrase.empty() && e.HeldVerb.empty())
+        return Emit(e, code::Consumed);
     // A genitive noun before the current noun, before a lower-case word: "noun of the genitive".
-    if (i > 2 && LastCodeIs(e, "01") && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 &&
-        BeginsLower(S(e, j() + 2)) && holds([&] { return Tag(e, i - 2) == "g1"sv; })) {
+    if (i > 2 && LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && e.PendingWord.empty() && g() == 0 &&
+        BeginsLower(S(e, j() + 2)) && holds([&] { return Tag(e, i - 2) == tag::Genitive; })) {
         Fix_Target_Case_And_Number(e);
         SetW(e, i - 2, w() + " of the " + W(e, i - 2));
         i -= 2;
-        SetCode(e, i, "88");
+        SetCode(e, i, code::Consumed);
         ClearTag(e, i);
         SetG(e, i, 0);
         return Leave();
     }
     // Two nouns, the first untagged: one slot with the first one's code.
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 &&
-        holds([&] { return Tag(e, i - 2) == "  "sv; })) {
+    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && e.PendingWord.empty() && g() == 0 &&
+        holds([&] { return Tag(e, i - 2) == tag::None; })) {
         Fix_Target_Case_And_Number(e);
         Join(e);
         return Leave();

@@ -4,6 +4,7 @@
 #include "rules/fi_en/chain/stage_5/stage_5.h"
 #include "rules/fi_en/helpers/fien_helpers.h"
 #include "rules/fi_en/helpers/rule_terms.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix {
 
@@ -24,7 +25,7 @@ void Move_Subject_Before_Is(Engine& e, int& Fired) {
     Fix_Target_Case_And_Number(e);
     SetW(e, i - 2, e.TargetWords.get(i) + " " + W(e, i - 2));
     i -= 2;
-    SetCode(e, i, "88");
+    SetCode(e, i, code::Consumed);
     ClearTag(e, i);
     SetW(e, i - 1, ", ");
     Fired = 1;

@@ -31,11 +31,7 @@ void Apply_FiEn_Rules_5(Engine& e) {
     if (stage_flow::Probed(e, 5)) return;
     clear_fault();
     stage_5::Locals v;
-    for (const stage_5::Block block : kBlocks) {
-        const stage_5::Flow flow = block(e, v);
-        clear_fault();
-        if (flow == stage_5::Flow::EndsWord) return;
-    }
+    if (!stage_flow::RunBlocks<kBlocks>(e, v, 5)) return;
     Apply_FiEn_Rules_6(e);
 }
 

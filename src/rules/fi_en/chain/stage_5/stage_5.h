@@ -5,6 +5,7 @@
 #include "core/engine.h"
 #include "rules/fi_en/chain/stage_flow.h"
 #include "rules/fi_en/helpers/rule_terms.h"
+#include "rules/vocabulary.h"
 
 #include <string>
 #include <string_view>
@@ -49,7 +50,7 @@ inline void Join(Engine& e) {
 /// The current word is a "to" infinitive: the verb is complete.
 inline Flow Infinitive(Engine& e) {
     fien_rules::SetW(e, e.TargetIndex, "to " + e.TargetWords.get(e.TargetIndex));
-    return Emit(e, "03");
+    return Emit(e, code::Verb);
 }
 
 /// The current slot becomes two words, `first`, a blank separator and `second`, which is the

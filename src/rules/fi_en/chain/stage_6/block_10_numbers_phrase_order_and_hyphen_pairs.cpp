@@ -5,6 +5,7 @@
 // "'s", and the Finnish pattern "X- ja Y".
 #include "rules/fi_en/chain/stage_6/stage_6.h"
 #include "rules/fi_en/helpers/fien_helpers.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::stage_6 {
 
@@ -20,23 +21,25 @@ Flow Numbers_Phrase_Order_And_Hyphen_Pairs(Engine& e, Locals&) {
     const auto tag = [&](int k) { return Tag(e, k); };
 
     // A previous word coded as a noun is no numeral.
-    if (LastCodeIs(e, "01") && holds([&] { return tag(i - 2) == "Nu"sv; })) ClearTag(e, i - 2);
+    if (LastCodeIs(e, code::Noun) && holds([&] { return tag(i - 2) == tag::Numeral; })) ClearTag(e, i - 2);
     // Number words are adjectives.
-    if (IsNumberWord(e, w(i))) e.WordClass = 5;
+    if (IsNumberWord(e, w(i))) e.WordClass = cls::Adjective;
     // "vaikuttaa" before a mark is "seem".
     if (LowerCaseIs(w(i), "impact on") && LowerCaseIs(s(j), "vaikuttaa") && s(j + 1) != " ") {
         SetW(e, i, "seem");
-        e.WordClass = 3;
+        e.WordClass = cls::Verb;
         e.PluralFlag = 1;
     }
     // A word after a numeral is plural.
-    if (LastCodeIs(e, "05") && e.PluralFlag == 0 && holds([&] { return tag(i - 2) == "Nu"sv; }))
+    if (LastCodeIs(e, code::Adjective) && e.PluralFlag == 0 &&
+        holds([&] { return tag(i - 2) == tag::Numeral; }))
         e.PluralFlag = 1;
     // A number phrase goes before the preposition word in front of it: "three days before". The
     // joined slot is coded as consumed, as the moved phrase is.
-    if (CodesEndIn(e, "0105") && e.WordClass < 3 && e.PendingWord.empty() && g(i) == 0 && i > 4 &&
-        (holds([&] { return TagsFrom(e, i - 4, 2) == "prNu"sv; }) ||
-         holds([&] { return TagsFrom(e, i - 4, 2) == "pr  "sv; }))) {
+    if (CodesEndIn(e, Seq<code::Noun, code::Adjective>) && e.WordClass < cls::Verb && e.PendingWord.empty() &&
+        g(i) == 0 && i > 4 &&
+        (holds([&] { return TagsFrom(e, i - 4, 2) == Seq<tag::Prepositional, tag::Numeral>; }) ||
+         holds([&] { return TagsFrom(e, i - 4, 2) == Seq<tag::Prepositional, tag::None>; }))) {
         Fix_Target_Case_And_Number(e);
         SetW(e, i - 2, w(i - 2) + w(i - 1) + w(i));
         SetW(e, i - 4, w(i - 2) + " " + w(i - 4));
@@ -44,7 +47,7 @@ Flow Numbers_Phrase_Order_And_Hyphen_Pairs(Engine& e, Locals&) {
         ClearTag(e, i);
         ClearTag(e, i + 2);
         DropCodes(e, 2);
-        return Emit(e, "88");
+        return Emit(e, code::Consumed);
     }
     // A passive with a translative is a future: "will be".
     if ((StartsWith(w(i), "is ") || StartsWith(w(i), "are ")) &&
@@ -53,11 +56,12 @@ Flow Numbers_Phrase_Order_And_Hyphen_Pairs(Engine& e, Locals&) {
         SetW(e, i, ReplaceWords(w(i), "are ", "will be "));
     }
     // A participle phrase opening the sentence: "the man living in the house", then a comma.
-    if (e.ClassCodes == "0105" && e.WordClass < 3 && g(i) == 0 && e.PendingWord.empty() && i > 4 &&
-        holds([&] { return TagsFrom(e, 1, 2) == "prva"sv; })) {
+    if (e.ClassCodes == Seq<code::Noun, code::Adjective> && e.WordClass < cls::Verb && g(i) == 0 &&
+        e.PendingWord.empty() && i > 4 &&
+        holds([&] { return TagsFrom(e, 1, 2) == Seq<tag::Prepositional, tag::MovedPreposition>; })) {
         Fix_Target_Case_And_Number(e);
         SetW(e, i - 4, "the " + w(i) + " " + w(i - 2) + " " + w(i - 4));
-        e.ClassCodes = "88";
+        e.ClassCodes = code::Consumed;
         ClearTag(e, 1);
         ClearTag(e, 3);
         i -= 4;
@@ -65,49 +69,51 @@ Flow Numbers_Phrase_Order_And_Hyphen_Pairs(Engine& e, Locals&) {
         return Leave();
     }
     // "some", "part" before a genitive: "some of", "part of".
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && g(i) > 0) {
+    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && g(i) > 0) {
         if (holds([&] { return LowerCaseIs(w(i - 2), "some"); })) SetW(e, i - 2, "some of");
         if (holds([&] { return LowerCaseIs(w(i - 2), "part"); })) SetW(e, i - 2, "part of");
     }
     // A numeral + "hundred", "thousand" ...: one number.
-    if (LastCodeIs(e, "05") && e.PendingWord.empty() && g(i) == 0 &&
+    if (LastCodeIs(e, code::Adjective) && e.PendingWord.empty() && g(i) == 0 &&
         InWords<" hundred thousand million billion ">(w(i)) && i > 2 &&
-        holds([&] { return tag(i - 2) == "Nu"sv; })) {
+        holds([&] { return tag(i - 2) == tag::Numeral; })) {
         JoinIntoPrevious(e, w(i - 1));
         return Leave();
     }
     // "well" + "to be good": "to be really good".
     if (StartsWith(w(i), "to be ") && i > 2 && holds([&] { return w(i - 2) == "well"; })) {
         SetW(e, i - 2, "");
-        SetCode(e, i - 2, "88");
+        SetCode(e, i - 2, code::Consumed);
         SetW(e, i, Replace(w(i), "to be ", "to be really "));
     }
     // " of" goes before a word that is neither a noun nor an adjective.
-    if (i > 2 && e.WordClass > 2 && holds([&] { return EndsWith(w(i - 2), " of") & (e.WordClass != 5); }))
+    if (i > 2 && e.WordClass > cls::ProperNoun &&
+        holds([&] { return EndsWith(w(i - 2), " of") & (e.WordClass != cls::Adjective); }))
         AssignW(e, i - 2, [&] { return ReplaceWords(w(i - 2), " of", ""); });
     // A verb in its dictionary form after "would like": a to-infinitive.
-    if (!HasCode(e, "78") && i > 2 && e.WordClass == 3 && s(j) == e.CurrentEntryKey &&
+    if (!HasCode(e, code::Negation) && i > 2 && e.WordClass == cls::Verb && s(j) == e.CurrentEntryKey &&
         holds([&] { return w(i - 2) == "would like"; })) {
         SetW(e, i, "to " + w(i));
-        return Emit(e, "03");
+        return Emit(e, code::Verb);
     }
     // A negated perfect: "do not", "does not" become "have not", "has not".
-    if (i > 4 && e.WordClass == 3 && e.Tense > 1) {
+    if (i > 4 && e.WordClass == cls::Verb && e.Tense > 1) {
         if (w(i - 4) == "do not") SetW(e, i - 4, "have not");
         if (w(i - 4) == "does not") SetW(e, i - 4, "has not");
     }
     // A consumed slot before a phrase preposition is a noun.
-    if (LastCodeIs(e, "88") && e.PreviousWordClass < 3 && e.WordClass == 81) SetCode(e, i - 2, "01");
+    if (LastCodeIs(e, code::Consumed) && e.PreviousWordClass < cls::Verb && e.WordClass == cls::Phrase)
+        SetCode(e, i - 2, code::Noun);
     // A genitive adjective after a genitive noun: "company's new".
-    if (LastCodeIs(e, "01") && e.WordClass == 5 && g(i) > 0 && i > 2 &&
-        holds([&] { return (g(i - 2) > 0) & !CodesEndIn(e, "0301"); })) {
+    if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Adjective && g(i) > 0 && i > 2 &&
+        holds([&] { return (g(i - 2) > 0) & !CodesEndIn(e, Seq<code::Verb, code::Noun>); })) {
         SetW(e, i - 2, w(i - 2) + "'s " + w(i));
         i -= 2;
-        SetCode(e, i, "05");
+        SetCode(e, i, code::Adjective);
         return Leave();
     }
     // "X- ja Y": the second noun joins the first, the current word again, with its genitive mark.
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && j > 4) {
+    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && j > 4) {
         if (holds([&] { return (s(j - 3) == "- ") & (s(j - 2) == "ja"); })) Merge(e);
         if (g(i + 2) > 0) {
             SetG(e, i + 2, 0);
@@ -115,16 +121,17 @@ Flow Numbers_Phrase_Order_And_Hyphen_Pairs(Engine& e, Locals&) {
         }
     }
     // "X- ja Y": the first noun takes " and"; the hyphen and "ja" are passed over.
-    if (s(j + 1) == "- " && s(j + 2) == "ja" && e.WordClass < 3 && e.PendingWord.empty() && g(i) == 0) {
+    if (s(j + 1) == "- " && s(j + 2) == "ja" && e.WordClass < cls::Verb && e.PendingWord.empty() &&
+        g(i) == 0) {
         SetW(e, i, w(i) + " and");
         MoveOn(e, 2);
-        return Emit(e, "01");
+        return Emit(e, code::Noun);
     }
     // A genitive noun after a hyphen joins the word before it.
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && e.PendingWord.empty() && g(i) > 0 && i > 2 &&
+    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && e.PendingWord.empty() && g(i) > 0 && i > 2 &&
         holds([&] { return s(j - 3) == "- "; })) {
         JoinIntoPrevious(e, w(i - 1));
-        SetTag(e, i, "g1");
+        SetTag(e, i, tag::Genitive);
         return Leave();
     }
     return Flow::GoOn;

@@ -6,6 +6,7 @@
 #include "rules/fi_en/chain/stage_6/stage_6.h"
 #include "rules/fi_en/helpers/fien_helpers.h"
 #include "rules/fi_en/word_forms/word_forms.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::stage_6 {
 
@@ -28,104 +29,109 @@ Flow Word_Choice_Verb_Forms_And_Genitive_Joins(Engine& e, Locals&) {
         SetW(e, i, text);
     }
     // "million ..." is an adjective.
-    if (StartsWith(w(i), "million ") && e.WordClass < 3) e.WordClass = 5;
+    if (StartsWith(w(i), "million ") && e.WordClass < cls::Verb) e.WordClass = cls::Adjective;
     // "linjaa": the verb "outline", or after a genitive the noun "line"; a "p " tag is "pr".
     if (i > 2) {
         if (holds([&] { return (w(i) == "line") & (s(j) == "linjaa") & (w(i - 2) != " "); })) {
             SetW(e, i, "outline");
-            e.WordClass = 3;
+            e.WordClass = cls::Verb;
             e.PluralFlag = 1;
         }
         if (holds([&] { return (w(i) == "align") & (s(j) == "linjaa") & (g(i - 2) > 0); })) {
             SetW(e, i, "line");
-            e.WordClass = 1;
+            e.WordClass = cls::Noun;
         }
-        if (holds([&] { return tag(i - 2) == "p "sv; })) SetTag(e, i - 2, "pr");
+        if (holds([&] { return tag(i - 2) == "p "sv; })) SetTag(e, i - 2, tag::Prepositional);
     }
     // A colon in the previous slot before a word with a pending word: that slot is consumed.
-    if (i > 2 && e.WordClass < 3 && !e.PendingWord.empty() && holds([&] { return InStr(w(i - 2), ":") > 0; }))
-        SetCode(e, i - 2, "88");
-    if (i > 2 && e.WordClass == 5 && !e.PendingWord.empty() &&
+    if (i > 2 && e.WordClass < cls::Verb && !e.PendingWord.empty() &&
         holds([&] { return InStr(w(i - 2), ":") > 0; }))
-        SetCode(e, i - 2, "88");
+        SetCode(e, i - 2, code::Consumed);
+    if (i > 2 && e.WordClass == cls::Adjective && !e.PendingWord.empty() &&
+        holds([&] { return InStr(w(i - 2), ":") > 0; }))
+        SetCode(e, i - 2, code::Consumed);
     // The simple past.
-    if (!HasCode(e, "78") && e.WordClass == 3 && e.Tense == 1 && e.PendingWord.empty()) {
+    if (!HasCode(e, code::Negation) && e.WordClass == cls::Verb && e.Tense == 1 && e.PendingWord.empty()) {
         Make_Past_Form(e);
-        EmitCode(e, "03");
-        SetTag(e, i, "pt");
+        EmitCode(e, code::Verb);
+        SetTag(e, i, tag::SimplePast);
         return Leave();
     }
     // A verb in its dictionary form after a verb: a to-infinitive.
-    if (LastCodeIs(e, "03") && e.WordClass == 3 && e.PendingWord.empty() && in_base_form() && e.Tense == 0 &&
-        e.PluralFlag == 0) {
+    if (LastCodeIs(e, code::Verb) && e.WordClass == cls::Verb && e.PendingWord.empty() && in_base_form() &&
+        e.Tense == 0 && e.PluralFlag == 0) {
         SetW(e, i, "to " + w(i));
-        return Emit(e, "03");
+        return Emit(e, code::Verb);
     }
     // "could have" + a dictionary form: a perfect.
-    if (i > 2 && e.WordClass == 3 && in_base_form() && e.Tense == 0 &&
+    if (i > 2 && e.WordClass == cls::Verb && in_base_form() && e.Tense == 0 &&
         holds([&] { return w(i - 2) == "could have"; }))
         e.Tense = 2;
     // "threaten" after a genitive is the noun "threat".
-    if (LastCodeIs(e, "01") && w(i) == "threaten" && holds([&] { return g(i - 2) > 0; })) {
+    if (LastCodeIs(e, code::Noun) && w(i) == "threaten" && holds([&] { return g(i - 2) > 0; })) {
         SetW(e, i, "threat");
-        e.WordClass = 1;
+        e.WordClass = cls::Noun;
         e.PluralFlag = 0;
     }
     // A noun before a hyphen joins the noun before it, which takes "'s" when it is a genitive.
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && g(i) == 0 && e.PendingWord.empty() && s(j + 1) == " -" &&
-        i > 2) {
+    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && g(i) == 0 && e.PendingWord.empty() &&
+        s(j + 1) == " -" && i > 2) {
         Fix_Target_Case_And_Number(e);
         if (holds([&] { return g(i - 2) > 0; })) SetW(e, i - 2, w(i - 2) + "'s");
         JoinIntoPrevious(e, w(i - 1));
         return Leave();
     }
     // "kertaa" after a capitalised word is the verb "recall".
-    if (LastCodeIs(e, "01") && w(i) == "time" && s(j) == "kertaa" &&
+    if (LastCodeIs(e, code::Noun) && w(i) == "time" && s(j) == "kertaa" &&
         holds([&] { return BeginsUpper(w(i - 2)); })) {
         SetW(e, i, "recall");
-        e.WordClass = 3;
+        e.WordClass = cls::Verb;
         e.PluralFlag = 1;
     }
     // "seuraa" after a noun is the verb "follow".
-    if (LastCodeIs(e, "01") && w(i) == "company" && s(j) == "seuraa") {
+    if (LastCodeIs(e, code::Noun) && w(i) == "company" && s(j) == "seuraa") {
         SetW(e, i, "follow");
-        e.WordClass = 3;
+        e.WordClass = cls::Verb;
         e.PluralFlag = 1;
     }
     // A number after "from" is complete.
-    if (Val(w(i)) > 0 && LastCodeIs(e, "05") && e.PendingWord.empty() && e.PreviousPendingWord == "from")
-        return Emit(e, "05");
+    if (Val(w(i)) > 0 && LastCodeIs(e, code::Adjective) && e.PendingWord.empty() &&
+        e.PreviousPendingWord == "from")
+        return Emit(e, code::Adjective);
     // A genitive noun after a slot without a tag is complete.
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && g(i) > 0 && holds([&] { return tag(i - 2) == "  "sv; })) {
+    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && g(i) > 0 &&
+        holds([&] { return tag(i - 2) == tag::None; })) {
         Fix_Target_Case_And_Number(e);
-        SetTag(e, i, "g1");
-        return Emit(e, "01");
+        SetTag(e, i, tag::Genitive);
+        return Emit(e, code::Noun);
     }
     // "is waited" before "to be" is "is expected".
     if (i > 2 && StartsWith(w(i), "to be ") && holds([&] { return w(i - 2) == "is waited"; }))
         SetW(e, i - 2, "is expected");
     // A participle in -tta, -ttä is an adjective.
-    if (e.WordClass == 3 && e.Tense == 2 && InWords<" tta tt\xE4 ">(LastChars(e.CurrentSourceWord, 3))) {
+    if (e.WordClass == cls::Verb && e.Tense == 2 &&
+        InWords<" tta tt\xE4 ">(LastChars(e.CurrentSourceWord, 3))) {
         Make_Past_Form(e);
-        e.WordClass = 5;
+        e.WordClass = cls::Adjective;
         e.Tense = 0;
     }
     // "be" agrees with its subject.
-    if (i > 2 && e.PreviousWordClass < 3 && e.WordClass == 3 && e.PreviousPendingWord.empty() &&
-        StartsWith(w(i), "be "))
+    if (i > 2 && e.PreviousWordClass < cls::Verb && e.WordClass == cls::Verb &&
+        e.PreviousPendingWord.empty() && StartsWith(w(i), "be "))
         SetW(e, i, ReplaceWords(w(i), "be ", e.SubjectPlural == 0 ? "is " : "are "));
     // A leading possessive goes into the pending word.
-    if (const int p = PositionOf(w(i), ' '); p > 0 && LastCodeIs(e, "05") && e.WordClass == 9 &&
-                                        InWords<" my your our their his her its ">(Left(w(i), p - 1))) {
+    if (const int p = PositionOf(w(i), ' '); p > 0 && LastCodeIs(e, code::Adjective) &&
+                                             e.WordClass == cls::Other &&
+                                             InWords<" my your our their his her its ">(Left(w(i), p - 1))) {
         e.PendingWord = Left(w(i), p - 1);
         SetW(e, i, Right(w(i), Len(w(i)) - p));
-        e.WordClass = 1;
+        e.WordClass = cls::Noun;
     }
     // An inessive after an adessive, both with pending words: the adessive's slot is consumed.
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && !e.PreviousPendingWord.empty() && !e.PendingWord.empty() &&
-        InWords<" ssa ss\xE4 ">(LastChars(s(j), 3)) &&
+    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && !e.PreviousPendingWord.empty() &&
+        !e.PendingWord.empty() && InWords<" ssa ss\xE4 ">(LastChars(s(j), 3)) &&
         holds([&] { return InWords<" lla ll\xE4 ">(LastChars(s(j - 2), 3)); }))
-        SetCode(e, i - 2, "88");
+        SetCode(e, i - 2, code::Consumed);
     // "myydä loppuun" is "sell out"; "loppuun" is emptied, and leaves the sentence when nothing
     // but blanks would follow it (a closing mark after it is kept).
     if (w(i) == "sell" && s(j + 4) == "loppuun") {
@@ -134,16 +140,16 @@ Flow Word_Choice_Verb_Forms_And_Genitive_Joins(Engine& e, Locals&) {
         if (j + 5 >= e.SourceLast && TrimView(s(j + 5)).empty()) e.SourceLast -= 2;
     }
     // A passive participle after a prepositional phrase.
-    if (LastCodeIs(e, "01") && e.WordClass == 3 && e.Tense == 3 && PositionOf(w(i), ' ') == 0 &&
-        e.PendingWord.empty() && g(i) == 0 && holds([&] { return tag(i - 2) == "pr"sv; })) {
+    if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Verb && e.Tense == 3 && PositionOf(w(i), ' ') == 0 &&
+        e.PendingWord.empty() && g(i) == 0 && holds([&] { return tag(i - 2) == tag::Prepositional; })) {
         Make_Past_Form(e);
-        EmitCode(e, "03");
-        SetTag(e, i, "pp");
+        EmitCode(e, code::Verb);
+        SetTag(e, i, tag::PastParticiple);
         return Leave();
     }
     // Two genitives joined by "and" / "or": one slot.
-    if (CodesEndIn(e, "0188") && e.WordClass < 3 && g(i) > 0 && i > 4 &&
-        holds([&] { return InWords<" and or ">(w(i - 2)) & (tag(i - 4) == "g1"sv); })) {
+    if (CodesEndIn(e, Seq<code::Noun, code::Consumed>) && e.WordClass < cls::Verb && g(i) > 0 && i > 4 &&
+        holds([&] { return InWords<" and or ">(w(i - 2)) & (tag(i - 4) == tag::Genitive); })) {
         Fix_Target_Case_And_Number(e);
         SetW(e, i - 4, w(i - 4) + " " + w(i - 2) + w(i - 1) + w(i));
         i -= 4;

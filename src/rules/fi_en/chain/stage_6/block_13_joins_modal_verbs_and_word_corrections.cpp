@@ -6,6 +6,7 @@
 #include "rules/fi_en/chain/stage_6/stage_6.h"
 #include "rules/fi_en/helpers/fien_helpers.h"
 #include "rules/fi_en/word_forms/word_forms.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::stage_6 {
 
@@ -24,14 +25,14 @@ Flow Joins_Modal_Verbs_And_Word_Corrections(Engine& e, Locals&) {
     const auto w = [&](int k) -> const std::string& { return W(e, k); };
     const auto s = [&](int k) -> const std::string& { return S(e, k); };
     const auto g = [&](int k) { return G(e, k); };
-    const auto plain_verb = [&] { return e.PendingWord.empty() && e.WordClass == 3 && e.Tense == 0; };
+    const auto plain_verb = [&] { return e.PendingWord.empty() && e.WordClass == cls::Verb && e.Tense == 0; };
 
     // A word whose pending word opens the previous one's pending word joins the previous word.
-    if (LastCodeIs(e, "05") && !e.PendingWord.empty() && !e.PreviousPendingWord.empty() && e.WordClass < 3 &&
-        i > 2 && StartsWith(e.PreviousPendingWord, e.PendingWord + " ")) {
+    if (LastCodeIs(e, code::Adjective) && !e.PendingWord.empty() && !e.PreviousPendingWord.empty() &&
+        e.WordClass < cls::Verb && i > 2 && StartsWith(e.PreviousPendingWord, e.PendingWord + " ")) {
         Fix_Target_Case_And_Number(e);
         JoinIntoPrevious(e, w(i - 1));
-        SetCode(e, i, "01");
+        SetCode(e, i, code::Noun);
         return Leave();
     }
     // "1990-luvun lopulta": "at the end of the 1990s"; "lopulta" is consumed.
@@ -44,34 +45,35 @@ Flow Joins_Modal_Verbs_And_Word_Corrections(Engine& e, Locals&) {
     // complete.
     if (LowerCaseIs(w(i), "finnish person") && s(j + 1) == " " && BeginsUpper(s(j + 2))) {
         SetW(e, i, "finnish");
-        e.WordClass = 5;
+        e.WordClass = cls::Adjective;
         if (EndsWith(s(j), "sen")) {
             SetG(e, i, 1);
-            EmitCode(e, "05");
-            SetTag(e, i, "g1");
+            EmitCode(e, code::Adjective);
+            SetTag(e, i, tag::Genitive);
             return Leave();
         }
     }
     // "henkeä" after a number is "lives".
     if (s(j) == "henke\xE4" && i > 2 && holds([&] { return Val(s(j - 2)) > 0; })) {
         SetW(e, i, "lives");
-        e.WordClass = 2;
+        e.WordClass = cls::ProperNoun;
     }
     // A plain verb after a modal keeps its form; "can be", "could be" make it a perfect.
     if (plain_verb() && i > 2) {
         if (holds([&] { return InStarList("*is accompanying*", w(i - 2)); })) {
             SetW(e, i - 2, "could");
-            return Emit(e, "03");
+            return Emit(e, code::Verb);
         }
-        if (holds([&] { return InWords<kModals>(w(i - 2)); })) return Emit(e, "03");
+        if (holds([&] { return InWords<kModals>(w(i - 2)); })) return Emit(e, code::Verb);
         if (holds([&] { return w(i - 2) == "can be"; })) e.Tense = 2;
         if (holds([&] { return w(i - 2) == "could be"; })) e.Tense = 2;
     }
     // A modal two words back.
-    if (plain_verb() && i > 4 && holds([&] { return InWords<kModals>(w(i - 4)); })) return Emit(e, "03");
+    if (plain_verb() && i > 4 && holds([&] { return InWords<kModals>(w(i - 4)); }))
+        return Emit(e, code::Verb);
     // A perfect after "is ..." two words back; "has not been" there changes places with the
     // previous word.
-    if (e.PendingWord.empty() && i > 4 && e.WordClass == 3 && e.Tense == 2) {
+    if (e.PendingWord.empty() && i > 4 && e.WordClass == cls::Verb && e.Tense == 2) {
         if (StartsWith(w(i - 4), "is ")) SetW(e, i - 4, ReplaceWords(w(i - 4), "is ", "has "));
         if (w(i - 4) == "has not been") {
             SetW(e, i - 4, w(i - 2));
@@ -79,27 +81,31 @@ Flow Joins_Modal_Verbs_And_Word_Corrections(Engine& e, Locals&) {
         }
     }
     // A genitive adjective after an adverb in -sti marks that adverb's slot as a genitive.
-    if (LastCodeIs(e, "05") && e.WordClass == 5 && g(i) > 0 &&
+    if (LastCodeIs(e, code::Adjective) && e.WordClass == cls::Adjective && g(i) > 0 &&
         holds([&] { return EndsWith(s(j - 2), "sti"); })) {
         SetG(e, i - 2, 1);
-        SetTag(e, i - 2, "g1");
+        SetTag(e, i - 2, tag::Genitive);
     }
     // A plain verb after "is ...ing": a to-infinitive.
     if (plain_verb() && i > 2 &&
         holds([&] { return StartsWith(w(i - 2), "is ") & EndsWith(w(i - 2), "ing"); })) {
         SetW(e, i, "to " + w(i));
-        return Emit(e, "03");
+        return Emit(e, code::Verb);
     }
     // A numeral in the genitive after a past form, before a word with a pending word, is consumed.
-    if (CodesEndIn(e, "0305") && e.WordClass < 3 && !e.PendingWord.empty() &&
-        holds([&] { return (TagsFrom(e, i - 4, 2) == "ptNu"sv) & EndsWith(s(j - 2), "n"); }))
-        SetCode(e, i - 2, "88");
+    if (CodesEndIn(e, Seq<code::Verb, code::Adjective>) && e.WordClass < cls::Verb &&
+        !e.PendingWord.empty() && holds([&] {
+            return (TagsFrom(e, i - 4, 2) == Seq<tag::SimplePast, tag::Numeral>)&EndsWith(s(j - 2), "n");
+        }))
+        SetCode(e, i - 2, code::Consumed);
     // "fair" before a number word is "in excess of".
-    if (LastCodeIs(e, "05") && IsNumberWord(e, w(i)) && holds([&] { return w(i - 2) == "fair"; }))
+    if (LastCodeIs(e, code::Adjective) && IsNumberWord(e, w(i)) && holds([&] { return w(i - 2) == "fair"; }))
         SetW(e, i - 2, "in excess of");
     // "X and Y" before a noun: one phrase in X's slot, the current word again.
-    if (CodesEndIn(e, "018805") && e.WordClass < 3 && g(i) == 0 && e.PendingWord.empty() && i > 6 &&
-        holds([&] { return (w(i - 4) == "and") & (TagsFrom(e, i - 6, 3) == "      "sv); })) {
+    if (CodesEndIn(e, Seq<code::Noun, code::Consumed, code::Adjective>) && e.WordClass < cls::Verb &&
+        g(i) == 0 && e.PendingWord.empty() && i > 6 && holds([&] {
+            return (w(i - 4) == "and") & (TagsFrom(e, i - 6, 3) == Seq<tag::None, tag::None, tag::None>);
+        })) {
         SetW(e, i - 6, w(i - 6) + " and " + w(i - 2) + w(i - 1) + w(i));
         i -= 6;
         DropCodes(e, 3);
@@ -107,35 +113,35 @@ Flow Joins_Modal_Verbs_And_Word_Corrections(Engine& e, Locals&) {
     // " left" from "jätti" is the noun "giant".
     if (EndsWith(w(i), " left") && EndsWith(s(j), "j\xE4tti")) {
         SetW(e, i, ReplaceWords(w(i), " left", " giant"));
-        e.WordClass = 1;
+        e.WordClass = cls::Noun;
     }
     // "syö" is "is eating".
     if (w(i) == "eat" && e.CurrentSourceWord == "sy\xF6") {
         SetW(e, i, "is eating");
-        return Emit(e, "88");
+        return Emit(e, code::Consumed);
     }
     // "olivat" is the auxiliary "were".
     if (w(i) == "be" && e.CurrentSourceWord == "olivat") {
         SetW(e, i, "were");
-        e.WordClass = 95;
+        e.WordClass = cls::Auxiliary;
     }
     // The championship abbreviation.
     if (StartsWith(w(i), "For Instance-")) SetW(e, i, Replace(w(i), "For Instance-", "World Championship "));
     // A capitalised word after an adverb in -sesti: that adverb's slot is consumed.
-    if (Val(s(j)) == 0 && LastCodeIs(e, "05") && BeginsUpper(s(j)) &&
+    if (Val(s(j)) == 0 && LastCodeIs(e, code::Adjective) && BeginsUpper(s(j)) &&
         holds([&] { return EndsWith(s(j - 2), "sesti"); }))
-        SetCode(e, i - 2, "88");
+        SetCode(e, i - 2, code::Consumed);
     // The first slot is written in lower case.
     if (i == 1) SetW(e, i, LCase(w(i)));
     // "to be ..." for a Finnish word in -n is complete.
-    if (StartsWith(w(i), "to be ") && EndsWith(s(j), "n")) return Emit(e, "88");
+    if (StartsWith(w(i), "to be ") && EndsWith(s(j), "n")) return Emit(e, code::Consumed);
     // "can be" + a dictionary form: "can be done".
-    if (s(j) == e.CurrentEntryKey && i > 2 && e.WordClass == 3 &&
+    if (s(j) == e.CurrentEntryKey && i > 2 && e.WordClass == cls::Verb &&
         holds([&] { return w(i - 2) == "can be"; })) {
         e.Tense = 2;
         Make_Past_Form(e);
-        EmitCode(e, "03");
-        SetTag(e, i, "pp");
+        EmitCode(e, code::Verb);
+        SetTag(e, i, tag::PastParticiple);
         return Leave();
     }
     // "calculated" before a mark is "dropped".

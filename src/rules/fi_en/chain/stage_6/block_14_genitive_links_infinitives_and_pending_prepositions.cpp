@@ -6,6 +6,7 @@
 #include "rules/fi_en/chain/stage_6/stage_6.h"
 #include "rules/fi_en/helpers/fien_helpers.h"
 #include "rules/fi_en/word_forms/word_forms.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::stage_6 {
 
@@ -29,90 +30,90 @@ Flow Genitive_Links_Infinitives_And_Pending_Prepositions(Engine& e, Locals&) {
     const auto in_base_form = [&] { return s(j) == e.CurrentEntryKey; };
 
     // A plain verb after "can", or after "to can", which becomes "can".
-    if (LastCodeIs(e, "03") && e.PendingWord.empty() && e.WordClass == 3 && e.Tense == 0) {
-        if (holds([&] { return w(i - 2) == "can"; })) return Emit(e, "03");
+    if (LastCodeIs(e, code::Verb) && e.PendingWord.empty() && e.WordClass == cls::Verb && e.Tense == 0) {
+        if (holds([&] { return w(i - 2) == "can"; })) return Emit(e, code::Verb);
         if (holds([&] { return w(i - 2) == "to can"; })) {
             SetW(e, i - 2, "can");
-            return Emit(e, "03");
+            return Emit(e, code::Verb);
         }
     }
     // A plural verb after a consumed slot: that slot is its subject noun.
-    if (LastCodeIs(e, "88") && e.PendingWord.empty() && e.WordClass == 3 && e.PluralFlag > 0 &&
-        e.PreviousWordClass < 3)
-        SetCode(e, i - 2, "01");
+    if (LastCodeIs(e, code::Consumed) && e.PendingWord.empty() && e.WordClass == cls::Verb &&
+        e.PluralFlag > 0 && e.PreviousWordClass < cls::Verb)
+        SetCode(e, i - 2, code::Noun);
     // A name with a pending word after a lower-case genitive: the genitive is consumed.
-    if (LastCodeIs(e, "01") && !e.PendingWord.empty() && e.WordClass < 3 && BeginsUpper(s(j)) &&
-        holds([&] { return (tag(i - 2) == "g1"sv) & BeginsLower(w(i - 2)); }))
-        SetCode(e, i - 2, "88");
+    if (LastCodeIs(e, code::Noun) && !e.PendingWord.empty() && e.WordClass < cls::Verb && BeginsUpper(s(j)) &&
+        holds([&] { return (tag(i - 2) == tag::Genitive) & BeginsLower(w(i - 2)); }))
+        SetCode(e, i - 2, code::Consumed);
     // "separate" after a genitive is the noun "separation".
-    if (LastCodeIs(e, "01") && w(i) == "separate" && holds([&] { return g(i - 2) > 0; })) {
+    if (LastCodeIs(e, code::Noun) && w(i) == "separate" && holds([&] { return g(i - 2) > 0; })) {
         SetW(e, i, "separation");
-        e.WordClass = 1;
+        e.WordClass = cls::Noun;
     }
     // A comparative after "current": "bigger than current".
-    if (LastCodeIs(e, "05") && e.WordClass == 5 && EndsWith(s(j), "mmin") && i > 2 &&
+    if (LastCodeIs(e, code::Adjective) && e.WordClass == cls::Adjective && EndsWith(s(j), "mmin") && i > 2 &&
         holds([&] { return w(i - 2) == "current"; })) {
         SetW(e, i - 2, w(i) + " than " + w(i - 2));
         i -= 2;
         return Leave();
     }
     // A prepositional phrase before a mark: consumed.
-    if (LastCodeIs(e, "01") && e.PendingWord.empty() && e.WordClass < 3 &&
-        holds([&] { return (tag(i - 2) == "pr"sv) & (s(j - 1) != " "); }))
-        SetCode(e, i - 2, "88");
+    if (LastCodeIs(e, code::Noun) && e.PendingWord.empty() && e.WordClass < cls::Verb &&
+        holds([&] { return (tag(i - 2) == tag::Prepositional) & (s(j - 1) != " "); }))
+        SetCode(e, i - 2, code::Consumed);
     // "function" after a genitive is a noun.
-    if (LastCodeIs(e, "01") && w(i) == "function" && e.WordClass == 3 &&
+    if (LastCodeIs(e, code::Noun) && w(i) == "function" && e.WordClass == cls::Verb &&
         holds([&] { return g(i - 2) > 0; }))
-        e.WordClass = 1;
+        e.WordClass = cls::Noun;
     // A genitive before a plural noun with a singular subject: "X's Y".
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && g(i) == 0 && e.PluralFlag == 1 && e.SubjectPlural == 0 &&
-        e.PendingWord.empty() && i > 2 && holds([&] { return g(i - 2) > 0; })) {
+    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && g(i) == 0 && e.PluralFlag == 1 &&
+        e.SubjectPlural == 0 && e.PendingWord.empty() && i > 2 && holds([&] { return g(i - 2) > 0; })) {
         Fix_Target_Case_And_Number(e);
         SetW(e, i - 2, w(i - 2) + "'s " + w(i));
         i -= 2;
-        SetCode(e, i, "88");
+        SetCode(e, i, code::Consumed);
         ClearTag(e, i);
         return Leave();
     }
     // A verb in its dictionary form after "he", "she", "it": the third person.
-    if (e.HeldPhrase.empty() && LastCodeIs(e, "29") && in_base_form() && e.WordClass == 3 &&
+    if (e.HeldPhrase.empty() && LastCodeIs(e, code::Pronoun) && in_base_form() && e.WordClass == cls::Verb &&
         e.PluralFlag == 0 && holds([&] { return InWords<" he she it ">(w(i - 2)); })) {
         e.PluralFlag = 1;
         Make_Plural_Form(e);
-        return Emit(e, "03");
+        return Emit(e, code::Verb);
     }
     // "could be" + a dictionary form: a perfect.
-    if (in_base_form() && i > 2 && e.WordClass == 3 && holds([&] { return w(i - 2) == "could be"; }))
+    if (in_base_form() && i > 2 && e.WordClass == cls::Verb && holds([&] { return w(i - 2) == "could be"; }))
         e.Tense = 2;
     // "koski" read as "rapids" before a word in -n is the past of "affect".
     if (w(i) == "rapids" && EndsWith(s(j + 2), "n")) {
         SetW(e, i, "affect");
-        e.WordClass = 3;
+        e.WordClass = cls::Verb;
         e.Tense = 1;
     }
     // "rapids" before a genitive noun is the verb "affected".
-    if (i > 2 && e.WordClass < 3 && g(i) > 0 && holds([&] { return w(i - 2) == "rapids"; })) {
+    if (i > 2 && e.WordClass < cls::Verb && g(i) > 0 && holds([&] { return w(i - 2) == "rapids"; })) {
         SetW(e, i - 2, "affected");
-        SetCode(e, i - 2, "03");
+        SetCode(e, i - 2, code::Verb);
     }
     // A genitive after a word with a pending word: that word is consumed.
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && g(i) > 0 && !e.PreviousPendingWord.empty())
-        SetCode(e, i - 2, "88");
+    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && g(i) > 0 && !e.PreviousPendingWord.empty())
+        SetCode(e, i - 2, code::Consumed);
     // A participle after "was ...", "were ...".
-    if (LastCodeIs(e, "03")) {
-        if (holds([&] { return StartsWith(w(i - 2), "was "); })) SetTag(e, i, "pp");
-        if (holds([&] { return StartsWith(w(i - 2), "were "); })) SetTag(e, i, "pp");
+    if (LastCodeIs(e, code::Verb)) {
+        if (holds([&] { return StartsWith(w(i - 2), "was "); })) SetTag(e, i, tag::PastParticiple);
+        if (holds([&] { return StartsWith(w(i - 2), "were "); })) SetTag(e, i, tag::PastParticiple);
     }
     // A verb in its dictionary form after a partitive (or a word with a pending word): "to".
-    if (in_base_form() && i > 2 && e.PreviousWordClass < 3 && e.WordClass == 3 && e.Tense == 0 &&
-        e.PluralFlag == 0 && e.PendingWord.empty()) {
+    if (in_base_form() && i > 2 && e.PreviousWordClass < cls::Verb && e.WordClass == cls::Verb &&
+        e.Tense == 0 && e.PluralFlag == 0 && e.PendingWord.empty()) {
         for (const std::string_view ending : kPartitiveEndings) {
             if (holds([&] {
                     return !e.PreviousPendingWord.empty() |
                            (s(j - 2) == e.PreviousEntryKey + std::string(ending));
                 })) {
                 SetW(e, i, "to " + w(i));
-                return Emit(e, "03");
+                return Emit(e, code::Verb);
             }
         }
     }
@@ -122,26 +123,27 @@ Flow Genitive_Links_Infinitives_And_Pending_Prepositions(Engine& e, Locals&) {
         if (holds([&] { return (w(i - 2) == "that") & (s(j - 2) == "tuo"); })) SetW(e, i - 2, "brings");
     }
     // The pending word before the word after a consumed slot, with "the" after a case preposition.
-    if (LastCodeIs(e, "88") && e.WordClass < 3 && !e.PendingWord.empty()) {
+    if (LastCodeIs(e, code::Consumed) && e.WordClass < cls::Verb && !e.PendingWord.empty()) {
         std::string article = IsCasePreposition(e, e.PendingWord) ? " the " : " ";
         if (BeginsUpper(s(j))) article = " ";
         Fix_Target_Case_And_Number(e);
         SetW(e, i, e.PendingWord + article + w(i));
-        SetTag(e, i, "pr");
-        return Emit(e, "01");
+        SetTag(e, i, tag::Prepositional);
+        return Emit(e, code::Noun);
     }
     // A capitalised source word kept as it is in the English: maybe a name with the next word.
-    if (e.PendingWord.empty() && e.WordClass < 3 && SameLowerCase(s(j), w(i)) && BeginsUpper(s(j)) &&
+    if (e.PendingWord.empty() && e.WordClass < cls::Verb && SameLowerCase(s(j), w(i)) && BeginsUpper(s(j)) &&
         BeginsUpper(s(j + 2)))
         Handle_Proper_Name(e);
     // "was", "were" before a perfect: "had".
-    if (LastCodeIs(e, "95") && e.WordClass == 3 && e.Tense == 2 && e.PendingWord.empty() && g(i) == 0 &&
-        !EndsWith(s(j), "iin") && i > 2 && holds([&] { return InWords<" was were ">(w(i - 2)); })) {
+    if (LastCodeIs(e, code::Auxiliary) && e.WordClass == cls::Verb && e.Tense == 2 && e.PendingWord.empty() &&
+        g(i) == 0 && !EndsWith(s(j), "iin") && i > 2 &&
+        holds([&] { return InWords<" was were ">(w(i - 2)); })) {
         Make_Past_Form(e);
         SetW(e, i - 2, "had " + w(i));
         i -= 2;
-        SetCode(e, i, "03");
-        SetTag(e, i, "pp");
+        SetCode(e, i, code::Verb);
+        SetTag(e, i, tag::PastParticiple);
         return Leave();
     }
     return Flow::GoOn;

@@ -5,6 +5,7 @@
 #include "rules/fi_en/chain/stage_6/stage_6.h"
 #include "rules/fi_en/helpers/fien_helpers.h"
 #include "rules/fi_en/word_forms/word_forms.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::stage_6 {
 
@@ -21,59 +22,59 @@ Flow Auxiliaries_And_Negation(Engine& e, Locals& v) {
     const int& n = v.NegationSlot;
 
     // The sentence's first auxiliary or modal.
-    v.AuxiliarySlot = FirstCode(e, "95");
+    v.AuxiliarySlot = FirstCode(e, code::Auxiliary);
     // "was", "were" before a perfect: the past perfect with "had".
-    if (a > 0 && e.WordClass == 3 && e.Tense == 2 && e.PendingWord.empty() && g(i) == 0 &&
+    if (a > 0 && e.WordClass == cls::Verb && e.Tense == 2 && e.PendingWord.empty() && g(i) == 0 &&
         !EndsWith(s(j), "iin") && InWords<" was were ">(w(a))) {
         SetW(e, a, "had");
-        SetCode(e, a, "88");
+        SetCode(e, a, code::Consumed);
         Make_Past_Form(e);
-        EmitCode(e, "03");
-        SetTag(e, i, "pp");
+        EmitCode(e, code::Verb);
+        SetTag(e, i, tag::PastParticiple);
         return Leave();
     }
     // Before a perfect or passive the be-auxiliary becomes a have-auxiliary.
-    if (a > 0 && e.WordClass == 3 && e.Tense > 1 && e.PendingWord.empty() && g(i) == 0) {
+    if (a > 0 && e.WordClass == cls::Verb && e.Tense > 1 && e.PendingWord.empty() && g(i) == 0) {
         if (w(a) == "is") SetW(e, a, "has");
         if (w(a) == "are") SetW(e, a, "have");
         if (w(a) == "was" || w(a) == "were") SetW(e, a, "had");
     }
     // "has not" two slots back before a perfect is held for the verb.
-    if (i > 4 && e.WordClass == 3 && e.Tense > 1 && w(i - 4) == "has not") {
+    if (i > 4 && e.WordClass == cls::Verb && e.Tense > 1 && w(i - 4) == "has not") {
         SetW(e, i - 4, "");
         e.PendingWord = "has not";
     }
     // The sentence's first negative verb.
-    v.NegationSlot = FirstCode(e, "78");
+    v.NegationSlot = FirstCode(e, code::Negation);
     // "be" after a negative verb: "has not".
     if (n > 0 && w(i) == "be") {
         SetW(e, n, "");
-        SetCode(e, n, "88");
+        SetCode(e, n, code::Consumed);
         SetW(e, i, "has not");
     }
     // A negated perfect: "has not" is held for the verb.
-    if (n > 0 && e.WordClass == 3 && e.Tense == 2 && e.PendingWord.empty()) {
+    if (n > 0 && e.WordClass == cls::Verb && e.Tense == 2 && e.PendingWord.empty()) {
         SetW(e, n, "");
-        SetCode(e, n, "88");
+        SetCode(e, n, code::Consumed);
         e.PendingWord = "has not";
     }
     // A negated conditional: "would not".
-    if (n > 0 && e.WordClass == 3 && e.Tense == 0 && e.PendingWord == "would") {
+    if (n > 0 && e.WordClass == cls::Verb && e.Tense == 0 && e.PendingWord == "would") {
         SetW(e, n, "");
-        SetCode(e, n, "88");
+        SetCode(e, n, code::Consumed);
         SetW(e, i, "would not " + w(i));
-        return Emit(e, "03");
+        return Emit(e, code::Verb);
     }
     // A negated "can": "cannot".
     if (n > 0 && w(i) == "can") {
         SetW(e, n, "");
-        SetCode(e, n, "88");
+        SetCode(e, n, code::Consumed);
         SetW(e, i, "cannot ");
-        return Emit(e, "88");
+        return Emit(e, code::Consumed);
     }
     // The negative verb takes its form from the verb's tense.
-    if (n > 0 && e.WordClass == 3) {
-        if (CodesEndIn(e, "7801") && e.Tense == 0 && i > 4) {
+    if (n > 0 && e.WordClass == cls::Verb) {
+        if (CodesEndIn(e, Seq<code::Negation, code::Noun>) && e.Tense == 0 && i > 4) {
             SetW(e, i - 4, "does not " + w(i));
             i -= 2;
             return Leave();
@@ -85,18 +86,18 @@ Flow Auxiliaries_And_Negation(Engine& e, Locals& v) {
         }
         if (w(n) == "don't" && e.Tense == 2) {
             SetW(e, n, "have not");
-            SetCode(e, n, "88");
+            SetCode(e, n, code::Consumed);
         }
         if (w(n) == "doesn't" && e.Tense == 2) {
             SetW(e, n, "has not");
-            SetCode(e, n, "88");
+            SetCode(e, n, code::Consumed);
         }
         if (InWords<" ta t\xE4 ">(LastChars(e.CurrentSourceWord, 2)) && e.Tense == 2) {
             SetW(e, n, "is not");
-            SetCode(e, n, "88");
+            SetCode(e, n, code::Consumed);
             Make_Past_Form(e);
-            EmitCode(e, "03");
-            SetTag(e, i, "pp");
+            EmitCode(e, code::Verb);
+            SetTag(e, i, tag::PastParticiple);
             return Leave();
         }
     }
@@ -106,25 +107,26 @@ Flow Auxiliaries_And_Negation(Engine& e, Locals& v) {
     if (v.FirstBlank > 0 && a > 0 && InWords<" has have had ">(Left(w(i), v.FirstBlank - 1))) {
         SetW(e, a, Left(w(i), v.FirstBlank - 1));
         SetW(e, i, Mid(w(i), v.FirstBlank + 1));
-        SetCode(e, a, "88");
-        return Emit(e, "03");
+        SetCode(e, a, code::Consumed);
+        return Emit(e, code::Verb);
     }
     // A run of figures: one number.
-    if (LastCodeIs(e, "05") && EndsInDigit(s(j)) && i > 2 && holds([&] { return EndsInDigit(w(i - 2)); })) {
+    if (LastCodeIs(e, code::Adjective) && EndsInDigit(s(j)) && i > 2 &&
+        holds([&] { return EndsInDigit(w(i - 2)); })) {
         JoinIntoPrevious(e, w(i - 1));
         return Leave();
     }
     // "tapaa" with no genitive before it is "is meeting".
-    if (LastCodeIs(e, "01") && w(i) == "way" && s(j) == "tapaa" && e.PreviousPendingWord.empty() &&
+    if (LastCodeIs(e, code::Noun) && w(i) == "way" && s(j) == "tapaa" && e.PreviousPendingWord.empty() &&
         holds([&] { return g(i - 2) == 0; })) {
         SetW(e, i, "is meeting");
-        return Emit(e, "03");
+        return Emit(e, code::Verb);
     }
     // A noun after a verb: "the" before the verb's single word; "is accompanying" + a verb: "could".
-    if (CodesEndIn(e, "0301")) {
+    if (CodesEndIn(e, Seq<code::Verb, code::Noun>)) {
         if (holds([&] { return PositionOf(w(i - 2), ' ') == 0; }))
             AssignW(e, i - 2, [&] { return "the " + w(i - 2); });
-        if (e.PendingWord.empty() && e.WordClass == 3 && e.Tense == 0 && i > 4 &&
+        if (e.PendingWord.empty() && e.WordClass == cls::Verb && e.Tense == 0 && i > 4 &&
             holds([&] { return w(i - 4) == "is accompanying"; })) {
             SetW(e, i - 4, "could " + w(i));
             i -= 2;
@@ -132,7 +134,7 @@ Flow Auxiliaries_And_Negation(Engine& e, Locals& v) {
         }
     }
     // "not be" before a perfect is "not have".
-    if (i > 2 && e.WordClass == 3 && e.Tense == 2 && e.PendingWord.empty() && g(i) == 0 &&
+    if (i > 2 && e.WordClass == cls::Verb && e.Tense == 2 && e.PendingWord.empty() && g(i) == 0 &&
         holds([&] { return EndsWith(w(i - 2), "not be"); }))
         AssignW(e, i - 2, [&] { return ReplaceWords(w(i - 2), "not be", "not have"); });
     return Flow::GoOn;

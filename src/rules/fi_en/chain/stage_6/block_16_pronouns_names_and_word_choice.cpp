@@ -4,6 +4,7 @@
 // list in one slot, and the codes of slots before a genitive marked as consumed.
 #include "rules/fi_en/chain/stage_6/stage_6.h"
 #include "rules/fi_en/helpers/fien_helpers.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::stage_6 {
 
@@ -19,7 +20,7 @@ Flow Pronouns_Names_And_Word_Choice(Engine& e, Locals&) {
     const auto tag = [&](int k) { return Tag(e, k); };
 
     // A title noun: the name after it is handled with it.
-    if (e.WordClass < 3 && IsTitleNoun(e, LCase(s(j)))) Handle_Proper_Name(e);
+    if (e.WordClass < cls::Verb && IsTitleNoun(e, LCase(s(j)))) Handle_Proper_Name(e);
     // Pronouns for a female referent; "female" makes the possessive "her".
     if (StartsWith(w(i), "he ") && e.Possessive == "her") SetW(e, i, "she" + WithoutFirst(w(i), 2));
     if (StartsWith(w(i), "female")) e.Possessive = "her";
@@ -27,7 +28,7 @@ Flow Pronouns_Names_And_Word_Choice(Engine& e, Locals&) {
     // An object pronoun for a plural referent.
     if (EndsWith(w(i), " him") && e.Possessive == "their") SetW(e, i, ReplaceWords(w(i), " him", " them"));
     // "for instance" is an adverbial.
-    if (w(i) == "for instance") e.WordClass = 8;
+    if (w(i) == "for instance") e.WordClass = cls::Adverbial;
     // A pronoun for a male referent.
     if (StartsWith(w(i), "she ") && e.Possessive == "his") SetW(e, i, ReplaceWords(w(i), "she ", "he "));
     // "people" is plural.
@@ -36,58 +37,58 @@ Flow Pronouns_Names_And_Word_Choice(Engine& e, Locals&) {
     if (IsNumberWord(e, w(i)) && s(j + 2) == "aikaan" && s(j + 4) == "p\xE4iv\xE4ll\xE4") {
         SetW(e, i, "at about " + w(i) + " in the day");
         MoveOn(e, 4);
-        return Emit(e, "08");
+        return Emit(e, code::Adverbial);
     }
     if (IsNumberWord(e, w(i)) && s(j + 2) == "aikaan") {
         SetW(e, i, "at about " + w(i));
         MoveOn(e, 2);
-        return Emit(e, "08");
+        return Emit(e, code::Adverbial);
     }
     // "teki" is the past of "make".
     if (w(i) == "made" && s(j) == "teki") {
         SetW(e, i, "make");
-        e.WordClass = 3;
+        e.WordClass = cls::Verb;
         e.Tense = 1;
     }
     // A capitalised "Perua" is the country.
     if (w(i) == "cancel" && s(j) == "Perua") {
         SetW(e, i, "Peru");
-        e.WordClass = 2;
+        e.WordClass = cls::ProperNoun;
     }
     // "WHO" is the abbreviation.
     if (w(i) == "who" && s(j) == "WHO") SetW(e, i, "WHO");
     // A verb ending in a long vowel is in the third person singular.
     if (InWords<" aa ee ii oo uu yy \xE4\xE4 \xF6\xF6 ">(LastChars(e.CurrentSourceWord, 2)) &&
-        e.WordClass == 3 && e.Tense == 0)
+        e.WordClass == cls::Verb && e.Tense == 0)
         e.PluralFlag = 1;
     // "kunnon" after a genitive is the noun "condition".
-    if (LastCodeIs(e, "01") && w(i) == "proper" && s(j) == "kunnon" &&
-        holds([&] { return tag(i - 2) == "g1"sv; })) {
+    if (LastCodeIs(e, code::Noun) && w(i) == "proper" && s(j) == "kunnon" &&
+        holds([&] { return tag(i - 2) == tag::Genitive; })) {
         SetW(e, i, "condition");
-        e.WordClass = 1;
+        e.WordClass = cls::Noun;
     }
     // Capitalised words of a comma list: one slot.
-    if (LastCodeIs(e, "01") && e.PendingWord.empty() && e.WordClass < 3 && BeginsUpper(s(j)) && i > 2 &&
-        holds([&] { return w(i - 1) == ", "; })) {
+    if (LastCodeIs(e, code::Noun) && e.PendingWord.empty() && e.WordClass < cls::Verb && BeginsUpper(s(j)) &&
+        i > 2 && holds([&] { return w(i - 1) == ", "; })) {
         Fix_Target_Case_And_Number(e);
         SetW(e, i - 2, w(i - 2) + ", " + w(i));
         i -= 2;
         return Leave();
     }
     // A verb in its dictionary form after a consumed phrase of several words is complete.
-    if (LastCodeIs(e, "88") && e.WordClass == 3 && s(j) == e.CurrentEntryKey && e.Tense == 0 &&
-        e.PendingWord.empty() && holds([&] { return PositionOf(w(i - 2), ' ') > 0; }))
-        return Emit(e, "03");
+    if (LastCodeIs(e, code::Consumed) && e.WordClass == cls::Verb && s(j) == e.CurrentEntryKey &&
+        e.Tense == 0 && e.PendingWord.empty() && holds([&] { return PositionOf(w(i - 2), ' ') > 0; }))
+        return Emit(e, code::Verb);
     // A lower-case genitive before a genitive name is consumed.
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && g(i) > 0 && BeginsUpper(s(j)) &&
-        holds([&] { return (tag(i - 2) == "g1"sv) & BeginsLower(w(i - 2)); }))
-        SetCode(e, i - 2, "88");
+    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && g(i) > 0 && BeginsUpper(s(j)) &&
+        holds([&] { return (tag(i - 2) == tag::Genitive) & BeginsLower(w(i - 2)); }))
+        SetCode(e, i - 2, code::Consumed);
     // A "by" phrase before a genitive is consumed.
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && g(i) > 0 &&
-        holds([&] { return (tag(i - 2) == "  "sv) & (InStr(w(i - 2), " by ") > 0); }))
-        SetCode(e, i - 2, "88");
+    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && g(i) > 0 &&
+        holds([&] { return (tag(i - 2) == tag::None) & (InStr(w(i - 2), " by ") > 0); }))
+        SetCode(e, i - 2, code::Consumed);
     // "must not" before a word that is no verb is "does not get".
-    if (i > 2 && e.WordClass != 3 && holds([&] { return w(i - 2) == "must not"; }))
+    if (i > 2 && e.WordClass != cls::Verb && holds([&] { return w(i - 2) == "must not"; }))
         SetW(e, i - 2, "does not get");
     return Flow::GoOn;
 }

@@ -6,6 +6,7 @@
 #include "rules/fi_en/helpers/fien_helpers.h"
 #include "rules/fi_en/participles/participles.h"
 #include "rules/fi_en/word_forms/word_forms.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::stage_6 {
 
@@ -19,7 +20,7 @@ Flow Fixed_Phrases_Modals_And_Participles(Engine& e, Locals& v) {
     const auto s = [&](int k) -> const std::string& { return S(e, k); };
     const auto g = [&](int k) { return G(e, k); };
     const auto participle_attribute = [&](std::string_view codes, std::string_view tags) {
-        if (!(CodesEndIn(e, codes) && e.WordClass < 3 && e.PendingWord.empty() && g(i) == 0 &&
+        if (!(CodesEndIn(e, codes) && e.WordClass < cls::Verb && e.PendingWord.empty() && g(i) == 0 &&
               s(j + 1) != " "))
             return false;
         if (!holds([&] { return TagsFrom(e, i - 6, 3) == tags; })) return false;
@@ -29,78 +30,83 @@ Flow Fixed_Phrases_Modals_And_Participles(Engine& e, Locals& v) {
 
     // "in addition" is followed by a comma (and a blank, so the next word does not stick to it).
     if (w(i) == "in addition") {
-        EmitCode(e, "08");
+        EmitCode(e, code::Adverbial);
         SetS(e, j + 1, ", ");
         return Leave();
     }
     // "vähän ... jälkeen" is "little after"; "jälkeen" is consumed.
     if (LowerCaseIs(w(i), "a bit") && s(j + 4) == "j\xE4lkeen") {
         SetW(e, i, "little after");
-        e.WordClass = 5;
+        e.WordClass = cls::Adjective;
         SetS(e, j + 4, "");
     }
     // "yhdessä" before a genitive is "in one".
     if (w(i) == "together" && s(j) == "yhdess\xE4" && EndsWith(s(j + 2), "n")) {
         SetW(e, i, "in one");
-        e.WordClass = 9;
+        e.WordClass = cls::Other;
     }
     // Phrase prepositions.
-    if (w(i) == "because of") e.WordClass = 81;
-    if (w(i) == "in connection with") e.WordClass = 81;
+    if (w(i) == "because of") e.WordClass = cls::Phrase;
+    if (w(i) == "in connection with") e.WordClass = cls::Phrase;
     // "do", "does" beside a held verb is complete.
-    if (InWords<" do does ">(w(i)) && !e.HeldVerb.empty() && e.WordClass == 3) return Emit(e, "88");
+    if (InWords<" do does ">(w(i)) && !e.HeldVerb.empty() && e.WordClass == cls::Verb)
+        return Emit(e, code::Consumed);
     // "vaikutukset" is the noun "impact".
     if (w(i) == "impact on" && s(j) == "vaikutukset") {
         SetW(e, i, "impact");
         e.PluralFlag = 1;
-        e.WordClass = 1;
+        e.WordClass = cls::Noun;
     }
     // A noun-like word opening the sentence.
-    if (i == 1 && e.WordClass < 3 && e.PendingWord.empty()) {
-        if (g(i) > 0) SetTag(e, i, "g1");
+    if (i == 1 && e.WordClass < cls::Verb && e.PendingWord.empty()) {
+        if (g(i) > 0) SetTag(e, i, tag::Genitive);
         Fix_Target_Case_And_Number(e);
-        e.ClassCodes = "01";
+        e.ClassCodes = code::Noun;
         return Leave();
     }
     // A conditional passive: "would be done".
-    if (e.PendingWord == "would be" && e.WordClass == 3 && e.Tense == 2) {
+    if (e.PendingWord == "would be" && e.WordClass == cls::Verb && e.Tense == 2) {
         Make_Past_Form(e);
         SetW(e, i, "would be " + w(i));
-        return Emit(e, "03");
+        return Emit(e, code::Verb);
     }
     // "during the year" takes the year after it.
     if (Val(s(j + 2)) > 0 && w(i) == "during the year") {
         SetW(e, i, w(i) + " " + s(j + 2));
         MoveOn(e, 2);
-        return Emit(e, "88");
+        return Emit(e, code::Consumed);
     }
     // "voi" is the modal "can".
-    if (w(i) == "can" && s(j) == "voi") return Emit(e, "95");
+    if (w(i) == "can" && s(j) == "voi") return Emit(e, code::Auxiliary);
     // A plain verb after a modal two words back.
-    if (i > 4 && e.WordClass == 3 && e.Tense == 0 && e.PendingWord.empty() &&
+    if (i > 4 && e.WordClass == cls::Verb && e.Tense == 0 && e.PendingWord.empty() &&
         InWords<" can could would should must ">(w(i - 4)))
-        return Emit(e, "03");
+        return Emit(e, code::Verb);
     // An adessive before a form of "olla": its held preposition is "on".
     if (s(j + 1) == " " && !e.PendingWord.empty() && InWords<" lla ll\xE4 ">(LastChars(s(j), 3)) &&
         InWords<" on ovat oli olivat ">(s(j + 2)))
         e.PendingWord = "on";
     // "former" joins its noun.
-    if (LastCodeIs(e, "05") && e.WordClass < 3 && e.PendingWord.empty() && g(i) == 0 && i > 2 &&
-        holds([&] { return w(i - 2) == "former"; })) {
+    if (LastCodeIs(e, code::Adjective) && e.WordClass < cls::Verb && e.PendingWord.empty() && g(i) == 0 &&
+        i > 2 && holds([&] { return w(i - 2) == "former"; })) {
         Fix_Target_Case_And_Number(e);
         JoinIntoPrevious(e, w(i - 1));
-        SetCode(e, i, "01");
+        SetCode(e, i, code::Noun);
         return Leave();
     }
     // Participle attributes before a noun, with and without a genitive, before a mark.
-    if (participle_attribute("010301", "prptg1")) return Leave();
-    if (participle_attribute("010305", "prpt  ")) return Leave();
+    if (participle_attribute(Seq<code::Noun, code::Verb, code::Noun>,
+                             Seq<tag::Prepositional, tag::SimplePast, tag::Genitive>))
+        return Leave();
+    if (participle_attribute(Seq<code::Noun, code::Verb, code::Adjective>,
+                             Seq<tag::Prepositional, tag::SimplePast, tag::None>))
+        return Leave();
     // A plain verb after "... able", "... like": a to-infinitive.
-    if (i > 2 && e.WordClass == 3 && e.Tense == 0 && e.PendingWord.empty()) {
+    if (i > 2 && e.WordClass == cls::Verb && e.Tense == 0 && e.PendingWord.empty()) {
         if (holds([&] { return EndsWith(w(i - 2), " able"); }) ||
             holds([&] { return EndsWith(w(i - 2), " like"); })) {
             SetW(e, i, "to " + w(i));
-            return Emit(e, "03");
+            return Emit(e, code::Verb);
         }
     }
     return Flow::GoOn;

@@ -4,6 +4,7 @@
 #include "rules/fi_en/chain/stage_6/stage_6.h"
 #include "rules/fi_en/helpers/fien_helpers.h"
 #include "rules/fi_en/word_forms/word_forms.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::stage_6 {
 
@@ -46,60 +47,62 @@ Flow Verb_Groups_Noun_Joins_And_Postpositions(Engine& e, Locals&) {
     const auto in_base_form = [&] { return LowerCaseIs(s(j), e.CurrentEntryKey); };
 
     // "in front of" after a genitive noun is a postposition phrase.
-    if (w(i) == "in front of" && LastCodeIs(e, "01") && holds([&] { return tag(i - 2) == "g1"sv; }))
-        e.WordClass = 81;
+    if (w(i) == "in front of" && LastCodeIs(e, code::Noun) &&
+        holds([&] { return tag(i - 2) == tag::Genitive; }))
+        e.WordClass = cls::Phrase;
     // Negation + noun + perfect verb: "has not" / "have not" after the noun, the negation's slot
     // emptied.
-    if (CodesEndIn(e, "7801") && e.WordClass == 3 && e.Tense > 1) {
+    if (CodesEndIn(e, Seq<code::Negation, code::Noun>) && e.WordClass == cls::Verb && e.Tense > 1) {
         const std::string auxiliary = HasNot(e);
         MakePerfectParticiple(e);
         AssignW(e, i - 2, [&] { return w(i - 2) + " " + auxiliary; });
-        EmitCode(e, "03");
+        EmitCode(e, code::Verb);
         SetCode(e, i - 4, "  ");
         SetW(e, i - 4, "");
         return Leave();
     }
     // A negation farther back: its own slot becomes "has not" / "have not".
-    if (HasCode(e, "78") && e.WordClass == 3 && e.Tense > 1) {
-        const int p = FirstCode(e, "78");
+    if (HasCode(e, code::Negation) && e.WordClass == cls::Verb && e.Tense > 1) {
+        const int p = FirstCode(e, code::Negation);
         const std::string auxiliary = HasNot(e);
         MakePerfectParticiple(e);
         SetW(e, p, auxiliary);
-        EmitCode(e, "03");
+        EmitCode(e, code::Verb);
         SetCode(e, p, "  ");
         return Leave();
     }
     // "at the end of" after a genitive noun is a postposition phrase.
-    if (w(i) == "at the end of" && LastCodeIs(e, "01") && holds([&] { return tag(i - 2) == "g1"sv; }))
-        e.WordClass = 81;
+    if (w(i) == "at the end of" && LastCodeIs(e, code::Noun) &&
+        holds([&] { return tag(i - 2) == tag::Genitive; }))
+        e.WordClass = cls::Phrase;
     // A perfect or passive verb: the be-auxiliaries of the previous slot become have-auxiliaries.
-    if (i > 2 && e.WordClass == 3 && e.Tense > 1) BeToHave(e, i - 2);
+    if (i > 2 && e.WordClass == cls::Verb && e.Tense > 1) BeToHave(e, i - 2);
     // Noun + noun without a tag between them: one noun group.
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && g(i) == 0 && e.PendingWord.empty() && i > 2 &&
-        holds([&] { return tag(i - 2) == "  "sv; })) {
+    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && g(i) == 0 && e.PendingWord.empty() && i > 2 &&
+        holds([&] { return tag(i - 2) == tag::None; })) {
         Fix_Target_Case_And_Number(e);
         JoinIntoPrevious(e, w(i - 1));
         return Leave();
     }
     // "parista" after a genitive is the postposition "in".
-    if (LastCodeIs(e, "01") && w(i) == "paris" && s(j) == "parista" &&
+    if (LastCodeIs(e, code::Noun) && w(i) == "paris" && s(j) == "parista" &&
         holds([&] { return g(i - 2) > 0; })) {
         SetW(e, i, "in");
-        e.WordClass = 81;
+        e.WordClass = cls::Phrase;
     }
     // A hyphenated noun takes the pending preposition in front of the whole group.
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && !e.PendingWord.empty() && i > 2 &&
+    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && !e.PendingWord.empty() && i > 2 &&
         holds([&] { return w(i - 1) == " -"; })) {
         Fix_Target_Case_And_Number(e);
         SetW(e, i - 2, e.PendingWord + " " + w(i - 2) + w(i - 1) + w(i));
         i -= 2;
-        SetTag(e, i, "pr");
+        SetTag(e, i, tag::Prepositional);
         return Leave();
     }
     // Two capitalised words: one name, with a single blank between them.
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && BeginsUpper(s(j)) && e.PendingWord.empty() && g(i) == 0 &&
-        Val(w(i)) == 0 && i > 2 &&
-        holds([&] { return (tag(i - 2) == "  "sv) & (e.SubjectPlural == 0) & BeginsUpper(s(j + 2)); })) {
+    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && BeginsUpper(s(j)) && e.PendingWord.empty() &&
+        g(i) == 0 && Val(w(i)) == 0 && i > 2 &&
+        holds([&] { return (tag(i - 2) == tag::None) & (e.SubjectPlural == 0) & BeginsUpper(s(j + 2)); })) {
         std::string name = w(i);
         Raise(name, 1);
         SetW(e, i, name);
@@ -109,61 +112,62 @@ Flow Verb_Groups_Noun_Joins_And_Postpositions(Engine& e, Locals&) {
         Handle_Proper_Name(e);
     }
     // After a postposition phrase the previous slot is no longer a genitive.
-    if (i > 2 && e.PreviousWordClass == 81) {
+    if (i > 2 && e.PreviousWordClass == cls::Phrase) {
         SetG(e, i - 2, 0);
         ClearTag(e, i - 2);
     }
     // A passive verb after a noun: "has been" / "have been".
-    if (LastCodeIs(e, "01") && !HasCode(e, "95") && e.PreviousPendingWord.empty() && e.WordClass == 3 &&
-        e.Tense == 3 && g(i) == 0 && e.PendingWord.empty()) {
+    if (LastCodeIs(e, code::Noun) && !HasCode(e, code::Auxiliary) && e.PreviousPendingWord.empty() &&
+        e.WordClass == cls::Verb && e.Tense == 3 && g(i) == 0 && e.PendingWord.empty()) {
         std::string auxiliary = e.SubjectPlural > 0 ? "have been " : " has been ";
         if (StartsWith(w(i), "be ")) auxiliary = "has ";
         Make_Past_Form(e);
         SetW(e, i, auxiliary + w(i));
-        EmitCode(e, "03");
-        SetTag(e, i, "pp");
+        EmitCode(e, code::Verb);
+        SetTag(e, i, tag::PastParticiple);
         return Leave();
     }
     // "lupaa": the verb "promise", or after a genitive the noun "permission".
-    if (LastCodeIs(e, "01") && w(i) == "permit" && s(j) == "lupaa") {
+    if (LastCodeIs(e, code::Noun) && w(i) == "permit" && s(j) == "lupaa") {
         if (holds([&] { return g(i - 2) == 0; })) {
             SetW(e, i, "promise");
-            e.WordClass = 3;
+            e.WordClass = cls::Verb;
             e.PluralFlag = 1;
         }
         if (holds([&] { return g(i - 2) > 0; })) {
             SetW(e, i, "permission");
-            e.WordClass = 1;
+            e.WordClass = cls::Noun;
         }
     }
     // A perfect or passive verb: the be-auxiliaries two slots back become have-auxiliaries.
-    if (i > 4 && e.WordClass == 3 && e.Tense > 1) BeToHave(e, i - 4);
+    if (i > 4 && e.WordClass == cls::Verb && e.Tense > 1) BeToHave(e, i - 4);
     // "more" before a number is "additional".
     if (w(i) == "more" && Val(s(j + 2)) > 0) SetW(e, i, "additional");
     // A perfect after "is", "are", "am": "has", "have".
-    if (i > 2 && e.WordClass == 3 && e.Tense == 2 && e.PendingWord.empty() && g(i) == 0 &&
-        !HasCode(e, "78")) {
+    if (i > 2 && e.WordClass == cls::Verb && e.Tense == 2 && e.PendingWord.empty() && g(i) == 0 &&
+        !HasCode(e, code::Negation)) {
         Make_Past_Form(e);
         if (w(i - 2) == "is") SetW(e, i - 2, "has");
         if (w(i - 2) == "are") SetW(e, i - 2, "have");
         if (w(i - 2) == "am") SetW(e, i - 2, "have");
-        EmitCode(e, "03");
-        SetTag(e, i, "pp");
+        EmitCode(e, code::Verb);
+        SetTag(e, i, tag::PastParticiple);
         return Leave();
     }
     // A verb in its dictionary form after a verb: "to" between them; after a question's modal and
     // its subject ("can you") none.
-    if (!HasCode(e, "78") && LastCodeIs(e, "03") && e.WordClass == 3 && in_base_form() && e.Tense == 0 &&
-        e.PluralFlag == 0 && e.PendingWord.empty() && i > 2 && !ModalBeforeSubject(w(i - 2))) {
+    if (!HasCode(e, code::Negation) && LastCodeIs(e, code::Verb) && e.WordClass == cls::Verb &&
+        in_base_form() && e.Tense == 0 && e.PluralFlag == 0 && e.PendingWord.empty() && i > 2 &&
+        !ModalBeforeSubject(w(i - 2))) {
         JoinIntoPrevious(e, " to ");
         return Leave();
     }
     // A verb in its dictionary form after "voinut", "voineet": a perfect.
-    if (!HasCode(e, "78") && i > 2 && e.WordClass == 3 && in_base_form() &&
+    if (!HasCode(e, code::Negation) && i > 2 && e.WordClass == cls::Verb && in_base_form() &&
         holds([&] { return InWords<" voinut voineet ">(s(j - 2)); }))
         e.Tense = 2;
     // "to have" after an auxiliary goes; the auxiliary takes the perfect's tense.
-    if (LastCodeIs(e, "95") && StartsWith(w(i), "to have ")) {
+    if (LastCodeIs(e, code::Auxiliary) && StartsWith(w(i), "to have ")) {
         SetW(e, i, Replace(w(i), "to have ", ""));
         if (holds([&] { return w(i - 2) == "are"; })) SetW(e, i - 2, "have");
         if (holds([&] { return w(i - 2) == "was"; })) SetW(e, i - 2, "had");

@@ -3,6 +3,7 @@
 // "has to", "that not"), fixed words, and words after a question word or conjunction.
 #include "rules/fi_en/chain/stage_6/stage_6.h"
 #include "rules/fi_en/helpers/fien_helpers.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::stage_6 {
 
@@ -28,19 +29,19 @@ Flow Adjective_Joins_Fixed_Words_And_Question_Words(Engine& e, Locals&) {
     const auto is_question = [&] { return s(e.SourceLast) == "?"; };
 
     // Adjective + noun without a tag between them: one phrase, the current word again.
-    if (LastCodeIs(e, "05") && e.WordClass == 1 && e.PendingWord.empty() && g(i) == 0 && i > 2 &&
-        holds([&] { return tag(i - 2) == "  "sv; }))
+    if (LastCodeIs(e, code::Adjective) && e.WordClass == cls::Noun && e.PendingWord.empty() && g(i) == 0 &&
+        i > 2 && holds([&] { return tag(i - 2) == tag::None; }))
         Merge(e);
     // "be" in the past is "was".
     if (w(i) == "be" && e.Tense == 1) {
-        EmitCode(e, "95");
+        EmitCode(e, code::Auxiliary);
         SetW(e, i, "was");
         return Leave();
     }
     // "has to ..." is a verb.
     if (StartsWith(w(i), "has to ")) {
-        e.WordClass = 3;
-        return Emit(e, "03");
+        e.WordClass = cls::Verb;
+        return Emit(e, code::Verb);
     }
     // "that not": "that", a blank and "not" in three slots.
     if (w(i) == "that not") {
@@ -49,26 +50,27 @@ Flow Adjective_Joins_Fixed_Words_And_Question_Words(Engine& e, Locals&) {
         SetW(e, i, " ");
         i += 1;
         SetW(e, i, "not");
-        return Emit(e, "8878");
+        return Emit(e, Seq<code::Consumed, code::Negation>);
     }
     // Before a break the sentence's first auxiliary is consumed.
-    if (HasCode(e, "95") && s(j + 1) != " ") SetCode(e, FirstCode(e, "95"), "88");
+    if (HasCode(e, code::Auxiliary) && s(j + 1) != " ")
+        SetCode(e, FirstCode(e, code::Auxiliary), code::Consumed);
     // After a consumed slot: a joined "'s" phrase is a genitive noun; a genitive adjective is
     // complete.
-    if (LastCodeIs(e, "88")) {
+    if (LastCodeIs(e, code::Consumed)) {
         if (holds([&] { return InStr(w(i - 2), "'s ") > 0; })) {
-            SetCode(e, i - 2, "01");
-            SetTag(e, i - 2, "g1");
+            SetCode(e, i - 2, code::Noun);
+            SetTag(e, i - 2, tag::Genitive);
         }
-        if (e.WordClass == 5 && g(i) > 0) {
+        if (e.WordClass == cls::Adjective && g(i) > 0) {
             Fix_Target_Case_And_Number(e);
-            EmitCode(e, "05");
-            SetTag(e, i, "g1");
+            EmitCode(e, code::Adjective);
+            SetTag(e, i, tag::Genitive);
             return Leave();
         }
     }
     // A pending preposition before a genitive noun group: "in the X Y".
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && !e.PendingWord.empty() && i > 2) {
+    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && !e.PendingWord.empty() && i > 2) {
         const auto join = [&](std::string_view code) {
             Fix_Target_Case_And_Number(e);
             SetW(e, i - 2, e.PendingWord + " the " + w(i - 2) + w(i - 1) + w(i));
@@ -77,74 +79,76 @@ Flow Adjective_Joins_Fixed_Words_And_Question_Words(Engine& e, Locals&) {
             SetCode(e, i, code);
         };
         if (i == 3 && g(i - 2) > 0) {
-            join("01");
-            SetTag(e, i, "pr");
+            join(code::Noun);
+            SetTag(e, i, tag::Prepositional);
             return Leave();
         }
         if (holds([&] { return g(i - 2) > 0; })) {
-            join("88");
+            join(code::Consumed);
             return Leave();
         }
     }
     // Genitive adjective + genitive noun: one genitive phrase.
-    if (LastCodeIs(e, "05") && g(i) > 0 && e.WordClass < 3 && i > 2 && holds([&] { return g(i - 2) > 0; })) {
+    if (LastCodeIs(e, code::Adjective) && g(i) > 0 && e.WordClass < cls::Verb && i > 2 &&
+        holds([&] { return g(i - 2) > 0; })) {
         Fix_Target_Case_And_Number(e);
         JoinIntoPrevious(e, w(i - 1));
         return Leave();
     }
     // "vedoten" after a noun: "citing" before it.
-    if (LastCodeIs(e, "01") && s(j) == "vedoten" && i > 2) {
+    if (LastCodeIs(e, code::Noun) && s(j) == "vedoten" && i > 2) {
         SetW(e, i - 2, "citing " + w(i - 2));
         i -= 2;
         return Leave();
     }
     // "lisää" after a word that held a pending word is "more".
-    if (LastCodeIs(e, "01") && s(j) == "lis\xE4\xE4" && w(i) == "add" && !e.PreviousPendingWord.empty()) {
+    if (LastCodeIs(e, code::Noun) && s(j) == "lis\xE4\xE4" && w(i) == "add" &&
+        !e.PreviousPendingWord.empty()) {
         SetW(e, i, "more");
-        e.WordClass = 5;
+        e.WordClass = cls::Adjective;
     }
     // "to have" opening a sentence goes.
     if (i == 1 && LowerCaseIs(FirstChars(w(i), 8), "to have ")) {
         SetW(e, i, WithoutFirst(w(i), 8));
-        e.ClassCodes = "05";
-        SetTag(e, 1, "g1");
+        e.ClassCodes = code::Adjective;
+        SetTag(e, 1, tag::Genitive);
         return Leave();
     }
     // "to the home" is "home".
     if (w(i) == "to the home") {
         SetW(e, i, "home");
-        e.WordClass = 8;
+        e.WordClass = cls::Adverbial;
     }
     // "his" repeated from the previous slot goes.
     if (i > 2 && StartsWith(w(i), "his ") && holds([&] { return StartsWith(w(i - 2), "his "); }))
         SetW(e, i, ReplaceWords(w(i), "his ", ""));
     // "until" after a noun is a postposition phrase.
-    if (LastCodeIs(e, "01") && w(i) == "until") e.WordClass = 81;
+    if (LastCodeIs(e, code::Noun) && w(i) == "until") e.WordClass = cls::Phrase;
     // "to have" after a verb goes: a genitive adjective is left.
-    if (e.PreviousWordClass == 3 && StartsWith(w(i), "to have ")) {
+    if (e.PreviousWordClass == cls::Verb && StartsWith(w(i), "to have ")) {
         SetW(e, i, Replace(w(i), "to have ", ""));
-        e.WordClass = 5;
+        e.WordClass = cls::Adjective;
         SetG(e, i, 1);
     }
     // "X- ja Y", "X- tai Y": the second noun joins the first, the current word again.
-    if (i > 3 && e.WordClass < 3 &&
+    if (i > 3 && e.WordClass < cls::Verb &&
         holds([&] { return (s(j - 3) == "- ") & InWords<" ja tai ">(s(j - 2)); }))
         Merge(e);
     // A noun after a question word or conjunction in a statement takes "the".
-    if (i > 2 && e.WordClass < 3 && e.PendingWord.empty() && !is_question() &&
+    if (i > 2 && e.WordClass < cls::Verb && e.PendingWord.empty() && !is_question() &&
         holds([&] { return InWordsLower<kClauseOpeners>(w(i - 2)); })) {
         Fix_Target_Case_And_Number(e);
         SetW(e, i, "the " + w(i));
-        return Emit(e, "02");
+        return Emit(e, code::Name);
     }
     // An adjective there is complete.
-    if (i > 2 && e.WordClass == 5 && e.PendingWord.empty() && !is_question() &&
+    if (i > 2 && e.WordClass == cls::Adjective && e.PendingWord.empty() && !is_question() &&
         holds([&] { return InWordsLower<kClauseOpeners>(w(i - 2)); })) {
         Fix_Target_Case_And_Number(e);
-        return Emit(e, "05");
+        return Emit(e, code::Adjective);
     }
     // In a question an adjective after a question word takes "does the" / "do the".
-    if (i > 2 && e.WordClass == 5 && e.PendingWord.empty() && is_question()) {
+    if (i > 2 && e.WordClass == cls::Adjective && e.PendingWord.empty() && is_question()) {
         const std::string auxiliary = e.PluralFlag == 0 ? "does the " : "do the ";
         if (holds([&] { return InWordsLower<kQuestionWords>(w(i - 2)); })) {
             Fix_Target_Case_And_Number(e);

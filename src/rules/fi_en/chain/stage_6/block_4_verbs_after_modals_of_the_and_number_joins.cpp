@@ -5,6 +5,7 @@
 #include "rules/fi_en/chain/stage_6/stage_6.h"
 #include "rules/fi_en/helpers/fien_helpers.h"
 #include "rules/fi_en/word_forms/word_forms.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::stage_6 {
 
@@ -22,7 +23,7 @@ Flow Verbs_After_Modals_Of_The_And_Number_Joins(Engine& e, Locals&) {
     // "jättiläinen" read as "left" after a genitive is "giant".
     if (w(i) == "left" && i > 2 && holds([&] { return g(i - 2) > 0; })) {
         SetW(e, i, "giant");
-        e.WordClass = 1;
+        e.WordClass = cls::Noun;
         e.Tense = 0;
     }
     // "ääni" after a number is a "vote".
@@ -34,89 +35,91 @@ Flow Verbs_After_Modals_Of_The_And_Number_Joins(Engine& e, Locals&) {
         e.CurrentEntryKey = "\xE4\xE4ni";
     }
     // A verb after a modal keeps its dictionary form.
-    if (i > 2 && e.WordClass == 3 && e.Tense == 0 && e.PendingWord.empty()) {
+    if (i > 2 && e.WordClass == cls::Verb && e.Tense == 0 && e.PendingWord.empty()) {
         if (holds([&] { return w(i - 2) == "does not consider"; })) {
             SetW(e, i - 2, "should not");
-            return Emit(e, "03");
+            return Emit(e, code::Verb);
         }
-        if (holds([&] { return EndsWith(w(i - 2), "could"); })) return Emit(e, "03");
-        if (holds([&] { return EndsWith(w(i - 2), "would"); })) return Emit(e, "03");
-        if (holds([&] { return EndsWith(w(i - 2), "should"); })) return Emit(e, "03");
+        if (holds([&] { return EndsWith(w(i - 2), "could"); })) return Emit(e, code::Verb);
+        if (holds([&] { return EndsWith(w(i - 2), "would"); })) return Emit(e, code::Verb);
+        if (holds([&] { return EndsWith(w(i - 2), "should"); })) return Emit(e, code::Verb);
         // A question's modal before its subject ("can you", "could I").
-        if (holds([&] { return ModalBeforeSubject(w(i - 2)); })) return Emit(e, "03");
+        if (holds([&] { return ModalBeforeSubject(w(i - 2)); })) return Emit(e, code::Verb);
     }
     // A Finnish verb in its dictionary form: as it stands, in the third person, or with "to",
     // "could" as its neighbours ask.
-    if (i > 2 && !HasCode(e, "78") && e.WordClass == 3 && s(j) == e.CurrentEntryKey && e.Tense == 0 &&
-        e.PendingWord.empty() && e.PluralFlag == 0 && InfinitiveSpelling(s(j))) {
-        if (LastCodeIs(e, "88") && e.PreviousWordClass < 3 && e.SubjectPlural > 0) return Emit(e, "03");
-        if (LastCodeIs(e, "88") && e.PreviousWordClass < 3 && e.SubjectPlural == 0) {
+    if (i > 2 && !HasCode(e, code::Negation) && e.WordClass == cls::Verb && s(j) == e.CurrentEntryKey &&
+        e.Tense == 0 && e.PendingWord.empty() && e.PluralFlag == 0 && InfinitiveSpelling(s(j))) {
+        if (LastCodeIs(e, code::Consumed) && e.PreviousWordClass < cls::Verb && e.SubjectPlural > 0)
+            return Emit(e, code::Verb);
+        if (LastCodeIs(e, code::Consumed) && e.PreviousWordClass < cls::Verb && e.SubjectPlural == 0) {
             e.PluralFlag = 1;
             Make_Plural_Form(e);
-            return Emit(e, "03");
+            return Emit(e, code::Verb);
         }
-        if (LastCodeIs(e, "95")) {
+        if (LastCodeIs(e, code::Auxiliary)) {
             SetW(e, i, "to " + w(i));
-            return Emit(e, "03");
+            return Emit(e, code::Verb);
         }
-        if (holds([&] { return w(i - 1) != " "; })) return Emit(e, "03");
+        if (holds([&] { return w(i - 1) != " "; })) return Emit(e, code::Verb);
         if (holds([&] { return s(j - 2) == "saattaa"; })) {
             SetW(e, i - 2, "could");
-            return Emit(e, "03");
+            return Emit(e, code::Verb);
         }
         if (holds([&] { return s(j - 2) == "tulisi"; })) {
             SetW(e, i, "to " + w(i));
-            return Emit(e, "03");
+            return Emit(e, code::Verb);
         }
-        if (e.Tense == 0 && e.PreviousWordClass == 3 && e.PreviousTense == 2) {
+        if (e.Tense == 0 && e.PreviousWordClass == cls::Verb && e.PreviousTense == 2) {
             SetW(e, i, "to " + w(i));
-            return Emit(e, "03");
+            return Emit(e, code::Verb);
         }
     }
     // A genitive before a noun after a consumed slot: "noun of the genitive".
-    if (CodesEndIn(e, "8801") && e.WordClass < 3 && g(i) == 0 && e.PendingWord.empty() && i > 2 &&
-        holds([&] { return tag(i - 2) == "g1"sv; })) {
+    if (CodesEndIn(e, Seq<code::Consumed, code::Noun>) && e.WordClass < cls::Verb && g(i) == 0 &&
+        e.PendingWord.empty() && i > 2 && holds([&] { return tag(i - 2) == tag::Genitive; })) {
         Fix_Target_Case_And_Number(e);
         SetW(e, i - 2, w(i) + " of the " + w(i - 2));
         i -= 2;
-        SetCode(e, i, "88");
+        SetCode(e, i, code::Consumed);
         ClearTag(e, i);
         SetG(e, i, 0);
         return Leave();
     }
     // A genitive adjective after "- " marks the word before it as a genitive.
-    if (LastCodeIs(e, "05") && e.WordClass == 5 && g(i) > 0 && e.PendingWord.empty() &&
-        holds([&] { return s(j - 3) == "- "; })) {
+    if (LastCodeIs(e, code::Adjective) && e.WordClass == cls::Adjective && g(i) > 0 &&
+        e.PendingWord.empty() && holds([&] { return s(j - 3) == "- "; })) {
         SetG(e, i - 2, 1);
-        SetTag(e, i - 2, "g1");
+        SetTag(e, i - 2, tag::Genitive);
     }
     // A noun after a numeral is plural.
-    if (LastCodeIs(e, "05") && e.WordClass < 3 && g(i) == 0 && e.PendingWord.empty() &&
-        holds([&] { return tag(i - 2) == "Nu"sv; }))
+    if (LastCodeIs(e, code::Adjective) && e.WordClass < cls::Verb && g(i) == 0 && e.PendingWord.empty() &&
+        holds([&] { return tag(i - 2) == tag::Numeral; }))
         e.PluralFlag = 1;
     // "is not" before a mark: "there is no" before the noun.
-    if (LastCodeIs(e, "01") && w(i) == "is not" && s(j + 1) != " " && i > 2) {
+    if (LastCodeIs(e, code::Noun) && w(i) == "is not" && s(j + 1) != " " && i > 2) {
         SetW(e, i - 2, "there is no " + w(i - 2));
         i -= 2;
-        SetCode(e, i, "88");
+        SetCode(e, i, code::Consumed);
         return Leave();
     }
     // A noun with the same pending word as the noun before it joins that noun.
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && !e.PendingWord.empty() &&
+    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && !e.PendingWord.empty() &&
         e.PendingWord == e.PreviousPendingWord && i > 2) {
         Fix_Target_Case_And_Number(e);
         JoinIntoPrevious(e, w(i - 1));
         return Leave();
     }
     // A genitive after a capitalised genitive: one name phrase.
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && g(i) > 0 && i > 2 &&
+    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && g(i) > 0 && i > 2 &&
         holds([&] { return BeginsUpper(w(i - 2)) & (g(i - 2) > 0); })) {
         Fix_Target_Case_And_Number(e);
         JoinIntoPrevious(e, w(i - 1));
         return Leave();
     }
     // A number word after a figure joins it; a pending word goes before the joined number.
-    if (LastCodeIs(e, "05") && IsNumberWord(e, w(i)) && i > 2 && holds([&] { return Val(w(i - 2)) > 0; })) {
+    if (LastCodeIs(e, code::Adjective) && IsNumberWord(e, w(i)) && i > 2 &&
+        holds([&] { return Val(w(i - 2)) > 0; })) {
         SetW(e, i - 2, w(i - 2) + w(i - 1) + w(i));
         i -= 2;
         SetG(e, i, g(i + 2));
@@ -124,8 +127,8 @@ Flow Verbs_After_Modals_Of_The_And_Number_Joins(Engine& e, Locals&) {
         DropCodes(e);
         if (!e.PendingWord.empty()) {
             SetW(e, i, e.PendingWord + " " + w(i));
-            SetTag(e, i, "pr");
-            return Emit(e, "05");
+            SetTag(e, i, tag::Prepositional);
+            return Emit(e, code::Adjective);
         }
     }
     return Flow::GoOn;

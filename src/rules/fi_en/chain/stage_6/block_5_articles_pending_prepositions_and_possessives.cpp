@@ -5,6 +5,7 @@
 #include "rules/fi_en/chain/stage_6/stage_6.h"
 #include "rules/fi_en/helpers/fien_helpers.h"
 #include "rules/fi_en/word_forms/word_forms.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::stage_6 {
 
@@ -20,47 +21,49 @@ Flow Articles_Pending_Prepositions_And_Possessives(Engine& e, Locals& v) {
     const auto tag = [&](int k) { return Tag(e, k); };
 
     // An adverbial after an auxiliary or modal is complete.
-    if (LastCodeIs(e, "95") && e.WordClass == 8) return Emit(e, "88");
+    if (LastCodeIs(e, code::Auxiliary) && e.WordClass == cls::Adverbial) return Emit(e, code::Consumed);
     // A noun after a verb phrase of several words takes its article (an empty one leaves a blank).
-    if (LastCodeIs(e, "03") && e.PendingWord.empty() && e.WordClass < 3 && g(i) == 0 &&
-        holds([&] { return (tag(i - 2) != "pp"sv) & (PositionOf(w(i - 2), ' ') > 0); })) {
+    if (LastCodeIs(e, code::Verb) && e.PendingWord.empty() && e.WordClass < cls::Verb && g(i) == 0 &&
+        holds([&] { return (tag(i - 2) != tag::PastParticiple) & (PositionOf(w(i - 2), ' ') > 0); })) {
         int slot = i;
         Choose_Article_For_Slot(e, slot, v.Article);
         SetW(e, i, v.Article + " " + w(i));
     }
     // A number after a genitive coded as an adjective joins it.
-    if (LastCodeIs(e, "05") && EndsInDigit(w(i)) && e.PendingWord.empty() && e.SubjectPlural > 0 && i > 2 &&
-        holds([&] { return g(i - 2) > 0; })) {
+    if (LastCodeIs(e, code::Adjective) && EndsInDigit(w(i)) && e.PendingWord.empty() && e.SubjectPlural > 0 &&
+        i > 2 && holds([&] { return g(i - 2) > 0; })) {
         JoinIntoPrevious(e, w(i - 1));
         return Leave();
     }
     // "toimi" with no genitive before it is the verb "function".
-    if (w(i) == "action" && s(j) == "toimi" && LastCodeIs(e, "01") &&
+    if (w(i) == "action" && s(j) == "toimi" && LastCodeIs(e, code::Noun) &&
         holds([&] { return g(i - 2) == 0; })) {
         SetW(e, i, "function");
-        e.WordClass = 3;
+        e.WordClass = cls::Verb;
         e.Tense = 1;
     }
     // A Finnish past participle after a noun: the perfect with "has" / "have".
-    if (!HasCode(e, "95") && !HasCode(e, "78") && i > 2 && e.PreviousWordClass == 1 && e.WordClass == 3 &&
-        e.Tense == 2 && InWords<" nut nyt ">(LastChars(e.CurrentSourceWord, 3))) {
+    if (!HasCode(e, code::Auxiliary) && !HasCode(e, code::Negation) && i > 2 &&
+        e.PreviousWordClass == cls::Noun && e.WordClass == cls::Verb && e.Tense == 2 &&
+        InWords<" nut nyt ">(LastChars(e.CurrentSourceWord, 3))) {
         const std::string auxiliary = e.SubjectPlural == 0 ? "has" : "have";
         Make_Past_Form(e);
-        EmitCode(e, "03");
-        SetTag(e, i, "pp");
+        EmitCode(e, code::Verb);
+        SetTag(e, i, tag::PastParticiple);
         SetW(e, i, auxiliary + " " + w(i));
         return Leave();
     }
     // Question word order: "can we".
     if (EndsWith(w(i), "we can") && s(e.SourceLast) == "?") SetW(e, i, Replace(w(i), "we can", "can we"));
     // A verb in its dictionary form after a word with "'s" takes the third person.
-    if (LastCodeIs(e, "88") && e.WordClass == 3 && e.CurrentEntryKey == e.CurrentSourceWord && e.Tense == 0 &&
+    if (LastCodeIs(e, code::Consumed) && e.WordClass == cls::Verb &&
+        e.CurrentEntryKey == e.CurrentSourceWord && e.Tense == 0 &&
         holds([&] { return InStr(w(i - 2), "'s ") > 0; }))
         e.PluralFlag = 1;
     // A pending case preposition goes before its noun, with "the" before a lower-case word.
     if (!e.PendingWord.empty() && e.PendingWord != e.PreviousPendingWord &&
-        IsCasePreposition(e, e.PendingWord) && i > 2 && e.WordClass < 3 &&
-        holds([&] { return tag(i - 2) != "g1"sv; })) {
+        IsCasePreposition(e, e.PendingWord) && i > 2 && e.WordClass < cls::Verb &&
+        holds([&] { return tag(i - 2) != tag::Genitive; })) {
         Fix_Target_Case_And_Number(e);
         if (IsMonthOrDayName(e, w(i))) {
             std::string name = w(i);
@@ -69,40 +72,41 @@ Flow Articles_Pending_Prepositions_And_Possessives(Engine& e, Locals& v) {
         }
         const std::string joint = BeginsLower(w(i)) ? " the " : " ";
         SetW(e, i, e.PendingWord + joint + w(i));
-        EmitCode(e, "01");
-        SetTag(e, i, "pr");
+        EmitCode(e, code::Noun);
+        SetTag(e, i, tag::Prepositional);
         return Leave();
     }
     // "toimia" after a genitive is the noun "action".
-    if (w(i) == "function" && s(j) == "toimia" && LastCodeIs(e, "01") &&
+    if (w(i) == "function" && s(j) == "toimia" && LastCodeIs(e, code::Noun) &&
         holds([&] { return g(i - 2) > 0; })) {
         SetW(e, i, "action");
-        e.WordClass = 1;
+        e.WordClass = cls::Noun;
         e.PluralFlag = 1;
     }
     // Two nouns with the same pending word: one phrase.
-    if (LastCodeIs(e, "01") && !e.PendingWord.empty() && e.PendingWord == e.PreviousPendingWord &&
-        e.WordClass < 3 && i > 2) {
+    if (LastCodeIs(e, code::Noun) && !e.PendingWord.empty() && e.PendingWord == e.PreviousPendingWord &&
+        e.WordClass < cls::Verb && i > 2) {
         Fix_Target_Case_And_Number(e);
         JoinIntoPrevious(e, w(i - 1));
         return Leave();
     }
     // A noun after a hyphen joins the noun before it, the current word again.
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && i > 2 && holds([&] { return s(j - 1) == " -"; }))
+    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && i > 2 &&
+        holds([&] { return s(j - 1) == " -"; }))
         Merge(e);
     // A phrase ending in "by" before a mark goes before the genitive noun.
-    if (LastCodeIs(e, "01") && EndsWith(w(i), " by") && s(j + 1) != " " && i > 2 &&
-        holds([&] { return tag(i - 2) == "g1"sv; })) {
+    if (LastCodeIs(e, code::Noun) && EndsWith(w(i), " by") && s(j + 1) != " " && i > 2 &&
+        holds([&] { return tag(i - 2) == tag::Genitive; })) {
         SetW(e, i - 2, w(i) + " the " + w(i - 2));
         i -= 2;
-        SetCode(e, i, "88");
+        SetCode(e, i, code::Consumed);
         return Leave();
     }
     // A phrase beginning with "by" before a mark goes before the previous noun.
-    if (LastCodeIs(e, "01") && StartsWith(w(i), "by ") && s(j + 1) != " " && i > 2) {
+    if (LastCodeIs(e, code::Noun) && StartsWith(w(i), "by ") && s(j + 1) != " " && i > 2) {
         SetW(e, i - 2, w(i) + " the " + w(i - 2));
         i -= 2;
-        SetCode(e, i, "88");
+        SetCode(e, i, code::Consumed);
         return Leave();
     }
     // "its" in the slot follows the current possessive; his, her, their set it for what follows.

@@ -6,6 +6,7 @@
 #include "rules/fi_en/helpers/fien_helpers.h"
 #include "rules/fi_en/participles/participles.h"
 #include "rules/fi_en/word_forms/word_forms.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::stage_6 {
 
@@ -37,60 +38,62 @@ Flow Participle_Phrases_Ages_And_Pending_Pronouns(Engine& e, Locals& v) {
     const auto tag = [&](int k) { return Tag(e, k); };
 
     // A participle attribute after a noun, a verb and a noun (with or without an auxiliary).
-    if (CodesEndIn(e, "010301") && e.PreviousPendingWord.empty() && e.WordClass > 2 &&
-        RestructureParticiple(e, v) == Flow::EndsWord)
+    if (CodesEndIn(e, Seq<code::Noun, code::Verb, code::Noun>) && e.PreviousPendingWord.empty() &&
+        e.WordClass > cls::ProperNoun && RestructureParticiple(e, v) == Flow::EndsWord)
         return Leave();
-    if (CodesEndIn(e, "01950301") && e.PreviousPendingWord.empty() && e.WordClass > 2 &&
+    if (CodesEndIn(e, Seq<code::Noun, code::Auxiliary, code::Verb, code::Noun>) &&
+        e.PreviousPendingWord.empty() && e.WordClass > cls::ProperNoun &&
         RestructureParticiple(e, v) == Flow::EndsWord)
         return Leave();
     // A participle with "by".
     if (EndsWith(w(i), " by")) {
-        EmitCode(e, "03");
-        SetTag(e, i, "pp");
+        EmitCode(e, code::Verb);
+        SetTag(e, i, tag::PastParticiple);
         return Leave();
     }
     // "kuulunut" with a pending word is "belong", a perfect.
-    if (LastCodeIs(e, "01") && w(i) == "hear" && e.CurrentSourceWord == "kuulunut" &&
+    if (LastCodeIs(e, code::Noun) && w(i) == "hear" && e.CurrentSourceWord == "kuulunut" &&
         !e.PreviousPendingWord.empty()) {
         SetW(e, i, "belong");
-        e.WordClass = 3;
+        e.WordClass = cls::Verb;
         e.Tense = 2;
     }
     // "behind" after a genitive noun goes before it.
-    if (LastCodeIs(e, "01") && w(i) == "behind" && i > 2 && holds([&] { return tag(i - 2) == "g1"sv; })) {
+    if (LastCodeIs(e, code::Noun) && w(i) == "behind" && i > 2 &&
+        holds([&] { return tag(i - 2) == tag::Genitive; })) {
         SetW(e, i - 2, "behind the " + w(i - 2));
         i -= 2;
         ClearTag(e, i - 2);
         SetG(e, i, 0);
-        SetCode(e, i, "88");
+        SetCode(e, i, code::Consumed);
         return Leave();
     }
     // A genitive noun after a number joins it.
-    if (LastCodeIs(e, "05") && e.WordClass < 3 && g(i) > 0 && i > 2 &&
+    if (LastCodeIs(e, code::Adjective) && e.WordClass < cls::Verb && g(i) > 0 && i > 2 &&
         holds([&] { return EndsInDigit(w(i - 2)); })) {
         Fix_Target_Case_And_Number(e);
         SetW(e, i - 2, w(i - 2) + " " + w(i));
         i -= 2;
-        SetCode(e, i, "01");
-        SetTag(e, i, "g1");
+        SetCode(e, i, code::Noun);
+        SetTag(e, i, tag::Genitive);
         return Leave();
     }
     // "year" takes the number after it.
     if (w(i) == "year" && g(i) > 0 && Val(s(j + 2)) > 0) {
         SetW(e, i, w(i) + " " + s(j + 2));
         MoveOn(e, 2);
-        e.WordClass = 5;
+        e.WordClass = cls::Adjective;
     }
     // "nousua" after a genitive is the noun "rise".
-    if (LastCodeIs(e, "01") && w(i) == "rise" && e.CurrentSourceWord == "nousua" &&
-        holds([&] { return tag(i - 2) == "g1"sv; })) {
-        e.WordClass = 1;
+    if (LastCodeIs(e, code::Noun) && w(i) == "rise" && e.CurrentSourceWord == "nousua" &&
+        holds([&] { return tag(i - 2) == tag::Genitive; })) {
+        e.WordClass = cls::Noun;
         e.PluralFlag = 1;
     }
     // A pending word of several words whose first word already opens the previous phrase: its
     // other words take the place of that phrase's "the", and the noun joins it.
-    if (LastCodeIs(e, "01") && !e.PendingWord.empty() && !e.PreviousPendingWord.empty() &&
-        PositionOf(e.PendingWord, ' ') > 0 && e.WordClass < 3 && i > 2) {
+    if (LastCodeIs(e, code::Noun) && !e.PendingWord.empty() && !e.PreviousPendingWord.empty() &&
+        PositionOf(e.PendingWord, ' ') > 0 && e.WordClass < cls::Verb && i > 2) {
         const int n = PositionOf(e.PendingWord, ' ');
         if (holds([&] {
                 return (FirstChars(w(i - 2), n) == FirstChars(e.PendingWord, n)) &
@@ -104,44 +107,45 @@ Flow Participle_Phrases_Ages_And_Pending_Pronouns(Engine& e, Locals& v) {
         }
     }
     // "would be" with a participle.
-    if (e.PendingWord == "would be" && e.WordClass == 3 && e.Tense > 0) {
+    if (e.PendingWord == "would be" && e.WordClass == cls::Verb && e.Tense > 0) {
         Make_Past_Form(e);
         SetW(e, i, e.PendingWord + " " + w(i));
-        return Emit(e, "03");
+        return Emit(e, code::Verb);
     }
     // A noun after a numeral after a prepositional phrase, before "ja", joins the numeral.
-    if (CodesEndIn(e, "0105") && e.PendingWord.empty() && s(j + 2) == "ja" && e.WordClass < 3 &&
-        g(i) == 0 && i > 2 && holds([&] { return TagsFrom(e, i - 4, 2) == "prNu"sv; })) {
+    if (CodesEndIn(e, Seq<code::Noun, code::Adjective>) && e.PendingWord.empty() && s(j + 2) == "ja" &&
+        e.WordClass < cls::Verb && g(i) == 0 && i > 2 &&
+        holds([&] { return TagsFrom(e, i - 4, 2) == Seq<tag::Prepositional, tag::Numeral>; })) {
         Fix_Target_Case_And_Number(e);
         JoinIntoPrevious(e, w(i - 1));
         ClearTag(e, i);
-        SetCode(e, i, "01");
+        SetCode(e, i, code::Noun);
         return Leave();
     }
     // A verb in its dictionary form after a capitalised word takes the third person.
-    if (LastCodeIs(e, "01") && e.PendingWord.empty() && e.CurrentEntryKey == e.CurrentSourceWord &&
-        !HasCode(e, "78") && e.WordClass == 3 && e.Tense == 0 &&
+    if (LastCodeIs(e, code::Noun) && e.PendingWord.empty() && e.CurrentEntryKey == e.CurrentSourceWord &&
+        !HasCode(e, code::Negation) && e.WordClass == cls::Verb && e.Tense == 0 &&
         holds([&] { return BeginsUpper(s(j - 2)); })) {
         e.PluralFlag = 1;
         Make_Plural_Form(e);
-        return Emit(e, "03");
+        return Emit(e, code::Verb);
     }
     // A sentence's first word in its dictionary form before a capitalised word: maybe a name.
     if (LowerCaseIs(s(j), e.CurrentEntryKey) && s(j + 1) == " " && BeginsUpper(s(j + 2)) && i == 1 &&
-        e.WordClass < 3)
+        e.WordClass < cls::Verb)
         Handle_Proper_Name(e);
     // "kohteena" is "target of", a phrase preposition.
-    if (LastCodeIs(e, "01") && w(i) == "as target" && s(j) == "kohteena") {
+    if (LastCodeIs(e, code::Noun) && w(i) == "as target" && s(j) == "kohteena") {
         SetW(e, i, "target of");
-        e.WordClass = 81;
+        e.WordClass = cls::Phrase;
         e.PendingWord.clear();
     }
     // A noun that brings a pending word other than the previous one's (not an adessive): the
     // previous noun is consumed.
-    if (LastCodeIs(e, "01") && !e.PreviousPendingWord.empty() &&
+    if (LastCodeIs(e, code::Noun) && !e.PreviousPendingWord.empty() &&
         !InWords<" lla ll\xE4 ">(LastChars(s(j), 3)) && !e.PendingWord.empty() &&
-        e.PendingWord != e.PreviousPendingWord && e.WordClass < 3)
-        SetCode(e, i - 2, "88");
+        e.PendingWord != e.PreviousPendingWord && e.WordClass < cls::Verb)
+        SetCode(e, i - 2, code::Consumed);
     // An age after "almost", "over" and the like: "aged over 50".
     if (EndsWith(w(i), "-year-old") && i > 2 &&
         holds([&] { return InWordsLower<kDegreeWords>(w(i - 2)); })) {
@@ -151,57 +155,58 @@ Flow Participle_Phrases_Ages_And_Pending_Pronouns(Engine& e, Locals& v) {
     }
     // A word with a pending word after "almost", "over", "too" and the like joins it, the current
     // word again.
-    if (!e.PendingWord.empty() && i > 2 && e.WordClass < 3 &&
+    if (!e.PendingWord.empty() && i > 2 && e.WordClass < cls::Verb &&
         holds([&] { return InWordsLower<kDegreeWordsWithToo>(w(i - 2)); }))
         Merge(e);
-    if (!e.PendingWord.empty() && i > 2 && e.WordClass == 5 &&
+    if (!e.PendingWord.empty() && i > 2 && e.WordClass == cls::Adjective &&
         holds([&] { return InWordsLower<kDegreeWordsWithToo>(w(i - 2)); }))
         Merge(e);
     // A phrase preposition goes before the genitive noun in front of it; a comma follows.
-    if (LastCodeIs(e, "01") && e.WordClass == 81 && i > 2) {
+    if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Phrase && i > 2) {
         const std::string joint = holds([&] { return BeginsUpper(w(i - 2)); }) ? " " : " the ";
-        if (holds([&] { return tag(i - 2) == "g1"sv; })) {
+        if (holds([&] { return tag(i - 2) == tag::Genitive; })) {
             SetW(e, i - 2, w(i) + joint + w(i - 2));
             i -= 2;
-            SetCode(e, i, "88");
+            SetCode(e, i, code::Consumed);
             ClearTag(e, i);
             SetS(e, j + 1, ", ");
             return Leave();
         }
     }
     // A genitive noun after a genitive noun: one genitive phrase.
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && g(i) > 0 && i > 2 &&
-        holds([&] { return (w(i - 1) == " ") & (tag(i - 2) == "g1"sv); })) {
+    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && g(i) > 0 && i > 2 &&
+        holds([&] { return (w(i - 1) == " ") & (tag(i - 2) == tag::Genitive); })) {
         JoinIntoPrevious(e, w(i - 1));
         return Leave();
     }
     // "from" + a verbal noun in -misesta after a genitive: "for ...ing the X".
-    if (e.PendingWord == "from" && LastCodeIs(e, "01") && EndsWith(w(i), "ing") &&
+    if (e.PendingWord == "from" && LastCodeIs(e, code::Noun) && EndsWith(w(i), "ing") &&
         InWords<" misesta misest\xE4 ">(LastChars(s(j), 7)) && i > 2 && holds([&] { return g(i - 2) > 0; })) {
         SetW(e, i - 2, " for " + w(i) + " the " + w(i - 2));
         i -= 2;
-        SetTag(e, i, "pr");
+        SetTag(e, i, tag::Prepositional);
         SetG(e, i, 0);
         return Leave();
     }
     // A genitive noun after a verb, before a mark, takes "the".
-    if (LastCodeIs(e, "03") && e.WordClass < 3 && g(i) > 0 && s(j + 1) != " ") SetW(e, i, "the " + w(i));
+    if (LastCodeIs(e, code::Verb) && e.WordClass < cls::Verb && g(i) > 0 && s(j + 1) != " ")
+        SetW(e, i, "the " + w(i));
     // An age in "-old" joins the word before it; the joined noun is the current word again.
-    if (LastCodeIs(e, "05") && EndsWith(w(i), "-old") && i > 2) {
+    if (LastCodeIs(e, code::Adjective) && EndsWith(w(i), "-old") && i > 2) {
         JoinIntoPrevious(e, w(i - 1));
         SetG(e, i, g(i + 2));
         DropCodes(e);
-        e.WordClass = 1;
+        e.WordClass = cls::Noun;
     }
     // "is being held" before a noun is "is thought to be".
-    if (e.PendingWord.empty() && i > 2 && e.WordClass < 3 && g(i) == 0 &&
+    if (e.PendingWord.empty() && i > 2 && e.WordClass < cls::Verb && g(i) == 0 &&
         holds([&] { return w(i - 2) == "is being held"; }))
         SetW(e, i - 2, "is thought to be");
     // A pending subject pronoun goes before its verb, unless the same pronoun stands before it.
-    if (!LastCodeIs(e, "29") && !e.PendingWord.empty() && e.WordClass == 3 && e.Tense == 0 &&
+    if (!LastCodeIs(e, code::Pronoun) && !e.PendingWord.empty() && e.WordClass == cls::Verb && e.Tense == 0 &&
         InWords<kSubjectPronouns>(e.PendingWord)) {
         if (!PendingPronounWritten(e)) SetW(e, i, e.PendingWord + " " + w(i));
-        return Emit(e, "03");
+        return Emit(e, code::Verb);
     }
     return Flow::GoOn;
 }

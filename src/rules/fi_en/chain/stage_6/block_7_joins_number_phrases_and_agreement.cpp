@@ -5,6 +5,7 @@
 #include "rules/fi_en/chain/stage_6/stage_6.h"
 #include "rules/fi_en/helpers/fien_helpers.h"
 #include "rules/fi_en/word_forms/word_forms.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::stage_6 {
 
@@ -22,7 +23,8 @@ constexpr WordList kDegreeWordsWithAbout = " over under about almost nearly diff
 void JoinCoordinated(Engine& e) {
     int& i = e.TargetIndex;
     if (i <= 4) return;
-    if (!holds([&] { return InWords<" and or ">(W(e, i - 2)) & (Tag(e, i - 4) != "pr"sv); })) return;
+    if (!holds([&] { return InWords<" and or ">(W(e, i - 2)) & (Tag(e, i - 4) != tag::Prepositional); }))
+        return;
     Fix_Target_Case_And_Number(e);
     SetW(e, i - 4, W(e, i - 4) + " " + W(e, i - 2) + W(e, i - 1) + W(e, i));
     i -= 4;
@@ -39,27 +41,31 @@ Flow Joins_Number_Phrases_And_Agreement(Engine& e, Locals&) {
     const auto g = [&](int k) { return G(e, k); };
 
     // A past verb after a held subject pronoun: the pronoun before it.
-    if (!LastCodeIs(e, "29") && e.WordClass == 3 && !e.PendingWord.empty() && e.Tense == 1 &&
+    if (!LastCodeIs(e, code::Pronoun) && e.WordClass == cls::Verb && !e.PendingWord.empty() && e.Tense == 1 &&
         InWords<kSubjectPronouns>(e.PendingWord)) {
         Make_Past_Form(e);
         SetW(e, i, e.PendingWord + " " + w(i));
-        return Emit(e, "03");
+        return Emit(e, code::Verb);
     }
     // Noun and adjective phrases joined with "and" / "or".
-    if (CodesEndIn(e, "0188") && e.WordClass < 3 && e.PendingWord.empty()) JoinCoordinated(e);
-    if (CodesEndIn(e, "0588") && e.WordClass == 5 && e.PendingWord.empty()) JoinCoordinated(e);
+    if (CodesEndIn(e, Seq<code::Noun, code::Consumed>) && e.WordClass < cls::Verb && e.PendingWord.empty())
+        JoinCoordinated(e);
+    if (CodesEndIn(e, Seq<code::Adjective, code::Consumed>) && e.WordClass == cls::Adjective &&
+        e.PendingWord.empty())
+        JoinCoordinated(e);
     // "loppua" after a genitive is the noun "end".
-    if (LastCodeIs(e, "01") && w(i) == "finish" && s(j) == "loppua" && e.WordClass == 3 &&
+    if (LastCodeIs(e, code::Noun) && w(i) == "finish" && s(j) == "loppua" && e.WordClass == cls::Verb &&
         holds([&] { return g(i - 2) > 0; })) {
         SetW(e, i, "end");
-        e.WordClass = 1;
+        e.WordClass = cls::Noun;
     }
     // Demonstratives are complete.
-    if (i > 2 && e.WordClass == 5 && e.PendingWord.empty() && g(i) == 0 &&
+    if (i > 2 && e.WordClass == cls::Adjective && e.PendingWord.empty() && g(i) == 0 &&
         InWords<" this that these those ">(w(i)))
-        return Emit(e, "05");
+        return Emit(e, code::Adjective);
     // A measure in kilos takes the plural noun with "of".
-    if (i > 2 && e.WordClass < 3 && e.PluralFlag > 0 && holds([&] { return EndsWith(w(i - 2), "kilos"); })) {
+    if (i > 2 && e.WordClass < cls::Verb && e.PluralFlag > 0 &&
+        holds([&] { return EndsWith(w(i - 2), "kilos"); })) {
         Make_Plural_Form(e);
         SetW(e, i - 2, w(i - 2) + " of " + w(i));
         i -= 2;
@@ -67,16 +73,16 @@ Flow Joins_Number_Phrases_And_Agreement(Engine& e, Locals&) {
         return Leave();
     }
     // A number before a postposition joins the genitive before it.
-    if (Val(w(i)) > 0 && LastCodeIs(e, "01") && IsPostposition(e, s(j + 2)) && e.PendingWord.empty() &&
+    if (Val(w(i)) > 0 && LastCodeIs(e, code::Noun) && IsPostposition(e, s(j + 2)) && e.PendingWord.empty() &&
         g(i) == 0 && i > 2 && holds([&] { return g(i - 2) > 0; })) {
         JoinIntoPrevious(e, w(i - 1));
         return Leave();
     }
     // A degree word before a figure is complete.
     if (InWordsLower<kDegreeWords>(w(i)) && StartsInDigit(s(j + 2)) && e.PendingWord.empty() && g(i) == 0)
-        return Emit(e, "05");
+        return Emit(e, code::Adjective);
     // "kohdalla" after a genitive: "for those" before the genitive.
-    if (LastCodeIs(e, "05") && w(i) == "in the position" && s(j) == "kohdalla" && i > 2 &&
+    if (LastCodeIs(e, code::Adjective) && w(i) == "in the position" && s(j) == "kohdalla" && i > 2 &&
         holds([&] { return EndsWith(s(j - 2), "n"); })) {
         SetW(e, i - 2, "for those " + w(i - 2));
         i -= 2;
@@ -90,28 +96,28 @@ Flow Joins_Number_Phrases_And_Agreement(Engine& e, Locals&) {
         return Leave();
     }
     // A capitalised word after a dictionary-form word: maybe a name.
-    if (s(j) == e.CurrentEntryKey && s(j + 1) == " " && e.PreviousWordClass > 2 && e.WordClass < 3 &&
-        BeginsUpper(s(j + 2)))
+    if (s(j) == e.CurrentEntryKey && s(j + 1) == " " && e.PreviousWordClass > cls::ProperNoun &&
+        e.WordClass < cls::Verb && BeginsUpper(s(j + 2)))
         Handle_Proper_Name(e);
     // "be" for a past form of "olla" is "were".
     if (w(i) == "be" && StartsWith(s(j), "oli")) SetW(e, i, "were");
     // "toimia" after an adjective is the noun "action".
-    if (w(i) == "function" && s(j) == "toimia" && e.PreviousWordClass == 5) {
+    if (w(i) == "function" && s(j) == "toimia" && e.PreviousWordClass == cls::Adjective) {
         SetW(e, i, "action");
-        e.WordClass = 1;
+        e.WordClass = cls::Noun;
         e.PluralFlag = 1;
     }
     // "supervise" with a held "i" before a mark is the noun "supervision".
     if (w(i) == "supervise" && e.PendingWord == "i" && s(j + 1) != " ") {
         SetW(e, i, "supervision");
         e.PendingWord.clear();
-        e.WordClass = 2;
+        e.WordClass = cls::ProperNoun;
     }
     // A leading "his" goes into the pending word.
-    if (StartsWith(w(i), "his ") && e.WordClass == 9) {
+    if (StartsWith(w(i), "his ") && e.WordClass == cls::Other) {
         SetW(e, i, ReplaceWords(w(i), "his ", ""));
         e.PendingWord = "his";
-        e.WordClass = 2;
+        e.WordClass = cls::ProperNoun;
     }
     // "was", "has", "is" agree with a coordinated or plural subject.
     if (i > 2) {
@@ -124,28 +130,28 @@ Flow Joins_Number_Phrases_And_Agreement(Engine& e, Locals&) {
         if (StartsWith(w(i), "is ") && e.SubjectPlural > 0) SetW(e, i, ReplaceWords(w(i), "is ", "are "));
     }
     // A word written in capitals stays in capitals; at the first slot it is complete.
-    if (e.CurrentSourceWord == UCase(e.CurrentSourceWord) && e.WordClass < 3 && e.PendingWord.empty() &&
-        g(i) == 0) {
+    if (e.CurrentSourceWord == UCase(e.CurrentSourceWord) && e.WordClass < cls::Verb &&
+        e.PendingWord.empty() && g(i) == 0) {
         SetW(e, i, UCase(w(i)));
         if (i == 1) {
-            e.ClassCodes = "01";
+            e.ClassCodes = code::Noun;
             return Leave();
         }
     }
     // Class 4 is a genitive noun, class 2 a noun.
-    if (e.WordClass == 4) {
-        e.WordClass = 1;
+    if (e.WordClass == cls::Unnamed) {
+        e.WordClass = cls::Noun;
         SetG(e, i, 1);
     }
-    if (e.WordClass == 2) e.WordClass = 1;
+    if (e.WordClass == cls::ProperNoun) e.WordClass = cls::Noun;
     // A passive verb before a case preposition is an adjective.
-    if (LastCodeIs(e, "03") && !e.PreviousPendingWord.empty() && e.PreviousTense == 3 &&
+    if (LastCodeIs(e, code::Verb) && !e.PreviousPendingWord.empty() && e.PreviousTense == 3 &&
         IsCasePreposition(e, e.PreviousPendingWord))
-        SetCode(e, i - 2, "05");
+        SetCode(e, i - 2, code::Adjective);
     // Number words are complete.
-    if (IsNumberWord(e, w(i)) && e.PendingWord.empty() && e.WordClass == 5 && g(i) == 0) {
-        EmitCode(e, "05");
-        SetTag(e, i, "Nu");
+    if (IsNumberWord(e, w(i)) && e.PendingWord.empty() && e.WordClass == cls::Adjective && g(i) == 0) {
+        EmitCode(e, code::Adjective);
+        SetTag(e, i, tag::Numeral);
         return Leave();
     }
     // A number word joins the degree word before it, the current word again.
@@ -153,7 +159,7 @@ Flow Joins_Number_Phrases_And_Agreement(Engine& e, Locals&) {
     if (i > 2 && number && holds([&] { return InWords<kDegreeWordsWithAbout>(w(i - 2)); })) {
         JoinIntoPrevious(e, w(i - 1));
         DropCodes(e);
-        e.WordClass = 5;
+        e.WordClass = cls::Adjective;
         SetG(e, i, g(i + 2));
         SetG(e, i + 2, 0);
     }

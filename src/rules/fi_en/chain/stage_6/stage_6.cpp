@@ -10,8 +10,6 @@ namespace ombrix {
 
 namespace {
 
-using stage_6::Flow;
-
 /// The rule list of the stage, block by block. A later block runs only when no rule of an
 /// earlier one has ended the word, and sees every change those rules made.
 constexpr stage_6::Block kBlocks[] = {
@@ -40,11 +38,7 @@ void Apply_FiEn_Rules_6(Engine& e) {
     if (stage_flow::Probed(e, 6)) return;
     clear_fault();
     stage_6::Locals v;
-    for (const stage_6::Block block : kBlocks) {
-        const Flow flow = block(e, v);
-        clear_fault();
-        if (flow == Flow::EndsWord) return;
-    }
+    if (!stage_flow::RunBlocks<kBlocks>(e, v, 6)) return;
     Apply_FiEn_Rules_7(e);
 }
 

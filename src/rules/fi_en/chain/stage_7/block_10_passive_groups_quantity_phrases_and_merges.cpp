@@ -11,6 +11,7 @@
 #include "rules/fi_en/helpers/fien_helpers.h"
 #include "rules/fi_en/helpers/rule_terms.h"
 #include "rules/fi_en/word_forms/word_forms.h"
+#include "rules/vocabulary.h"
 
 #include <string_view>
 
@@ -32,19 +33,20 @@ constexpr std::string_view kQuantityEndings[] = {" group", " portion"};
 Flow Participle(Engine& e, const std::string& before) {
     Make_Past_Form(e);
     SetW(e, e.TargetIndex, before + e.TargetWords.get(e.TargetIndex));
-    return EmitTagged(e, "03", "pp");
+    return EmitTagged(e, code::Verb, tag::PastParticiple);
 }
 
 /// A capitalised genitive before a "to be ..." group of a Finnish -i form: the genitive is
 /// consumed, and so is the group.
 Flow ToBeAfterGenitive(Engine& e, std::string_view codes) {
     const int i = e.TargetIndex;
-    if (!(CodesEndIn(e, codes) && e.WordClass == 9 && StartsWith(e.TargetWords.get(i), "to be ") &&
+    if (!(CodesEndIn(e, codes) && e.WordClass == cls::Other && StartsWith(e.TargetWords.get(i), "to be ") &&
           EndsWith(S(e, e.SourceIndex), "i")))
         return Flow::GoOn;
-    if (!holds([&] { return (Tag(e, i - 2) == "g1"sv) & BeginsUpper(W(e, i - 2)); })) return Flow::GoOn;
-    SetCode(e, i - 2, "88");
-    return Emit(e, "88");
+    if (!holds([&] { return (Tag(e, i - 2) == tag::Genitive) & BeginsUpper(W(e, i - 2)); }))
+        return Flow::GoOn;
+    SetCode(e, i - 2, code::Consumed);
+    return Emit(e, code::Consumed);
 }
 
 } // namespace
@@ -57,7 +59,7 @@ Flow Degree_Words_Agreement_And_Names(Engine& e, Locals&) {
     const auto prev = [&]() -> const std::string& { return W(e, i - 2); };
 
     // "hyvin" + an adjective: "really" + the adjective in the previous slot.
-    if (LastCodeIs(e, "05") && e.WordClass == 5 && e.PendingWord.empty() && i > 2) {
+    if (LastCodeIs(e, code::Adjective) && e.WordClass == cls::Adjective && e.PendingWord.empty() && i > 2) {
         if (LowerCaseIs(prev(), "well") || LowerCaseIs(prev(), "the well")) {
             SetW(e, i - 2, "really " + w());
             i -= 2;
@@ -66,7 +68,7 @@ Flow Degree_Words_Agreement_And_Names(Engine& e, Locals&) {
     }
     // A degree word ("eri", "paljon", "hyvin") and an adjective with a pending word: one slot,
     // the codes cut to the words before it.
-    if (LastCodeIs(e, "05") && e.WordClass == 5 && !e.PendingWord.empty() &&
+    if (LastCodeIs(e, code::Adjective) && e.WordClass == cls::Adjective && !e.PendingWord.empty() &&
         holds([&] { return InWords<" eri paljon hyvin ">(S(e, j - 2)); })) {
         JoinWithSeparator(e);
         assign(e.ClassCodes, [&] { return Left(e.ClassCodes, i - 3); });
@@ -77,26 +79,26 @@ Flow Degree_Words_Agreement_And_Names(Engine& e, Locals&) {
     if (StartsWith(w(), "has ") && e.PluralisedWordIndex + 2 == i) set(ReplaceWords(w(), "has ", "have "));
     if (EndsWith(e.PendingWord, " his") && e.Possessive == "her")
         e.PendingWord = ReplaceWords(e.PendingWord, " his", " her");
-    if (e.PreviousWordClass < 3 && e.PluralisedWordIndex + 2 != i && StartsWith(w(), "have "))
+    if (e.PreviousWordClass < cls::Verb && e.PluralisedWordIndex + 2 != i && StartsWith(w(), "have "))
         set(ReplaceWords(w(), "have ", "has "));
     // "monen": "many", a genitive numeral.
     if (S(e, j) == "monen") {
         set("many");
-        e.WordClass = 5;
+        e.WordClass = cls::Adjective;
         SetG(e, i, 1);
     }
     // The genitive of a surname that is also an adjective: the name, a genitive.
     if (S(e, j) == std::string(first_names::kSurnameAlsoAdjective) + "n") {
         set(std::string(first_names::kSurnameAlsoAdjective));
-        e.WordClass = 2;
+        e.WordClass = cls::ProperNoun;
         SetG(e, i, 1);
     }
     // "Kannattaa" opening the sentence: "worth".
     if (i == 1 && LowerCaseIs(S(e, j), "kannattaa")) {
         set("worth");
-        return Emit(e, "88");
+        return Emit(e, code::Consumed);
     }
-    return ToBeAfterGenitive(e, "8801");
+    return ToBeAfterGenitive(e, Seq<code::Consumed, code::Noun>);
 }
 
 Flow Passive_Groups_Quantity_Phrases_And_Merges(Engine& e, Locals& v) {
@@ -109,27 +111,28 @@ Flow Passive_Groups_Quantity_Phrases_And_Merges(Engine& e, Locals& v) {
     const std::string& csw = e.CurrentSourceWord;
 
     // A noun + "ei ole" ending the sentence: "there are no" + the noun ("is not" is given up).
-    if (LastCodeIs(e, "01") && w() == "is not" && j + 2 >= e.SourceLast && e.PreviousPendingWord.empty() &&
-        i > 2) {
+    if (LastCodeIs(e, code::Noun) && w() == "is not" && j + 2 >= e.SourceLast &&
+        e.PreviousPendingWord.empty() && i > 2) {
         if (i == 3) SetW(e, 1, LCase(e.TargetWords.get(1)));
         SetW(e, i - 2, "there are no " + prev());
         i -= 2;
         return Leave();
     }
-    if (InWords<" and or ">(w())) return Emit(e, "88");
+    if (InWords<" and or ">(w())) return Emit(e, code::Consumed);
     // An adverbial after a noun and "and": consumed.
-    if (CodesEndIn(e, "0188") && e.WordClass == 8 && holds([&] { return prev() == "and"; }))
-        return Emit(e, "88");
-    if (e.WordClass == 3 && e.Tense == 2 && EndsWith(w(), " by")) return Participle(e, "");
+    if (CodesEndIn(e, Seq<code::Noun, code::Consumed>) && e.WordClass == cls::Adverbial &&
+        holds([&] { return prev() == "and"; }))
+        return Emit(e, code::Consumed);
+    if (e.WordClass == cls::Verb && e.Tense == 2 && EndsWith(w(), " by")) return Participle(e, "");
     // A perfect or passive participle with a pending word in a sentence without a negation.
-    if (e.WordClass == 3 && e.Tense > 1 && !e.PendingWord.empty() && !HasCode(e, "78")) {
+    if (e.WordClass == cls::Verb && e.Tense > 1 && !e.PendingWord.empty() && !HasCode(e, code::Negation)) {
         Make_Past_Form(e);
         if (e.PendingWord == "his") e.PendingWord = "he";
         set(e.PendingWord + " " + w());
-        return EmitTagged(e, "03", "pp");
+        return EmitTagged(e, code::Verb, tag::PastParticiple);
     }
     // "one" or a number word before a plural noun: "... of the".
-    if (i > 2 && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 && e.PluralFlag == 1) {
+    if (i > 2 && e.WordClass < cls::Verb && e.PendingWord.empty() && g() == 0 && e.PluralFlag == 1) {
         if (LowerCaseIs(prev(), "one")) {
             SetW(e, i - 2, prev() + " of the");
             e.PendingWord.clear();
@@ -141,49 +144,50 @@ Flow Passive_Groups_Quantity_Phrases_And_Merges(Engine& e, Locals& v) {
     }
     // A passive past of one word: "has been" / "have been" after a noun, "been" after a consumed
     // word.
-    if (LastCodeIs(e, "01") && e.WordClass == 3 && e.Tense == 3 && PositionOf(w(), ' ') == 0 &&
+    if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Verb && e.Tense == 3 && PositionOf(w(), ' ') == 0 &&
         e.PendingWord.empty() && g() == 0)
         return Participle(e, e.SubjectPlural == 0 ? "has been " : "have been ");
-    if (LastCodeIs(e, "88") && e.WordClass == 3 && e.Tense == 3 && PositionOf(w(), ' ') == 0 &&
-        e.PendingWord.empty() && g() == 0)
+    if (LastCodeIs(e, code::Consumed) && e.WordClass == cls::Verb && e.Tense == 3 &&
+        PositionOf(w(), ' ') == 0 && e.PendingWord.empty() && g() == 0)
         return Participle(e, "been ");
     // A present verb after a word with a pending word: complete, with "to" when it is written
     // as typed.
-    if (i > 2 && e.PluralFlag == 0 && e.Tense == 0 && e.PreviousWordClass < 3 &&
-        !e.PreviousPendingWord.empty() && e.WordClass == 3) {
-        if (csw != S(e, j)) return Emit(e, "03");
+    if (i > 2 && e.PluralFlag == 0 && e.Tense == 0 && e.PreviousWordClass < cls::Verb &&
+        !e.PreviousPendingWord.empty() && e.WordClass == cls::Verb) {
+        if (csw != S(e, j)) return Emit(e, code::Verb);
         set("to " + w());
-        return Emit(e, "03");
+        return Emit(e, code::Verb);
     }
     // Quantity phrases: a verb loses the "of" of the word before; a quantity noun takes one.
     if (i > 2 && g() == 0) {
-        if (e.WordClass == 3 && EndsWith(prev(), " of")) SetW(e, i - 2, ReplaceWords(prev(), " of", ""));
-        if (e.WordClass < 3 || e.WordClass == 5) {
+        if (e.WordClass == cls::Verb && EndsWith(prev(), " of"))
+            SetW(e, i - 2, ReplaceWords(prev(), " of", ""));
+        if (e.WordClass < cls::Verb || e.WordClass == cls::Adjective) {
             for (const std::string_view ending : kQuantityEndings)
                 if (EndsWith(prev(), ending)) SetW(e, i - 2, prev() + " of");
             if (InWordsLower<kQuantityNouns>(prev())) SetW(e, i - 2, prev() + " of");
         }
     }
-    if (i > 2 && e.WordClass == 3 && e.Tense == 2) Make_Perfect_Auxiliary(e);
+    if (i > 2 && e.WordClass == cls::Verb && e.Tense == 2) Make_Perfect_Auxiliary(e);
     // A plural noun opening the sentence is complete.
-    if (i == 1 && e.WordClass == 1 && e.PluralFlag > 0 && e.PendingWord.empty() && g() == 0) {
+    if (i == 1 && e.WordClass == cls::Noun && e.PluralFlag > 0 && e.PendingWord.empty() && g() == 0) {
         Fix_Target_Case_And_Number(e);
-        return Emit(e, "01");
+        return Emit(e, code::Noun);
     }
     // "it is not" before a perfect verb: "it has not".
-    if (i > 2 && e.WordClass == 3 && e.Tense == 2 && e.PendingWord.empty() && g() == 0 &&
+    if (i > 2 && e.WordClass == cls::Verb && e.Tense == 2 && e.PendingWord.empty() && g() == 0 &&
         prev() == "it is not") {
         SetW(e, i - 2, "it has not");
         return Participle(e, "");
     }
     // A pending preposition and possessive whose preposition heads the previous slot.
-    if (LastCodeIs(e, "01") && !e.PendingWord.empty() && !e.PreviousPendingWord.empty()) {
+    if (LastCodeIs(e, code::Noun) && !e.PendingWord.empty() && !e.PreviousPendingWord.empty()) {
         Merge_Possessive_Pending(e, v.FiredFlag);
         if (v.FiredFlag > 0) return Leave();
     }
     // A verb with a pending word after a noun with one, before punctuation: the verb goes before
     // the noun, and the joined slot is the word.
-    if (i > 3 && LastCodeIs(e, "01") && S(e, j + 1) != " " && e.WordClass == 3 &&
+    if (i > 3 && LastCodeIs(e, code::Noun) && S(e, j + 1) != " " && e.WordClass == cls::Verb &&
         !e.PreviousPendingWord.empty() && e.Tense > 0 && !e.PendingWord.empty()) {
         SetW(e, i - 2, w() + " " + prev());
         DropCodes(e);
@@ -191,36 +195,39 @@ Flow Passive_Groups_Quantity_Phrases_And_Merges(Engine& e, Locals& v) {
     }
     // A capitalised word with a pending word after a lower-case genitive: the genitive is
     // consumed.
-    if (i > 2 && e.WordClass < 3 && !e.PendingWord.empty() && BeginsUpper(S(e, j)) &&
-        Tag(e, i - 2) == "g1"sv && holds([&] { return BeginsLower(S(e, j - 2)); }))
-        SetCode(e, i - 2, "88");
+    if (i > 2 && e.WordClass < cls::Verb && !e.PendingWord.empty() && BeginsUpper(S(e, j)) &&
+        Tag(e, i - 2) == tag::Genitive && holds([&] { return BeginsLower(S(e, j - 2)); }))
+        SetCode(e, i - 2, code::Consumed);
     // A genitive after a numeral: one slot; the word before it is a noun's.
-    if (LastCodeIs(e, "05") && e.WordClass < 3 && g() > 0 && holds([&] { return Tag(e, i - 2) == "Nu"sv; })) {
-        SetTag(e, i - 2, "g1");
+    if (LastCodeIs(e, code::Adjective) && e.WordClass < cls::Verb && g() > 0 &&
+        holds([&] { return Tag(e, i - 2) == tag::Numeral; })) {
+        SetTag(e, i - 2, tag::Genitive);
         JoinWithSeparator(e);
-        SetCode(e, i - 2, "01");
+        SetCode(e, i - 2, code::Noun);
         return Leave();
     }
     // A preposition phrase, a numeral or untagged adjective and a noun: "adjective noun phrase"
     // in the phrase's slot, consumed.
-    if (CodesEndIn(e, "0105") && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 &&
-        S(e, j + 2) != " " && e.PreviousPendingWord.empty() && i > 4 && Tag(e, i - 4) == "pr"sv &&
-        (Tag(e, i - 2) == "Nu"sv || Tag(e, i - 2) == "  "sv)) {
+    if (CodesEndIn(e, Seq<code::Noun, code::Adjective>) && e.WordClass < cls::Verb && e.PendingWord.empty() &&
+        g() == 0 && S(e, j + 2) != " " && e.PreviousPendingWord.empty() && i > 4 &&
+        Tag(e, i - 4) == tag::Prepositional &&
+        (Tag(e, i - 2) == tag::Numeral || Tag(e, i - 2) == tag::None)) {
         Fix_Target_Case_And_Number(e);
         SetW(e, i - 4, prev() + e.TargetWords.get(i - 1) + w() + " " + W(e, i - 4));
         DropCodes(e, 2);
-        EmitCode(e, "88");
+        EmitCode(e, code::Consumed);
         i -= 4;
-        attempt([&] { MidSet(e.WordTags, i, 4, "    "); });
+        attempt([&] { MidSet(e.WordTags, i, 4, Seq<tag::None, tag::None>); });
         return Leave();
     }
     if (Degree_Words_Agreement_And_Names(e, v) == Flow::EndsWord) return Flow::EndsWord;
-    if (ToBeAfterGenitive(e, "0301") == Flow::EndsWord) return Flow::EndsWord;
+    if (ToBeAfterGenitive(e, Seq<code::Verb, code::Noun>) == Flow::EndsWord) return Flow::EndsWord;
     // The negation verb, a noun and a present verb: "does not" + verb in the negation's slot.
-    if (CodesEndIn(e, "7801") && e.WordClass == 3 && e.Tense == 0 && e.PendingWord.empty() && i > 4) {
+    if (CodesEndIn(e, Seq<code::Negation, code::Noun>) && e.WordClass == cls::Verb && e.Tense == 0 &&
+        e.PendingWord.empty() && i > 4) {
         SetW(e, i - 4, "does not " + w());
         i -= 2;
-        SetCode(e, i, "88");
+        SetCode(e, i, code::Consumed);
         return Leave();
     }
     // The degree words, agreement repairs and name genitives once more, on the state as it now

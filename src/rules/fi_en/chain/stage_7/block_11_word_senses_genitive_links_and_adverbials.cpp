@@ -9,6 +9,7 @@
 #include "rules/fi_en/helpers/fien_helpers.h"
 #include "rules/fi_en/helpers/rule_terms.h"
 #include "rules/fi_en/participles/participles.h"
+#include "rules/vocabulary.h"
 
 #include <string_view>
 
@@ -54,11 +55,11 @@ Flow Word_Senses_Genitive_Links_And_Adverbials(Engine& e, Locals& v) {
 
     // "sitten ... kriisin": "since the".
     if (w() == "then" && S(e, j) == "sitten" && StartsWith(S(e, j + 4), "krii")) set("since the");
-    if (LastCodeIs(e, "01")) {
+    if (LastCodeIs(e, code::Noun)) {
         for (const VerbSense& sense : kVerbSenses) {
             if (holds([&] { return G(e, i - 2) == 0; }) && csw == sense.finnish) {
                 set(std::string(sense.verb));
-                e.WordClass = 3;
+                e.WordClass = cls::Verb;
                 e.PluralFlag = 1;
             }
         }
@@ -67,47 +68,48 @@ Flow Word_Senses_Genitive_Links_And_Adverbials(Engine& e, Locals& v) {
     if (EndsInDigit(w()) && S(e, j + 2) == "prosenttiin") {
         set(w() + " per cent");
         e.PendingWord = "to";
-        e.WordClass = 2;
+        e.WordClass = cls::ProperNoun;
         MoveOn(e, 2);
     }
     // A genitive after a -van participle: the participle loses "to be".
-    if (i > 2 && e.WordClass < 3 && g() > 0 && e.PluralFlag == 0 && StartsWith(prev(), "to be ") &&
+    if (i > 2 && e.WordClass < cls::Verb && g() > 0 && e.PluralFlag == 0 && StartsWith(prev(), "to be ") &&
         holds([&] { return InWords<kParticipleEndings>(LastChars(S(e, j - 2), 3)); }))
         SetW(e, i - 2, Replace(prev(), "to be ", ""));
     // A verb with " by" after an adjective: no "by".
-    if (LastCodeIs(e, "05") && e.WordClass == 3 && EndsWith(w(), " by")) set(ReplaceWords(w(), " by", ""));
+    if (LastCodeIs(e, code::Adjective) && e.WordClass == cls::Verb && EndsWith(w(), " by"))
+        set(ReplaceWords(w(), " by", ""));
     // "takana" after a genitive: "behind", a preposition phrase.
-    if (LastCodeIs(e, "01") && InWords<" back behind ">(w()) && e.PendingWord.empty() &&
+    if (LastCodeIs(e, code::Noun) && InWords<" back behind ">(w()) && e.PendingWord.empty() &&
         holds([&] { return G(e, i - 2) > 0; })) {
-        e.WordClass = 81;
+        e.WordClass = cls::Phrase;
         set("behind");
         return Leave();
     }
     // A word with a pending preposition after a genitive adjective: the adjective is a noun's.
-    if (LastCodeIs(e, "05") && !e.PendingWord.empty() && e.WordClass < 3 &&
+    if (LastCodeIs(e, code::Adjective) && !e.PendingWord.empty() && e.WordClass < cls::Verb &&
         holds([&] { return G(e, i - 2) > 0; }))
-        SetCode(e, i - 2, "01");
-    if (LastCodeIs(e, "01") && S(e, j) == "suhteen" && holds([&] { return G(e, i - 2) > 0; })) {
+        SetCode(e, i - 2, code::Noun);
+    if (LastCodeIs(e, code::Noun) && S(e, j) == "suhteen" && holds([&] { return G(e, i - 2) > 0; })) {
         set("in relation to");
-        e.WordClass = 81;
+        e.WordClass = cls::Phrase;
     }
     if (e.PendingWord == "he has" && e.Possessive == "her") e.PendingWord = "she has";
     // A word with a pending word after a verb and a capitalised genitive: the genitive is
     // consumed.
-    if (CodesEndIn(e, "0301") && !e.PendingWord.empty() && e.WordClass < 3 &&
-        holds([&] { return (Tag(e, i - 2) == "g1"sv) & BeginsUpper(prev()); }))
-        SetCode(e, i - 2, "88");
-    if (w() == "hundreds of" && e.WordClass == 4) {
-        e.WordClass = 5;
+    if (CodesEndIn(e, Seq<code::Verb, code::Noun>) && !e.PendingWord.empty() && e.WordClass < cls::Verb &&
+        holds([&] { return (Tag(e, i - 2) == tag::Genitive) & BeginsUpper(prev()); }))
+        SetCode(e, i - 2, code::Consumed);
+    if (w() == "hundreds of" && e.WordClass == cls::Unnamed) {
+        e.WordClass = cls::Adjective;
         SetG(e, i, 1);
-        return EmitTagged(e, "05", "g1");
+        return EmitTagged(e, code::Adjective, tag::Genitive);
     }
-    if (e.WordClass == 4) {
-        e.WordClass = 1;
+    if (e.WordClass == cls::Unnamed) {
+        e.WordClass = cls::Noun;
         SetG(e, i, 1);
     }
     // The genitive singular of the dictionary form is no plural.
-    if (csw == e.CurrentEntryKey + "n" && e.WordClass < 3 && e.PluralFlag > 0) {
+    if (csw == e.CurrentEntryKey + "n" && e.WordClass < cls::Verb && e.PluralFlag > 0) {
         e.PluralFlag = 0;
         SetG(e, i, 1);
     }
@@ -120,74 +122,79 @@ Flow Word_Senses_Genitive_Links_And_Adverbials(Engine& e, Locals& v) {
         if (!v.WorkText.empty()) e.PendingWord = v.WorkText;
     }
     // A -ksi phrase with "to be" after an untagged word and a genitive: "to be ... the genitive".
-    if (CodesEndIn(e, "0101") && StartsWith(w(), "to be ") && EndsWith(S(e, j), "ksi") && i > 2 &&
-        holds([&] { return (Tag(e, i - 4) == "  "sv) & (Tag(e, i - 2) == "g1"sv); })) {
+    if (CodesEndIn(e, Seq<code::Noun, code::Noun>) && StartsWith(w(), "to be ") && EndsWith(S(e, j), "ksi") &&
+        i > 2 && holds([&] { return (Tag(e, i - 4) == tag::None) & (Tag(e, i - 2) == tag::Genitive); })) {
         SetW(e, i - 2, w() + " the " + prev());
         i -= 2;
-        SetCode(e, i, "88");
+        SetCode(e, i, code::Consumed);
         return Leave();
     }
     // An adjective in its dictionary form after a noun (not after a verb and a noun).
-    if (LastCodeIs(e, "01") && !CodesEndIn(e, "0301") && S(e, j) == e.CurrentEntryKey &&
-        e.PendingWord.empty() && e.WordClass == 5)
-        return Emit(e, "05");
+    if (LastCodeIs(e, code::Noun) && !CodesEndIn(e, Seq<code::Verb, code::Noun>) &&
+        S(e, j) == e.CurrentEntryKey && e.PendingWord.empty() && e.WordClass == cls::Adjective)
+        return Emit(e, code::Adjective);
     // "välisen" after a genitive: "between" is dropped (at the sentence's first slot the word
     // leaves no slot).
-    if (LastCodeIs(e, "01") && w() == "between" && S(e, j) == "v\xE4lisen" &&
-        holds([&] { return Tag(e, i - 2) == "g1"sv; })) {
+    if (LastCodeIs(e, code::Noun) && w() == "between" && S(e, j) == "v\xE4lisen" &&
+        holds([&] { return Tag(e, i - 2) == tag::Genitive; })) {
         i -= 2;
         return Leave();
     }
     // "lisää" + a noun after a noun: the verb "increases".
-    if (CodesEndIn(e, "0105") && e.WordClass < 3 && g() == 1 &&
+    if (CodesEndIn(e, Seq<code::Noun, code::Adjective>) && e.WordClass < cls::Verb && g() == 1 &&
         holds([&] { return (prev() == "more") & (S(e, j - 2) == "lis\xE4\xE4"); })) {
         SetW(e, i - 2, "increases");
-        SetCode(e, i - 2, "03");
+        SetCode(e, i - 2, code::Verb);
     }
     // An adjective and its noun: one slot, a noun phrase (plural after a numeral).
-    if (LastCodeIs(e, "05") && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 &&
-        !CodesEndIn(e, "0305")) {
-        if (holds([&] { return Tag(e, i - 2) == "Nu"sv; })) e.PluralFlag = 1;
+    if (LastCodeIs(e, code::Adjective) && e.WordClass < cls::Verb && e.PendingWord.empty() && g() == 0 &&
+        !CodesEndIn(e, Seq<code::Verb, code::Adjective>)) {
+        if (holds([&] { return Tag(e, i - 2) == tag::Numeral; })) e.PluralFlag = 1;
         Fix_Target_Case_And_Number(e);
         JoinWithSeparator(e);
-        SetCode(e, i, "01");
+        SetCode(e, i, code::Noun);
         ClearTag(e, i);
         return Leave();
     }
     // A noun after a preposition phrase and a participle, and after an auxiliary group.
-    if (CodesEndIn(e, "0103") && e.PendingWord.empty() && e.WordClass < 3 &&
-        holds([&] { return (Tag(e, i - 4) == "pr"sv) & (Tag(e, i - 2) == "pp"sv); }) &&
+    if (CodesEndIn(e, Seq<code::Noun, code::Verb>) && e.PendingWord.empty() && e.WordClass < cls::Verb &&
+        holds(
+            [&] { return (Tag(e, i - 4) == tag::Prepositional) & (Tag(e, i - 2) == tag::PastParticiple); }) &&
         Restructure(e, v) == Flow::EndsWord)
         return Flow::EndsWord;
-    if (CodesEndIn(e, "019503") && e.PendingWord.empty() && e.WordClass < 3 && g() == 0 && holds([&] {
-            return (Tag(e, i - 6) == "pr"sv) & (Tag(e, i - 4) == "  "sv) & (Tag(e, i - 2) == "pp"sv);
+    if (CodesEndIn(e, Seq<code::Noun, code::Auxiliary, code::Verb>) && e.PendingWord.empty() &&
+        e.WordClass < cls::Verb && g() == 0 && holds([&] {
+            return (Tag(e, i - 6) == tag::Prepositional) & (Tag(e, i - 4) == tag::None) &
+                   (Tag(e, i - 2) == tag::PastParticiple);
         }) &&
         Restructure(e, v) == Flow::EndsWord)
         return Flow::EndsWord;
     // A possessive that the pending word repeats: the word takes the possessive's slot and goes
     // on as the word.
-    if (LastCodeIs(e, "98") && !e.PendingWord.empty() && i > 2 && e.PendingWord == LCase(prev())) {
+    if (LastCodeIs(e, code::Possessive) && !e.PendingWord.empty() && i > 2 &&
+        e.PendingWord == LCase(prev())) {
         SetW(e, i - 2, w());
         i -= 2;
         DropCodes(e);
     }
     // "to be" for a -van participle: consumed.
-    if (StartsWith(w(), "to be ") && InWords<kParticipleEndings>(LastChars(S(e, j), 3))) return Emit(e, "88");
+    if (StartsWith(w(), "to be ") && InWords<kParticipleEndings>(LastChars(S(e, j), 3)))
+        return Emit(e, code::Consumed);
     if (e.PendingWord == "to be " && InWords<kParticipleEndings>(LastChars(S(e, j), 3)))
-        return Emit(e, "88");
+        return Emit(e, code::Consumed);
     // "on vielä" after a noun: "there is still" + the noun.
-    if (LastCodeIs(e, "01") && e.PreviousPendingWord.empty() && w() == "is still" && S(e, j + 1) != "" &&
-        i > 2 && G(e, i - 2) == 0) {
+    if (LastCodeIs(e, code::Noun) && e.PreviousPendingWord.empty() && w() == "is still" &&
+        S(e, j + 1) != "" && i > 2 && G(e, i - 2) == 0) {
         SetW(e, i - 2, "there is still " + prev());
         i -= 2;
         return Leave();
     }
     // An adverbial after a noun: both are consumed ("and" and "or" leave the noun alone).
-    if (LastCodeIs(e, "01") && e.WordClass == 8 && !InWords<" and or ">(w())) {
-        SetCode(e, i - 2, "88");
-        return Emit(e, "88");
+    if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Adverbial && !InWords<" and or ">(w())) {
+        SetCode(e, i - 2, code::Consumed);
+        return Emit(e, code::Consumed);
     }
-    if (e.WordClass == 8) return Emit(e, "88");
+    if (e.WordClass == cls::Adverbial) return Emit(e, code::Consumed);
     return Flow::GoOn;
 }
 

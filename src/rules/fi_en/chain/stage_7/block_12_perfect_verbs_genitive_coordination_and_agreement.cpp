@@ -9,6 +9,7 @@
 #include "rules/fi_en/helpers/fien_helpers.h"
 #include "rules/fi_en/helpers/rule_terms.h"
 #include "rules/fi_en/word_forms/word_forms.h"
+#include "rules/vocabulary.h"
 
 #include <string_view>
 
@@ -51,7 +52,8 @@ Flow Perfect_Verbs_Genitive_Coordination_And_Agreement(Engine& e, Locals& v) {
     const std::string& csw = e.CurrentSourceWord;
 
     // A perfect verb after an adjective or participle: its past form joins it.
-    if (LastCodeIs(e, "05") && e.WordClass == 3 && e.Tense == 2 && e.PendingWord.empty() && g() == 0) {
+    if (LastCodeIs(e, code::Adjective) && e.WordClass == cls::Verb && e.Tense == 2 && e.PendingWord.empty() &&
+        g() == 0) {
         Make_Past_Form(e);
         JoinWithSeparator(e);
         return Leave();
@@ -59,27 +61,27 @@ Flow Perfect_Verbs_Genitive_Coordination_And_Agreement(Engine& e, Locals& v) {
     // "kuvaa" after punctuation: the verb "describe".
     if (w() == "picture" && S(e, j) == "kuvaa" && i > 2 && e.TargetWords.get(i - 1) != " ") {
         set("describe");
-        e.WordClass = 3;
+        e.WordClass = cls::Verb;
         e.PluralFlag = 1;
     }
     // "aika" before an adjective: "quite".
-    if (e.PendingWord.empty() && i > 2 && e.WordClass == 5 && LowerCaseIs(prev(), "time") &&
+    if (e.PendingWord.empty() && i > 2 && e.WordClass == cls::Adjective && LowerCaseIs(prev(), "time") &&
         holds([&] { return LowerCaseIs(S(e, j - 2), "aika"); })) {
         SetW(e, i - 2, "quite");
-        SetCode(e, i - 2, "05");
+        SetCode(e, i - 2, code::Adjective);
     }
     // A numeral in its dictionary form before a noun with a pending word: consumed.
-    if (LastCodeIs(e, "05") && !e.PendingWord.empty() && e.WordClass < 3 &&
-        holds([&] { return (Tag(e, i - 2) == "Nu"sv) & (S(e, j - 2) == e.PreviousEntryKey); }))
-        SetCode(e, i - 2, "88");
+    if (LastCodeIs(e, code::Adjective) && !e.PendingWord.empty() && e.WordClass < cls::Verb &&
+        holds([&] { return (Tag(e, i - 2) == tag::Numeral) & (S(e, j - 2) == e.PreviousEntryKey); }))
+        SetCode(e, i - 2, code::Consumed);
     // An inessive before an adessive, both pending "in": the inessive is consumed.
     if (e.PreviousPendingWord == "in" && e.PendingWord == "in" && i > 2 &&
         holds([&] { return InWords<" ssa ss\xE4 ">(LastChars(S(e, j - 2), 3)); }) &&
         InWords<" lla ll\xE4 ">(LastChars(S(e, j), 3)))
-        SetCode(e, i - 2, "88");
-    if (e.WordClass == 3 && e.Tense == 2 && EndsWith(w(), " by")) {
+        SetCode(e, i - 2, code::Consumed);
+    if (e.WordClass == cls::Verb && e.Tense == 2 && EndsWith(w(), " by")) {
         Make_Past_Form(e);
-        return EmitTagged(e, "03", "pp");
+        return EmitTagged(e, code::Verb, tag::PastParticiple);
     }
     // "... mieltä ... vastaan" ending the sentence: "... against"; "vastaan" is consumed.
     if (EndsWith(S(e, j), " miel\xE4") && holds([&] { return S(e, e.SourceLast - 1) == "vastaan"; })) {
@@ -92,12 +94,12 @@ Flow Perfect_Verbs_Genitive_Coordination_And_Agreement(Engine& e, Locals& v) {
         e.PendingWord = "about";
     // A genitive after a noun and a consumed word: a noun, a genitive; after "and"/"or" and a
     // genitive noun the two genitives are one slot.
-    if (CodesEndIn(e, "0188") && e.WordClass < 3 && g() > 0) {
+    if (CodesEndIn(e, Seq<code::Noun, code::Consumed>) && e.WordClass < cls::Verb && g() > 0) {
         if (holds([&] { return !InWords<kConjunctions>(prev()); })) {
             Fix_Target_Case_And_Number(e);
-            return EmitTagged(e, "01", "g1");
+            return EmitTagged(e, code::Noun, tag::Genitive);
         }
-        if (i > 4 && Tag(e, i - 4) == "g1"sv && InWords<kConjunctions>(prev())) {
+        if (i > 4 && Tag(e, i - 4) == tag::Genitive && InWords<kConjunctions>(prev())) {
             Fix_Target_Case_And_Number(e);
             SetW(e, i - 4, W(e, i - 4) + " " + prev() + e.TargetWords.get(i - 1) + w());
             i -= 4;
@@ -106,30 +108,33 @@ Flow Perfect_Verbs_Genitive_Coordination_And_Agreement(Engine& e, Locals& v) {
         }
     }
     // A capitalised genitive after a lower-case genitive noun: the noun's code is cleared.
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && g() > 0 && BeginsUpper(S(e, j)) &&
-        holds([&] { return (Tag(e, i - 2) == "g1"sv) & BeginsLower(prev()); }))
+    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && g() > 0 && BeginsUpper(S(e, j)) &&
+        holds([&] { return (Tag(e, i - 2) == tag::Genitive) & BeginsLower(prev()); }))
         SetCode(e, i - 2, "  ");
     // An adjective after a preposition phrase and punctuation: the phrase's tag goes.
-    if (LastCodeIs(e, "01") && e.PendingWord.empty() && e.WordClass == 5 &&
-        holds([&] { return Tag(e, i - 2) == "pr"sv; }) && S(e, j - 1) != " ")
+    if (LastCodeIs(e, code::Noun) && e.PendingWord.empty() && e.WordClass == cls::Adjective &&
+        holds([&] { return Tag(e, i - 2) == tag::Prepositional; }) && S(e, j - 1) != " ")
         ClearTag(e, i - 2);
-    if (LastCodeIs(e, "01") && w() == "over" && holds([&] { return Tag(e, i - 2) == "g1"sv; }))
-        e.WordClass = 81;
-    if (LastCodeIs(e, "01") && w() == "appeal for" && holds([&] { return Tag(e, i - 2) == "g1"sv; })) {
+    if (LastCodeIs(e, code::Noun) && w() == "over" && holds([&] { return Tag(e, i - 2) == tag::Genitive; }))
+        e.WordClass = cls::Phrase;
+    if (LastCodeIs(e, code::Noun) && w() == "appeal for" &&
+        holds([&] { return Tag(e, i - 2) == tag::Genitive; })) {
         set("pull");
-        e.WordClass = 1;
+        e.WordClass = cls::Noun;
     }
     // A passive past in -iin: "was ...", a participle.
-    if (StartsWith(w(), "was ") && EndsWith(csw, "iin")) return EmitTagged(e, "03", "pp");
+    if (StartsWith(w(), "was ") && EndsWith(csw, "iin"))
+        return EmitTagged(e, code::Verb, tag::PastParticiple);
     // A pending possessive before a genitive noun: "possessive noun", consumed.
-    if (e.PendingWord == e.Possessive && EndsWith(S(e, j), "n") && e.WordClass < 3) {
+    if (e.PendingWord == e.Possessive && EndsWith(S(e, j), "n") && e.WordClass < cls::Verb) {
         Fix_Target_Case_And_Number(e);
         set(e.PendingWord + " " + w());
-        return Emit(e, "88");
+        return Emit(e, code::Consumed);
     }
-    if (LastCodeIs(e, "01") && w() == "opposing" && e.PreviousPendingWord.empty()) e.WordClass = 81;
-    if (LastCodeIs(e, "01") && w() == "in the near") {
-        e.WordClass = 81;
+    if (LastCodeIs(e, code::Noun) && w() == "opposing" && e.PreviousPendingWord.empty())
+        e.WordClass = cls::Phrase;
+    if (LastCodeIs(e, code::Noun) && w() == "in the near") {
+        e.WordClass = cls::Phrase;
         set("near");
     }
     for (const WordChoice& choice : kWordChoices) {
@@ -140,43 +145,44 @@ Flow Perfect_Verbs_Genitive_Coordination_And_Agreement(Engine& e, Locals& v) {
         if (choice.tense >= 0) e.Tense = choice.tense;
         if (choice.plural >= 0) e.PluralFlag = choice.plural;
     }
-    if (LastCodeIs(e, "03") && w() == "its") {
+    if (LastCodeIs(e, code::Verb) && w() == "its") {
         set("it");
-        e.WordClass = 29;
+        e.WordClass = cls::Pronoun;
     }
     // A comma after a later word: the sentence's first auxiliary is consumed.
-    if (const int p = FirstCode(e, "95"); p > 0 && S(e, j + 1) == ", ") SetCode(e, p, "88");
+    if (const int p = FirstCode(e, code::Auxiliary); p > 0 && S(e, j + 1) == ", ")
+        SetCode(e, p, code::Consumed);
     // "is not" before a perfect verb in a sentence without an auxiliary: the auxiliary.
-    if (!HasCode(e, "95") && e.PreviousPendingWord.empty() && i > 2 && e.WordClass == 3 && e.Tense == 2 &&
-        (prev() == "is not" || prev() == "are not"))
-        SetCode(e, i - 2, "95");
+    if (!HasCode(e, code::Auxiliary) && e.PreviousPendingWord.empty() && i > 2 && e.WordClass == cls::Verb &&
+        e.Tense == 2 && (prev() == "is not" || prev() == "are not"))
+        SetCode(e, i - 2, code::Auxiliary);
     // "valtatie 4:llä": "on the highway number 4"; the number is consumed.
     if (w() == "highway" && EndsWith(S(e, j + 2), ":lla")) {
         set("on the highway number " + Left(S(e, j + 2), Len(S(e, j + 2)) - 4));
         MoveOn(e, 2);
-        e.WordClass = 8;
+        e.WordClass = cls::Adverbial;
     }
     // A perfect participle in -ut/-yt/-et in a sentence without an auxiliary: "has"/"have" in a
     // slot of its own before it, and the verb two slots on as the word.
-    if (InWords<" ut yt et ">(LastChars(csw, 2)) && !HasCode(e, "95") && e.PreviousPendingWord.empty() &&
-        i > 2 && e.WordClass == 3 && e.Tense == 2) {
+    if (InWords<" ut yt et ">(LastChars(csw, 2)) && !HasCode(e, code::Auxiliary) &&
+        e.PreviousPendingWord.empty() && i > 2 && e.WordClass == cls::Verb && e.Tense == 2) {
         v.WorkText = EndsWith(csw, "et") ? "have" : "has";
         ++i;
         set(" ");
         ++i;
         set(e.TargetWords.get(i - 2));
         SetW(e, i - 2, v.WorkText);
-        EmitCode(e, "95");
+        EmitCode(e, code::Auxiliary);
     }
     // A present verb at a clause end after a noun, with a singular subject: the -s form.
-    if (LastCodeIs(e, "01") && e.PendingWord.empty() && S(e, j + 1) != " " && e.SubjectPlural == 0 &&
-        e.WordClass == 3 && e.Tense == 0) {
-        e.WordClass = 1;
+    if (LastCodeIs(e, code::Noun) && e.PendingWord.empty() && S(e, j + 1) != " " && e.SubjectPlural == 0 &&
+        e.WordClass == cls::Verb && e.Tense == 0) {
+        e.WordClass = cls::Noun;
         Make_Plural_Form(e);
-        return Emit(e, "03");
+        return Emit(e, code::Verb);
     }
     // "be" after a noun: "is" or "are" by the subject's number.
-    if (LastCodeIs(e, "01") && e.WordClass == 3 && e.Tense == 0 && e.PendingWord.empty() &&
+    if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Verb && e.Tense == 0 && e.PendingWord.empty() &&
         StartsWith(w(), "be ")) {
         if (e.SubjectPlural == 0) set(ReplaceWords(w(), "be ", "is "));
         if (e.SubjectPlural > 0) set(ReplaceWords(w(), "be ", "are "));

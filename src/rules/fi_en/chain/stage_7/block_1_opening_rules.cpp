@@ -7,6 +7,7 @@
 #include "rules/fi_en/chain/stage_7/stage_7.h"
 #include "rules/fi_en/helpers/fien_helpers.h"
 #include "rules/fi_en/helpers/rule_terms.h"
+#include "rules/vocabulary.h"
 
 #include <string_view>
 
@@ -66,8 +67,8 @@ Flow JoinAfterLyAdverb(Engine& e) {
          e.PendingWord + " the " + e.TargetWords.get(i - 2) + e.TargetWords.get(i - 1) +
              e.TargetWords.get(i));
     i -= 2;
-    SetCode(e, i, "01");
-    SetTag(e, i, "pr");
+    SetCode(e, i, code::Noun);
+    SetTag(e, i, tag::Prepositional);
     return Flow::EndsWord;
 }
 
@@ -88,35 +89,36 @@ Flow Opening_Rules(Engine& e, Locals&) {
         return Leave();
     }
     // A plain verb after "... to" is complete; after "supposed" it takes its "to".
-    if (i > 2 && e.WordClass == 3 && e.Tense == 0 && no_pending() && EndsWith(prev(), " to"))
-        return Emit(e, "03");
-    if (i > 2 && e.WordClass == 3 && e.Tense == 0 && no_pending() && EndsWith(prev(), "supposed")) {
+    if (i > 2 && e.WordClass == cls::Verb && e.Tense == 0 && no_pending() && EndsWith(prev(), " to"))
+        return Emit(e, code::Verb);
+    if (i > 2 && e.WordClass == cls::Verb && e.Tense == 0 && no_pending() && EndsWith(prev(), "supposed")) {
         set("to " + w());
-        return Emit(e, "03");
+        return Emit(e, code::Verb);
     }
     // A genitive noun after a verb and a genitive whose number differs: the earlier noun is
     // consumed.
-    if (CodesEndIn(e, "0301") && e.WordClass < 3 && g() > 0) {
+    if (CodesEndIn(e, Seq<code::Verb, code::Noun>) && e.WordClass < cls::Verb && g() > 0) {
         if (e.SubjectPlural == 0 && e.PluralFlag > 0 && holds([&] { return G(e, i - 2) > 0; }))
-            SetCode(e, i - 2, "88");
+            SetCode(e, i - 2, code::Consumed);
         if (e.SubjectPlural > 0 && e.PluralFlag == 0 && holds([&] { return G(e, i - 2) > 0; }))
-            SetCode(e, i - 2, "88");
+            SetCode(e, i - 2, code::Consumed);
     }
     // A lower-case noun after a genitive, the Finnish word capitalised: the genitive is consumed.
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && no_pending() && g() == 0 && BeginsUpper(S(e, j)) &&
-        BeginsLower(w()) && holds([&] { return G(e, i - 2) > 0; }))
-        SetCode(e, i - 2, "88");
+    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && no_pending() && g() == 0 &&
+        BeginsUpper(S(e, j)) && BeginsLower(w()) && holds([&] { return G(e, i - 2) > 0; }))
+        SetCode(e, i - 2, code::Consumed);
     // A noun after an untagged adjective: one noun phrase in the adjective's slot.
-    if (LastCodeIs(e, "05") && e.WordClass < 3 && no_pending() && g() == 0 && BeginsLower(S(e, j)) &&
-        BeginsLower(w()) && holds([&] { return (G(e, i - 2) == 0) & (Tag(e, i - 2) != "va"sv); })) {
+    if (LastCodeIs(e, code::Adjective) && e.WordClass < cls::Verb && no_pending() && g() == 0 &&
+        BeginsLower(S(e, j)) && BeginsLower(w()) &&
+        holds([&] { return (G(e, i - 2) == 0) & (Tag(e, i - 2) != tag::MovedPreposition); })) {
         Fix_Target_Case_And_Number(e);
         JoinWithSeparator(e);
-        SetCode(e, i, "01");
+        SetCode(e, i, code::Noun);
         return Leave();
     }
     // A postposition phrase after a genitive goes in front of it ("in the hands of X").
     for (const PostpositionPhrase& phrase : kPostpositionPhrases) {
-        if (LastCodeIs(e, "01") && w() == phrase.english && i > 2 && G(e, i - 2) > 0) {
+        if (LastCodeIs(e, code::Noun) && w() == phrase.english && i > 2 && G(e, i - 2) > 0) {
             SetW(e, i - 2, w() + std::string(phrase.joint) + prev());
             i -= 2;
             SetG(e, i, 0);
@@ -125,7 +127,7 @@ Flow Opening_Rules(Engine& e, Locals&) {
         }
     }
     // A verbal noun in -misen after a genitive joins it.
-    if (LastCodeIs(e, "01") && EndsWith(w(), "ing") && EndsWith(S(e, j), "misen") &&
+    if (LastCodeIs(e, code::Noun) && EndsWith(w(), "ing") && EndsWith(S(e, j), "misen") &&
         holds([&] { return G(e, i - 2) > 0; })) {
         JoinWithSeparator(e);
         SetG(e, i, 0);
@@ -133,37 +135,38 @@ Flow Opening_Rules(Engine& e, Locals&) {
         return Leave();
     }
     // "in the name of" after a genitive stands for a preposition phrase.
-    if (LastCodeIs(e, "01") && w() == "in the name of" && holds([&] { return G(e, i - 2) > 0; }))
-        e.WordClass = 81;
+    if (LastCodeIs(e, code::Noun) && w() == "in the name of" && holds([&] { return G(e, i - 2) > 0; }))
+        e.WordClass = cls::Phrase;
     // A verb, a genitive and "täyskäännös": "... an about-turn" joins the verb's slot. The index
     // moves back by two only: the genitive's slot becomes the last word.
-    if (CodesEndIn(e, "0301") && w() == "about-turn" && i > 4) {
+    if (CodesEndIn(e, Seq<code::Verb, code::Noun>) && w() == "about-turn" && i > 4) {
         SetW(e, i - 4, W(e, i - 4) + " an " + w());
         i -= 2;
         return Leave();
     }
     // A genitive adjective after a verb and a genitive: the earlier noun is consumed.
-    if (CodesEndIn(e, "0301") && e.WordClass == 5 && g() > 0 && holds([&] { return G(e, i - 2) > 0; }))
-        SetCode(e, i - 2, "88");
+    if (CodesEndIn(e, Seq<code::Verb, code::Noun>) && e.WordClass == cls::Adjective && g() > 0 &&
+        holds([&] { return G(e, i - 2) > 0; }))
+        SetCode(e, i - 2, code::Consumed);
     // "tilalle", "when intervening" after a genitive: the phrase takes the genitive noun.
     for (const ReplacedPhrase& phrase : kReplacedPhrases) {
         const std::string& word = phrase.by_source ? S(e, j) : w();
-        if (LastCodeIs(e, "01") && word == phrase.word && i > 2 && G(e, i - 2) > 0) {
+        if (LastCodeIs(e, code::Noun) && word == phrase.word && i > 2 && G(e, i - 2) > 0) {
             SetW(e, i - 2, std::string(phrase.phrase) + prev());
             i -= 2;
-            SetCode(e, i, "88");
+            SetCode(e, i, code::Consumed);
             return Leave();
         }
     }
     // "kasvatti" without a genitive before it is the verb.
-    if (LastCodeIs(e, "01") && w() == "foster child" && e.PreviousPendingWord.empty() &&
+    if (LastCodeIs(e, code::Noun) && w() == "foster child" && e.PreviousPendingWord.empty() &&
         holds([&] { return G(e, i - 2) == 0; })) {
         set("grow");
-        e.WordClass = 3;
+        e.WordClass = cls::Verb;
         e.Tense = 1;
     }
     // A perfect verb: the auxiliary in the previous slot becomes the perfect one.
-    if (i > 2 && e.WordClass == 3 && e.Tense == 2 && no_pending() && e.IngFlag == 0) {
+    if (i > 2 && e.WordClass == cls::Verb && e.Tense == 2 && no_pending() && e.IngFlag == 0) {
         for (const PerfectStep& step : kPerfectSteps) {
             const std::string& before = e.TargetWords.get(i - 2);
             if (step.whole ? before == step.find : InStr(before, step.find) > 0)
@@ -172,31 +175,33 @@ Flow Opening_Rules(Engine& e, Locals&) {
         }
     }
     // An auxiliary of a question whose verb is held: consumed.
-    if (InWords<" do does did ">(w()) && !e.HeldPhrase.empty()) return Emit(e, "88");
+    if (InWords<" do does did ">(w()) && !e.HeldPhrase.empty()) return Emit(e, code::Consumed);
     // A verb in its dictionary form after "... be": the perfect.
-    if (i > 2 && e.WordClass == 3 && e.CurrentEntryKey == S(e, j) && EndsWith(prev(), " be")) e.Tense = 2;
+    if (i > 2 && e.WordClass == cls::Verb && e.CurrentEntryKey == S(e, j) && EndsWith(prev(), " be"))
+        e.Tense = 2;
     // "vuoteen" after a number: "for ... years".
     if (i > 2 && w() == "year" && S(e, j) == "vuoteen" && holds([&] { return Val(S(e, j - 2)) > 0; })) {
         e.PluralFlag = 1;
         e.LookupClass = 1;
-        e.WordClass = 1;
+        e.WordClass = cls::Noun;
         e.PendingWord = "for";
     }
     // A number written in two slots ("2 500"): one number, tagged as a numeral.
-    if (LastCodeIs(e, "05") && Val(w()) > 0 && g() == 0 && e.PendingWord.empty() &&
-        holds([&] { return Tag(e, i - 2) == "  "sv; })) {
+    if (LastCodeIs(e, code::Adjective) && Val(w()) > 0 && g() == 0 && e.PendingWord.empty() &&
+        holds([&] { return Tag(e, i - 2) == tag::None; })) {
         JoinWithSeparator(e);
-        SetTag(e, i, "Nu");
+        SetTag(e, i, tag::Numeral);
         return Leave();
     }
     // A -sti adverb rendered in -ly after a noun is complete.
-    if (LastCodeIs(e, "01") && e.WordClass == 5 && EndsWith(S(e, j), "sti") && EndsWith(w(), "ly"))
-        return Emit(e, "05");
+    if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Adjective && EndsWith(S(e, j), "sti") &&
+        EndsWith(w(), "ly"))
+        return Emit(e, code::Adjective);
     // A noun or an adverb after a -ly adverb with a pending preposition: one phrase.
-    if (LastCodeIs(e, "05") && e.WordClass < 3 && !e.PendingWord.empty() &&
+    if (LastCodeIs(e, code::Adjective) && e.WordClass < cls::Verb && !e.PendingWord.empty() &&
         JoinAfterLyAdverb(e) == Flow::EndsWord)
         return Flow::EndsWord;
-    if (LastCodeIs(e, "05") && e.WordClass == 5 && !e.PendingWord.empty() &&
+    if (LastCodeIs(e, code::Adjective) && e.WordClass == cls::Adjective && !e.PendingWord.empty() &&
         JoinAfterLyAdverb(e) == Flow::EndsWord)
         return Flow::EndsWord;
     return Flow::GoOn;

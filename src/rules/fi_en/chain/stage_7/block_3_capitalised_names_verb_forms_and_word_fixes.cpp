@@ -9,6 +9,7 @@
 #include "rules/fi_en/helpers/fien_helpers.h"
 #include "rules/fi_en/helpers/rule_terms.h"
 #include "rules/fi_en/word_forms/word_forms.h"
+#include "rules/vocabulary.h"
 
 #include <string_view>
 
@@ -40,27 +41,27 @@ Flow Capitalised_Names_Verb_Forms_And_Word_Fixes(Engine& e, Locals&) {
 
     // A capitalised word between a noun and an adjective and before another capitalised word:
     // a name.
-    if (CodesEndIn(e, "0105") && BeginsUpper(S(e, j)) && e.PendingWord.empty() && e.WordClass < 3 &&
-        g() == 0 && S(e, j + 1) == " " && BeginsUpper(S(e, j + 2)))
-        return Emit(e, "01");
+    if (CodesEndIn(e, Seq<code::Noun, code::Adjective>) && BeginsUpper(S(e, j)) && e.PendingWord.empty() &&
+        e.WordClass < cls::Verb && g() == 0 && S(e, j + 1) == " " && BeginsUpper(S(e, j + 2)))
+        return Emit(e, code::Noun);
     // "tulla" + a verb in its dictionary form: "to become".
-    if (LastCodeIs(e, "03") && S(e, j) == key && e.WordClass < 3 &&
+    if (LastCodeIs(e, code::Verb) && S(e, j) == key && e.WordClass < cls::Verb &&
         holds([&] { return (prev() == "come") & (S(e, j - 2) == "tulla"); }))
         SetW(e, i - 2, "to become");
     // Two capitalised genitives: one name.
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && g() > 0 && BeginsUpper(S(e, j)) && BeginsUpper(w()) &&
-        holds([&] { return G(e, i - 2) > 0; })) {
+    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && g() > 0 && BeginsUpper(S(e, j)) &&
+        BeginsUpper(w()) && holds([&] { return G(e, i - 2) > 0; })) {
         Fix_Target_Case_And_Number(e);
         JoinWithSeparator(e);
         return Leave();
     }
     // "to have X" + a genitive: the possession becomes "X noun", a genitive noun phrase.
-    if (i > 2 && e.WordClass < 3 && g() > 0 && StartsWith(LCase(prev()), "to have ")) {
+    if (i > 2 && e.WordClass < cls::Verb && g() > 0 && StartsWith(LCase(prev()), "to have ")) {
         Fix_Target_Case_And_Number(e);
         SetW(e, i - 2, WithoutFirst(prev(), 8) + " " + w());
         i -= 2;
-        SetCode(e, i, "01");
-        SetTag(e, i, "g1");
+        SetCode(e, i, code::Noun);
+        SetTag(e, i, tag::Genitive);
         SetG(e, i, 1);
         return Leave();
     }
@@ -75,7 +76,7 @@ Flow Capitalised_Names_Verb_Forms_And_Word_Fixes(Engine& e, Locals&) {
         SetS(e, j + 4, "ei ole");
     }
     // A name after a name: the last code becomes a noun's.
-    if (LastCodeIs(e, "02")) SetCode(e, Len(e.ClassCodes) - 1, "01");
+    if (LastCodeIs(e, code::Name)) SetCode(e, Len(e.ClassCodes) - 1, code::Noun);
     if (InWordsLower<kFemaleNouns>(w())) e.Possessive = "her";
     if (InWords<kMaleNouns>(w())) e.Possessive = "his";
     // "... saakka": "up to the".
@@ -84,82 +85,85 @@ Flow Capitalised_Names_Verb_Forms_And_Word_Fixes(Engine& e, Locals&) {
     // "to have" before a postposition: the noun alone, a genitive.
     if (StartsWith(w(), "to have ") && S(e, j + 1) == " " && IsPostposition(e, S(e, j + 2))) {
         set(Replace(w(), "to have ", ""));
-        e.WordClass = 1;
+        e.WordClass = cls::Noun;
         SetG(e, i, 1);
     }
     // "vuodesta 1990 alkaen": "since the year 1990"; the year and "alkaen" are consumed.
     if (w() == "from year" && Val(S(e, j + 2)) > 0 && S(e, j + 4) == "alkaen") {
         set("since the year " + S(e, j + 2));
         MoveOn(e, 4);
-        e.WordClass = 8;
+        e.WordClass = cls::Adverbial;
     }
     if (w() == "may" && StartsWith(csw, "touko")) set("May");
     // A verb in the simple past.
-    if (e.WordClass == 3 && e.Tense == 1 && e.PendingWord.empty() && e.HeldPhrase.empty()) {
+    if (e.WordClass == cls::Verb && e.Tense == 1 && e.PendingWord.empty() && e.HeldPhrase.empty()) {
         Make_Past_Form(e);
-        return EmitTagged(e, "03", "pt");
+        return EmitTagged(e, code::Verb, tag::SimplePast);
     }
     // "however" after a perfect verb goes before it.
-    if (LastCodeIs(e, "03") && w() == "however" && e.PreviousTense == 2 && i > 2) {
+    if (LastCodeIs(e, code::Verb) && w() == "however" && e.PreviousTense == 2 && i > 2) {
         SetW(e, i - 2, "however, " + prev());
         i -= 2;
         return Leave();
     }
     // A participle after a noun, the word written as its headword + -ta/-tä: complete.
-    if (i > 4 && CodesEndIn(e, "0103") && Tag(e, i - 4) == "  "sv && Tag(e, i - 2) == "pp"sv) {
+    if (i > 4 && CodesEndIn(e, Seq<code::Noun, code::Verb>) && Tag(e, i - 4) == tag::None &&
+        Tag(e, i - 2) == tag::PastParticiple) {
         if (S(e, j) == key + "ta") return Leave();
         if (S(e, j) == key + "t\xE4") return Leave();
     }
     // A verb after a verb written as its headword + -ta/-tä: the infinitive with "to".
-    if (i > 2 && e.WordClass == 3 && csw == key && e.HeldPhrase.empty() && e.PendingWord.empty() &&
+    if (i > 2 && e.WordClass == cls::Verb && csw == key && e.HeldPhrase.empty() && e.PendingWord.empty() &&
         e.Tense == 0 && e.PluralFlag == 0) {
         if (holds([&] { return S(e, j - 2) == e.PreviousEntryKey + "ta"; })) {
             set("to " + w());
-            return Emit(e, "03");
+            return Emit(e, code::Verb);
         }
         if (holds([&] { return S(e, j - 2) == e.PreviousEntryKey + "t\xE4"; })) {
             set("to " + w());
-            return Emit(e, "03");
+            return Emit(e, code::Verb);
         }
     }
     // "entistä" + a comparative: "even".
-    if (i > 2 && e.WordClass == 5 && EndsWith(key, "mpi") && prev() == "former" &&
+    if (i > 2 && e.WordClass == cls::Adjective && EndsWith(key, "mpi") && prev() == "former" &&
         e.PreviousEntryKey == "entist\xE4")
         SetW(e, i - 2, "even");
     // The negation verb, a noun and "be ...": "is not ...", the negation's slot emptied.
-    if (CodesEndIn(e, "7801") && e.WordClass == 3 && StartsWith(w(), "be ") && e.Tense == 0 &&
-        e.IngFlag == 0 && e.PendingWord.empty()) {
+    if (CodesEndIn(e, Seq<code::Negation, code::Noun>) && e.WordClass == cls::Verb &&
+        StartsWith(w(), "be ") && e.Tense == 0 && e.IngFlag == 0 && e.PendingWord.empty()) {
         set(Replace(w(), "be ", "is not "));
         SetW(e, i - 4, "");
-        SetCode(e, i - 4, "88");
-        return Emit(e, "03");
+        SetCode(e, i - 4, code::Consumed);
+        return Emit(e, code::Verb);
     }
-    if (LastCodeIs(e, "98") && EndsWith(e.PendingWord, " their"))
+    if (LastCodeIs(e, code::Possessive) && EndsWith(e.PendingWord, " their"))
         e.PendingWord = Replace(e.PendingWord, " their", "");
     // A genitive after an adjective and punctuation: the adjective is consumed.
-    if (LastCodeIs(e, "05") && e.WordClass < 3 && g() > 0 && holds([&] { return G(e, i - 2) == 0; }) &&
-        e.TargetWords.get(i - 1) != " ")
-        SetCode(e, i - 2, "88");
+    if (LastCodeIs(e, code::Adjective) && e.WordClass < cls::Verb && g() > 0 &&
+        holds([&] { return G(e, i - 2) == 0; }) && e.TargetWords.get(i - 1) != " ")
+        SetCode(e, i - 2, code::Consumed);
     // A verb in its dictionary form after a consumed word: the infinitive with "to".
-    if (LastCodeIs(e, "88") && e.WordClass == 3 && S(e, j) == key && e.Tense == 0 && e.PendingWord.empty() &&
-        e.PluralFlag == 0) {
+    if (LastCodeIs(e, code::Consumed) && e.WordClass == cls::Verb && S(e, j) == key && e.Tense == 0 &&
+        e.PendingWord.empty() && e.PluralFlag == 0) {
         set("to " + w());
-        return Emit(e, "03");
+        return Emit(e, code::Verb);
     }
     // A verb after a noun written as its headword + -a/-ä: the plural flag.
-    if (LastCodeIs(e, "01") && e.WordClass == 3 && e.PendingWord.empty() && e.Tense == 0 && e.IngFlag == 0) {
+    if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Verb && e.PendingWord.empty() && e.Tense == 0 &&
+        e.IngFlag == 0) {
         if (csw == key + "a") e.PluralFlag = 1;
         if (csw == key + "\xE4") e.PluralFlag = 1;
     }
     // A preposition phrase after a consumed possessive: the possessive is a noun's.
-    if (LastCodeIs(e, "88") && e.WordClass == 81 && e.PreviousPendingWord == e.Possessive)
-        SetCode(e, i - 2, "01");
+    if (LastCodeIs(e, code::Consumed) && e.WordClass == cls::Phrase && e.PreviousPendingWord == e.Possessive)
+        SetCode(e, i - 2, code::Noun);
     // A noun after a noun and a verb, with punctuation before it: the noun is consumed.
-    if (CodesEndIn(e, "0103") && e.PendingWord.empty() && e.WordClass < 3 && e.TargetWords.get(i - 1) != " ")
-        SetCode(e, i - 2, "88");
+    if (CodesEndIn(e, Seq<code::Noun, code::Verb>) && e.PendingWord.empty() && e.WordClass < cls::Verb &&
+        e.TargetWords.get(i - 1) != " ")
+        SetCode(e, i - 2, code::Consumed);
     // A lower-case genitive after a verb and a capitalised word: one name.
-    if (CodesEndIn(e, "0301") && e.WordClass < 3 && g() > 0 && BeginsLower(csw) &&
-        holds([&] { return BeginsUpper(prev()); })) {
+    if (CodesEndIn(e, Seq<code::Verb, code::Noun>) && e.WordClass < cls::Verb && g() > 0 &&
+        BeginsLower(csw) && holds([&] { return BeginsUpper(prev()); })) {
         Fix_Target_Case_And_Number(e);
         JoinWithSeparator(e);
         return Leave();

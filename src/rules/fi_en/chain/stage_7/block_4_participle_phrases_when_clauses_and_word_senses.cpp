@@ -9,6 +9,7 @@
 #include "rules/fi_en/helpers/rule_terms.h"
 #include "rules/fi_en/participles/participles.h"
 #include "rules/fi_en/word_forms/word_forms.h"
+#include "rules/vocabulary.h"
 
 #include <string_view>
 
@@ -52,7 +53,7 @@ Flow Participle_Phrases_When_Clauses_And_Word_Senses(Engine& e, Locals& v) {
     // "luo" without a genitive before it is the verb "create".
     if (w() == "place" && csw == "luo" && i > 2 && G(e, i - 2) == 0) {
         set("create");
-        e.WordClass = 3;
+        e.WordClass = cls::Verb;
     }
     // "avata ... tulen": "open fire"; the word between moves into the place of "tulen".
     if (w() == "open" && S(e, j + 4) == "tulen") {
@@ -61,27 +62,29 @@ Flow Participle_Phrases_When_Clauses_And_Word_Senses(Engine& e, Locals& v) {
         MoveOn(e, 2);
     }
     // A noun after a participle group before punctuation.
-    if (CodesEndIn(e, "019503") && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 &&
-        S(e, j + 1) != " " && holds([&] { return Tag(e, i - 2) == "pp"sv; }) &&
-        Restructure(e, v) == Flow::EndsWord)
+    if (CodesEndIn(e, Seq<code::Noun, code::Auxiliary, code::Verb>) && e.WordClass < cls::Verb &&
+        e.PendingWord.empty() && g() == 0 && S(e, j + 1) != " " &&
+        holds([&] { return Tag(e, i - 2) == tag::PastParticiple; }) && Restructure(e, v) == Flow::EndsWord)
         return Flow::EndsWord;
     // A noun, a verb and a noun open the sentence.
-    if (e.ClassCodes == "010301" && e.PreviousPendingWord.empty() && Restructure(e, v) == Flow::EndsWord)
+    if (e.ClassCodes == Seq<code::Noun, code::Verb, code::Noun> && e.PreviousPendingWord.empty() &&
+        Restructure(e, v) == Flow::EndsWord)
         return Flow::EndsWord;
     // A pending "when" and a passive past after a genitive: "when" before the genitive subject.
-    if (LastCodeIs(e, "01") && e.PendingWord == "when" && e.WordClass == 3 && e.Tense == 3 &&
+    if (LastCodeIs(e, code::Noun) && e.PendingWord == "when" && e.WordClass == cls::Verb && e.Tense == 3 &&
         holds([&] { return G(e, i - 2) > 0; })) {
         AssignW(e, i - 2, [&] { return "when " + prev(); });
         Make_Past_Form(e);
-        return Emit(e, "03");
+        return Emit(e, code::Verb);
     }
     // A verb after a consumed possessor with "'s": the possessor is a noun again.
-    if (LastCodeIs(e, "88") && e.WordClass == 3 && holds([&] { return InStr(prev(), "'s ") > 0; }))
-        SetCode(e, i - 2, "01");
+    if (LastCodeIs(e, code::Consumed) && e.WordClass == cls::Verb &&
+        holds([&] { return InStr(prev(), "'s ") > 0; }))
+        SetCode(e, i - 2, code::Noun);
     // A pending preposition of several words whose first word heads the previous slot: the
     // whole preposition goes there and the current word joins it.
-    if (LastCodeIs(e, "05") && e.WordClass < 3 && !e.PendingWord.empty() && !e.PreviousPendingWord.empty() &&
-        PositionOf(e.PendingWord, ' ') > 0 && i > 2) {
+    if (LastCodeIs(e, code::Adjective) && e.WordClass < cls::Verb && !e.PendingWord.empty() &&
+        !e.PreviousPendingWord.empty() && PositionOf(e.PendingWord, ' ') > 0 && i > 2) {
         v.BlankPos = PositionOf(e.PendingWord, ' ');
         v.WorkText = Left(e.PendingWord, v.BlankPos);
         if (LCase(Left(prev(), v.BlankPos)) == v.WorkText) {
@@ -89,33 +92,34 @@ Flow Participle_Phrases_When_Clauses_And_Word_Senses(Engine& e, Locals& v) {
             SetW(e, i - 2, ReplaceWords(prev(), v.WorkText, e.PendingWord + " "));
             SetW(e, i - 2, prev() + " " + w());
             i -= 2;
-            SetCode(e, i, "01");
+            SetCode(e, i, code::Noun);
             return Leave();
         }
     }
     // A pending "in" and an adjective after "on ...": "in the" + the adjective.
-    if (LastCodeIs(e, "01") && e.PendingWord == "in" && e.WordClass == 5 &&
+    if (LastCodeIs(e, code::Noun) && e.PendingWord == "in" && e.WordClass == cls::Adjective &&
         holds([&] { return StartsWith(prev(), "on "); })) {
         set(e.PendingWord + " the " + w());
-        return EmitTagged(e, "01", "pr");
+        return EmitTagged(e, code::Noun, tag::Prepositional);
     }
     // A title noun before a capitalised word: the word is a name.
     if (IsTitleNoun(e, csw) && BeginsUpper(S(e, j + 2))) Handle_Proper_Name(e);
     // A pending "when" after a genitive: "when" before the genitive subject.
-    if (LastCodeIs(e, "01") && e.PendingWord == "when" && holds([&] { return G(e, i - 2) > 0; })) {
+    if (LastCodeIs(e, code::Noun) && e.PendingWord == "when" && holds([&] { return G(e, i - 2) > 0; })) {
         AssignW(e, i - 2, [&] { return "when " + prev(); });
         e.PendingWord.clear();
     }
     // "from ... riippumatta": "regardless of" takes the place of "from"; the word is given up.
-    if (LastCodeIs(e, "01") && w() == "regardless of" && e.PreviousPendingWord == "from" && i > 2) {
+    if (LastCodeIs(e, code::Noun) && w() == "regardless of" && e.PreviousPendingWord == "from" && i > 2) {
         SetW(e, i - 2, Replace(prev(), "from ", "regardless of "));
         i -= 2;
         return Leave();
     }
     // A capitalised genitive after a noun: the noun is consumed.
-    if (LastCodeIs(e, "01") && g() > 0 && BeginsUpper(S(e, j))) SetCode(e, i - 2, "88");
+    if (LastCodeIs(e, code::Noun) && g() > 0 && BeginsUpper(S(e, j))) SetCode(e, i - 2, code::Consumed);
     // "much" + a plural noun: "a lot of" + the noun, which the later rules take as the word.
-    if (LastCodeIs(e, "05") && e.WordClass < 3 && e.PluralFlag > 0 && i > 2 && prev() == "much") {
+    if (LastCodeIs(e, code::Adjective) && e.WordClass < cls::Verb && e.PluralFlag > 0 && i > 2 &&
+        prev() == "much") {
         SetW(e, i - 2, "a lot of " + w());
         i -= 2;
         DropCodes(e);
@@ -123,44 +127,45 @@ Flow Participle_Phrases_When_Clauses_And_Word_Senses(Engine& e, Locals& v) {
     // "Osa" opening the sentence: "some", a quantity.
     if (w() == "part" && LowerCaseIs(S(e, j), "osa") && i == 1) {
         set("some");
-        e.ClassCodes = "05";
+        e.ClassCodes = code::Adjective;
         return Leave();
     }
     if (w() == "has been made" && e.SubjectPlural > 0) {
         set("have been made");
-        return EmitTagged(e, "03", "pp");
+        return EmitTagged(e, code::Verb, tag::PastParticiple);
     }
-    if (w() == "has been made") return EmitTagged(e, "03", "pp");
-    if (w() == "against" && csw == "vastaan") e.WordClass = 81;
+    if (w() == "has been made") return EmitTagged(e, code::Verb, tag::PastParticiple);
+    if (w() == "against" && csw == "vastaan") e.WordClass = cls::Phrase;
     if (w() == "after the beginning") {
         set("since the beginning of");
-        e.WordClass = 81;
+        e.WordClass = cls::Phrase;
     }
     for (const SenseBeforeNumber& sense : kSensesBeforeNumbers)
         if (w() == sense.english && Val(S(e, j + sense.ahead)) > 0) set(std::string(sense.sense));
     // "Tammi-" (the month) is no oak.
     if (StartsWith(w(), "oak") && StartsWith(S(e, j), "T")) set(Replace(w(), "oak", "January"));
     // "koski" after a word written as its headword: the verb "affect".
-    if (LastCodeIs(e, "01") && w() == "rapids" &&
+    if (LastCodeIs(e, code::Noun) && w() == "rapids" &&
         holds([&] { return LCase(S(e, j - 2)) == e.PreviousEntryKey; })) {
         set("affect");
-        e.WordClass = 3;
+        e.WordClass = cls::Verb;
     }
     // A noun with a pending word after a verb and a possessive: the possessive is consumed.
-    if (CodesEndIn(e, "0301") && e.WordClass < 3 && !e.PendingWord.empty() &&
+    if (CodesEndIn(e, Seq<code::Verb, code::Noun>) && e.WordClass < cls::Verb && !e.PendingWord.empty() &&
         e.PreviousPendingWord == e.Possessive)
-        SetCode(e, i - 2, "88");
+        SetCode(e, i - 2, code::Consumed);
     // A genitive after an auxiliary and a verb, before punctuation: "the" + noun.
-    if (CodesEndIn(e, "9503") && e.WordClass < 3 && g() > 0 && S(e, j + 1) != " ") {
+    if (CodesEndIn(e, Seq<code::Auxiliary, code::Verb>) && e.WordClass < cls::Verb && g() > 0 &&
+        S(e, j + 1) != " ") {
         Fix_Target_Case_And_Number(e);
         set("the " + w());
-        return Emit(e, "01");
+        return Emit(e, code::Noun);
     }
     // "sivu" after a number: "page".
     if (w() == "side" && i > 2 && holds([&] { return Val(S(e, j - 2)) > 0; })) set("page");
     // A noun, a verb and an adjective open the sentence.
-    if (e.ClassCodes == "010305" && e.WordClass < 3 && g() == 0 && e.PendingWord.empty() &&
-        Restructure(e, v) == Flow::EndsWord)
+    if (e.ClassCodes == Seq<code::Noun, code::Verb, code::Adjective> && e.WordClass < cls::Verb && g() == 0 &&
+        e.PendingWord.empty() && Restructure(e, v) == Flow::EndsWord)
         return Flow::EndsWord;
     return Flow::GoOn;
 }

@@ -8,6 +8,7 @@
 #include "rules/fi_en/chain/stage_7/stage_7.h"
 #include "rules/fi_en/helpers/fien_helpers.h"
 #include "rules/fi_en/helpers/rule_terms.h"
+#include "rules/vocabulary.h"
 
 #include <string_view>
 
@@ -43,22 +44,22 @@ Flow Genitive_Joins_Name_Joins_And_Negated_Perfects(Engine& e, Locals&) {
     const std::string& csw = e.CurrentSourceWord;
 
     // A verb after a word with a pending word other than "to": the previous tag goes.
-    if (LastCodeIs(e, "03") && !e.PreviousPendingWord.empty() && e.PreviousPendingWord != "to" &&
+    if (LastCodeIs(e, code::Verb) && !e.PreviousPendingWord.empty() && e.PreviousPendingWord != "to" &&
         e.PreviousTense == 0)
         ClearTag(e, i - 2);
     // A possessive and the genitive noun after it: one genitive slot.
-    if (LastCodeIs(e, "98") && e.WordClass < 3 && g() > 0) {
+    if (LastCodeIs(e, code::Possessive) && e.WordClass < cls::Verb && g() > 0) {
         Fix_Target_Case_And_Number(e);
         JoinWithSeparator(e);
         SetG(e, i + 2, 0);
-        SetCode(e, i, "01");
-        SetTag(e, i, "g1");
+        SetCode(e, i, code::Noun);
+        SetTag(e, i, tag::Genitive);
         return Leave();
     }
     // "vanhemmat" after a number: "parents".
     if (w() == "older" && i > 2 && holds([&] { return Val(S(e, j - 2)) > 0; })) {
         set("parent");
-        e.WordClass = 1;
+        e.WordClass = cls::Noun;
         e.PluralFlag = 1;
     }
     for (const SetPhrase& phrase : kSetPhrases) {
@@ -67,19 +68,19 @@ Flow Genitive_Joins_Name_Joins_And_Negated_Perfects(Engine& e, Locals&) {
             SetS(e, j + 4, "");
         }
     }
-    if (w() == "became apparent") return EmitTagged(e, "03", "pt");
-    if (w() == "opposition" && e.WordClass == 4) return EmitTagged(e, "01", "g1");
+    if (w() == "became apparent") return EmitTagged(e, code::Verb, tag::SimplePast);
+    if (w() == "opposition" && e.WordClass == cls::Unnamed) return EmitTagged(e, code::Noun, tag::Genitive);
     // A capitalised verb of one word is a name; every other verb is written in small letters.
-    if (BeginsUpper(w()) && PositionOf(w(), ' ') == 0 && e.WordClass == 3) {
-        e.WordClass = 2;
+    if (BeginsUpper(w()) && PositionOf(w(), ' ') == 0 && e.WordClass == cls::Verb) {
+        e.WordClass = cls::ProperNoun;
         e.IngFlag = 0;
     }
-    if (e.WordClass == 3) set(LCase(w()));
-    if (w() == "in the years") return Emit(e, "05");
+    if (e.WordClass == cls::Verb) set(LCase(w()));
+    if (w() == "in the years") return Emit(e, code::Adjective);
     // A genitive noun after a verb and a singular class-5 word: "noun's word", which the later
     // rules take as the word.
-    if (CodesEndIn(e, "0301") && e.WordClass == 5 && g() > 0 && e.PluralFlag == 0 && e.SubjectPlural == 0 &&
-        i > 2 && Tag(e, i - 2) == "g1"sv) {
+    if (CodesEndIn(e, Seq<code::Verb, code::Noun>) && e.WordClass == cls::Adjective && g() > 0 &&
+        e.PluralFlag == 0 && e.SubjectPlural == 0 && i > 2 && Tag(e, i - 2) == tag::Genitive) {
         Fix_Target_Case_And_Number(e);
         SetW(e, i - 2, prev() + "'s " + w());
         i -= 2;
@@ -87,7 +88,7 @@ Flow Genitive_Joins_Name_Joins_And_Negated_Perfects(Engine& e, Locals&) {
         DropCodes(e);
     }
     // Two capitalised words, the second a genitive: one name, a genitive, taken as the word.
-    if (LastCodeIs(e, "01") && BeginsUpper(S(e, j)) && g() > 0 && e.PreviousPendingWord.empty() &&
+    if (LastCodeIs(e, code::Noun) && BeginsUpper(S(e, j)) && g() > 0 && e.PreviousPendingWord.empty() &&
         holds([&] { return (G(e, i - 2) == 0) & BeginsUpper(S(e, j - 2)); })) {
         Fix_Target_Case_And_Number(e);
         JoinWithSeparator(e);
@@ -96,16 +97,16 @@ Flow Genitive_Joins_Name_Joins_And_Negated_Perfects(Engine& e, Locals&) {
         DropCodes(e);
     }
     // A participle with "by": complete; after a comparative it joins the comparative.
-    if (EndsWith(w(), " by") && i > 2 && e.WordClass == 3) {
+    if (EndsWith(w(), " by") && i > 2 && e.WordClass == cls::Verb) {
         if (holds([&] { return InWords<" mman mm\xE4n mmin ">(LastChars(S(e, j - 2), 4)); }) &&
-            e.PreviousWordClass == 5) {
+            e.PreviousWordClass == cls::Adjective) {
             JoinWithSeparator(e);
             DropCodes(e);
         }
-        return EmitTagged(e, "03", "pp");
+        return EmitTagged(e, code::Verb, tag::PastParticiple);
     }
     // A verb in its dictionary form after a possessor with "'s": the plural flag.
-    if (csw == e.CurrentEntryKey && i > 2 && e.WordClass == 3 && InStr(prev(), "'s") > 0 &&
+    if (csw == e.CurrentEntryKey && i > 2 && e.WordClass == cls::Verb && InStr(prev(), "'s") > 0 &&
         e.SubjectPlural == 0)
         e.PluralFlag = 1;
     if (w() == "take" && S(e, j + 4) == "kantaa") {
@@ -115,57 +116,58 @@ Flow Genitive_Joins_Name_Joins_And_Negated_Perfects(Engine& e, Locals&) {
     // "Niemi" opening the sentence is the name.
     if (w() == "peninsula" && i == 1) {
         set("niemi");
-        e.WordClass = 2;
+        e.WordClass = cls::ProperNoun;
     }
     // "to have ..." after a perfect verb joins it.
-    if (LastCodeIs(e, "03") && StartsWith(w(), "to have ") && e.PreviousTense == 2) {
+    if (LastCodeIs(e, code::Verb) && StartsWith(w(), "to have ") && e.PreviousTense == 2) {
         JoinWithSeparator(e);
         return Leave();
     }
     // A preposition phrase, an untagged class-5 word and a noun: "word noun phrase" in the
     // phrase's slot, consumed.
-    if (CodesEndIn(e, "0105") && e.WordClass < 3 && g() == 0 && e.PendingWord.empty() && i > 4 &&
-        Tag(e, i - 4) == "pr"sv && Tag(e, i - 2) == "  "sv && W(e, i - 3) == " " &&
-        e.TargetWords.get(i - 1) == " ") {
+    if (CodesEndIn(e, Seq<code::Noun, code::Adjective>) && e.WordClass < cls::Verb && g() == 0 &&
+        e.PendingWord.empty() && i > 4 && Tag(e, i - 4) == tag::Prepositional && Tag(e, i - 2) == tag::None &&
+        W(e, i - 3) == " " && e.TargetWords.get(i - 1) == " ") {
         Fix_Target_Case_And_Number(e);
         SetW(e, i - 4, prev() + e.TargetWords.get(i - 1) + w() + " " + W(e, i - 4));
         DropCodes(e, 2);
-        EmitCode(e, "88");
+        EmitCode(e, code::Consumed);
         i -= 4;
         return Leave();
     }
     // A noun after a genitive and punctuation: the genitive is consumed.
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && g() == 0 && holds([&] { return G(e, i - 2) > 0; }) &&
-        e.TargetWords.get(i - 1) != " ")
-        SetCode(e, i - 2, "88");
+    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && g() == 0 &&
+        holds([&] { return G(e, i - 2) > 0; }) && e.TargetWords.get(i - 1) != " ")
+        SetCode(e, i - 2, code::Consumed);
     // A capitalised word after a possessive that was held: the possessive's noun is consumed.
-    if (LastCodeIs(e, "01") && e.PreviousPendingWord == e.Possessive && BeginsUpper(S(e, j)))
-        SetCode(e, i - 2, "88");
+    if (LastCodeIs(e, code::Noun) && e.PreviousPendingWord == e.Possessive && BeginsUpper(S(e, j)))
+        SetCode(e, i - 2, code::Consumed);
     // A capitalised word after a pending "to" and a capitalised word: one name, taken as the
     // word.
-    if (LastCodeIs(e, "01") && e.PendingWord == "to" && i > 3 && e.WordClass < 3 && BeginsUpper(S(e, j)) &&
-        e.PreviousPendingWord.empty() && BeginsUpper(prev())) {
+    if (LastCodeIs(e, code::Noun) && e.PendingWord == "to" && i > 3 && e.WordClass < cls::Verb &&
+        BeginsUpper(S(e, j)) && e.PreviousPendingWord.empty() && BeginsUpper(prev())) {
         Fix_Target_Case_And_Number(e);
         JoinWithSeparator(e);
         DropCodes(e);
     }
     // "uudet koneet": "planes".
-    if (LastCodeIs(e, "05") && w() == "machines" && holds([&] { return S(e, j - 2) == "uudet"; })) {
+    if (LastCodeIs(e, code::Adjective) && w() == "machines" &&
+        holds([&] { return S(e, j - 2) == "uudet"; })) {
         set("plane");
-        e.WordClass = 1;
+        e.WordClass = cls::Noun;
         e.PluralFlag = 1;
     }
     // A perfect verb after a negation: "has not", "have not".
-    if (e.PendingWord.empty() && i > 4 && e.WordClass == 3 && e.Tense > 1) {
+    if (e.PendingWord.empty() && i > 4 && e.WordClass == cls::Verb && e.Tense > 1) {
         if (EndsWith(W(e, i - 4), "is no")) SetW(e, i - 4, Replace(W(e, i - 4), "is no", "has not"));
         if (EndsWith(W(e, i - 4), "are no")) SetW(e, i - 4, Replace(W(e, i - 4), "are no", "have not"));
         if (prev() == "no" && holds([&] { return S(e, j - 2) == "ei"; })) {
             SetW(e, i - 2, "has not");
-            SetCode(e, i - 2, "88");
+            SetCode(e, i - 2, code::Consumed);
         }
         if (prev() == "no" && holds([&] { return S(e, j - 2) == "eiv\xE4t"; })) {
             SetW(e, i - 2, "have not");
-            SetCode(e, i - 2, "88");
+            SetCode(e, i - 2, code::Consumed);
         }
     }
     // A number after "ja" and a number: one slot with them.

@@ -9,6 +9,7 @@
 #include "rules/fi_en/helpers/fien_helpers.h"
 #include "rules/fi_en/helpers/rule_terms.h"
 #include "rules/fi_en/word_forms/word_forms.h"
+#include "rules/vocabulary.h"
 
 #include <string_view>
 
@@ -56,112 +57,113 @@ Flow Number_Joins_Be_Forms_And_Held_Verbs(Engine& e, Locals& v) {
         return Leave();
     }
     // "pitää" before a verb: "must".
-    if (e.PendingWord.empty() && i > 4 && e.WordClass == 3 && e.Tense == 0 && W(e, i - 4) == "held")
+    if (e.PendingWord.empty() && i > 4 && e.WordClass == cls::Verb && e.Tense == 0 && W(e, i - 4) == "held")
         SetW(e, i - 4, "must");
     if (w() == "their") e.Possessive = "their";
     // "be" after "their": "are".
-    if (e.Possessive == "their" && i > 2 && e.WordClass == 3 && e.Tense == 0 && e.PendingWord.empty() &&
-        StartsWith(w(), "be ")) {
+    if (e.Possessive == "their" && i > 2 && e.WordClass == cls::Verb && e.Tense == 0 &&
+        e.PendingWord.empty() && StartsWith(w(), "be ")) {
         set(Replace(w(), "be ", "are "));
-        return Emit(e, "03");
+        return Emit(e, code::Verb);
     }
     // An adjective before a plural noun: its leading "a" or "an" becomes "the".
-    if (LastCodeIs(e, "05") && e.WordClass < 3 && e.PluralFlag > 0) {
+    if (LastCodeIs(e, code::Adjective) && e.WordClass < cls::Verb && e.PluralFlag > 0) {
         LeadingArticleToThe(e, i - 2, "a ");
         LeadingArticleToThe(e, i - 2, "an ");
     }
     // An untagged adjective and a plural noun: one noun phrase.
-    if (LastCodeIs(e, "05") && e.WordClass < 3 && g() == 0 && e.PendingWord.empty() && e.PluralFlag > 0 &&
-        holds([&] { return Tag(e, i - 2) == "  "sv; })) {
+    if (LastCodeIs(e, code::Adjective) && e.WordClass < cls::Verb && g() == 0 && e.PendingWord.empty() &&
+        e.PluralFlag > 0 && holds([&] { return Tag(e, i - 2) == tag::None; })) {
         Fix_Target_Case_And_Number(e);
         JoinWithSeparator(e);
-        SetCode(e, i, "01");
+        SetCode(e, i, code::Noun);
         return Leave();
     }
     // A verb that ends a clause after a noun: the third person for a singular subject.
-    if (LastCodeIs(e, "01") && e.WordClass == 3 && e.Tense == 0 && e.PendingWord.empty() &&
+    if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Verb && e.Tense == 0 && e.PendingWord.empty() &&
         S(e, j + 1) != " " && e.SubjectPlural == 0) {
         e.PluralFlag = 1;
         Make_Plural_Form(e);
-        return Emit(e, "03");
+        return Emit(e, code::Verb);
     }
     // "be" after a noun: "is" or "are".
-    if (LastCodeIs(e, "01") && e.WordClass == 3 && e.Tense == 0 && e.PendingWord.empty() &&
+    if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Verb && e.Tense == 0 && e.PendingWord.empty() &&
         StartsWith(w(), "be ")) {
         v.WorkText = e.SubjectPlural > 0 ? "are " : "is ";
         set(Replace(w(), "be ", v.WorkText));
-        return Emit(e, "03");
+        return Emit(e, code::Verb);
     }
     // A held verb goes after the noun ("does the dog run").
-    if (LastCodeIs(e, "01") && !e.HeldVerb.empty() && i > 4) {
+    if (LastCodeIs(e, code::Noun) && !e.HeldVerb.empty() && i > 4) {
         if (W(e, i - 4) == "do" && e.SubjectPlural == 0) SetW(e, i - 4, "does");
         SetW(e, i - 2, prev() + " " + e.HeldVerb);
         e.HeldVerb.clear();
         e.HeldPhrase.clear();
-        SetCode(e, i - 2, "88");
+        SetCode(e, i - 2, code::Consumed);
     }
     // A pending "is" before a perfect verb with a plural subject: "are" + participle.
-    if (e.PendingWord == "is" && e.WordClass == 3 && e.Tense == 2 && e.SubjectPlural > 0) {
+    if (e.PendingWord == "is" && e.WordClass == cls::Verb && e.Tense == 2 && e.SubjectPlural > 0) {
         Make_Past_Form(e);
         set("are " + w());
-        return EmitTagged(e, "03", "pp");
+        return EmitTagged(e, code::Verb, tag::PastParticiple);
     }
     if (w() == "be" && csw == "olivat") {
         set("were");
-        return Emit(e, "95");
+        return Emit(e, code::Auxiliary);
     }
     if (w() == "rose" && S(e, j) == "nousi") {
         set("rise");
-        e.WordClass = 3;
+        e.WordClass = cls::Verb;
         e.Tense = 1;
     }
     // "lupaa" after an untagged word: the verb "promise".
-    if (LastCodeIs(e, "01") && w() == "permit" && S(e, j) == "lupaa" &&
-        holds([&] { return Tag(e, i - 2) == "  "sv; })) {
+    if (LastCodeIs(e, code::Noun) && w() == "permit" && S(e, j) == "lupaa" &&
+        holds([&] { return Tag(e, i - 2) == tag::None; })) {
         set("promise");
-        e.WordClass = 3;
+        e.WordClass = cls::Verb;
         e.PluralFlag = 1;
     }
     // After a pending "as" the genitive before is none.
-    if (LastCodeIs(e, "01") && e.PreviousPendingWord == "as" && holds([&] { return G(e, i - 2) > 0; })) {
+    if (LastCodeIs(e, code::Noun) && e.PreviousPendingWord == "as" &&
+        holds([&] { return G(e, i - 2) > 0; })) {
         SetG(e, i - 2, 0);
         ClearTag(e, i - 2);
     }
     // A noun in brackets after a noun: "noun (noun)" in the first slot.
-    if (LastCodeIs(e, "01") && e.PendingWord.empty() && e.WordClass < 3 && g() == 0 &&
+    if (LastCodeIs(e, code::Noun) && e.PendingWord.empty() && e.WordClass < cls::Verb && g() == 0 &&
         Trim(S(e, j + 1)) == ")" && i > 2 && Trim(S(e, j - 1)) == "(") {
         SetW(e, i - 2, prev() + " (" + w() + ")");
         i -= 2;
         return Leave();
     }
     // "joukko" after a capitalised genitive: "troop".
-    if (LastCodeIs(e, "01") && w() == "group" && e.PendingWord.empty() && g() == 0 &&
+    if (LastCodeIs(e, code::Noun) && w() == "group" && e.PendingWord.empty() && g() == 0 &&
         holds([&] { return BeginsUpper(prev()) & (G(e, i - 2) > 0); }))
         set("troop");
     // "toimi" without a genitive before it: the verb "function".
-    if (LastCodeIs(e, "01") && w() == "action" && e.PreviousPendingWord.empty() && S(e, j) == "toimi" &&
+    if (LastCodeIs(e, code::Noun) && w() == "action" && e.PreviousPendingWord.empty() && S(e, j) == "toimi" &&
         holds([&] { return G(e, i - 2) == 0; })) {
         set("function");
-        e.WordClass = 3;
+        e.WordClass = cls::Verb;
         e.Tense = 1;
     }
     // A pending "his" after a possessive: dropped.
     if (i > 4 && e.PendingWord == "his" && InWordsLower<" his her their its ">(W(e, i - 4)))
         e.PendingWord.clear();
     for (const std::string_view phrase : kPrepositionPhrases)
-        if (w() == phrase) e.WordClass = 81;
+        if (w() == phrase) e.WordClass = cls::Phrase;
     // A negation before a perfect verb.
-    if (i > 4 && e.WordClass == 3 && e.Tense == 2)
+    if (i > 4 && e.WordClass == cls::Verb && e.Tense == 2)
         for (const NegatedPerfect& n : kNegatedPerfects)
             if (W(e, i - 4) == n.negation) SetW(e, i - 4, std::string(n.perfect));
     // A noun after a pending word and punctuation: the word before is consumed.
-    if (LastCodeIs(e, "01") && e.PendingWord.empty() && !e.PreviousPendingWord.empty() &&
+    if (LastCodeIs(e, code::Noun) && e.PendingWord.empty() && !e.PreviousPendingWord.empty() &&
         e.TargetWords.get(i - 1) != " ")
-        SetCode(e, i - 2, "88");
+        SetCode(e, i - 2, code::Consumed);
     if (S(e, j) == "eiv\xE4t") e.Possessive = "their";
     // A word ending in " is": "is" in a slot of its own after it.
     if (e.PendingWord.empty() && EndsWith(w(), " is")) {
-        EmitCode(e, "8895");
+        EmitCode(e, Seq<code::Consumed, code::Auxiliary>);
         ++i;
         SetW(e, i, " ");
         ++i;

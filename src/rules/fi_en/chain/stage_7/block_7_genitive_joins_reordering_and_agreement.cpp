@@ -9,6 +9,7 @@
 #include "rules/fi_en/helpers/fien_helpers.h"
 #include "rules/fi_en/helpers/rule_terms.h"
 #include "rules/fi_en/word_forms/word_forms.h"
+#include "rules/vocabulary.h"
 
 #include <string_view>
 
@@ -38,84 +39,88 @@ Flow Genitive_Joins_Reordering_And_Agreement(Engine& e, Locals& v) {
     const auto g = [&] { return e.GenitiveMarks.get(i); };
     const auto prev = [&]() -> const std::string& { return W(e, i - 2); };
     const std::string& csw = e.CurrentSourceWord;
-    const auto initial_genitive_state = [&] { return e.WordClass < 3 && g() == 0 && e.PendingWord.empty(); };
+    const auto initial_genitive_state = [&] {
+        return e.WordClass < cls::Verb && g() == 0 && e.PendingWord.empty();
+    };
 
     // A number word with a genitive mark after a genitive: the genitive is a numeral's.
-    if (LastCodeIs(e, "01") && e.WordClass == 5 && g() > 0 && IsNumberWord(e, w()) &&
+    if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Adjective && g() > 0 && IsNumberWord(e, w()) &&
         holds([&] { return G(e, i - 2) > 0; }))
-        SetCode(e, i - 2, "05");
+        SetCode(e, i - 2, code::Adjective);
     // A verbal noun in -misen after a genitive, before a postposition: "noun genitive".
-    if (LastCodeIs(e, "01") && EndsWith(csw, "misen") && S(e, j + 1) == " " && i > 2 && G(e, i - 2) > 0 &&
-        IsPostposition(e, S(e, j + 2))) {
+    if (LastCodeIs(e, code::Noun) && EndsWith(csw, "misen") && S(e, j + 1) == " " && i > 2 &&
+        G(e, i - 2) > 0 && IsPostposition(e, S(e, j + 2))) {
         SetW(e, i - 2, w() + " " + prev());
         i -= 2;
         return Leave();
     }
     // A -van participle opening the sentence: no "to be", an adjective with a genitive mark.
     if (i == 1 && StartsWith(LCase(w()), "to be ") && InWords<kParticipleEndings>(LastChars(S(e, j), 3))) {
-        e.WordClass = 5;
+        e.WordClass = cls::Adjective;
         SetG(e, i, 1);
         set(WithoutFirst(w(), 6));
     }
     if (i == 1 && e.PendingWord == "to be " && InWords<kParticipleEndings>(LastChars(S(e, j), 3))) {
         e.PendingWord.clear();
-        e.WordClass = 5;
+        e.WordClass = cls::Adjective;
         SetG(e, i, 1);
     }
     // "alkaen" after a number: "since the" + the number.
     if (w() == "while starting" && i > 2 && Val(prev()) > 0) {
         SetW(e, i - 2, "since the " + prev());
         i -= 2;
-        SetCode(e, i, "88");
+        SetCode(e, i, code::Consumed);
         return Leave();
     }
     if (w() == "left" && S(e, j) == "j\xE4ttiv\xE4t") {
         set("leave");
-        e.WordClass = 3;
+        e.WordClass = cls::Verb;
         e.Tense = 1;
     }
-    if (w() == "has set") return Emit(e, "03");
-    if (w() == "don't") return Emit(e, "78");
+    if (w() == "has set") return Emit(e, code::Verb);
+    if (w() == "don't") return Emit(e, code::Negation);
     if (w() == "companies") {
         set("company");
-        e.WordClass = 1;
+        e.WordClass = cls::Noun;
         e.PluralFlag = 1;
     }
     if (w() == "fair" && Val(S(e, j + 2)) > 0) set("over");
     // "is" before punctuation is consumed.
-    if (w() == "is" && e.WordClass == 95 && S(e, j + 1) != " ") e.WordClass = 88;
+    if (w() == "is" && e.WordClass == cls::Auxiliary && S(e, j + 1) != " ") e.WordClass = cls::Consumed;
     // "is" after a noun with a plural subject.
-    if (StartsWith(w(), "is ") && e.PreviousWordClass < 3 && e.SubjectPlural > 0 && i > 2)
+    if (StartsWith(w(), "is ") && e.PreviousWordClass < cls::Verb && e.SubjectPlural > 0 && i > 2)
         set(ReplaceWords(w(), "is ", "are "));
-    if (e.PreviousPendingWord == "is" && e.PreviousWordClass < 3) e.PreviousPendingWord.clear();
-    if (LastCodeIs(e, "01") && w() == "is" && e.SubjectPlural > 0) set("are");
+    if (e.PreviousPendingWord == "is" && e.PreviousWordClass < cls::Verb) e.PreviousPendingWord.clear();
+    if (LastCodeIs(e, code::Noun) && w() == "is" && e.SubjectPlural > 0) set("are");
     // A " by" group after a genitive: "group the genitive".
-    if (LastCodeIs(e, "01") && EndsWith(w(), " by") && S(e, j + 1) != " " && i > 2 &&
-        Tag(e, i - 2) == "g1"sv) {
+    if (LastCodeIs(e, code::Noun) && EndsWith(w(), " by") && S(e, j + 1) != " " && i > 2 &&
+        Tag(e, i - 2) == tag::Genitive) {
         SetW(e, i - 2, w() + " the " + prev());
         i -= 2;
-        SetCode(e, i, "88");
+        SetCode(e, i, code::Consumed);
         return Leave();
     }
     if (LowerCaseIs(w(), "in addition to") && i == 1) {
         set("in addition");
-        e.WordClass = 8;
+        e.WordClass = cls::Adverbial;
     }
     if (LowerCaseIs(w(), "in addition to") && i == 3) {
         set("in addition");
-        e.WordClass = 81;
+        e.WordClass = cls::Phrase;
     }
     // An adverbial of several Finnish words is consumed.
-    if (PositionOf(S(e, j), ' ') > 0 && e.WordClass == 8) return Emit(e, "88");
+    if (PositionOf(S(e, j), ' ') > 0 && e.WordClass == cls::Adverbial) return Emit(e, code::Consumed);
     // A verb in the simple past.
-    if (e.WordClass == 3 && e.Tense == 1 && e.PendingWord.empty()) {
+    if (e.WordClass == cls::Verb && e.Tense == 1 && e.PendingWord.empty()) {
         Make_Past_Form(e);
-        return EmitTagged(e, "03", "pt");
+        return EmitTagged(e, code::Verb, tag::SimplePast);
     }
     // A sentence that opens with a preposition phrase and a genitive (and an adjective).
-    if (e.ClassCodes == "8801" && initial_genitive_state() && InvertGenitive(e, v) == Flow::EndsWord)
+    if (e.ClassCodes == Seq<code::Consumed, code::Noun> && initial_genitive_state() &&
+        InvertGenitive(e, v) == Flow::EndsWord)
         return Flow::EndsWord;
-    if (e.ClassCodes == "880105" && initial_genitive_state() && InvertGenitive(e, v) == Flow::EndsWord)
+    if (e.ClassCodes == Seq<code::Consumed, code::Noun, code::Adjective> && initial_genitive_state() &&
+        InvertGenitive(e, v) == Flow::EndsWord)
         return Flow::EndsWord;
     // "syys-" before a hyphen: "September".
     if (w() == "autumn" && S(e, j + 1) == "- ") set("September");
@@ -126,15 +131,16 @@ Flow Genitive_Joins_Reordering_And_Agreement(Engine& e, Locals& v) {
             SetW(e, i - 2, "for " + w() + " " + prev());
             i -= 2;
             SetG(e, i, 0);
-            SetCode(e, i, "88");
+            SetCode(e, i, code::Consumed);
             return Leave();
         }
     }
     if (e.Possessive == "their" && InStr(w(), " its ") > 0) set(Replace(w(), " its ", " their "));
     if (S(e, j) == "olivat" || S(e, j) == "ovat") e.Possessive = "their";
     // A hyphenated first part, "and"/"or" and the current word: one slot, taken as the word.
-    if (i > 4 && e.WordClass < 3 && Code(e, i - 4) == "01"sv && Code(e, i - 2) == "88"sv &&
-        InWords<" and or ">(prev()) && holds([&] { return S(e, j - 3) == "- "; })) {
+    if (i > 4 && e.WordClass < cls::Verb && Code(e, i - 4) == code::Noun &&
+        Code(e, i - 2) == code::Consumed && InWords<" and or ">(prev()) &&
+        holds([&] { return S(e, j - 3) == "- "; })) {
         Fix_Target_Case_And_Number(e);
         SetW(e, i - 4, W(e, i - 4) + " " + prev() + e.TargetWords.get(i - 1) + w());
         i -= 4;
@@ -145,25 +151,25 @@ Flow Genitive_Joins_Reordering_And_Agreement(Engine& e, Locals& v) {
     // "have" before an illative or partitive in -aan/-ään: "are".
     if (i > 2 && StartsWith(prev(), "have ") &&
         holds([&] { return InWords<" aan \xE4\xE4n ">(LastChars(S(e, j - 2), 3)); }) &&
-        e.PreviousWordClass != 8)
+        e.PreviousWordClass != cls::Adverbial)
         SetW(e, i - 2, ReplaceWords(prev(), "have ", "are "));
     // A noun with a pending case preposition after a verb and an article-led noun: the noun is
     // consumed.
-    if (CodesEndIn(e, "0301") && !e.PendingWord.empty() && e.WordClass < 3 &&
+    if (CodesEndIn(e, Seq<code::Verb, code::Noun>) && !e.PendingWord.empty() && e.WordClass < cls::Verb &&
         IsCasePreposition(e, e.PendingWord)) {
         v.BlankPos = 0;
         assign(v.BlankPos, [&] { return PositionOf(prev(), ' '); });
         if (v.BlankPos > 0 && holds([&] { return InWords<" a an the ">(Left(prev(), v.BlankPos - 1)); }))
-            SetCode(e, i - 2, "88");
+            SetCode(e, i - 2, code::Consumed);
     }
     // A genitive noun before an adjective after punctuation: "noun's adjective" ("'" after a
     // plural subject), the adjective's code.
-    if (CodesEndIn(e, "0101") && e.WordClass == 5 && g() > 0 && i > 2 && Tag(e, i - 2) == "g1"sv &&
-        W(e, i - 3) != " ") {
+    if (CodesEndIn(e, Seq<code::Noun, code::Noun>) && e.WordClass == cls::Adjective && g() > 0 && i > 2 &&
+        Tag(e, i - 2) == tag::Genitive && W(e, i - 3) != " ") {
         v.WorkText = e.SubjectPlural > 0 ? "'" : "'s";
         SetW(e, i - 2, prev() + v.WorkText + " " + w());
         i -= 2;
-        SetCode(e, i, "05");
+        SetCode(e, i, code::Adjective);
         return Leave();
     }
     return Flow::GoOn;

@@ -11,6 +11,7 @@
 #include "rules/fi_en/helpers/rule_terms.h"
 #include "rules/fi_en/participles/participles.h"
 #include "rules/fi_en/word_forms/word_forms.h"
+#include "rules/vocabulary.h"
 
 #include <string_view>
 
@@ -34,8 +35,8 @@ constexpr SplitNegation kSplitNegations[] = {{"and not", "and"}, {"that not", "t
 
 /// A passive past of the Finnish -iin form: a verb, tagged as a participle.
 Flow PassivePast(Engine& e) {
-    e.WordClass = 3;
-    return EmitTagged(e, "03", "pp");
+    e.WordClass = cls::Verb;
+    return EmitTagged(e, code::Verb, tag::PastParticiple);
 }
 
 } // namespace
@@ -51,14 +52,14 @@ Flow Verb_Groups_Agreement_And_Negation(Engine& e, Locals& v) {
     const std::string& key = e.CurrentEntryKey;
 
     // "yli" + a number word: " over two" in the previous slot, tagged as a genitive.
-    if (LastCodeIs(e, "05") && IsNumberWord(e, w()) && i > 2 && prev() == "over") {
+    if (LastCodeIs(e, code::Adjective) && IsNumberWord(e, w()) && i > 2 && prev() == "over") {
         SetW(e, i - 2, " over " + w());
         i -= 2;
-        SetTag(e, i, "g1");
+        SetTag(e, i, tag::Genitive);
         return Leave();
     }
     // "from X to Y": one slot.
-    if (LastCodeIs(e, "01") && e.PendingWord == "to" && e.PreviousPendingWord == "from" && i > 2) {
+    if (LastCodeIs(e, code::Noun) && e.PendingWord == "to" && e.PreviousPendingWord == "from" && i > 2) {
         Fix_Target_Case_And_Number(e);
         SetW(e, i - 2, prev() + " to " + w());
         i -= 2;
@@ -66,113 +67,122 @@ Flow Verb_Groups_Agreement_And_Negation(Engine& e, Locals& v) {
     }
     // "to be" + a -van participle after a pending word: the participle alone, a genitive
     // adjective.
-    if (LastCodeIs(e, "01") && StartsWith(w(), "to be ") &&
+    if (LastCodeIs(e, code::Noun) && StartsWith(w(), "to be ") &&
         InWords<kParticipleEndings>(LastChars(S(e, j), 3)) && !e.PreviousPendingWord.empty()) {
         set(Replace(w(), "to be ", ""));
-        return EmitTagged(e, "05", "g1");
+        return EmitTagged(e, code::Adjective, tag::Genitive);
     }
     // A noun, an untagged word and a -va participle open the sentence: "noun participle noun"
     // in slot 1. The slots are fixed, so only the third word (slot 5) takes them.
-    if (e.ClassCodes == "0105" && e.WordClass < 3 && g() == 0 && e.PendingWord.empty() && i == 5 &&
-        Tag(e, 1) == "  "sv && Tag(e, 3) == "va"sv) {
+    if (e.ClassCodes == Seq<code::Noun, code::Adjective> && e.WordClass < cls::Verb && g() == 0 &&
+        e.PendingWord.empty() && i == 5 && Tag(e, 1) == tag::None && Tag(e, 3) == tag::MovedPreposition) {
         Fix_Target_Case_And_Number(e);
         SetW(e, 1, W(e, 5) + " " + W(e, 3) + " " + W(e, 1));
-        e.ClassCodes = "88";
-        attempt([&] { MidSet(e.WordTags, 1, 4, "    "); });
+        e.ClassCodes = code::Consumed;
+        attempt([&] { MidSet(e.WordTags, 1, 4, Seq<tag::None, tag::None>); });
         i = 1;
         return Leave();
     }
     // A genitive adjective after a participle group: the group loses "to be" and is an adjective.
-    if (LastCodeIs(e, "92") && e.WordClass == 5 && g() > 0) {
+    if (LastCodeIs(e, code::PendingToBe) && e.WordClass == cls::Adjective && g() > 0) {
         AssignW(e, i - 2, [&] { return Replace(prev(), "to be ", ""); });
-        SetCode(e, i - 2, "05");
-        SetTag(e, i - 2, "g1");
+        SetCode(e, i - 2, code::Adjective);
+        SetTag(e, i - 2, tag::Genitive);
     }
     // A passive past ("was ..." for -iin): "were" with a plural subject.
-    if (i > 2 && StartsWith(w(), "was ") && EndsWith(S(e, j), "iin") && e.WordClass > 7) {
+    if (i > 2 && StartsWith(w(), "was ") && EndsWith(S(e, j), "iin") && e.WordClass >= cls::Adverbial) {
         if (e.SubjectPlural > 0) set(Replace(w(), "was ", "were "));
         return PassivePast(e);
     }
     // "is ..." with a plural subject: "are ...", consumed.
     if (StartsWith(w(), "is ") && e.SubjectPlural > 0) {
         set(ReplaceWords(w(), "is ", "are "));
-        return Emit(e, "88");
+        return Emit(e, code::Consumed);
     }
-    if (StartsWith(w(), "was ") && EndsWith(S(e, j), "iin") && e.WordClass > 7) return PassivePast(e);
+    if (StartsWith(w(), "was ") && EndsWith(S(e, j), "iin") && e.WordClass >= cls::Adverbial)
+        return PassivePast(e);
     // A verb + "ne": "... them"; the pronoun is consumed.
-    if (e.WordClass == 3 && S(e, j + 2) == "ne") {
+    if (e.WordClass == cls::Verb && S(e, j + 2) == "ne") {
         set(w() + " them");
         MoveOn(e, 2);
     }
     // A perfect after a pending "was" and "... old": the age is a noun's.
-    if (i > 2 && e.WordClass == 3 && e.Tense == 2 && e.PendingWord == "was" && EndsWith(prev(), "old"))
-        SetCode(e, i - 2, "01");
+    if (i > 2 && e.WordClass == cls::Verb && e.Tense == 2 && e.PendingWord == "was" &&
+        EndsWith(prev(), "old"))
+        SetCode(e, i - 2, code::Noun);
     // A perfect after a pending "was"/"were": the participle behind it ("were" after a numeral).
-    if (e.WordClass == 3 && e.Tense == 2 && !e.PendingWord.empty() && InWords<" was were ">(e.PendingWord)) {
-        if (i > 2 && Tag(e, i - 2) == "Nu"sv) e.PendingWord = "were";
+    if (e.WordClass == cls::Verb && e.Tense == 2 && !e.PendingWord.empty() &&
+        InWords<" was were ">(e.PendingWord)) {
+        if (i > 2 && Tag(e, i - 2) == tag::Numeral) e.PendingWord = "were";
         Make_Past_Form(e);
         set(e.PendingWord + " " + w());
-        return EmitTagged(e, "03", "pp");
+        return EmitTagged(e, code::Verb, tag::PastParticiple);
     }
     // A word that came through untranslated before a lower-case word: a noun, with "the" after a
     // pending preposition.
-    if (g() == 0 && SameLowerCase(w(), S(e, j)) && e.WordClass < 3 && BeginsLower(S(e, j + 2))) {
+    if (g() == 0 && SameLowerCase(w(), S(e, j)) && e.WordClass < cls::Verb && BeginsLower(S(e, j + 2))) {
         Fix_Target_Case_And_Number(e);
         if (!e.PendingWord.empty()) set(e.PendingWord + " the " + w());
-        return Emit(e, "01");
+        return Emit(e, code::Noun);
     }
     // A noun in its dictionary form after has/have/had: "the" + noun.
-    if (i > 2 && e.WordClass < 3 && key == S(e, j) &&
+    if (i > 2 && e.WordClass < cls::Verb && key == S(e, j) &&
         (EndsWith(prev(), "has") || EndsWith(prev(), "have") || EndsWith(prev(), "had"))) {
         set("the " + w());
-        return Emit(e, "01");
+        return Emit(e, code::Noun);
     }
     // A verb after punctuation is complete (in its plural form when it is plural).
-    if (i > 2 && e.WordClass == 3 && e.PluralFlag > 0 && e.PendingWord.empty() &&
+    if (i > 2 && e.WordClass == cls::Verb && e.PluralFlag > 0 && e.PendingWord.empty() &&
         e.TargetWords.get(i - 1) != " ") {
         Make_Plural_Form(e);
-        return Emit(e, "03");
+        return Emit(e, code::Verb);
     }
-    if (i > 2 && e.WordClass == 3 && e.Tense == 0 && e.PendingWord.empty() && e.TargetWords.get(i - 1) != " ")
-        return Emit(e, "03");
+    if (i > 2 && e.WordClass == cls::Verb && e.Tense == 0 && e.PendingWord.empty() &&
+        e.TargetWords.get(i - 1) != " ")
+        return Emit(e, code::Verb);
     // A number word with a genitive mark after a verb is a numeral.
-    if (LastCodeIs(e, "03") && e.WordClass < 3 && g() > 0 && IsNumberWord(e, w())) e.WordClass = 5;
+    if (LastCodeIs(e, code::Verb) && e.WordClass < cls::Verb && g() > 0 && IsNumberWord(e, w()))
+        e.WordClass = cls::Adjective;
     // A verb in its dictionary form after a verb: the infinitive with "to".
-    if (LastCodeIs(e, "03") && e.WordClass == 3 && key == S(e, j) && e.Tense == 0 && e.PluralFlag == 0) {
+    if (LastCodeIs(e, code::Verb) && e.WordClass == cls::Verb && key == S(e, j) && e.Tense == 0 &&
+        e.PluralFlag == 0) {
         set("to " + w());
-        return Emit(e, "03");
+        return Emit(e, code::Verb);
     }
     // A preposition phrase after a consumed possessor with "'s": the possessor is a noun again.
-    if (LastCodeIs(e, "88") && e.WordClass == 81 && holds([&] { return InStr(prev(), "'s") > 0; }))
-        SetCode(e, i - 2, "01");
+    if (LastCodeIs(e, code::Consumed) && e.WordClass == cls::Phrase &&
+        holds([&] { return InStr(prev(), "'s") > 0; }))
+        SetCode(e, i - 2, code::Noun);
     // A noun with a pending word after a verb and a capitalised genitive: the genitive is
     // consumed.
-    if (CodesEndIn(e, "0301") && e.WordClass < 3 && !e.PendingWord.empty() && !EndsWith(S(e, j), "n")) {
+    if (CodesEndIn(e, Seq<code::Verb, code::Noun>) && e.WordClass < cls::Verb && !e.PendingWord.empty() &&
+        !EndsWith(S(e, j), "n")) {
         AssignW(e, i - 2, [&] { return Trim(prev()); });
-        if (holds([&] { return (G(e, i - 2) > 0) & BeginsUpper(prev()); })) SetCode(e, i - 2, "88");
+        if (holds([&] { return (G(e, i - 2) > 0) & BeginsUpper(prev()); })) SetCode(e, i - 2, code::Consumed);
     }
     // A " by" group after a genitive: the genitive is the agent; the word is an adjective.
-    if (LastCodeIs(e, "01") && EndsWith(w(), " by") && holds([&] { return G(e, i - 2) > 0; })) {
+    if (LastCodeIs(e, code::Noun) && EndsWith(w(), " by") && holds([&] { return G(e, i - 2) > 0; })) {
         set(Replace(w(), " by", ""));
-        e.WordClass = 5;
+        e.WordClass = cls::Adjective;
     }
     // "pitää" before a -minen noun: "consider".
-    if (i > 2 && e.WordClass < 3 && EndsWith(key, "minen") && prev() == "hold") SetW(e, i - 2, "consider");
+    if (i > 2 && e.WordClass < cls::Verb && EndsWith(key, "minen") && prev() == "hold")
+        SetW(e, i - 2, "consider");
     // A passive perfect in -iin with a pending word: "was"/"were" + participle.
-    if (i > 2 && e.WordClass == 3 && EndsWith(csw, "iin") && e.Tense == 2 && !e.PendingWord.empty()) {
+    if (i > 2 && e.WordClass == cls::Verb && EndsWith(csw, "iin") && e.Tense == 2 && !e.PendingWord.empty()) {
         e.PendingWord = e.SubjectPlural > 0 ? "were" : "was";
         if (EndsWith(prev(), "old")) e.PendingWord = "was";
         Make_Past_Form(e);
         set(e.PendingWord + " " + w());
-        return Emit(e, "03");
+        return Emit(e, code::Verb);
     }
     // A verb in a negated sentence: the negation verb's slot takes the auxiliary.
-    if (HasCode(e, "78") && e.WordClass == 3) {
+    if (HasCode(e, code::Negation) && e.WordClass == cls::Verb) {
         Insert_Negation_Auxiliary(e, v.FiredFlag);
         if (v.FiredFlag > 0) return Leave();
     }
     // A perfect verb: "is" and "are" in the previous slot become "has" and "have".
-    if (i > 2 && e.WordClass == 3 && e.Tense == 2) {
+    if (i > 2 && e.WordClass == cls::Verb && e.Tense == 2) {
         SetW(e, i - 2, Replace(prev(), " is ", " has "));
         SetW(e, i - 2, Replace(prev(), " are ", " have "));
     }
@@ -183,28 +193,30 @@ Flow Verb_Groups_Agreement_And_Negation(Engine& e, Locals& v) {
             set(" ");
             ++i;
             set("not");
-            return Emit(e, "8878");
+            return Emit(e, Seq<code::Consumed, code::Negation>);
         }
     }
     if (e.PendingWord == "in order to") {
         set("in order to " + w());
         e.PendingWord.clear();
-        e.WordClass = 8;
+        e.WordClass = cls::Adverbial;
     }
     // The negation verb, an adjective and a present verb: "does not" in the negation's slot.
-    if (CodesEndIn(e, "7805") && e.WordClass == 3 && e.Tense == 0 && e.PendingWord.empty()) {
+    if (CodesEndIn(e, Seq<code::Negation, code::Adjective>) && e.WordClass == cls::Verb && e.Tense == 0 &&
+        e.PendingWord.empty()) {
         SetW(e, i - 4, "does not");
-        SetCode(e, i - 4, "88");
-        return Emit(e, "03");
+        SetCode(e, i - 4, code::Consumed);
+        return Emit(e, code::Verb);
     }
     // A noun after a noun and a participle.
-    if (CodesEndIn(e, "0103") && e.WordClass < 3 && g() == 0 && e.PendingWord.empty() &&
-        holds([&] { return Tag(e, i - 2) == "pp"sv; })) {
+    if (CodesEndIn(e, Seq<code::Noun, code::Verb>) && e.WordClass < cls::Verb && g() == 0 &&
+        e.PendingWord.empty() && holds([&] { return Tag(e, i - 2) == tag::PastParticiple; })) {
         Restructure_Participle_Phrase(e, v.FiredFlag);
         if (v.FiredFlag > 0) return Leave();
     }
     // A present verb after "... have": the perfect.
-    if (i > 2 && e.WordClass == 3 && e.Tense == 0 && e.PendingWord.empty() && EndsWith(prev(), " have"))
+    if (i > 2 && e.WordClass == cls::Verb && e.Tense == 0 && e.PendingWord.empty() &&
+        EndsWith(prev(), " have"))
         e.Tense = 2;
     return Flow::GoOn;
 }

@@ -10,6 +10,7 @@
 #include "rules/fi_en/helpers/fien_helpers.h"
 #include "rules/fi_en/helpers/rule_terms.h"
 #include "rules/fi_en/word_forms/word_forms.h"
+#include "rules/vocabulary.h"
 
 #include <string_view>
 
@@ -37,37 +38,38 @@ Flow Word_Fixes_Nested_Block_And_Subject_Pronouns(Engine& e, Locals& v) {
     // "kohtaa" after a number: "points".
     if (i > 2 && S(e, j) == "kohtaa" && holds([&] { return Val(S(e, j - 2)) > 0; })) {
         set("point");
-        e.WordClass = 1;
+        e.WordClass = cls::Noun;
         e.PluralFlag = 1;
     }
     // A pending "would" before a verb of a sentence without a negation.
-    if (e.WordClass == 3 && !HasCode(e, "78") && EndsWith(e.PendingWord, "would")) {
+    if (e.WordClass == cls::Verb && !HasCode(e, code::Negation) && EndsWith(e.PendingWord, "would")) {
         set(e.PendingWord + " " + w());
-        return Emit(e, "03");
+        return Emit(e, code::Verb);
     }
     // A perfect verb right after the negation verb: "has not" + participle.
-    if (LastCodeIs(e, "78") && e.WordClass == 3 && e.Tense == 2) {
+    if (LastCodeIs(e, code::Negation) && e.WordClass == cls::Verb && e.Tense == 2) {
         Make_Past_Form(e);
         SetW(e, i - 2, "has not");
-        SetCode(e, i - 2, "88");
-        return Emit(e, "03");
+        SetCode(e, i - 2, code::Consumed);
+        return Emit(e, code::Verb);
     }
     // An elative in -vista after an auxiliary: no "from".
-    if (LastCodeIs(e, "95") && e.WordClass == 5 && InWords<" vista vist\xE4 ">(LastChars(S(e, j), 5)) &&
-        e.PendingWord == "from")
+    if (LastCodeIs(e, code::Auxiliary) && e.WordClass == cls::Adjective &&
+        InWords<" vista vist\xE4 ">(LastChars(S(e, j), 5)) && e.PendingWord == "from")
         e.PendingWord.clear();
     // A verb after a consumed possessor noun with "'s": the third person.
-    if (LastCodeIs(e, "88") && e.WordClass == 3 && e.Tense == 0 && e.PendingWord.empty() && g() == 0 &&
-        holds([&] { return InStr(prev(), "'s") > 0; }) && e.PreviousWordClass == 1 && e.SubjectPlural == 0) {
+    if (LastCodeIs(e, code::Consumed) && e.WordClass == cls::Verb && e.Tense == 0 && e.PendingWord.empty() &&
+        g() == 0 && holds([&] { return InStr(prev(), "'s") > 0; }) && e.PreviousWordClass == cls::Noun &&
+        e.SubjectPlural == 0) {
         e.PluralFlag = 1;
         Make_Plural_Form(e);
-        return Emit(e, "03");
+        return Emit(e, code::Verb);
     }
     // "many" before a noun: a numeral, and the noun plural.
-    if (LastCodeIs(e, "05") && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 &&
-        holds([&] { return (prev() == "many") & (Tag(e, i - 2) == "  "sv); })) {
+    if (LastCodeIs(e, code::Adjective) && e.WordClass < cls::Verb && e.PendingWord.empty() && g() == 0 &&
+        holds([&] { return (prev() == "many") & (Tag(e, i - 2) == tag::None); })) {
         e.PluralFlag = 1;
-        SetTag(e, i - 2, "Nu");
+        SetTag(e, i - 2, tag::Numeral);
     }
     // "olevalle" and the like: the word's English is dropped (at the sentence's first slot the
     // word leaves no slot, and the next word takes slot 1).
@@ -79,23 +81,23 @@ Flow Word_Fixes_Nested_Block_And_Subject_Pronouns(Engine& e, Locals& v) {
     if (LowerCaseIs(FirstChars(w(), 4), "did ") && PositionOf(WithoutFirst(w(), 4), ' ') == 0) {
         e.HeldPhrase = WithoutFirst(w(), 4);
         set("did");
-        return Emit(e, "08");
+        return Emit(e, code::Adverbial);
     }
     if (i == 1 && w() == "moment" && S(e, j + 1) != " ") {
         set("just a minute");
-        e.WordClass = 8;
+        e.WordClass = cls::Adverbial;
     }
     if (S(e, j) == "sateet" && w() == "rain") {
-        e.WordClass = 1;
+        e.WordClass = cls::Noun;
         e.PluralFlag = 1;
     }
     if (S(e, j) == "p\xE4\xE4ll\xE4" && w() == "is") {
         set("on");
-        e.WordClass = 81;
+        e.WordClass = cls::Phrase;
     }
     // What the nested block and the later words read.
     if (g() > 0) e.MarkedSlotIndex = i;
-    if (e.WordClass == 80) e.WordClass = 81;
+    if (e.WordClass == cls::PostpositionPhrase) e.WordClass = cls::Phrase;
     // The first source word written two slots on: it moves down to slot 1, unless slot 1 holds
     // the mark that opens the sentence ("(" before the first word), which stays.
     if (i == 3 && j == 1 && TrimView(e.TargetWords.get(1)).empty()) {
@@ -107,7 +109,7 @@ Flow Word_Fixes_Nested_Block_And_Subject_Pronouns(Engine& e, Locals& v) {
     if (w() == "laske") {
         if (i % 2 == 0) i -= 1;
         set("decrease");
-        e.WordClass = 3;
+        e.WordClass = cls::Verb;
         e.PluralFlag = 1;
     }
     // The nested rule block: the word ends when one of its rules completed it.
@@ -117,34 +119,35 @@ Flow Word_Fixes_Nested_Block_And_Subject_Pronouns(Engine& e, Locals& v) {
     // "ympärille" after a genitive: "around".
     if (i > 2 && csw == "ymp\xE4rille" && G(e, i - 2) > 0) {
         set("around");
-        e.WordClass = 81;
+        e.WordClass = cls::Phrase;
     }
-    if (e.WordClass != 3 && IsPostposition(e, csw)) e.WordClass = 81;
+    if (e.WordClass != cls::Verb && IsPostposition(e, csw)) e.WordClass = cls::Phrase;
     // An untranslated word before a capitalised word: a name.
-    if (e.WordClass < 3 && e.PendingWord.empty() && BeginsUpper(S(e, j + 2)) && SameLowerCase(w(), S(e, j))) {
+    if (e.WordClass < cls::Verb && e.PendingWord.empty() && BeginsUpper(S(e, j + 2)) &&
+        SameLowerCase(w(), S(e, j))) {
         Fix_Target_Case_And_Number(e);
         Handle_Proper_Name(e);
     }
     // A capitalised verb is a name.
-    if (BeginsUpper(w()) && e.WordClass == 3) {
-        e.WordClass = 2;
+    if (BeginsUpper(w()) && e.WordClass == cls::Verb) {
+        e.WordClass = cls::ProperNoun;
         e.IngFlag = 0;
     }
     // The window's events run once per word here.
     DoEvents(e);
     // A subject pronoun before its present verb.
-    if (e.WordClass == 3 && !e.PendingWord.empty() && e.Tense == 0 && e.IngFlag == 0 &&
+    if (e.WordClass == cls::Verb && !e.PendingWord.empty() && e.Tense == 0 && e.IngFlag == 0 &&
         InWords<kSubjectPronouns>(e.PendingWord)) {
         Fix_Target_Case_And_Number(e);
         set(e.PendingWord + " " + w());
-        return Emit(e, "03");
+        return Emit(e, code::Verb);
     }
     // A capitalised genitive after a capitalised name of several words: a name, a genitive.
-    if (LastCodeIs(e, "01") && g() > 0 && BeginsUpper(csw) &&
+    if (LastCodeIs(e, code::Noun) && g() > 0 && BeginsUpper(csw) &&
         holds([&] { return (PositionOf(prev(), ' ') > 0) & BeginsUpper(prev()) & (G(e, i - 2) == 0); })) {
         Fix_Target_Case_And_Number(e);
-        SetTag(e, i, "g1");
-        return Emit(e, "01");
+        SetTag(e, i, tag::Genitive);
+        return Emit(e, code::Noun);
     }
     return Flow::GoOn;
 }

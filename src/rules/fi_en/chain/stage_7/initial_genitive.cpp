@@ -6,6 +6,7 @@
 #include "rules/fi_en/chain/stage_7/stage_7.h"
 #include "rules/fi_en/helpers/fien_helpers.h"
 #include "rules/fi_en/helpers/rule_terms.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::stage_7 {
 
@@ -20,7 +21,7 @@ void Rebuild(Engine& e, int noun, int& FiredFlag) {
     SetW(e, 1, W(e, noun) + joint + W(e, 3) + " " + W(e, 1));
     SetS(e, e.SourceIndex + 1, ", ");
     e.TargetIndex = 1;
-    e.ClassCodes = "88";
+    e.ClassCodes = code::Consumed;
     ClearTag(e, 1);
     ClearTag(e, 3);
     FiredFlag = 1;
@@ -30,15 +31,15 @@ void Rebuild(Engine& e, int noun, int& FiredFlag) {
 
 void Invert_Initial_Genitive(Engine& e, int& FiredFlag) {
     // A preposition phrase tagged "pr" and a genitive noun tagged "g1" open the sentence.
-    if (Left(e.WordTags, 4) != "prg1") return;
+    if (Left(e.WordTags, 4) != Seq<tag::Prepositional, tag::Genitive>) return;
     // The noun follows them in slot 5.
-    if (e.ClassCodes == "8801") {
+    if (e.ClassCodes == Seq<code::Consumed, code::Noun>) {
         Fix_Target_Case_And_Number(e);
         Rebuild(e, 5, FiredFlag);
         return;
     }
     // An adjective in slot 5, the noun in slot 7: the adjective takes the noun first.
-    if (e.ClassCodes == "880105") {
+    if (e.ClassCodes == Seq<code::Consumed, code::Noun, code::Adjective>) {
         Fix_Target_Case_And_Number(e);
         SetW(e, 5, W(e, 5) + " " + W(e, 7));
         Rebuild(e, 5, FiredFlag);

@@ -5,6 +5,7 @@
 #include "core/text.h"
 #include "rules/fi_en/chain/stage_7/stage_7.h"
 #include "rules/fi_en/helpers/rule_terms.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::stage_7 {
 
@@ -22,7 +23,8 @@ void Place_Ly_Adverb(Engine& e, int& FiredFlag) {
     const int j = e.SourceIndex;
     const std::string& w = e.TargetWords.get(i);
     // An adverb after a verb; a sentence's first word has no verb before it.
-    if (!(LastCodeIs(e, "03") && e.WordClass == 5 && EndsWith(S(e, j), "sti") && EndsWith(w, "ly") && i > 2))
+    if (!(LastCodeIs(e, code::Verb) && e.WordClass == cls::Adjective && EndsWith(S(e, j), "sti") &&
+          EndsWith(w, "ly") && i > 2))
         return;
     const std::string& verb = e.TargetWords.get(i - 2);
     const int p = PositionOf(verb, ' ');

@@ -4,6 +4,7 @@
 #include "rules/fi_en/chain/stage_7/stage_7.h"
 #include "rules/fi_en/helpers/rule_terms.h"
 #include "rules/fi_en/word_forms/word_forms.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::stage_7 {
 
@@ -11,7 +12,7 @@ using namespace fien_rules;
 
 void Insert_Negation_Auxiliary(Engine& e, int& FiredFlag) {
     // The negation verb's slot: its code "78" at a code boundary.
-    const int p = FirstCode(e, "78");
+    const int p = FirstCode(e, code::Negation);
     if (e.Tense == 0 && !e.PendingWord.empty()) {
         // A pending auxiliary of the caller's own stands as it is.
     } else if (e.Tense == 0 && e.PendingWord.empty()) {
@@ -25,8 +26,8 @@ void Insert_Negation_Auxiliary(Engine& e, int& FiredFlag) {
         return;
     }
     SetW(e, p, e.PendingWord + " not");
-    SetCode(e, p, "88");
-    EmitCode(e, "03");
+    SetCode(e, p, code::Consumed);
+    EmitCode(e, code::Verb);
     FiredFlag = 1;
 }
 

@@ -4,6 +4,7 @@
 #include "core/text.h"
 #include "rules/fi_en/chain/stage_7/stage_7.h"
 #include "rules/fi_en/helpers/rule_terms.h"
+#include "rules/vocabulary.h"
 
 #include <string_view>
 
@@ -33,11 +34,11 @@ void Rewrite(Engine& e, int k, const PerfectForm& f) {
 void Make_Perfect_Auxiliary(Engine& e) {
     for (const int back : {2, 4, 6}) {
         const int i = e.TargetIndex;
-        if (!(i > back && e.WordClass == 3 && e.Tense == 2)) continue;
+        if (!(i > back && e.WordClass == cls::Verb && e.Tense == 2)) continue;
         const int k = i - back;
         for (const PerfectForm& f : kDoForms)
             Rewrite(e, k, f);
-        if (back > 2 && Code(e, k) == "88") continue;
+        if (back > 2 && Code(e, k) == code::Consumed) continue;
         for (const PerfectForm& f : kBeForms)
             Rewrite(e, k, f);
     }

@@ -10,8 +10,6 @@ namespace ombrix {
 
 namespace {
 
-using stage_7::Flow;
-
 /// The rule list of the stage, block by block. A later block runs only when no rule of an
 /// earlier one has ended the word, and sees every change those rules made.
 constexpr stage_7::Block kBlocks[] = {
@@ -37,11 +35,7 @@ void Apply_FiEn_Rules_7(Engine& e) {
     if (stage_flow::Probed(e, 7)) return;
     clear_fault();
     stage_7::Locals v;
-    for (const stage_7::Block block : kBlocks) {
-        const Flow flow = block(e, v);
-        clear_fault();
-        if (flow == Flow::EndsWord) return;
-    }
+    if (!stage_flow::RunBlocks<kBlocks>(e, v, 7)) return;
     Apply_FiEn_Rules_8(e);
 }
 

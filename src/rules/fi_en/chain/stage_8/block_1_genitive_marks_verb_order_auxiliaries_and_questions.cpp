@@ -8,6 +8,7 @@
 #include "rules/fi_en/chain/stage_8/stage_8.h"
 #include "rules/fi_en/helpers/fien_helpers.h"
 #include "rules/fi_en/helpers/rule_terms.h"
+#include "rules/vocabulary.h"
 
 #include <string>
 #include <string_view>
@@ -48,93 +49,101 @@ Flow Block_1_Genitive_Marks_Verb_Order_Auxiliaries_And_Questions(Engine& e, Loca
     const std::string& csw = e.CurrentSourceWord;
 
     // A genitive before a capitalised noun is consumed by it.
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && g() == 0 && BeginsUpper(S(e, j)) &&
+    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && g() == 0 && BeginsUpper(S(e, j)) &&
         holds([&] { return (G(e, i - 2) > 0) & BeginsLower(T(-2)); }))
-        SetCode(e, i - 2, "88");
+        SetCode(e, i - 2, code::Consumed);
     // A pending word repeated from an -ing word: the word loses it and is a present participle.
-    if (CodesEndIn(e, "0105") && e.WordClass < 3 && !pw.empty() && ppw == pw) {
+    if (CodesEndIn(e, Seq<code::Noun, code::Adjective>) && e.WordClass < cls::Verb && !pw.empty() &&
+        ppw == pw) {
         v.ScratchNumber = Len(pw) + 1;
         if (holds([&] { return (Left(T(-2), v.ScratchNumber) == pw + " ") & EndsWith(T(-2), "ing"); })) {
             AssignW(e, i - 2, [&] { return Right(T(-2), Len(T(-2)) - v.ScratchNumber); });
-            SetTag(e, i - 2, "va");
+            SetTag(e, i - 2, tag::MovedPreposition);
         }
     }
     // A possessive preposition phrase before a noun is consumed by it.
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && g() == 0 &&
-        holds([&] { return (Tag(e, i - 2) == "pr"sv) & InWords<kPossessiveWords>(ppw); }))
-        SetCode(e, i - 2, "88");
+    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && g() == 0 &&
+        holds([&] { return (Tag(e, i - 2) == tag::Prepositional) & InWords<kPossessiveWords>(ppw); }))
+        SetCode(e, i - 2, code::Consumed);
     // A preposition phrase before an adjective with a mark between them.
-    if (LastCodeIs(e, "01") && e.WordClass == 5 && g() == 0 &&
-        holds([&] { return (Tag(e, i - 2) == "pr"sv) & (T(-1) != " "); }))
-        SetCode(e, i - 2, "88");
+    if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Adjective && g() == 0 &&
+        holds([&] { return (Tag(e, i - 2) == tag::Prepositional) & (T(-1) != " "); }))
+        SetCode(e, i - 2, code::Consumed);
     // A genitive and "to die": "to X's death".
-    if (LastCodeIs(e, "01") && w() == "to die" && i > 2 && Tag(e, i - 2) == "g1"sv) {
+    if (LastCodeIs(e, code::Noun) && w() == "to die" && i > 2 && Tag(e, i - 2) == tag::Genitive) {
         TakeIntoSlot(e, i - 2, "to " + T(-2) + "'s death");
         return Leave();
     }
     // A Roman numeral after a noun joins it in capitals.
-    if (LastCodeIs(e, "01") && S(e, j + 1) == " " && i > 2 && InWordsLower<kRomanNumerals>(S(e, j))) {
+    if (LastCodeIs(e, code::Noun) && S(e, j + 1) == " " && i > 2 && InWordsLower<kRomanNumerals>(S(e, j))) {
         TakeIntoSlot(e, i - 2, T(-2) + " " + UCase(S(e, j)));
         return Leave();
     }
     // Whether the previous noun is marked genitive, for the verb placement below.
-    if (LastCodeIs(e, "01") && pw.empty())
+    if (LastCodeIs(e, code::Noun) && pw.empty())
         v.PreviousGenitiveFlag = holds([&] { return G(e, i - 2) == 0; }) ? 0 : 1;
     // A noun after a verb takes its pending preposition and "the".
-    if (LastCodeIs(e, "03") && e.WordClass < 3 && !pw.empty() && IsCasePreposition(e, pw)) {
+    if (LastCodeIs(e, code::Verb) && e.WordClass < cls::Verb && !pw.empty() && IsCasePreposition(e, pw)) {
         Fix_Target_Case_And_Number(e);
         set(pw + " the " + w());
-        return EmitTagged(e, "01", "pr");
+        return EmitTagged(e, code::Noun, tag::Prepositional);
     }
     // A verb in -aa/-ää after a genitive noun is no sentence-final verb of that noun.
-    v.ScratchNumber = InWords<" aa \xE4\xE4 ">(LastChars(S(e, j), 2)) && v.PreviousGenitiveFlag == 1 && e.WordClass == 3;
+    v.ScratchNumber = InWords<" aa \xE4\xE4 ">(LastChars(S(e, j), 2)) && v.PreviousGenitiveFlag == 1 &&
+                      e.WordClass == cls::Verb;
     // The sentence's last word is a verb of one word after its object.
-    const bool final_verb = j + 2 >= e.SourceLast && e.WordClass == 3 && i > 2 && v.ScratchNumber == 0 &&
-                            PositionOf(w(), ' ') == 0 && pw.empty();
-    if (final_verb && LastCodeIs(e, "01") && v.PreviousGenitiveFlag == 1) {
+    const bool final_verb = j + 2 >= e.SourceLast && e.WordClass == cls::Verb && i > 2 &&
+                            v.ScratchNumber == 0 && PositionOf(w(), ' ') == 0 && pw.empty();
+    if (final_verb && LastCodeIs(e, code::Noun) && v.PreviousGenitiveFlag == 1) {
         Place_Final_Verb_Before_Object(e);
         return Leave();
     }
-    if (final_verb && (CodesEndIn(e, "0129") || CodesEndIn(e, "0178"))) {
+    if (final_verb &&
+        (CodesEndIn(e, Seq<code::Noun, code::Pronoun>) || CodesEndIn(e, Seq<code::Noun, code::Negation>))) {
         Place_Final_Verb_Before_Object(e);
         return Leave();
     }
     // The pending auxiliary: "is" at the sentence's end, "is being" before a passive.
-    if (j + 2 >= e.SourceLast && pw == "is being" && e.WordClass == 3) e.PendingWord = "is";
+    if (j + 2 >= e.SourceLast && pw == "is being" && e.WordClass == cls::Verb) e.PendingWord = "is";
     if (pw == "will be" && (InStr(S(e, j), "tetaan") > 0 || InStr(S(e, j), "tet\xE4\xE4n") > 0))
         e.PendingWord = "is being";
-    if (S(e, j + 1) != " " && e.Tense == 2 && e.WordClass == 3 && pw == "is being") e.PendingWord = "is";
+    if (S(e, j + 1) != " " && e.Tense == 2 && e.WordClass == cls::Verb && pw == "is being")
+        e.PendingWord = "is";
     // A numeral before a noun with a mark between them is consumed.
-    if (LastCodeIs(e, "05") && e.WordClass < 3 && pw.empty() && g() == 0 &&
+    if (LastCodeIs(e, code::Adjective) && e.WordClass < cls::Verb && pw.empty() && g() == 0 &&
         holds([&] { return T(-1) != " "; }))
-        SetCode(e, i - 2, "88");
+        SetCode(e, i - 2, code::Consumed);
     // A past participle after a preposition phrase: a verb form.
-    if (CodesEndIn(e, "0105") && e.WordClass < 3 && pw.empty() && g() == 0 &&
-        holds([&] {
-            return (Tag(e, i - 4) == "pr"sv) & (e.PastFormTense == 2) & (e.PastFormIndex == i - 2);
+    if (CodesEndIn(e, Seq<code::Noun, code::Adjective>) && e.WordClass < cls::Verb && pw.empty() &&
+        g() == 0 && holds([&] {
+            return (Tag(e, i - 4) == tag::Prepositional) & (e.PastFormTense == 2) &
+                   (e.PastFormIndex == i - 2);
         })) {
-        SetCode(e, i - 2, "03");
-        SetTag(e, i - 2, "pp");
+        SetCode(e, i - 2, code::Verb);
+        SetTag(e, i - 2, tag::PastParticiple);
         e.PastFormTense = 0;
     }
     // A noun after "being" in a preposition phrase takes the place of "being".
-    if (e.WordClass < 3 && pw.empty() && g() == 0 && i > 4 && Tag(e, i - 4) == "pr"sv && T(-2) == "being") {
+    if (e.WordClass < cls::Verb && pw.empty() && g() == 0 && i > 4 && Tag(e, i - 4) == tag::Prepositional &&
+        T(-2) == "being") {
         SetW(e, i - 2, w());
         i -= 2;
         DropCodes(e);
     }
     // A verb after "... like": "to" in front.
-    if (e.WordClass == 3 && e.Tense == 0 && pw.empty() && i > 2 && EndsWith(T(-2), " like")) set("to " + w());
+    if (e.WordClass == cls::Verb && e.Tense == 0 && pw.empty() && i > 2 && EndsWith(T(-2), " like"))
+        set("to " + w());
     // An allative after a genitive that both took "to": the genitive is consumed.
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && pw == "to" && ppw == "to" && EndsWith(S(e, j), "lle") &&
-        holds([&] { return EndsWith(S(e, j - 2), "n"); })) {
-        SetCode(e, i - 2, "88");
+    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && pw == "to" && ppw == "to" &&
+        EndsWith(S(e, j), "lle") && holds([&] { return EndsWith(S(e, j - 2), "n"); })) {
+        SetCode(e, i - 2, code::Consumed);
         e.PreviousPendingWord = "xx";
     }
     // A possessive carried from the previous word: its slot has no tag.
-    if (LastCodeIs(e, "01") && !ppw.empty() && InWords<kPossessiveWords>(ppw)) SetTag(e, i - 2, "  ");
+    if (LastCodeIs(e, code::Noun) && !ppw.empty() && InWords<kPossessiveWords>(ppw))
+        SetTag(e, i - 2, tag::None);
     // A perfect verb: "do" and "does" before it become "have" and "has".
-    if (e.Tense == 2 && e.WordClass == 3 && i > 2) {
+    if (e.Tense == 2 && e.WordClass == cls::Verb && i > 2) {
         if (InStr(T(-2), " do ") > 0) AssignW(e, i - 2, [&] { return Replace(T(-2), " do ", " have "); });
         if (InStr(T(-2), " does ") > 0) AssignW(e, i - 2, [&] { return Replace(T(-2), " does ", " has "); });
     }
@@ -143,24 +152,28 @@ Flow Block_1_Genitive_Marks_Verb_Order_Auxiliaries_And_Questions(Engine& e, Loca
         if (InWordsLower<kQuestionWords>(e.TargetWords.get(1))) SetW(e, 1, e.TargetWords.get(1) + " will");
     };
     if (S(e, e.SourceLast) == "?" && i == 3 && InWords<kPersonalPronouns>(w())) question_will();
-    if (S(e, e.SourceLast) == "?" && i == 3 && e.WordClass < 3 && pw.empty() && g() == 0) question_will();
+    if (S(e, e.SourceLast) == "?" && i == 3 && e.WordClass < cls::Verb && pw.empty() && g() == 0)
+        question_will();
     // "niiden" is the genitive "their".
-    if (e.WordClass < 3 && i > 2 && holds([&] { return (T(-2) == "their") & (S(e, j - 2) == "niiden"); })) {
-        SetCode(e, i - 2, "01");
+    if (e.WordClass < cls::Verb && i > 2 &&
+        holds([&] { return (T(-2) == "their") & (S(e, j - 2) == "niiden"); })) {
+        SetCode(e, i - 2, code::Noun);
         SetG(e, i - 2, 1);
-        SetTag(e, i - 2, "g1");
+        SetTag(e, i - 2, tag::Genitive);
     }
-    if (IsNumberWord(e, w()) && pw.empty()) e.WordClass = 5;
+    if (IsNumberWord(e, w()) && pw.empty()) e.WordClass = cls::Adjective;
     // A noun after a preposition phrase and a participle: the participle phrase.
-    if (CodesEndIn(e, "010305") && e.WordClass < 3 && pw.empty() && g() == 0 &&
-        holds([&] { return TagsFrom(e, i - 6, 3) == "prpp  "sv; })) {
+    if (CodesEndIn(e, Seq<code::Noun, code::Verb, code::Adjective>) && e.WordClass < cls::Verb &&
+        pw.empty() && g() == 0 && holds([&] {
+            return TagsFrom(e, i - 6, 3) == Seq<tag::Prepositional, tag::PastParticiple, tag::None>;
+        })) {
         if (RestructureParticiples(e, v) == Flow::EndsWord) return Leave();
     }
     // A number in digits after a noun.
-    if (LastCodeIs(e, "01") && e.WordClass == 5 && Val(w()) > 0 && pw.empty() && g() == 0)
-        return EmitTagged(e, "05", "Nu");
+    if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Adjective && Val(w()) > 0 && pw.empty() && g() == 0)
+        return EmitTagged(e, code::Adjective, tag::Numeral);
     // A perfect or passive verb: the auxiliary four back becomes "have" or "has".
-    if (e.WordClass == 3 && e.Tense > 1 && i > 4)
+    if (e.WordClass == cls::Verb && e.Tense > 1 && i > 4)
         for (const PerfectAuxiliary& a : kPerfectAuxiliaries)
             if (EndsWith(T(-4), a.plain))
                 AssignW(e, i - 4, [&] { return ReplaceWords(T(-4), a.plain, a.perfect); });
@@ -169,51 +182,56 @@ Flow Block_1_Genitive_Marks_Verb_Order_Auxiliaries_And_Questions(Engine& e, Loca
         if (T(-2) == "insists on") SetW(e, i - 2, "demands");
     }
     // A noun after a numeral is plural.
-    if (i > 2 && e.WordClass < 3 && Tag(e, i - 2) == "Nu"sv) e.PluralFlag = 1;
+    if (i > 2 && e.WordClass < cls::Verb && Tag(e, i - 2) == tag::Numeral) e.PluralFlag = 1;
     // A numeral after "it": "the" and the numeral, and "it" gives way.
     v.ScratchNumber = 0;
-    if (IsNumberWord(e, w()) && e.WordClass == 5 && LastCodeIs(e, "29")) v.ScratchNumber = 1;
-    if (Val(S(e, j)) > 0 && e.WordClass == 5 && LastCodeIs(e, "29")) v.ScratchNumber = 1;
+    if (IsNumberWord(e, w()) && e.WordClass == cls::Adjective && LastCodeIs(e, code::Pronoun))
+        v.ScratchNumber = 1;
+    if (Val(S(e, j)) > 0 && e.WordClass == cls::Adjective && LastCodeIs(e, code::Pronoun))
+        v.ScratchNumber = 1;
     if (i > 2 && T(-2) == "it" && v.ScratchNumber > 0) {
         set("the " + w());
         SetW(e, i - 2, "");
-        SetTag(e, i, "Nu");
+        SetTag(e, i, tag::Numeral);
     }
     // An adjective with a pending word after a genitive is a name.
-    if (LastCodeIs(e, "01") && e.WordClass == 5 && !pw.empty() && holds([&] { return G(e, i - 2) > 0; }))
-        e.WordClass = 2;
+    if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Adjective && !pw.empty() &&
+        holds([&] { return G(e, i - 2) > 0; }))
+        e.WordClass = cls::ProperNoun;
     // A lower-case word before a capitalised one with the same pending word is consumed.
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && !ppw.empty() && pw == ppw && BeginsUpper(S(e, j)) &&
-        holds([&] { return BeginsLower(S(e, j - 2)); }))
-        SetCode(e, i - 2, "88");
+    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && !ppw.empty() && pw == ppw &&
+        BeginsUpper(S(e, j)) && holds([&] { return BeginsLower(S(e, j - 2)); }))
+        SetCode(e, i - 2, code::Consumed);
     // A possessor in -nsa/-nsä and its genitive noun: "X's Y".
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && g() > 0 && !ppw.empty() && e.Possessive == ppw && i > 2 &&
+    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && g() > 0 && !ppw.empty() &&
+        e.Possessive == ppw && i > 2 &&
         holds([&] { return InWords<" nsa ns\xE4 ">(LastChars(S(e, j - 2), 3)); })) {
         SetG(e, i, 0);
         TakeIntoSlot(e, i - 2, T(-2) + "'s " + w());
-        SetTag(e, i, "  ");
+        SetTag(e, i, tag::None);
         SetG(e, i, 1);
         return Leave();
     }
     // A pending preposition, a capitalised genitive and its noun: "in the X Y".
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && !pw.empty() && EndsWith(csw, "n") && i > 2 &&
-        Tag(e, i - 2) == "g1"sv && BeginsUpper(T(-2))) {
+    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && !pw.empty() && EndsWith(csw, "n") && i > 2 &&
+        Tag(e, i - 2) == tag::Genitive && BeginsUpper(T(-2))) {
         TakeIntoSlot(e, i - 2, pw + " the " + T(-2) + T(-1) + w());
-        SetTag(e, i, "pr");
+        SetTag(e, i, tag::Prepositional);
         SetG(e, i, 0);
         return Leave();
     }
     // The sentence's first word before a lower-case word is a complete noun.
-    if (i == 1 && e.WordClass < 3 && pw.empty() && !BeginsUpper(S(e, j + 2))) {
-        if (g() > 0) SetTag(e, i, "g1");
+    if (i == 1 && e.WordClass < cls::Verb && pw.empty() && !BeginsUpper(S(e, j + 2))) {
+        if (g() > 0) SetTag(e, i, tag::Genitive);
         Fix_Target_Case_And_Number(e);
-        e.ClassCodes = "01";
+        e.ClassCodes = code::Noun;
         return Leave();
     }
     // An illative after a genitive and a "by" participle: "to the" in front.
-    if (CodesEndIn(e, "0103") && e.WordClass < 3 && pw == "to" &&
-        InWords<" aan \xE4\xE4n een iin oon uun lle ">(LastChars(csw, 3)) &&
-        holds([&] { return (TagPair(e, i - 4) == "g1pp"sv) & EndsWith(T(-2), " by"); })) {
+    if (CodesEndIn(e, Seq<code::Noun, code::Verb>) && e.WordClass < cls::Verb && pw == "to" &&
+        InWords<" aan \xE4\xE4n een iin oon uun lle ">(LastChars(csw, 3)) && holds([&] {
+            return (TagPair(e, i - 4) == Seq<tag::Genitive, tag::PastParticiple>)&EndsWith(T(-2), " by");
+        })) {
         set("to the " + w());
         e.PendingWord.clear();
     }
@@ -222,17 +240,18 @@ Flow Block_1_Genitive_Marks_Verb_Order_Auxiliaries_And_Questions(Engine& e, Loca
     if (InWords<kMaleWords>(w())) e.Possessive = "his";
     if (e.Possessive == "their" && EndsWith(pw, "his")) e.Possessive = "his";
     // A passive participle with "by".
-    if (e.WordClass == 3 && e.Tense == 0 && EndsWith(w(), " by")) return EmitTagged(e, "03", "pp");
+    if (e.WordClass == cls::Verb && e.Tense == 0 && EndsWith(w(), " by"))
+        return EmitTagged(e, code::Verb, tag::PastParticiple);
     if (!e.HeldPhrase.empty()) e.HeldVerb.clear();
-    if (InWords<" and or ">(w())) return Emit(e, "88");
-    if (e.WordClass == 9 && w() == "from the second") {
-        e.WordClass = 5;
-        EmitTagged(e, "05", "pr");
+    if (InWords<" and or ">(w())) return Emit(e, code::Consumed);
+    if (e.WordClass == cls::Other && w() == "from the second") {
+        e.WordClass = cls::Adjective;
+        EmitTagged(e, code::Adjective, tag::Prepositional);
         e.PendingWord = "from";
         return Leave();
     }
     if (w() == "hopes for" && EndsWith(S(e, j), "oo")) {
-        e.WordClass = 3;
+        e.WordClass = cls::Verb;
         e.PluralFlag = 1;
         set("hope for");
     }

@@ -11,6 +11,7 @@
 #include "rules/fi_en/helpers/fien_helpers.h"
 #include "rules/fi_en/helpers/proper_name_words.h"
 #include "rules/fi_en/helpers/rule_terms.h"
+#include "rules/vocabulary.h"
 
 #include <string>
 #include <string_view>
@@ -57,27 +58,27 @@ Flow Block_5_Pending_Words_Genitive_Merges_And_Gender_Words(Engine& e, Locals& v
         holds([&] { return BeginsUpper(src(-2)); })) {
         Fix_Target_Case_And_Number(e);
         set(pending + " " + w());
-        return EmitTagged(e, "01", "pr");
+        return EmitTagged(e, code::Noun, tag::Prepositional);
     }
     if (i == 3 && g() > 0 && LowerCaseIs(prev(), "in this")) SetW(e, i - 2, "here is the");
     // A verb after a singular noun opening the sentence: the noun takes "a".
-    if (e.ClassCodes == "01" && e.WordClass == 3 && e.PreviousWordClass == 1) {
+    if (e.ClassCodes == code::Noun && e.WordClass == cls::Verb && e.PreviousWordClass == cls::Noun) {
         const std::string& first = e.TargetWords.get(1);
         if (!SameLowerCase(first, S(e, 1)) && PositionOf(first, ' ') == 0 && e.SubjectPlural == 0)
             SetW(e, 1, "a " + LCase(first));
     }
     // A verb after "not": complete.
-    if (i > 2 && e.HeldPhrase.empty() && e.WordClass == 3 && e.Tense == 0 && pending.empty() &&
+    if (i > 2 && e.HeldPhrase.empty() && e.WordClass == cls::Verb && e.Tense == 0 && pending.empty() &&
         e.IngFlag == 0 && EndsWith(prev(), "not"))
-        return Emit(e, "03");
+        return Emit(e, code::Verb);
     // do/does before a perfect participle: have/has.
-    if (i > 2 && e.HeldPhrase.empty() && e.WordClass == 3 && e.Tense == 2 && pending.empty()) {
+    if (i > 2 && e.HeldPhrase.empty() && e.WordClass == cls::Verb && e.Tense == 2 && pending.empty()) {
         if (InStr(prev(), " do ") > 0) SetW(e, i - 2, Replace(prev(), " do ", " have "));
         if (InStr(prev(), " does ") > 0) SetW(e, i - 2, Replace(prev(), " does ", " has "));
     }
     // A pending possessive after a genitive: "possessive genitive noun" in the genitive's slot.
-    if (LastCodeIs(e, "01") && !pending.empty() && InWords<kPossessiveWords>(pending) &&
-        holds([&] { return Tag(e, i - 2) == "g1"sv; })) {
+    if (LastCodeIs(e, code::Noun) && !pending.empty() && InWords<kPossessiveWords>(pending) &&
+        holds([&] { return Tag(e, i - 2) == tag::Genitive; })) {
         Fix_Target_Case_And_Number(e);
         if (i > 2) {
             JoinUnderHead(e, pending + " ", e.TargetWords.get(i - 1));
@@ -85,98 +86,100 @@ Flow Block_5_Pending_Words_Genitive_Merges_And_Gender_Words(Engine& e, Locals& v
         }
         return Leave();
     }
-    if (e.WordClass == 5 && pending == "as") {
+    if (e.WordClass == cls::Adjective && pending == "as") {
         set("as " + w());
-        return Emit(e, "05");
+        return Emit(e, code::Adjective);
     }
-    if (LastCodeIs(e, "01") && !e.PreviousPendingWord.empty() && g() > 0) SetCode(e, i - 2, "88");
+    if (LastCodeIs(e, code::Noun) && !e.PreviousPendingWord.empty() && g() > 0)
+        SetCode(e, i - 2, code::Consumed);
     // A passive participle after is/are: has been/have been.
-    if (LastCodeIs(e, "95") && e.WordClass == 3 && e.Tense == 3 && PositionOf(w(), ' ') == 0) {
+    if (LastCodeIs(e, code::Auxiliary) && e.WordClass == cls::Verb && e.Tense == 3 &&
+        PositionOf(w(), ' ') == 0) {
         if (prev() == "is") SetW(e, i - 2, "has been");
         if (prev() == "are") SetW(e, i - 2, "have been");
     }
-    if (LastCodeIs(e, "01") && w() == "is" && e.SubjectPlural > 0) set("are");
+    if (LastCodeIs(e, code::Noun) && w() == "is" && e.SubjectPlural > 0) set("are");
     // A verb slot ending in " by" from a Finnish -n form: a participle.
-    if (LastCodeIs(e, "01") && e.WordClass == 3 && EndsWith(w(), " by") && EndsWith(csw, "n"))
-        return EmitTagged(e, "03", "pp");
+    if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Verb && EndsWith(w(), " by") && EndsWith(csw, "n"))
+        return EmitTagged(e, code::Verb, tag::PastParticiple);
     // Two genitives around a " by" participle: the participle phrase.
-    if (CodesEndIn(e, "0103") && e.WordClass < 3 && g() > 0 &&
+    if (CodesEndIn(e, Seq<code::Noun, code::Verb>) && e.WordClass < cls::Verb && g() > 0 &&
         holds([&] { return (G(e, i - 4) > 0) & EndsWith(prev(), " by"); }) && Restructured(e, v))
         return Leave();
     // -miseksi after a genitive: "for ...ing".
-    if (LastCodeIs(e, "01") && StartsWith(w(), "to be ") && EndsWith(w(), "ing") &&
+    if (LastCodeIs(e, code::Noun) && StartsWith(w(), "to be ") && EndsWith(w(), "ing") &&
         EndsWith(src(0), "miseksi") && holds([&] { return G(e, i - 2) > 0; })) {
         ReplaceIn(e, i, "to be ", "for ");
-        e.WordClass = 81;
+        e.WordClass = cls::Phrase;
     }
-    if (LastCodeIs(e, "01") && pending == "for" && EndsWith(w(), "ing") && EndsWith(src(0), "miseksi") &&
-        holds([&] { return G(e, i - 2) > 0; })) {
+    if (LastCodeIs(e, code::Noun) && pending == "for" && EndsWith(w(), "ing") &&
+        EndsWith(src(0), "miseksi") && holds([&] { return G(e, i - 2) > 0; })) {
         set("for " + w());
         pending.clear();
-        e.WordClass = 81;
+        e.WordClass = cls::Phrase;
     }
-    if (LastCodeIs(e, "01") && w() == "from the beginning") {
+    if (LastCodeIs(e, code::Noun) && w() == "from the beginning") {
         set(w() + " of");
-        e.WordClass = 81;
+        e.WordClass = cls::Phrase;
     }
     // A capitalised genitive after a word that kept its Finnish form: one name.
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && BeginsUpper(src(0)) && g() == 1 &&
+    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && BeginsUpper(src(0)) && g() == 1 &&
         holds([&] { return SameLowerCase(src(-2), e.SavedTargetWord); })) {
         Fix_Target_Case_And_Number(e);
         JoinWithSeparator(e);
         SetG(e, i, 1);
-        SetTag(e, i, "g1");
+        SetTag(e, i, tag::Genitive);
         return Leave();
     }
     // Every word that comes this far is remembered for the next word's test above.
     e.SavedTargetWord = w();
     // Capitalised genitives in a row: one name.
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && BeginsUpper(src(0)) && g() == 1 &&
+    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && BeginsUpper(src(0)) && g() == 1 &&
         holds([&] { return BeginsUpper(src(-2)) & (G(e, i - 2) > 0); })) {
         Fix_Target_Case_And_Number(e);
         JoinWithSeparator(e);
         return Leave();
     }
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && BeginsUpper(src(0)) && !pending.empty() &&
+    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && BeginsUpper(src(0)) && !pending.empty() &&
         holds([&] { return BeginsUpper(src(-2)) & (G(e, i - 2) > 0); })) {
         Fix_Target_Case_And_Number(e);
         JoinUnderHead(e, pending + " ", e.TargetWords.get(i - 1));
-        SetTag(e, i, "pr");
+        SetTag(e, i, tag::Prepositional);
         return Leave();
     }
     // A pronoun after "do" while a verb is held: "does he", the held verb after the pronoun.
-    if (i > 2 && e.WordClass > 5 && !e.HeldPhrase.empty()) {
+    if (i > 2 && e.WordClass > cls::Adjective && !e.HeldPhrase.empty()) {
         if (prev() == "do" && InWords<" he she it ">(w())) SetW(e, i - 2, "does");
         set(w() + " " + e.HeldPhrase);
         e.HeldPhrase.clear();
-        return Emit(e, "88");
+        return Emit(e, code::Consumed);
     }
     // A noun after "is ...ing": its article.
-    if (e.LookupClass == 1 && e.PreviousWordClass == 3 && i > 2 && e.WordClass < 3 && e.PluralFlag == 0 &&
-        g() == 0 && pending.empty() && StartsWith(prev(), "is ") && EndsWith(prev(), "ing") &&
-        BeginsLower(src(0))) {
+    if (e.LookupClass == 1 && e.PreviousWordClass == cls::Verb && i > 2 && e.WordClass < cls::Verb &&
+        e.PluralFlag == 0 && g() == 0 && pending.empty() && StartsWith(prev(), "is ") &&
+        EndsWith(prev(), "ing") && BeginsLower(src(0))) {
         Choose_Article_For_Slot(e, i, v.ChosenArticle);
         set(v.ChosenArticle + " " + w());
-        return Emit(e, "01");
+        return Emit(e, code::Noun);
     }
     if (pending == "in order to") {
         set("in order to " + w());
-        return Emit(e, "88");
+        return Emit(e, code::Consumed);
     }
     // An adjective after a noun: complete, a number word tagged.
-    if (LastCodeIs(e, "01") && e.WordClass == 5 && pending.empty() && g() == 0) {
-        if (IsNumberWord(e, LCase(w()))) SetTag(e, i, "Nu");
-        return Emit(e, "05");
+    if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Adjective && pending.empty() && g() == 0) {
+        if (IsNumberWord(e, LCase(w()))) SetTag(e, i, tag::Numeral);
+        return Emit(e, code::Adjective);
     }
     // A present verb in a question with a pending subject pronoun: "do you see", "does he see"
     // (not after a question word).
-    if (e.WordClass == 3 && e.Tense == 0 && !pending.empty() && question()) {
+    if (e.WordClass == cls::Verb && e.Tense == 0 && !pending.empty() && question()) {
         v.ScratchPosition = InStr(kQuestionWords, " " + LCase(e.TargetWords.get(1)) + " ");
         if (v.ScratchPosition == 0 && InWordsLower<" i you we they ">(pending)) pending = "do " + pending;
         if (v.ScratchPosition == 0 && InWordsLower<" he she it ">(pending)) pending = "does " + pending;
         if (PositionOf(pending, ' ') > 0) {
             set(pending + " " + w());
-            return Emit(e, "03");
+            return Emit(e, code::Verb);
         }
     }
     for (const GenderWord& gw : kGenderWords)
@@ -184,82 +187,84 @@ Flow Block_5_Pending_Words_Genitive_Merges_And_Gender_Words(Engine& e, Locals& v
     // A first name that the earlier stages read as a relative word.
     if (w() == proper_names::kRelativeWordName.english && src(0) == proper_names::kRelativeWordName.name) {
         set(src(0));
-        e.WordClass = 2;
+        e.WordClass = cls::ProperNoun;
     }
     if (w() == "back" && src(0) == "takan") {
         set("behind");
-        e.WordClass = 81;
+        e.WordClass = cls::Phrase;
     }
     if (w() == "own" && src(0) == "omien") {
-        e.WordClass = 5;
-        return EmitTagged(e, "05", "g1");
+        e.WordClass = cls::Adjective;
+        return EmitTagged(e, code::Adjective, tag::Genitive);
     }
-    if (LastCodeIs(e, "01") && w() == "flow") e.WordClass = 3;
+    if (LastCodeIs(e, code::Noun) && w() == "flow") e.WordClass = cls::Verb;
     // A word left as it was typed takes no pending word.
     if (!pending.empty() && w() == LCase(src(0))) pending.clear();
     if (i == 1 && w() == "would" && question()) e.HeldPhrase = "be";
     // A comparative in -mpi after "it": "the".
-    if (i > 2 && e.WordClass == 5 && EndsWith(src(0), "mpi") && prev() == "it") SetW(e, i - 2, "the");
-    if (LastCodeIs(e, "95") && StartsWith(w(), "to have ")) {
+    if (i > 2 && e.WordClass == cls::Adjective && EndsWith(src(0), "mpi") && prev() == "it")
+        SetW(e, i - 2, "the");
+    if (LastCodeIs(e, code::Auxiliary) && StartsWith(w(), "to have ")) {
         set(Replace(w(), "to have ", ""));
-        e.WordClass = 5;
+        e.WordClass = cls::Adjective;
     }
     // The second word of a sentence: "such" first becomes "This is how"; "As ..." first is
     // consumed.
-    if (i == 3 && e.WordClass < 3) {
+    if (i == 3 && e.WordClass < cls::Verb) {
         if (LowerCaseIs(prev(), "such")) SetW(e, i - 2, "This is how");
-        if (StartsWith(e.TargetWords.get(1), "As ")) SetCodes(e, 1, "88");
+        if (StartsWith(e.TargetWords.get(1), "As ")) SetCodes(e, 1, code::Consumed);
     }
     // A word left untranslated before a capitalised word while a phrase is held: a name.
-    if (e.WordClass < 3 && !e.HeldPhrase.empty() && SameLowerCase(w(), src(0)) &&
+    if (e.WordClass < cls::Verb && !e.HeldPhrase.empty() && SameLowerCase(w(), src(0)) &&
         holds([&] { return BeginsUpper(src(2)); }))
         Handle_Proper_Name(e);
     // A question's auxiliary after a noun: the auxiliary before it.
-    if (LastCodeIs(e, "01") && e.WordClass == 95 && question()) {
+    if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Auxiliary && question()) {
         JoinBeforePrevious(e, " ");
         return Leave();
     }
     // Genitives in -sen in a row: one slot.
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && g() > 0 &&
+    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && g() > 0 &&
         holds([&] { return (G(e, i - 2) > 0) & EndsWith(src(-2), "sen"); })) {
         Fix_Target_Case_And_Number(e);
         JoinWithSeparator(e);
         return Leave();
     }
-    if (LastCodeIs(e, "01") && w() == "eli" && holds([&] { return G(e, i - 2) > 0; })) {
+    if (LastCodeIs(e, code::Noun) && w() == "eli" && holds([&] { return G(e, i - 2) > 0; })) {
         set("in other words");
-        e.WordClass = 8;
+        e.WordClass = cls::Adverbial;
     }
     // The same pending word as an earlier noun with another case ending: the earlier noun is
     // consumed, and the later rules no longer see the two pending words as one.
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && !pending.empty() && e.SavedSourceEnding != "xxx" &&
-        pending == e.PreviousPendingWord) {
+    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && !pending.empty() &&
+        e.SavedSourceEnding != "xxx" && pending == e.PreviousPendingWord) {
         v.ScratchText1 = Right(src(0), 3);
         if (Left(v.ScratchText1, 2) != Left(e.SavedSourceEnding, 2)) {
-            SetCode(e, i - 2, "88");
+            SetCode(e, i - 2, code::Consumed);
             e.PreviousPendingWord = "xxx";
         }
     }
     // A pending word that begins with the previous word's: the previous word's preposition goes,
     // the pending word heads both words in the previous slot.
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && !pending.empty() && !e.PreviousPendingWord.empty() &&
-        StartsWith(pending, e.PreviousPendingWord)) {
+    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && !pending.empty() &&
+        !e.PreviousPendingWord.empty() && StartsWith(pending, e.PreviousPendingWord)) {
         v.ScratchText1 = pending;
         Fix_Target_Case_And_Number(e);
         StepBack(e, 2);
-        e.WordClass = 9;
+        e.WordClass = cls::Other;
         Detach_Leading_Preposition(e);
         set(v.ScratchText1 + " " + w() + " " + e.TargetWords.get(i + 2));
         return Leave();
     }
-    if (LastCodeIs(e, "01") && e.WordClass == 8 && StartsWith(w(), "has ") && e.SubjectPlural == 0)
-        return Emit(e, "88");
+    if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Adverbial && StartsWith(w(), "has ") &&
+        e.SubjectPlural == 0)
+        return Emit(e, code::Consumed);
     // A genitive after a past participle before a noun with a pending word: cleared.
-    if (CodesEndIn(e, "0301") && e.WordClass < 3 && !pending.empty() &&
-        holds([&] { return TagPair(e, i - 4) == "ptg1"sv; })) {
+    if (CodesEndIn(e, Seq<code::Verb, code::Noun>) && e.WordClass < cls::Verb && !pending.empty() &&
+        holds([&] { return TagPair(e, i - 4) == Seq<tag::SimplePast, tag::Genitive>; })) {
         ClearTag(e, i - 2);
         SetG(e, i - 2, 0);
-        SetCode(e, i - 2, "88");
+        SetCode(e, i - 2, code::Consumed);
     }
     return Flow::GoOn;
 }

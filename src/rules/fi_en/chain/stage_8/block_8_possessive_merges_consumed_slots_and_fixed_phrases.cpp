@@ -11,6 +11,7 @@
 #include "rules/fi_en/helpers/fien_helpers.h"
 #include "rules/fi_en/helpers/rule_terms.h"
 #include "rules/fi_en/word_forms/word_forms.h"
+#include "rules/vocabulary.h"
 
 #include <string>
 #include <string_view>
@@ -26,7 +27,7 @@ using namespace fien_rules;
 /// The earlier genitive is consumed: its code, tag and mark go.
 void ConsumePreviousGenitive(Engine& e) {
     const int i = e.TargetIndex;
-    SetCode(e, i - 2, "88");
+    SetCode(e, i - 2, code::Consumed);
     ClearTag(e, i - 2);
     SetG(e, i - 2, 0);
 }
@@ -45,28 +46,28 @@ Flow Block_8_Possessive_Merges_Consumed_Slots_And_Fixed_Phrases(Engine& e, Local
     const std::string& pending = e.PendingWord;
 
     // A noun opening the sentence: complete, its code the sentence's only one.
-    if (i == 1 && e.WordClass < 3 && g() == 0 && pending.empty()) {
+    if (i == 1 && e.WordClass < cls::Verb && g() == 0 && pending.empty()) {
         if (e.PluralFlag > 0) Make_Plural_Form(e);
-        e.ClassCodes = "01";
+        e.ClassCodes = code::Noun;
         return Flow::EndsWord;
     }
     if (w() == "near" && src(0) == "l\xE4hell\xE4" && !e.PreviousPendingWord.empty() &&
-        e.PreviousWordClass < 3)
-        return Emit(e, "88");
+        e.PreviousWordClass < cls::Verb)
+        return Emit(e, code::Consumed);
     // An adjective after do/does/did while a phrase is held: "the".
-    if (i > 2 && e.WordClass == 5 && !e.HeldPhrase.empty() && pending.empty() && g() == 0) {
+    if (i > 2 && e.WordClass == cls::Adjective && !e.HeldPhrase.empty() && pending.empty() && g() == 0) {
         if (InWordsLower<" do does did ">(prev())) set("the " + w());
-        return Emit(e, "05");
+        return Emit(e, code::Adjective);
     }
     // A noun without a pending word: the held phrase after it.
-    if (e.WordClass < 3 && !e.HeldPhrase.empty() && pending.empty()) {
+    if (e.WordClass < cls::Verb && !e.HeldPhrase.empty() && pending.empty()) {
         Fix_Target_Case_And_Number(e);
         set(w() + " " + e.HeldPhrase);
         e.HeldPhrase.clear();
-        return Emit(e, "88");
+        return Emit(e, code::Consumed);
     }
     // A capitalised possessor before a noun with a pending word: "pending X's noun".
-    if (LastCodeIs(e, "01") && !pending.empty() && i > 3 && e.WordClass < 3 &&
+    if (LastCodeIs(e, code::Noun) && !pending.empty() && i > 3 && e.WordClass < cls::Verb &&
         holds([&] { return BeginsUpper(prev()) & (Val(Left(prev(), 1)) == 0); })) {
         Fix_Target_Case_And_Number(e);
         JoinUnderHead(e, pending + " ", "'s ");
@@ -74,56 +75,63 @@ Flow Block_8_Possessive_Merges_Consumed_Slots_And_Fixed_Phrases(Engine& e, Local
         SetG(e, i, 0);
         return Leave();
     }
-    if (LastCodeIs(e, "01") && pending == "on" && e.PreviousPendingWord == "with" && e.WordClass < 3 &&
-        after_mark())
+    if (LastCodeIs(e, code::Noun) && pending == "on" && e.PreviousPendingWord == "with" &&
+        e.WordClass < cls::Verb && after_mark())
         e.PreviousPendingWord = "in";
     // A capitalised noun with a pending word after a genitive of a lower-case word: the genitive
     // is consumed.
-    if (LastCodeIs(e, "01") && !pending.empty() && BeginsUpper(src(0)) && e.WordClass < 3 &&
-        holds([&] { return (Tag(e, i - 2) == "g1"sv) & BeginsLower(src(-2)); }))
+    if (LastCodeIs(e, code::Noun) && !pending.empty() && BeginsUpper(src(0)) && e.WordClass < cls::Verb &&
+        holds([&] { return (Tag(e, i - 2) == tag::Genitive) & BeginsLower(src(-2)); }))
         ConsumePreviousGenitive(e);
     // A plural noun with a pending word after a genitive: the genitive is consumed and takes "the".
-    if (LastCodeIs(e, "01") && !pending.empty() && e.WordClass < 3 && e.PluralFlag > 0 &&
+    if (LastCodeIs(e, code::Noun) && !pending.empty() && e.WordClass < cls::Verb && e.PluralFlag > 0 &&
         holds([&] { return (G(e, i - 2) > 0) & (e.SubjectPlural == 0); })) {
         ConsumePreviousGenitive(e);
         if (holds([&] { return PositionOf(prev(), ' ') == 0; })) SetW(e, i - 2, "the " + prev());
     }
     // A noun after a mark: the noun with a pending word before it, or the genitive, is consumed.
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && g() == 0 && pending.empty() &&
+    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && g() == 0 && pending.empty() &&
         !e.PreviousPendingWord.empty() && after_mark())
-        SetCode(e, i - 2, "88");
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && g() == 0 && pending.empty() &&
+        SetCode(e, i - 2, code::Consumed);
+    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && g() == 0 && pending.empty() &&
         holds([&] { return G(e, i - 2) > 0; }) && after_mark())
-        SetCode(e, i - 2, "88");
+        SetCode(e, i - 2, code::Consumed);
     // A present verb after a mark: the third-person form.
-    if (i > 2 && e.WordClass == 3 && pending.empty() && e.Tense == 0 && after_mark()) e.PluralFlag = 1;
-    if (LastCodeIs(e, "05") && e.WordClass < 3 && g() > 0 && holds([&] { return Tag(e, i - 2) == "Nu"sv; }))
-        SetTag(e, i - 2, "g1");
+    if (i > 2 && e.WordClass == cls::Verb && pending.empty() && e.Tense == 0 && after_mark())
+        e.PluralFlag = 1;
+    if (LastCodeIs(e, code::Adjective) && e.WordClass < cls::Verb && g() > 0 &&
+        holds([&] { return Tag(e, i - 2) == tag::Numeral; }))
+        SetTag(e, i - 2, tag::Genitive);
     // "edessä" read as "i represent" after a genitive: "front".
-    if (LastCodeIs(e, "01") && w() == "i represent" && holds([&] { return Tag(e, i - 2) == "g1"sv; })) {
+    if (LastCodeIs(e, code::Noun) && w() == "i represent" &&
+        holds([&] { return Tag(e, i - 2) == tag::Genitive; })) {
         set("front");
         SetG(e, i, 1);
-        e.WordClass = 1;
+        e.WordClass = cls::Noun;
     }
-    if (LastCodeIs(e, "01") && StartsWith(w(), "by ") && EndsWith(w(), "ing")) e.WordClass = 81;
+    if (LastCodeIs(e, code::Noun) && StartsWith(w(), "by ") && EndsWith(w(), "ing"))
+        e.WordClass = cls::Phrase;
     if (InStr(w(), " person ") > 0) set(Replace(w(), " person ", " "));
     if (w() == "amount") {
-        e.WordClass = 1;
-        return Emit(e, "01");
+        e.WordClass = cls::Noun;
+        return Emit(e, code::Noun);
     }
     // "jopa" before a number: "even 100". At the sentence's end there is no number to take: the
     // word is "even" alone and the closing mark follows as usual.
     if (w() == "even" && InStr("0123456789", LastChars(src(2), 1)) > 0) {
         const std::string next = src(2);
         if (StepWithinSentence(e, 2)) set(w() + " " + next);
-        return EmitTagged(e, "01", "g1");
+        return EmitTagged(e, code::Noun, tag::Genitive);
     }
-    if (e.WordClass == 5 && InStr(w(), "year") > 0) e.WordClass = 1;
+    if (e.WordClass == cls::Adjective && InStr(w(), "year") > 0) e.WordClass = cls::Noun;
     // The participle phrase at fixed code and tag patterns.
-    if (e.PreviousPendingWord.empty() && e.ClassCodes == "010301" && e.WordClass > 2 && Restructured(e, v))
+    if (e.PreviousPendingWord.empty() && e.ClassCodes == Seq<code::Noun, code::Verb, code::Noun> &&
+        e.WordClass > cls::ProperNoun && Restructured(e, v))
         return Leave();
-    if (e.ClassCodes == "0103" && e.WordClass < 3 && g() == 0 && pending.empty() &&
-        holds([&] { return (TagPair(e, i - 4) == "g1pp"sv) & EndsWith(prev(), " by"); })) {
+    if (e.ClassCodes == Seq<code::Noun, code::Verb> && e.WordClass < cls::Verb && g() == 0 &&
+        pending.empty() && holds([&] {
+            return (TagPair(e, i - 4) == Seq<tag::Genitive, tag::PastParticiple>)&EndsWith(prev(), " by");
+        })) {
         Restructure_Participle_Phrase(e, v.FiredFlag);
         if (v.FiredFlag > 0 && src(1) == " ") {
             SetS(e, e.SourceIndex + 1, ", ");
@@ -131,12 +139,13 @@ Flow Block_8_Possessive_Merges_Consumed_Slots_And_Fixed_Phrases(Engine& e, Local
         }
         if (v.FiredFlag > 0) return Leave();
     }
-    if (e.ClassCodes == "0103" && e.WordClass < 3 && g() > 0 && holds([&] {
-            return (TagPair(e, i - 4) == "    "sv) & StartsWith(prev(), "is ") & EndsWith(prev(), "ing");
+    if (e.ClassCodes == Seq<code::Noun, code::Verb> && e.WordClass < cls::Verb && g() > 0 && holds([&] {
+            return (TagPair(e, i - 4) == Seq<tag::None, tag::None>)&StartsWith(prev(), "is ") &
+                   EndsWith(prev(), "ing");
         }))
-        SetCode(e, i - 2, "88");
-    if (CodesEndIn(e, "0103") && pending.empty() && src(1) != " " && e.WordClass < 3 && g() == 0 &&
-        Restructured(e, v))
+        SetCode(e, i - 2, code::Consumed);
+    if (CodesEndIn(e, Seq<code::Noun, code::Verb>) && pending.empty() && src(1) != " " &&
+        e.WordClass < cls::Verb && g() == 0 && Restructured(e, v))
         return Leave();
     // "to be ..." after a word with a pending "to be": joined to it without the second "to be".
     if (StartsWith(w(), "to be ") && e.PreviousPendingWord == "to be" && i > 2) {
@@ -146,32 +155,33 @@ Flow Block_8_Possessive_Merges_Consumed_Slots_And_Fixed_Phrases(Engine& e, Local
         return Leave();
     }
     // A held phrase after the previous word.
-    if (!e.HeldPhrase.empty() && i > 2 && e.WordClass > 2) {
+    if (!e.HeldPhrase.empty() && i > 2 && e.WordClass > cls::ProperNoun) {
         SetW(e, i - 2, prev() + " " + e.HeldPhrase);
         e.HeldPhrase.clear();
     }
-    if (LastCodeIs(e, "95") && e.WordClass == 3 && e.Tense == 2) {
+    if (LastCodeIs(e, code::Auxiliary) && e.WordClass == cls::Verb && e.Tense == 2) {
         if (prev() == "is") SetW(e, i - 2, "has");
         if (prev() == "are") SetW(e, i - 2, "have");
     }
-    if (CodesEndIn(e, "0301") && !pending.empty() && e.WordClass < 3 &&
+    if (CodesEndIn(e, Seq<code::Verb, code::Noun>) && !pending.empty() && e.WordClass < cls::Verb &&
         holds([&] { return BeginsUpper(src(-2)) & (G(e, i - 2) > 0); }))
-        SetCode(e, i - 4, "88");
+        SetCode(e, i - 4, code::Consumed);
     // Perfect participles: the past form, tagged.
-    if (CodesEndIn(e, "0195") && e.WordClass == 3 && StartsWith(w(), "have ") && e.Tense == 2) {
+    if (CodesEndIn(e, Seq<code::Noun, code::Auxiliary>) && e.WordClass == cls::Verb &&
+        StartsWith(w(), "have ") && e.Tense == 2) {
         Make_Past_Form(e);
-        return EmitTagged(e, "03", "pp");
+        return EmitTagged(e, code::Verb, tag::PastParticiple);
     }
-    if (e.WordClass == 3 && e.Tense == 2 && pending.empty() && g() == 0 && e.HeldPhrase.empty() &&
-        !HasCode(e, "78")) {
+    if (e.WordClass == cls::Verb && e.Tense == 2 && pending.empty() && g() == 0 && e.HeldPhrase.empty() &&
+        !HasCode(e, code::Negation)) {
         Make_Past_Form(e);
-        return EmitTagged(e, "03", "pp");
+        return EmitTagged(e, code::Verb, tag::PastParticiple);
     }
     // A number before "vuoteen": "for 10 years".
     if (EndsInDigit(w()) && src(2) == "vuoteen") {
         set("for " + w() + " years");
         MoveOn(e, 2);
-        return Emit(e, "88");
+        return Emit(e, code::Consumed);
     }
     // A phrase ending in "is": "is" becomes a word of its own, an auxiliary.
     if (EndsWith(w(), " is")) {
@@ -180,37 +190,37 @@ Flow Block_8_Possessive_Merges_Consumed_Slots_And_Fixed_Phrases(Engine& e, Local
         set(" ");
         ++i;
         set("is");
-        return Emit(e, "8895");
+        return Emit(e, Seq<code::Consumed, code::Auxiliary>);
     }
-    if (LastCodeIs(e, "01") && w() == "to received") {
+    if (LastCodeIs(e, code::Noun) && w() == "to received") {
         set("received");
-        return EmitTagged(e, "03", "pp");
+        return EmitTagged(e, code::Verb, tag::PastParticiple);
     }
-    if (w() == "ahead" && e.WordClass == 81) set("in front of");
+    if (w() == "ahead" && e.WordClass == cls::Phrase) set("in front of");
     if (w() == "separate" && BeginsUpper(src(2))) set("sack");
     // "-muotoinen" after a noun: "-shaped", an adjective; the Finnish word is consumed.
-    if (src(2) == "muotoinen" && e.WordClass < 3) {
+    if (src(2) == "muotoinen" && e.WordClass < cls::Verb) {
         set(w() + "-shaped");
-        e.WordClass = 5;
+        e.WordClass = cls::Adjective;
         MoveOn(e, 2);
     }
-    if (LastCodeIs(e, "01") && pending.empty() && !e.PreviousPendingWord.empty() && e.WordClass < 3 &&
-        after_mark())
-        SetCode(e, i - 2, "88");
+    if (LastCodeIs(e, code::Noun) && pending.empty() && !e.PreviousPendingWord.empty() &&
+        e.WordClass < cls::Verb && after_mark())
+        SetCode(e, i - 2, code::Consumed);
     // A verb asked for its -ing form: after a noun, -massa/-mässä takes "is"/"are".
-    if (e.WordClass == 3 && e.IngFlag > 0) {
+    if (e.WordClass == cls::Verb && e.IngFlag > 0) {
         Make_Ing_Form(e);
-        if (LastCodeIs(e, "01") && InWords<" massa m\xE4ss\xE4 ">(LastChars(csw, 5)))
+        if (LastCodeIs(e, code::Noun) && InWords<" massa m\xE4ss\xE4 ">(LastChars(csw, 5)))
             set((e.SubjectPlural == 0 ? "is " : "are ") + w());
-        return Emit(e, "03");
+        return Emit(e, code::Verb);
     }
-    if (LastCodeIs(e, "01") && pending.empty() && !e.PreviousPendingWord.empty() && e.WordClass == 5 &&
-        after_mark())
-        SetCode(e, i - 2, "88");
+    if (LastCodeIs(e, code::Noun) && pending.empty() && !e.PreviousPendingWord.empty() &&
+        e.WordClass == cls::Adjective && after_mark())
+        SetCode(e, i - 2, code::Consumed);
     if (i > 2 && EndsWith(prev(), "people")) e.SubjectPlural = 1;
-    if (w() == "beside" && src(0) == "\xE4\xE4rest\xE4") e.WordClass = 81;
+    if (w() == "beside" && src(0) == "\xE4\xE4rest\xE4") e.WordClass = cls::Phrase;
     // An object pronoun before a verb in its base form: behind the verb.
-    if (i > 2 && e.WordClass == 3 && e.CurrentEntryKey == src(0) && !FiniteVerbGroup(w()) &&
+    if (i > 2 && e.WordClass == cls::Verb && e.CurrentEntryKey == src(0) && !FiniteVerbGroup(w()) &&
         InWords<" me you us them him her ">(prev())) {
         set(w() + " " + prev());
         SetW(e, i - 2, "");
@@ -218,18 +228,19 @@ Flow Block_8_Possessive_Merges_Consumed_Slots_And_Fixed_Phrases(Engine& e, Local
     }
     if (w() == "along with" && !e.PreviousPendingWord.empty()) set("included");
     // A noun after a postposition phrase: the phrase is consumed, a comma after it.
-    if (e.WordClass < 3 && e.PreviousWordClass == 81) {
-        SetCode(e, i - 2, "88");
+    if (e.WordClass < cls::Verb && e.PreviousWordClass == cls::Phrase) {
+        SetCode(e, i - 2, code::Consumed);
         SetW(e, i - 1, ", ");
         SetG(e, i - 2, 0);
     }
     // A perfect verb with the same ending as the next word: the participle.
-    if (LastCodeIs(e, "01") && !e.PreviousPendingWord.empty() && !pending.empty() && e.WordClass == 3 &&
-        e.Tense == 2 && Left(Right(csw, 3), 2) == Left(Right(src(2), 3), 2)) {
+    if (LastCodeIs(e, code::Noun) && !e.PreviousPendingWord.empty() && !pending.empty() &&
+        e.WordClass == cls::Verb && e.Tense == 2 && Left(Right(csw, 3), 2) == Left(Right(src(2), 3), 2)) {
         Make_Past_Form(e);
-        return EmitTagged(e, "03", "pp");
+        return EmitTagged(e, code::Verb, tag::PastParticiple);
     }
-    if (CodesEndIn(e, "0103") && e.WordClass < 3 && holds([&] { return TagPair(e, i - 4) == "prpp"sv; }) &&
+    if (CodesEndIn(e, Seq<code::Noun, code::Verb>) && e.WordClass < cls::Verb &&
+        holds([&] { return TagPair(e, i - 4) == Seq<tag::Prepositional, tag::PastParticiple>; }) &&
         Restructured(e, v))
         return Leave();
     return Flow::GoOn;

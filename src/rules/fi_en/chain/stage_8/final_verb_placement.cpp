@@ -7,6 +7,7 @@
 #include "rules/fi_en/chain/stage_8/stage_8.h"
 #include "rules/fi_en/helpers/rule_terms.h"
 #include "rules/fi_en/word_forms/word_forms.h"
+#include "rules/vocabulary.h"
 
 #include <string_view>
 
@@ -18,27 +19,28 @@ using namespace fien_rules;
 void Place_Final_Verb_Before_Object(Engine& e) {
     int& i = e.TargetIndex;
     // A noun without a genitive mark is no object of the verb, unless a pending word came with it.
-    if (LastCode(e) == "01" && e.PreviousPendingWord.empty() && holds([&] { return G(e, i - 2) == 0; }))
+    if (LastCode(e) == code::Noun && e.PreviousPendingWord.empty() && holds([&] { return G(e, i - 2) == 0; }))
         return;
     // The Finnish negation verb becomes the English auxiliary and "not".
-    if (e.Tense == 0 && LastCode(e) == "78") SetW(e, i - 2, "does not");
-    if (e.Tense > 0 && LastCode(e) == "78")
+    if (e.Tense == 0 && LastCode(e) == code::Negation) SetW(e, i - 2, "does not");
+    if (e.Tense > 0 && LastCode(e) == code::Negation)
         SetW(e, i - 2, holds([&] { return S(e, e.SourceIndex - 2) == "ei"; }) ? "has not" : "have not");
     // The verb takes its tense and number before it joins anything.
     if (e.Tense > 0) Make_Past_Form(e);
     if (e.PluralFlag > 0) Make_Plural_Form(e);
     // A pending word that repeats the pronoun is not written twice.
-    if (LastCode(e) == "29" && holds([&] { return W(e, i - 2) == e.PendingWord; })) e.PendingWord.clear();
+    if (LastCode(e) == code::Pronoun && holds([&] { return W(e, i - 2) == e.PendingWord; }))
+        e.PendingWord.clear();
     if (!e.PendingWord.empty()) {
         AssignW(e, i, [&] { return e.PendingWord + " " + W(e, i); });
         e.PendingWord.clear();
     }
     // The pronoun or the negation takes the verb into its slot.
-    if (LastCode(e) == "29") {
+    if (LastCode(e) == code::Pronoun) {
         AssignW(e, i - 2, [&] { return W(e, i - 2) + W(e, i - 1) + W(e, i); });
         i -= 2;
     }
-    if (LastCode(e) == "78") {
+    if (LastCode(e) == code::Negation) {
         AssignW(e, i - 2, [&] { return W(e, i - 2) + W(e, i - 1) + W(e, i); });
         i -= 2;
     }

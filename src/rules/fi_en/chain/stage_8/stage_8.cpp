@@ -10,8 +10,6 @@ namespace ombrix {
 
 namespace {
 
-using stage_8::Flow;
-
 /// The rule list of the stage, block by block. A later block runs only when no rule of an
 /// earlier one has ended the word, and sees every change those rules made.
 constexpr stage_8::Block kBlocks[] = {
@@ -33,11 +31,7 @@ void Apply_FiEn_Rules_8(Engine& e) {
     if (stage_flow::Probed(e, 8)) return;
     clear_fault();
     stage_8::Locals v;
-    for (const stage_8::Block block : kBlocks) {
-        const Flow flow = block(e, v);
-        clear_fault();
-        if (flow == Flow::EndsWord) return;
-    }
+    if (!stage_flow::RunBlocks<kBlocks>(e, v, 8)) return;
     Apply_FiEn_Rules_9(e);
 }
 

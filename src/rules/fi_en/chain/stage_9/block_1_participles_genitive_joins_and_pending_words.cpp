@@ -9,6 +9,7 @@
 #include "rules/fi_en/helpers/fien_helpers.h"
 #include "rules/fi_en/helpers/rule_terms.h"
 #include "rules/fi_en/word_forms/word_forms.h"
+#include "rules/vocabulary.h"
 
 #include <string>
 #include <string_view>
@@ -34,17 +35,17 @@ Flow Participles_Genitive_Joins_And_Pending_Words(Engine& e, Locals& v) {
     const auto base_form = [&] { return e.CurrentEntryKey == S(e, j); };
 
     // "to have ..." after a noun with a pending word: a perfect participle.
-    if (LastCodeIs(e, "01") && StartsWith(w(), "to have ") && !e.PreviousPendingWord.empty())
-        return EmitTagged(e, "03", "pp");
+    if (LastCodeIs(e, code::Noun) && StartsWith(w(), "to have ") && !e.PreviousPendingWord.empty())
+        return EmitTagged(e, code::Verb, tag::PastParticiple);
     // A verb in its dictionary form after "... be": its participle.
-    if (base_form() && e.WordClass == 3 && i > 2 && holds([&] { return EndsWith(prev(), " be"); })) {
+    if (base_form() && e.WordClass == cls::Verb && i > 2 && holds([&] { return EndsWith(prev(), " be"); })) {
         e.Tense = 2;
         Make_Past_Form(e);
-        return EmitTagged(e, "03", "pp");
+        return EmitTagged(e, code::Verb, tag::PastParticiple);
     }
     // The same pending preposition as the previous word's: the noun joins the previous slot.
-    if (LastCodeIs(e, "01") && !e.PreviousPendingWord.empty() && e.PendingWord == e.PreviousPendingWord &&
-        e.WordClass < 3) {
+    if (LastCodeIs(e, code::Noun) && !e.PreviousPendingWord.empty() &&
+        e.PendingWord == e.PreviousPendingWord && e.WordClass < cls::Verb) {
         Fix_Target_Case_And_Number(e);
         JoinWithSeparator(e);
         return Leave();
@@ -60,7 +61,7 @@ Flow Participles_Genitive_Joins_And_Pending_Words(Engine& e, Locals& v) {
             set("is");
             e.HeldPhrase = Replace(e.HeldPhrase, "be ", "");
         }
-        return Emit(e, "88");
+        return Emit(e, code::Consumed);
     }
     // A final " for" before punctuation goes.
     if (EndsWith(w(), " for") && S(e, j + 1) != " ") set(ReplaceWords(w(), " for", ""));
@@ -69,123 +70,126 @@ Flow Participles_Genitive_Joins_And_Pending_Words(Engine& e, Locals& v) {
     if (EndsWith(e.PendingWord, " his") && e.Possessive == "her")
         e.PendingWord = ReplaceWords(e.PendingWord, " his", " her");
     // "have" after a singular noun: "has".
-    if (StartsWith(w(), "have ") && e.PreviousWordClass < 3 && i != e.PluralisedWordIndex + 2)
+    if (StartsWith(w(), "have ") && e.PreviousWordClass < cls::Verb && i != e.PluralisedWordIndex + 2)
         set(ReplaceWords(w(), "have ", "has "));
     if (S(e, j) == "monen") {
         set("many");
-        e.WordClass = 5;
+        e.WordClass = cls::Adjective;
         SetG(e, i, 1);
     }
     // The surname that is also an adjective, in its genitive: the name.
     if (S(e, j) == std::string(first_names::kSurnameAlsoAdjective) + "n") {
         set(std::string(first_names::kSurnameAlsoAdjective));
-        e.WordClass = 2;
+        e.WordClass = cls::ProperNoun;
         SetG(e, i, 1);
     }
     if (LowerCaseIs(S(e, j), "kannattaa") && i == 1) {
         set("worth");
-        return Emit(e, "88");
+        return Emit(e, code::Consumed);
     }
     // A number before "prosenttiin": "N per cent", "to" pending; the percent word is consumed.
     if (EndsInDigit(w()) && S(e, j + 2) == "prosenttiin") {
         set(w() + " per cent");
         e.PendingWord = "to";
-        e.WordClass = 2;
+        e.WordClass = cls::ProperNoun;
         MoveOn(e, 2);
     }
     // A word left as typed before a capitalised word: a proper name.
-    if (SameLowerCase(w(), S(e, j)) && i > 2 && e.WordClass < 3 && BeginsUpper(S(e, j + 2)))
+    if (SameLowerCase(w(), S(e, j)) && i > 2 && e.WordClass < cls::Verb && BeginsUpper(S(e, j + 2)))
         Handle_Proper_Name(e);
     // "to have X" after a verb: X, an adjective of a genitive.
-    if (LastCodeIs(e, "03") && StartsWith(w(), "to have ")) {
+    if (LastCodeIs(e, code::Verb) && StartsWith(w(), "to have ")) {
         set(ReplaceWords(w(), "to have ", ""));
-        e.WordClass = 5;
+        e.WordClass = cls::Adjective;
         SetG(e, i, 1);
     }
-    if (LastCodeIs(e, "03") && e.PendingWord == "to have") {
+    if (LastCodeIs(e, code::Verb) && e.PendingWord == "to have") {
         e.PendingWord.clear();
         Make_Past_Form(e);
         e.Tense = 0;
-        e.WordClass = 5;
+        e.WordClass = cls::Adjective;
         SetG(e, i, 1);
     }
     // A capitalised genitive after a lower-case genitive: a genitive noun.
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && g() > 0 && BeginsUpper(S(e, j)) &&
+    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && g() > 0 && BeginsUpper(S(e, j)) &&
         holds([&] { return (G(e, i - 2) > 0) & BeginsLower(S(e, j - 2)); })) {
         Fix_Target_Case_And_Number(e);
-        return EmitTagged(e, "01", "g1");
+        return EmitTagged(e, code::Noun, tag::Genitive);
     }
     // A noun before punctuation: the sentence's auxiliary is consumed.
-    if (e.WordClass < 3 && S(e, j + 1) != " ") {
-        if (const int p = FirstCode(e, "95"); p > 0) SetCode(e, p, "88");
+    if (e.WordClass < cls::Verb && S(e, j + 1) != " ") {
+        if (const int p = FirstCode(e, code::Auxiliary); p > 0) SetCode(e, p, code::Consumed);
     }
     // A verb in its dictionary form after a genitive noun: "to" + the verb.
-    if (LastCodeIs(e, "01") && e.WordClass == 3 && base_form() && !EndsWith(w(), " by") && e.Tense == 0 &&
-        holds([&] { return G(e, i - 2) > 0; })) {
+    if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Verb && base_form() && !EndsWith(w(), " by") &&
+        e.Tense == 0 && holds([&] { return G(e, i - 2) > 0; })) {
         set("to " + w());
-        return Emit(e, "03");
+        return Emit(e, code::Verb);
     }
     // A noun after the possessor's own pending pronoun: "the noun of the possessor".
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && g() == 0 && e.PendingWord.empty() &&
+    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && g() == 0 && e.PendingWord.empty() &&
         e.Possessive == e.PreviousPendingWord && i > 2) {
         Fix_Target_Case_And_Number(e);
         TakeIntoSlot(e, i - 2, "the " + w() + " of " + prev());
         ClearTag(e, i);
-        SetCode(e, i, "88");
+        SetCode(e, i, code::Consumed);
         return Leave();
     }
     // Two genitives before a postposition: one slot.
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && g() > 0 && IsPostposition(e, S(e, j + 2)) &&
+    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && g() > 0 && IsPostposition(e, S(e, j + 2)) &&
         holds([&] { return G(e, i - 2) > 0; })) {
         Fix_Target_Case_And_Number(e);
         JoinWithSeparator(e);
         return Leave();
     }
     // A verb after a noun whose source word ends in "t" ("ihmiset"): complete as it stands.
-    if (LastCodeIs(e, "01") && e.WordClass == 3 && g() == 0 && e.Tense == 0 && e.PendingWord.empty() &&
+    if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Verb && g() == 0 && e.Tense == 0 &&
+        e.PendingWord.empty() &&
         holds([&] { return (S(e, j - 2) == "ihmiset") | EndsWith(S(e, j - 2), "t"); }))
-        return Emit(e, "03");
+        return Emit(e, code::Verb);
     // A genitive after a possessive with "'": complete.
-    if (LastCodeIs(e, "01") && g() > 0 && holds([&] { return InStr(prev(), "'") > 0; })) {
+    if (LastCodeIs(e, code::Noun) && g() > 0 && holds([&] { return InStr(prev(), "'") > 0; })) {
         Fix_Target_Case_And_Number(e);
-        return Emit(e, "01");
+        return Emit(e, code::Noun);
     }
     // An adjective after a noun with a pending word: that noun is a noun.
-    if (LastCodeIs(e, "05") && e.PreviousWordClass < 3 && !e.PreviousPendingWord.empty())
-        SetCode(e, i - 2, "01");
+    if (LastCodeIs(e, code::Adjective) && e.PreviousWordClass < cls::Verb && !e.PreviousPendingWord.empty())
+        SetCode(e, i - 2, code::Noun);
     // A one-word preposition phrase of several Finnish words before the noun it governs.
-    if (LastCodeIs(e, "01") && e.WordClass == 81 && PositionOf(w(), ' ') == 0 && i > 2) {
+    if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Phrase && PositionOf(w(), ' ') == 0 && i > 2) {
         if (holds([&] { return StartsWith(prev(), "from the "); }))
             AssignW(e, i - 2, [&] { return Replace(prev(), "from the ", ""); });
         v.JoinText = e.PreviousPendingWord.empty() ? " the " : " ";
         if (holds([&] { return BeginsUpper(prev()); })) v.JoinText = " ";
         TakeIntoSlot(e, i - 2, w() + v.JoinText + prev());
-        SetCode(e, i, "88");
+        SetCode(e, i, code::Consumed);
         ClearTag(e, i);
         SetG(e, i, 0);
         return Leave();
     }
     // A noun or an adjective after a noun with a pending word, before a mark: complete.
-    if (LastCodeIs(e, "01") && (e.WordClass < 3 || e.WordClass == 5) && e.PendingWord.empty() && g() == 0 &&
-        !e.PreviousPendingWord.empty() && holds([&] { return W(e, i - 1) != " "; })) {
+    if (LastCodeIs(e, code::Noun) && (e.WordClass < cls::Verb || e.WordClass == cls::Adjective) &&
+        e.PendingWord.empty() && g() == 0 && !e.PreviousPendingWord.empty() &&
+        holds([&] { return W(e, i - 1) != " "; })) {
         Fix_Target_Case_And_Number(e);
-        return Emit(e, "01");
+        return Emit(e, code::Noun);
     }
     // "karttaa" before a mark: "a map", not "avoid".
     if (w() == "avoid" && S(e, j) == "karttaa" && S(e, j + 1) != " ") {
         set("a map");
-        return Emit(e, "01");
+        return Emit(e, code::Noun);
     }
     // A genitive noun after a verb.
-    if (LastCodeIs(e, "03") && e.WordClass < 3 && g() > 0) {
+    if (LastCodeIs(e, code::Verb) && e.WordClass < cls::Verb && g() > 0) {
         Fix_Target_Case_And_Number(e);
-        return EmitTagged(e, "01", "g1");
+        return EmitTagged(e, code::Noun, tag::Genitive);
     }
     // An adjective after a noun.
-    if (LastCodeIs(e, "01") && e.WordClass == 5 && e.PendingWord.empty() && g() == 0) return Emit(e, "05");
+    if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Adjective && e.PendingWord.empty() && g() == 0)
+        return Emit(e, code::Adjective);
     // A noun after a genitive that follows an untagged word: "X's Y" ("X' Y" after a plural).
-    if (CodesEndIn(e, "0101") && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 &&
-        holds([&] { return TagPair(e, i - 4) == "  g1"sv; })) {
+    if (CodesEndIn(e, Seq<code::Noun, code::Noun>) && e.WordClass < cls::Verb && e.PendingWord.empty() &&
+        g() == 0 && holds([&] { return TagPair(e, i - 4) == Seq<tag::None, tag::Genitive>; })) {
         v.JoinText = e.SubjectPlural == 0 ? "'s" : "'";
         Fix_Target_Case_And_Number(e);
         TakeIntoSlot(e, i - 2, prev() + v.JoinText + " " + w());
@@ -194,26 +198,27 @@ Flow Participles_Genitive_Joins_And_Pending_Words(Engine& e, Locals& v) {
         return Leave();
     }
     // An adjective with a pending preposition: the preposition before it.
-    if (e.WordClass == 5 && !e.PendingWord.empty()) {
+    if (e.WordClass == cls::Adjective && !e.PendingWord.empty()) {
         set(e.PendingWord + " " + w());
-        return EmitTagged(e, "05", "pr");
+        return EmitTagged(e, code::Adjective, tag::Prepositional);
     }
     // A passive verb after a noun.
-    if (LastCodeIs(e, "01") && e.WordClass == 3 && e.Tense == 3 && e.PendingWord.empty() && g() == 0) {
+    if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Verb && e.Tense == 3 && e.PendingWord.empty() &&
+        g() == 0) {
         Make_Past_Form(e);
-        return EmitTagged(e, "03", "pp");
+        return EmitTagged(e, code::Verb, tag::PastParticiple);
     }
     // A perfect "X by": the participle of X, then " by".
-    if (EndsWith(w(), " by") && e.WordClass == 3 && e.Tense == 2) {
+    if (EndsWith(w(), " by") && e.WordClass == cls::Verb && e.Tense == 2) {
         set(ReplaceWords(w(), " by", ""));
         Make_Past_Form(e);
-        EmitTagged(e, "03", "pp");
+        EmitTagged(e, code::Verb, tag::PastParticiple);
         set(w() + " by");
         return Flow::EndsWord;
     }
     // A genitive after a dash: joined to the word before it.
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && g() > 0 &&
-        holds([&] { return (S(e, j - 1) == " -") & (Tag(e, i - 2) == "  "sv); })) {
+    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && g() > 0 &&
+        holds([&] { return (S(e, j - 1) == " -") & (Tag(e, i - 2) == tag::None); })) {
         Fix_Target_Case_And_Number(e);
         JoinWithSeparator(e);
         ClearTag(e, i - 2);
@@ -222,19 +227,20 @@ Flow Participles_Genitive_Joins_And_Pending_Words(Engine& e, Locals& v) {
     }
     if (e.PendingWord == "his") e.PendingWord = e.Possessive;
     // "was"/"were" pending before a perfect verb and "jo": "... already"; "jo" is consumed.
-    if (!e.PendingWord.empty() && InWords<" was were ">(e.PendingWord) && e.WordClass == 3 && e.Tense == 2 &&
-        S(e, j + 2) == "jo") {
+    if (!e.PendingWord.empty() && InWords<" was were ">(e.PendingWord) && e.WordClass == cls::Verb &&
+        e.Tense == 2 && S(e, j + 2) == "jo") {
         e.PendingWord += " already";
         MoveOn(e, 2);
     }
     if (w() == "women") {
         e.Possessive = "her";
         set("woman");
-        e.WordClass = 1;
+        e.WordClass = cls::Noun;
         e.PluralFlag = 1;
     }
     // A question whose third word is a past verb: the opening "do"/"does" becomes "did".
-    if (i == 5 && e.WordClass == 3 && e.Tense == 1 && e.PendingWord.empty() && S(e, e.SourceLast) == "?") {
+    if (i == 5 && e.WordClass == cls::Verb && e.Tense == 1 && e.PendingWord.empty() &&
+        S(e, e.SourceLast) == "?") {
         if (EndsWith(W(e, 1), " do")) {
             SetW(e, 1, ReplaceWords(W(e, 1), " do", " did"));
             e.Tense = 0;
@@ -245,61 +251,63 @@ Flow Participles_Genitive_Joins_And_Pending_Words(Engine& e, Locals& v) {
         }
     }
     // An adjective after a genitive noun: "X's adj" in the genitive's slot.
-    if (LastCodeIs(e, "01") && e.WordClass == 5 && g() == 0 && e.PendingWord.empty() &&
-        holds([&] { return Tag(e, i - 2) == "g1"sv; })) {
+    if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Adjective && g() == 0 && e.PendingWord.empty() &&
+        holds([&] { return Tag(e, i - 2) == tag::Genitive; })) {
         v.JoinText = e.SubjectPlural > 0 ? "'" : "'s";
         Fix_Target_Case_And_Number(e);
         TakeIntoSlot(e, i - 2, prev() + v.JoinText + " " + w());
         SetG(e, i, 0);
         ClearTag(e, i);
-        SetCode(e, i, "05");
+        SetCode(e, i, code::Adjective);
         return Leave();
     }
     // A noun before a postposition after a noun with a pending word: complete.
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 &&
+    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && e.PendingWord.empty() && g() == 0 &&
         !e.PreviousPendingWord.empty() && IsPostposition(e, S(e, j + 2))) {
         Fix_Target_Case_And_Number(e);
-        return Emit(e, "01");
+        return Emit(e, code::Noun);
     }
     // An adjective after a genitive noun.
-    if (LastCodeIs(e, "01") && e.WordClass == 5 && e.PendingWord.empty() && g() == 0 &&
+    if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Adjective && e.PendingWord.empty() && g() == 0 &&
         holds([&] { return G(e, i - 2) > 0; }))
-        return Emit(e, "05");
-    if (EndsWith(w(), " by")) return EmitTagged(e, "03", "pp");
+        return Emit(e, code::Adjective);
+    if (EndsWith(w(), " by")) return EmitTagged(e, code::Verb, tag::PastParticiple);
     // A genitive, an untagged word and a noun: "word noun of the genitive"; the word goes on.
-    if (CodesEndIn(e, "0105") && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 && i > 4 &&
-        holds([&] { return TagPair(e, i - 4) == "g1  "sv; })) {
+    if (CodesEndIn(e, Seq<code::Noun, code::Adjective>) && e.WordClass < cls::Verb && e.PendingWord.empty() &&
+        g() == 0 && i > 4 && holds([&] { return TagPair(e, i - 4) == Seq<tag::Genitive, tag::None>; })) {
         JoinAsOfTheGenitive(e);
         e.PluralFlag = 0;
     }
     // A consumed participle after a genitive: the participle is a verb.
-    if (CodesEndIn(e, "0188") && e.WordClass < 3 && g() == 0 && e.PendingWord.empty() &&
-        holds([&] { return TagPair(e, i - 4) == "g1pp"sv; }))
-        SetCode(e, i - 2, "03");
+    if (CodesEndIn(e, Seq<code::Noun, code::Consumed>) && e.WordClass < cls::Verb && g() == 0 &&
+        e.PendingWord.empty() &&
+        holds([&] { return TagPair(e, i - 4) == Seq<tag::Genitive, tag::PastParticiple>; }))
+        SetCode(e, i - 2, code::Verb);
     // A verb in its dictionary form after a consumed slot and a blank: "to" + the verb.
-    if (LastCodeIs(e, "88") && e.WordClass == 3 && base_form() && e.Tense == 0 && e.PluralFlag == 0 &&
-        e.PendingWord.empty() && holds([&] { return W(e, i - 1) == " "; })) {
+    if (LastCodeIs(e, code::Consumed) && e.WordClass == cls::Verb && base_form() && e.Tense == 0 &&
+        e.PluralFlag == 0 && e.PendingWord.empty() && holds([&] { return W(e, i - 1) == " "; })) {
         set("to " + w());
-        return Emit(e, "03");
+        return Emit(e, code::Verb);
     }
     // A verb after a mark that its number asks to change.
-    if (i > 2 && e.WordClass == 3 && e.PluralFlag > 0 && e.PendingWord.empty() &&
+    if (i > 2 && e.WordClass == cls::Verb && e.PluralFlag > 0 && e.PendingWord.empty() &&
         holds([&] { return W(e, i - 1) != " "; })) {
         Make_Plural_Form(e);
-        return Emit(e, "03");
+        return Emit(e, code::Verb);
     }
     // A genitive after a sentence's opening adjective.
-    if (e.ClassCodes == "05" && e.WordClass < 3 && g() > 0 && holds([&] { return G(e, i - 2) == 0; })) {
+    if (e.ClassCodes == code::Adjective && e.WordClass < cls::Verb && g() > 0 &&
+        holds([&] { return G(e, i - 2) == 0; })) {
         Fix_Target_Case_And_Number(e);
-        return EmitTagged(e, "01", "g1");
+        return EmitTagged(e, code::Noun, tag::Genitive);
     }
     // "olevaa" after a noun is skipped.
-    if (e.WordClass < 3 && S(e, j + 2) == "olevaa") MoveOn(e, 2);
+    if (e.WordClass < cls::Verb && S(e, j + 2) == "olevaa") MoveOn(e, 2);
     // "mahdollisuus" + a verb in its dictionary form: "to" + the verb.
-    if (base_form() && e.WordClass == 3 && i > 2 && e.Tense == 0 &&
+    if (base_form() && e.WordClass == cls::Verb && i > 2 && e.Tense == 0 &&
         holds([&] { return InWords<" mahdollisuus ">(S(e, j - 2)); })) {
         set("to " + w());
-        return Emit(e, "03");
+        return Emit(e, code::Verb);
     }
     return Flow::GoOn;
 }

@@ -9,6 +9,7 @@
 #include "rules/fi_en/helpers/proper_name_words.h"
 #include "rules/fi_en/helpers/rule_terms.h"
 #include "rules/fi_en/word_forms/word_forms.h"
+#include "rules/vocabulary.h"
 
 #include <string>
 #include <string_view>
@@ -39,8 +40,8 @@ struct PendingGenitive {
     std::string_view tags;
 };
 constexpr PendingGenitive kPendingGenitives[] = {
-    {"8801", "vtg1"},
-    {"0101", "  g1"},
+    {Seq<code::Consumed, code::Noun>, Seq<tag::VerbWithObject, tag::Genitive>},
+    {Seq<code::Noun, code::Noun>, Seq<tag::None, tag::Genitive>},
 };
 
 /// The adverbs of degree that take a participle or adjective after them.
@@ -61,41 +62,43 @@ Flow Agent_Phrases_Even_And_When_Clauses(Engine& e, Locals& v) {
     const auto base_form = [&] { return e.CurrentEntryKey == S(e, j); };
 
     // "syyllinen" after a genitive, before a mark: "guilty party of".
-    if (LastCodeIs(e, "01") && S(e, j) == "syyllinen" && w() == "guilty" && S(e, j + 1) != " " &&
-        holds([&] { return Tag(e, i - 2) == "g1"sv; })) {
+    if (LastCodeIs(e, code::Noun) && S(e, j) == "syyllinen" && w() == "guilty" && S(e, j + 1) != " " &&
+        holds([&] { return Tag(e, i - 2) == tag::Genitive; })) {
         set("guilty party of");
-        e.WordClass = 81;
+        e.WordClass = cls::Phrase;
     }
     // A noun after a hyphen: joined to the previous word, whose code goes; the word goes on.
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && !e.PendingWord.empty() && i > 2 &&
+    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && !e.PendingWord.empty() && i > 2 &&
         holds([&] { return Trim(S(e, j - 1)) == "-"; })) {
         JoinWithSeparator(e);
         e.ClassCodes = Left(e.ClassCodes, i - 1);
     }
     // Agent phrases: the participle and " by".
     for (const AgentPhrase& a : kAgentPhrases)
-        if (LastCodeIs(e, "01") && e.WordClass == 3 && e.PendingWord == "to" &&
+        if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Verb && e.PendingWord == "to" &&
             InList(a.verb_endings, LastChars(e.CurrentSourceWord, 3)) &&
             InList(a.next_endings, LastChars(S(e, j + 2), 3)) && holds([&] { return G(e, i - 2) > 0; })) {
             e.Tense = 2;
             Make_Past_Form(e);
             set(w() + " by");
-            return EmitTagged(e, "03", "pp");
+            return EmitTagged(e, code::Verb, tag::PastParticiple);
         }
     // A noun with a pending word: the word before it is consumed after a lower-case genitive when
     // this one is capitalised, or when it had no pending word and no mark.
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && !e.PendingWord.empty()) {
+    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && !e.PendingWord.empty()) {
         if (holds([&] { return (G(e, i - 2) > 0) & BeginsLower(S(e, j - 2)); }) && BeginsUpper(S(e, j)))
-            SetCode(e, i - 2, "88");
-        if (e.PreviousPendingWord.empty() && holds([&] { return G(e, i - 2) == 0; })) SetCode(e, i - 2, "88");
+            SetCode(e, i - 2, code::Consumed);
+        if (e.PreviousPendingWord.empty() && holds([&] { return G(e, i - 2) == 0; }))
+            SetCode(e, i - 2, code::Consumed);
     }
     if (StartsWith(w(), "he ") && e.Possessive == "her") set(ReplaceWords(w(), "he ", "she "));
     // A verb in its dictionary form after "which": plural.
-    if (base_form() && e.WordClass == 3 && i > 2 && holds([&] { return LowerCaseIs(prev(), "which"); }))
+    if (base_form() && e.WordClass == cls::Verb && i > 2 &&
+        holds([&] { return LowerCaseIs(prev(), "which"); }))
         e.PluralFlag = 1;
     if (StartsWith(w(), "his ") && e.Possessive == "her") set(ReplaceWords(w(), "his ", "her "));
     if (w() == "child" && S(e, j) == "lasta") {
-        e.WordClass = 1;
+        e.WordClass = cls::Noun;
         e.PluralFlag = 1;
     }
     // "ollutta" gets no slot of its own.
@@ -113,59 +116,61 @@ Flow Agent_Phrases_Even_And_When_Clauses(Engine& e, Locals& v) {
     if (w() == "even" && EndsInDigit(S(e, j + 2))) {
         const std::string number = S(e, j + 2);
         set(StepWithinSentence(e, 2) ? "as much as " + number : std::string("as much as"));
-        e.WordClass = 5;
+        e.WordClass = cls::Adjective;
     }
     // A noun after a -ly adverb from a -sti adverb.
-    if (LastCodeIs(e, "05") && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 &&
+    if (LastCodeIs(e, code::Adjective) && e.WordClass < cls::Verb && e.PendingWord.empty() && g() == 0 &&
         holds([&] { return EndsWith(prev(), "ly") & EndsWith(S(e, j - 2), "sti"); })) {
         Fix_Target_Case_And_Number(e);
-        return Emit(e, "01");
+        return Emit(e, code::Noun);
     }
     // A genitive after a verb tagged "vt": the verb is consumed.
-    if (LastCodeIs(e, "03") && e.WordClass < 3 && g() > 0 && holds([&] { return Tag(e, i - 2) == "vt"sv; })) {
-        SetCode(e, i - 2, "88");
+    if (LastCodeIs(e, code::Verb) && e.WordClass < cls::Verb && g() > 0 &&
+        holds([&] { return Tag(e, i - 2) == tag::VerbWithObject; })) {
+        SetCode(e, i - 2, code::Consumed);
         Fix_Target_Case_And_Number(e);
-        SetTag(e, i, "g1");
-        return Emit(e, "01");
+        SetTag(e, i, tag::Genitive);
+        return Emit(e, code::Noun);
     }
     for (const PendingGenitive& p : kPendingGenitives)
-        if (CodesEndIn(e, p.codes) && e.WordClass < 3 && !e.PendingWord.empty() && i > 2 &&
+        if (CodesEndIn(e, p.codes) && e.WordClass < cls::Verb && !e.PendingWord.empty() && i > 2 &&
             holds([&] { return TagPair(e, i - 4) == p.tags; })) {
             Fix_Target_Case_And_Number(e);
             TakeIntoSlot(e, i - 2, e.PendingWord + " the " + prev() + W(e, i - 1) + w());
-            SetCode(e, i, "88");
+            SetCode(e, i, code::Consumed);
             ClearTag(e, i);
             SetG(e, i, 0);
             return Leave();
         }
     // A verb in -maan/-mään with "to" pending: the infinitive.
-    if (e.PendingWord == "to" && e.WordClass == 3 && e.HeldPhrase.empty() &&
+    if (e.PendingWord == "to" && e.WordClass == cls::Verb && e.HeldPhrase.empty() &&
         InWords<" maan m\xE4\xE4n ">(LastChars(S(e, j), 4))) {
         set("to " + w());
-        return Emit(e, "03");
+        return Emit(e, code::Verb);
     }
     // "load"/"loads" before a noun: "... of".
-    if (e.WordClass < 3 && e.PendingWord.empty() && g() == 0 && e.PreviousWordClass != 3 && i > 2) {
+    if (e.WordClass < cls::Verb && e.PendingWord.empty() && g() == 0 && e.PreviousWordClass != cls::Verb &&
+        i > 2) {
         if (holds([&] { return EndsWith(prev(), "load"); }))
             AssignW(e, i - 2, [&] { return prev() + " of"; });
         if (holds([&] { return EndsWith(prev(), "loads"); }))
             AssignW(e, i - 2, [&] { return prev() + " of"; });
     }
     // A degree adverb before a word with a pending preposition: the adverb is a genitive.
-    if (LastCodeIs(e, "05") && !e.PendingWord.empty() && IsCasePreposition(e, e.PendingWord) &&
+    if (LastCodeIs(e, code::Adjective) && !e.PendingWord.empty() && IsCasePreposition(e, e.PendingWord) &&
         holds([&] { return InWords<kDegreeAdverbs>(prev()); })) {
         SetG(e, i - 2, 1);
-        SetTag(e, i - 2, "g1");
+        SetTag(e, i - 2, tag::Genitive);
     }
     // A degree adverb before a perfect verb: the participle joins the adverb; the word goes on.
-    if (LastCodeIs(e, "05") && e.WordClass == 3 && e.Tense == 2 && !e.PendingWord.empty() &&
-        IsCasePreposition(e, e.PendingWord)) {
+    if (LastCodeIs(e, code::Adjective) && e.WordClass == cls::Verb && e.Tense == 2 &&
+        !e.PendingWord.empty() && IsCasePreposition(e, e.PendingWord)) {
         if (holds([&] { return InWords<kDegreeAdverbs>(prev()); })) {
             Make_Past_Form(e);
-            e.WordClass = 5;
+            e.WordClass = cls::Adjective;
             e.Tense = 0;
             SetG(e, i - 2, 1);
-            SetTag(e, i - 2, "g1");
+            SetTag(e, i - 2, tag::Genitive);
         }
         if (e.Tense == 0 && i > 2) {
             Merge(e);
@@ -174,18 +179,19 @@ Flow Agent_Phrases_Even_And_When_Clauses(Engine& e, Locals& v) {
         }
     }
     // A genitive adjective after a degree adverb: one slot.
-    if (LastCodeIs(e, "05") && e.WordClass == 5 && g() > 0 && i > 2 &&
+    if (LastCodeIs(e, code::Adjective) && e.WordClass == cls::Adjective && g() > 0 && i > 2 &&
         holds([&] { return InWords<kDegreeAdverbs>(prev()); })) {
         JoinWithSeparator(e);
-        SetTag(e, i, "g1");
+        SetTag(e, i, tag::Genitive);
         return Leave();
     }
     if (w() == "hopes for" && S(e, j + 1) != " ") {
         set("hope");
-        e.WordClass = 3;
+        e.WordClass = cls::Verb;
         e.PluralFlag = 1;
     }
-    if (e.WordClass == 3 && InWords<" vat v\xE4t ">(LastChars(e.CurrentSourceWord, 3))) e.Possessive = "their";
+    if (e.WordClass == cls::Verb && InWords<" vat v\xE4t ">(LastChars(e.CurrentSourceWord, 3)))
+        e.Possessive = "their";
     // "asti" after a "from" phrase gets no slot of its own.
     if (S(e, j) == "asti" && e.PreviousPendingWord == "from") {
         DropCurrentWord(e);
@@ -193,71 +199,73 @@ Flow Agent_Phrases_Even_And_When_Clauses(Engine& e, Locals& v) {
     }
     if (S(e, j) == "lasta" && w() == "child") {
         set("children");
-        e.WordClass = 2;
+        e.WordClass = cls::ProperNoun;
         e.PluralFlag = 1;
         e.Possessive = "their";
     }
     if (S(e, j) == "tehty\xE4" && w() == "made") {
         set("be made");
-        e.WordClass = 3;
+        e.WordClass = cls::Verb;
         e.Tense = 3;
     }
-    if (CodesEndIn(e, "3503")) SetCode(e, i - 4, "01");
-    if (w() == "from him") e.WordClass = 9;
+    if (CodesEndIn(e, Seq<code::PrepositionWithPronoun, code::Verb>)) SetCode(e, i - 4, code::Noun);
+    if (w() == "from him") e.WordClass = cls::Other;
     // A translation that already begins with the pending word does not get it again.
-    if (e.WordClass == 9 && !e.PendingWord.empty() && FirstChars(w(), e.PendingWord.size()) == e.PendingWord)
+    if (e.WordClass == cls::Other && !e.PendingWord.empty() &&
+        FirstChars(w(), e.PendingWord.size()) == e.PendingWord)
         e.PendingWord.clear();
     // "vastaa" + a noun in its base form: "noun is responsible".
-    if (base_form() && e.WordClass < 3 && i > 2 && holds([&] { return S(e, j - 2) == "vastaa"; })) {
+    if (base_form() && e.WordClass < cls::Verb && i > 2 && holds([&] { return S(e, j - 2) == "vastaa"; })) {
         TakeIntoSlot(e, i - 2, w() + " is responsible");
-        SetCode(e, i, "88");
+        SetCode(e, i, code::Consumed);
         return Leave();
     }
     // A capitalised noun after a word with a possessive suffix: the pending preposition first.
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && BeginsUpper(S(e, j)) && !e.PendingWord.empty() &&
-        holds([&] {
+    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && BeginsUpper(S(e, j)) &&
+        !e.PendingWord.empty() && holds([&] {
             return InWords<kPossessiveSuffixes>(LastChars(S(e, j - 2), 3)) & BeginsLower(S(e, j - 2));
         })) {
         Fix_Target_Case_And_Number(e);
         set(e.PendingWord + " " + w());
-        return EmitTagged(e, "01", "pr");
+        return EmitTagged(e, code::Noun, tag::Prepositional);
     }
-    if (LastCodeIs(e, "01") && StartsWith(w(), "in order to ") &&
+    if (LastCodeIs(e, code::Noun) && StartsWith(w(), "in order to ") &&
         holds([&] { return InWords<kPossessiveSuffixes>(LastChars(S(e, j - 2), 3)); }))
-        return Emit(e, "88");
+        return Emit(e, code::Consumed);
     if (S(e, j) == "vastaa" && S(e, j + 1) != " ") {
         set("respond");
-        e.WordClass = 3;
+        e.WordClass = cls::Verb;
         e.PluralFlag = 1;
     }
     if (S(e, j) == "Tilaa") {
         set("order");
-        e.WordClass = 3;
+        e.WordClass = cls::Verb;
     }
     // The first name that is also a common noun stays the name.
     if (S(e, j) == proper_names::kTaleName.name) {
         set(std::string(proper_names::kTaleName.name));
-        e.WordClass = 2;
+        e.WordClass = cls::ProperNoun;
     }
     if (S(e, j) == "ovat") e.Possessive = "their";
     if (S(e, j) == "naista" && w() == "woman") {
         set("women");
-        e.WordClass = 2;
+        e.WordClass = cls::ProperNoun;
         e.PluralFlag = 1;
     }
     // A question whose second word is a noun: the question word takes "does" or "do".
-    if (i == 3 && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 && S(e, e.SourceLast) == "?" &&
+    if (i == 3 && e.WordClass < cls::Verb && e.PendingWord.empty() && g() == 0 && S(e, e.SourceLast) == "?" &&
         !InWords<" on ovat oli ">(S(e, j + 2))) {
         v.JoinText = e.PluralFlag == 0 ? " does" : " do";
         if (holds([&] { return InWordsLower<" what where when how why ">(prev()); }))
             AssignW(e, i - 2, [&] { return prev() + v.JoinText; });
     }
     // A verb in -aa/-ää in its dictionary form after "which": plural.
-    if (base_form() && e.WordClass == 3 && e.Tense == 0 && i > 2 &&
+    if (base_form() && e.WordClass == cls::Verb && e.Tense == 0 && i > 2 &&
         InStr("aa\xE4\xE4", LastChars(S(e, j), 2)) > 0 && holds([&] { return LowerCaseIs(prev(), "which"); }))
         e.PluralFlag = 1;
-    if (e.WordClass == 9 && StartsWith(w(), "by ") && EndsWith(w(), "ing")) return Emit(e, "03");
-    if (e.WordClass == 9 && !e.PendingWord.empty()) e.WordClass = 2;
+    if (e.WordClass == cls::Other && StartsWith(w(), "by ") && EndsWith(w(), "ing"))
+        return Emit(e, code::Verb);
+    if (e.WordClass == cls::Other && !e.PendingWord.empty()) e.WordClass = cls::ProperNoun;
     // A translation that opens with a preposition begins in lower case.
     v.BlankPos = PositionOf(w(), ' ');
     if (v.BlankPos > 0 && IsCasePreposition(e, LCase(Left(w(), v.BlankPos - 1)))) {
@@ -266,16 +274,17 @@ Flow Agent_Phrases_Even_And_When_Clauses(Engine& e, Locals& v) {
         set(std::move(word));
     }
     // A plural verb after a capitalised word: the possessive is "his", not "its".
-    if (j > 2 && e.Possessive == "its" && e.WordClass == 3 && e.PluralFlag > 0 && e.PendingWord.empty() &&
-        holds([&] { return BeginsUpper(S(e, j - 2)); }))
+    if (j > 2 && e.Possessive == "its" && e.WordClass == cls::Verb && e.PluralFlag > 0 &&
+        e.PendingWord.empty() && holds([&] { return BeginsUpper(S(e, j - 2)); }))
         e.Possessive = "his";
     // A pending "when" and a past verb after a noun: "when (the) subject verb".
-    if (LastCodeIs(e, "01") && e.WordClass == 3 && e.Tense > 0 && e.PendingWord == "when" && i > 2) {
+    if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Verb && e.Tense > 0 && e.PendingWord == "when" &&
+        i > 2) {
         e.Tense = 1;
         Make_Past_Form(e);
         v.JoinText = holds([&] { return BeginsUpper(prev()); }) ? " " : " the ";
         TakeIntoSlot(e, i - 2, "when" + v.JoinText + prev() + W(e, i - 1) + w());
-        SetCode(e, i, "03");
+        SetCode(e, i, code::Verb);
         ClearTag(e, i);
         return Leave();
     }

@@ -10,6 +10,7 @@
 #include "rules/fi_en/helpers/fien_helpers.h"
 #include "rules/fi_en/helpers/rule_terms.h"
 #include "rules/fi_en/word_forms/word_forms.h"
+#include "rules/vocabulary.h"
 
 #include <string>
 #include <string_view>
@@ -31,7 +32,7 @@ bool EvenSlot(const Engine& e) {
 Flow IsNotBeforeParticiple(Engine& e, int k) {
     SetW(e, k, ReplaceWords(W(e, k), "does ", "is "));
     Make_Past_Form(e);
-    return EmitTagged(e, "03", "pp");
+    return EmitTagged(e, code::Verb, tag::PastParticiple);
 }
 
 } // namespace
@@ -45,124 +46,128 @@ Flow Modal_Negation_And_Separator_Repairs(Engine& e, Locals& v) {
     const auto prev = [&]() -> const std::string& { return W(e, i - 2); };
 
     // The same pending preposition as the previous word's: the noun joins the previous slot.
-    if (LastCodeIs(e, "01") && !e.PendingWord.empty() && e.PreviousPendingWord == e.PendingWord &&
-        e.WordClass < 3) {
+    if (LastCodeIs(e, code::Noun) && !e.PendingWord.empty() && e.PreviousPendingWord == e.PendingWord &&
+        e.WordClass < cls::Verb) {
         Fix_Target_Case_And_Number(e);
         JoinWithSeparator(e);
         return Leave();
     }
     // "it is" before a passive participle at a mark: "it has been".
-    if (i > 2 && e.WordClass == 3 && S(e, j + 1) != " " && e.Tense == 3 && e.PendingWord.empty() &&
+    if (i > 2 && e.WordClass == cls::Verb && S(e, j + 1) != " " && e.Tense == 3 && e.PendingWord.empty() &&
         g() == 0 && prev() == "it is") {
         Make_Past_Form(e);
         SetW(e, i - 2, "it has been");
-        return Emit(e, "03");
+        return Emit(e, code::Verb);
     }
-    if (w() == "attack" && e.WordClass == 3 && S(e, j + 4) == "kimppuun") SetS(e, j + 4, "");
+    if (w() == "attack" && e.WordClass == cls::Verb && S(e, j + 4) == "kimppuun") SetS(e, j + 4, "");
     if (w() == "loads" && i == 1) {
         set("load");
-        e.WordClass = 3;
+        e.WordClass = cls::Verb;
     }
     // "well over" and a number: one slot; the number is consumed.
     if (w() == "well over" && Val(S(e, j + 2)) > 0) {
         set(w() + " " + S(e, j + 2));
         MoveOn(e, 2);
-        SetTag(e, i, "Nu");
-        return Emit(e, "05");
+        SetTag(e, i, tag::Numeral);
+        return Emit(e, code::Adjective);
     }
     // A verb in -maan/-mään with "to" pending: the infinitive.
     if (InWords<" maan m\xE4\xE4n ">(LastChars(e.CurrentSourceWord, 4)) && e.PendingWord == "to" &&
-        e.WordClass == 3) {
+        e.WordClass == cls::Verb) {
         set("to " + w());
-        EmitCode(e, "03");
+        EmitCode(e, code::Verb);
         e.PendingWord.clear();
         return Flow::EndsWord;
     }
     // "does not" before a perfect or passive participle: "is not".
-    if (i > 2 && e.WordClass == 3) {
+    if (i > 2 && e.WordClass == cls::Verb) {
         SetW(e, i - 2, Trim(prev()));
         if (EndsWith(prev(), "does not") && e.PendingWord == "is" && e.Tense > 1) {
             e.PendingWord.clear();
             return IsNotBeforeParticiple(e, i - 2);
         }
     }
-    if (i > 2 && e.WordClass == 3 && e.Tense > 1 && EndsWith(prev(), "does not") && e.Tense == 2 &&
+    if (i > 2 && e.WordClass == cls::Verb && e.Tense > 1 && EndsWith(prev(), "does not") && e.Tense == 2 &&
         e.PendingWord.empty())
         return IsNotBeforeParticiple(e, i - 2);
-    if (i > 4 && e.WordClass == 3 && EndsWith(W(e, i - 4), "does not") && e.PendingWord == "is" &&
+    if (i > 4 && e.WordClass == cls::Verb && EndsWith(W(e, i - 4), "does not") && e.PendingWord == "is" &&
         e.Tense > 1) {
         e.PendingWord.clear();
         return IsNotBeforeParticiple(e, i - 4);
     }
     // A numeral tag one character late on the previous slot: written on the slot.
-    if (LastCodeIs(e, "05") && holds([&] { return Tag(e, i - 2) == " N"sv; })) SetTag(e, i - 2, "Nu");
-    if (LastCodeIs(e, "88") && e.WordClass == 2 && IsNumberWord(e, w())) e.WordClass = 5;
-    if (LastCodeIs(e, "05") && w() == "place" && S(e, j) == "luo" &&
-        holds([&] { return Tag(e, i - 2) == "Nu"sv; })) {
+    if (LastCodeIs(e, code::Adjective) && holds([&] { return Tag(e, i - 2) == " N"sv; }))
+        SetTag(e, i - 2, tag::Numeral);
+    if (LastCodeIs(e, code::Consumed) && e.WordClass == cls::ProperNoun && IsNumberWord(e, w()))
+        e.WordClass = cls::Adjective;
+    if (LastCodeIs(e, code::Adjective) && w() == "place" && S(e, j) == "luo" &&
+        holds([&] { return Tag(e, i - 2) == tag::Numeral; })) {
         set("create");
-        e.WordClass = 3;
+        e.WordClass = cls::Verb;
     }
-    if (LastCodeIs(e, "01") && S(e, j) == "vastaa" && e.SubjectPlural == 0 &&
+    if (LastCodeIs(e, code::Noun) && S(e, j) == "vastaa" && e.SubjectPlural == 0 &&
         e.PreviousPendingWord.empty()) {
         set("answers");
-        e.WordClass = 3;
-        EmitCode(e, "03");
+        e.WordClass = cls::Verb;
+        EmitCode(e, code::Verb);
         e.PluralFlag = 1;
         return Flow::EndsWord;
     }
     // A genitive adjective after a noun.
-    if (LastCodeIs(e, "01") && e.WordClass == 5 && g() > 0) {
+    if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Adjective && g() > 0) {
         Fix_Target_Case_And_Number(e);
-        return Emit(e, "05");
+        return Emit(e, code::Adjective);
     }
     if (w() == "made" && S(e, j) == "tehdyt") {
         set("carried out");
-        e.WordClass = 3;
+        e.WordClass = cls::Verb;
         e.Tense = 2;
-        EmitTagged(e, "03", "pp");
+        EmitTagged(e, code::Verb, tag::PastParticiple);
         e.PluralFlag = 0;
         return Flow::EndsWord;
     }
     // A degree adverb before a word with a pending word: a genitive.
     if (i > 2 && !e.PendingWord.empty() && InWordsLower<" extremely completely ">(prev())) {
         SetG(e, i - 2, 1);
-        SetTag(e, i - 2, "g1");
+        SetTag(e, i - 2, tag::Genitive);
     }
     // "lisää" after a noun written as its headword: the verb "increases".
-    if (i > 2 && e.WordClass == 5 && w() == "more" && e.PreviousWordClass < 3 &&
+    if (i > 2 && e.WordClass == cls::Adjective && w() == "more" && e.PreviousWordClass < cls::Verb &&
         S(e, j) == "lis\xE4\xE4" && holds([&] { return e.PreviousEntryKey == LCase(S(e, j - 2)); })) {
         set("increases");
-        e.WordClass = 3;
-        return Emit(e, "03");
+        e.WordClass = cls::Verb;
+        return Emit(e, code::Verb);
     }
     // The object "sitä" before its verb: "verb it"; the word goes on.
-    if (i > 2 && e.WordClass == 3 && prev() == "it" && holds([&] { return S(e, j - 2) == "sit\xE4"; })) {
+    if (i > 2 && e.WordClass == cls::Verb && prev() == "it" &&
+        holds([&] { return S(e, j - 2) == "sit\xE4"; })) {
         TakeIntoSlot(e, i - 2, w() + " it");
         DropCodes(e);
     }
     // "olevat" before a plural noun gives no word.
-    if (i > 2 && e.WordClass < 3 && e.PluralFlag > 0 && g() == 0 && e.PendingWord.empty() &&
+    if (i > 2 && e.WordClass < cls::Verb && e.PluralFlag > 0 && g() == 0 && e.PendingWord.empty() &&
         prev() == "be" && holds([&] { return S(e, j - 2) == "olevat"; })) {
         SetW(e, i - 2, "");
-        SetCode(e, i - 2, "88");
+        SetCode(e, i - 2, code::Consumed);
     }
     // A class-4 word after a number word: one genitive slot.
-    if (LastCodeIs(e, "05") && e.WordClass == 4 && holds([&] { return IsNumberWord(e, prev()); })) {
+    if (LastCodeIs(e, code::Adjective) && e.WordClass == cls::Unnamed &&
+        holds([&] { return IsNumberWord(e, prev()); })) {
         JoinWithSeparator(e);
         SetG(e, i, 1);
-        SetTag(e, i, "g1");
+        SetTag(e, i, tag::Genitive);
         return Leave();
     }
     if (w() == "on" && S(e, j) == "on") {
         set("is");
-        e.WordClass = 95;
-        return Emit(e, "95");
+        e.WordClass = cls::Auxiliary;
+        return Emit(e, code::Auxiliary);
     }
     // A word that repeats its separator slot on an even slot: back onto the separator.
     if (i > 1 && W(e, i - 1) == w() && EvenSlot(e)) i -= 1;
-    if (LastCodeIs(e, "01") && InStr(w(), " his") > 0 && e.SubjectPlural > 0) e.Possessive = "their";
+    if (LastCodeIs(e, code::Noun) && InStr(w(), " his") > 0 && e.SubjectPlural > 0) e.Possessive = "their";
     if (w() == "oligarch" && S(e, j + 1) == " " && BeginsUpper(S(e, j + 2))) Handle_Proper_Name(e);
-    if (w() == "were" && e.PendingWord.empty()) e.WordClass = 95;
+    if (w() == "were" && e.PendingWord.empty()) e.WordClass = cls::Auxiliary;
     // The word "n" is blanked; it keeps a code of its own, so the codes stay aligned.
     if (w() == "n") {
         set(" ");
@@ -171,51 +176,52 @@ Flow Modal_Negation_And_Separator_Repairs(Engine& e, Locals& v) {
     if (w() == "he" && LowerCaseIs(S(e, j), "he")) set("they");
     if (w() == "into" && LowerCaseIs(S(e, j), "into")) {
         set("eagerness");
-        e.WordClass = 2;
+        e.WordClass = cls::ProperNoun;
     }
     if (w() == "is there brought") {
         set("would");
-        e.WordClass = 8;
+        e.WordClass = cls::Adverbial;
         e.HeldPhrase = "bring";
     }
     // An adjective phrase of several words.
-    if (e.WordClass == 5 && PositionOf(w(), ' ') > 0 && g() == 0 && e.PendingWord.empty()) return Emit(e, "05");
+    if (e.WordClass == cls::Adjective && PositionOf(w(), ' ') > 0 && g() == 0 && e.PendingWord.empty())
+        return Emit(e, code::Adjective);
     if (e.HeldPhrase == "ice") e.HeldPhrase = "remain";
     // The sentence's negation folded into "can" and the modals; its slot is emptied.
-    v.WorkNumber = FirstCode(e, "78");
+    v.WorkNumber = FirstCode(e, code::Negation);
     if (w() == "can" && v.WorkNumber > 0) {
         set("cannot");
         SetW(e, v.WorkNumber, "");
-        SetCode(e, v.WorkNumber, "88");
+        SetCode(e, v.WorkNumber, code::Consumed);
     }
     if (InWords<" could would should must will have ">(w()) && v.WorkNumber > 0) {
         set(w() + " not");
         SetW(e, v.WorkNumber, "");
-        SetCode(e, v.WorkNumber, "88");
+        SetCode(e, v.WorkNumber, code::Consumed);
     }
     // A number in digits (or nothing): a numeral, on a word slot.
     if (StartsInDigit(w()) && EndsInDigit(w())) {
         if (EvenSlot(e)) i -= 1;
-        return EmitTagged(e, "05", "Nu");
+        return EmitTagged(e, code::Adjective, tag::Numeral);
     }
-    if (i > 2 && e.WordClass < 3 && BeginsUpper(S(e, j))) RaiseFirst(e, i);
-    if (i > 2 && e.WordClass == 9 && EndsWith(prev(), " does not"))
+    if (i > 2 && e.WordClass < cls::Verb && BeginsUpper(S(e, j))) RaiseFirst(e, i);
+    if (i > 2 && e.WordClass == cls::Other && EndsWith(prev(), " does not"))
         SetW(e, i - 2, ReplaceWords(prev(), " does not", " not"));
-    if (i > 2 && e.WordClass < 3 && !e.PendingWord.empty() && EndsWith(prev(), "-old"))
-        SetCode(e, i - 2, "88");
+    if (i > 2 && e.WordClass < cls::Verb && !e.PendingWord.empty() && EndsWith(prev(), "-old"))
+        SetCode(e, i - 2, code::Consumed);
     // A word of one character, on a word slot.
     if (Len(w()) < 2) {
         if (EvenSlot(e)) i -= 1;
-        return Emit(e, "05");
+        return Emit(e, code::Adjective);
     }
     if (j == 1 && i == 2) i = 1;
-    if (e.WordClass == 7) {
-        e.WordClass = 1;
+    if (e.WordClass == cls::PluralGenitive) {
+        e.WordClass = cls::Noun;
         e.PluralFlag = 1;
         SetG(e, i, 1);
     }
     // A genitive noun after a verb, before a mark, takes its article.
-    if (LastCodeIs(e, "03") && e.WordClass < 3 && g() > 0 && S(e, j + 1) != " ") {
+    if (LastCodeIs(e, code::Verb) && e.WordClass < cls::Verb && g() > 0 && S(e, j + 1) != " ") {
         std::string word = w();
         Choose_Article_For_Word(e, word, v.ArticleText);
         set(v.ArticleText + " " + word);
@@ -230,44 +236,45 @@ Flow Modal_Negation_And_Separator_Repairs(Engine& e, Locals& v) {
         set("did");
         e.HeldPhrase = "come";
     }
-    if (i > 2 && e.WordClass < 3 && e.PluralFlag == 0 && LowerCaseIs(prev(), "do")) SetW(e, i - 2, "does");
+    if (i > 2 && e.WordClass < cls::Verb && e.PluralFlag == 0 && LowerCaseIs(prev(), "do"))
+        SetW(e, i - 2, "does");
     // "extremely" before "to be ...": "to be extremely ...".
-    if (LastCodeIs(e, "05") && StartsWith(w(), "to be ") && i > 2 &&
+    if (LastCodeIs(e, code::Adjective) && StartsWith(w(), "to be ") && i > 2 &&
         holds([&] { return prev() == "extremely"; })) {
         set(ReplaceWords(w(), "to be ", ""));
         TakeIntoSlot(e, i - 2, "to be " + prev() + W(e, i - 1) + w());
-        SetCode(e, i, "88");
+        SetCode(e, i, code::Consumed);
         return Leave();
     }
     // A capitalised noun after a lower-case one with the same pending preposition.
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && !e.PreviousPendingWord.empty() &&
+    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && !e.PreviousPendingWord.empty() &&
         e.PreviousPendingWord == e.PendingWord && BeginsUpper(S(e, j)) &&
         holds([&] { return BeginsLower(prev()); })) {
         Fix_Target_Case_And_Number(e);
         set(e.PendingWord + " " + w());
-        return EmitTagged(e, "01", "pr");
+        return EmitTagged(e, code::Noun, tag::Prepositional);
     }
     // A held phrase after an adjective goes after the previous word, with a comma.
-    if (LastCodeIs(e, "01") && e.WordClass == 5 && !e.HeldPhrase.empty()) {
+    if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Adjective && !e.HeldPhrase.empty()) {
         AssignW(e, i - 2, [&] { return prev() + " " + e.HeldPhrase + ","; });
         e.HeldPhrase.clear();
         e.HeldVerb.clear();
     }
     // A word opening with the previous word's pending preposition: joined to it.
-    if (LastCodeIs(e, "05") && e.WordClass == 9 && !e.PreviousPendingWord.empty() && PositionOf(w(), ' ') > 0 &&
-        StartsWith(w(), e.PreviousPendingWord + " ")) {
+    if (LastCodeIs(e, code::Adjective) && e.WordClass == cls::Other && !e.PreviousPendingWord.empty() &&
+        PositionOf(w(), ' ') > 0 && StartsWith(w(), e.PreviousPendingWord + " ")) {
         Detach_Leading_Preposition(e);
         JoinWithSeparator(e);
-        SetCode(e, i - 2, "01");
+        SetCode(e, i - 2, code::Noun);
         return Leave();
     }
-    v.WorkNumber = e.WordClass == 5 || e.WordClass < 3 ? 1 : 0;
+    v.WorkNumber = e.WordClass == cls::Adjective || e.WordClass < cls::Verb ? 1 : 0;
     // A noun after a capitalised genitive: "preposition Name's noun".
-    if (LastCodeIs(e, "01") && v.WorkNumber == 1 && !e.PendingWord.empty() &&
+    if (LastCodeIs(e, code::Noun) && v.WorkNumber == 1 && !e.PendingWord.empty() &&
         holds([&] { return BeginsUpper(prev()) & (G(e, i - 2) > 0); })) {
         if (e.PluralFlag > 0) Make_Plural_Form(e);
         TakeIntoSlot(e, i - 2, e.PendingWord + " " + prev() + "'s " + w());
-        SetTag(e, i, "pr");
+        SetTag(e, i, tag::Prepositional);
         SetG(e, i, 0);
         return Leave();
     }
@@ -276,10 +283,10 @@ Flow Modal_Negation_And_Separator_Repairs(Engine& e, Locals& v) {
     SetS(e, j, e.CurrentSourceWord);
     if (!e.HeldPhrase.empty() && !e.HeldVerb.empty()) e.HeldVerb.clear();
     // A numeral whose tag stands one character late: the tag moves onto its slot.
-    if (e.WordClass == 5 && e.PendingWord.empty() && g() == 0 && Val(w()) > 0 &&
+    if (e.WordClass == cls::Adjective && e.PendingWord.empty() && g() == 0 && Val(w()) > 0 &&
         Mid(e.WordTags, i, 3) == " Nu") {
         MidSet(e.WordTags, i, 3, "Nu ");
-        return Emit(e, "05");
+        return Emit(e, code::Adjective);
     }
     // A listed first name decides the possessive; the last block reads the mark.
     v.WorkNumber = 0;

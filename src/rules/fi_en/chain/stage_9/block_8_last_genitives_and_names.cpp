@@ -8,6 +8,7 @@
 #include "rules/fi_en/helpers/fien_helpers.h"
 #include "rules/fi_en/helpers/rule_terms.h"
 #include "rules/fi_en/word_forms/word_forms.h"
+#include "rules/vocabulary.h"
 
 #include <string>
 #include <string_view>
@@ -27,8 +28,8 @@ struct CompletePhrase {
     std::string_view tag; ///< empty: none written
 };
 constexpr CompletePhrase kCompletePhrases[] = {
-    {"from here", "05", "pr"},
-    {"left without", "88", ""},
+    {"from here", code::Adjective, tag::Prepositional},
+    {"left without", code::Consumed, ""},
 };
 
 } // namespace
@@ -45,95 +46,100 @@ Flow Last_Genitive_And_Name_Rules(Engine& e, Locals& v) {
     // A listed first name before a capitalised word: a name.
     if (v.WorkNumber == 1 && S(e, j + 1) == " " && BeginsUpper(S(e, j + 2))) Handle_Proper_Name(e);
     // A previous slot that begins with the pending word: the word joins it.
-    if (e.WordClass < 3 && e.PreviousWordClass != 3 && i > 2 && !e.PendingWord.empty()) {
+    if (e.WordClass < cls::Verb && e.PreviousWordClass != cls::Verb && i > 2 && !e.PendingWord.empty()) {
         v.WorkNumber = Len(e.PendingWord) + 1;
         if (holds([&] { return LCase(Left(prev(), v.WorkNumber)) == e.PendingWord + " "; })) {
             Fix_Target_Case_And_Number(e);
             JoinWithSeparator(e);
             e.PendingWord.clear();
-            SetCode(e, i, "01");
+            SetCode(e, i, code::Noun);
             return Leave();
         }
     }
     // A verb in its dictionary form after could, would or should is complete.
-    if (base_form() && e.WordClass == 3 && i > 2 && InWordsLower<" could would should ">(prev()))
-        return Emit(e, "03");
-    if (LastCodeIs(e, "98") && e.WordClass < 3 && !e.PendingWord.empty() &&
+    if (base_form() && e.WordClass == cls::Verb && i > 2 && InWordsLower<" could would should ">(prev()))
+        return Emit(e, code::Verb);
+    if (LastCodeIs(e, code::Possessive) && e.WordClass < cls::Verb && !e.PendingWord.empty() &&
         holds([&] { return prev() == e.PendingWord; }))
         e.PendingWord.clear();
     // A perfect with "is" pending after a negation: "is not" + the participle; the negation's
     // slot is emptied. The word keeps a code of its own, so the codes stay aligned.
-    if (LastCodeIs(e, "78") && e.WordClass == 3 && e.Tense == 2 && e.PendingWord == "is") {
+    if (LastCodeIs(e, code::Negation) && e.WordClass == cls::Verb && e.Tense == 2 && e.PendingWord == "is") {
         Make_Past_Form(e);
         set("is not " + w());
         SetW(e, i - 2, "");
-        SetCode(e, i - 2, "88");
+        SetCode(e, i - 2, code::Consumed);
         return Emit(e, stage_flow::ClosingCode(e.WordClass));
     }
-    if (base_form() && e.WordClass == 3 && i > 2 && prev() == "could be") {
+    if (base_form() && e.WordClass == cls::Verb && i > 2 && prev() == "could be") {
         e.Tense = 2;
         Make_Past_Form(e);
-        return Emit(e, "03");
+        return Emit(e, code::Verb);
     }
     // A verb in its dictionary form after a noun in -uus/-yys: "to" + the verb.
-    if (base_form() && e.WordClass == 3 && e.PreviousWordClass < 3 && e.HeldPhrase.empty() &&
+    if (base_form() && e.WordClass == cls::Verb && e.PreviousWordClass < cls::Verb && e.HeldPhrase.empty() &&
         e.PendingWord.empty() && e.Tense == 0 && i > 1 && W(e, i - 1) == " " &&
         holds([&] { return InWords<" uus yys ">(LastChars(S(e, j - 2), 3)); })) {
         set("to " + w());
-        return Emit(e, "03");
+        return Emit(e, code::Verb);
     }
     // A genitive adjective after a genitive: one slot.
-    if (LastCodeIs(e, "05") && e.WordClass == 5 && g() > 0 &&
-        holds([&] { return Tag(e, i - 2) == "g1"sv; })) {
+    if (LastCodeIs(e, code::Adjective) && e.WordClass == cls::Adjective && g() > 0 &&
+        holds([&] { return Tag(e, i - 2) == tag::Genitive; })) {
         JoinWithSeparator(e);
-        if (EndsWith(e.CurrentEntryKey, "inen")) SetCode(e, i, "01");
+        if (EndsWith(e.CurrentEntryKey, "inen")) SetCode(e, i, code::Noun);
         return Leave();
     }
     // A noun after a possessive with a pending word: joined to it; the word goes on.
-    if (LastCodeIs(e, "98") && e.WordClass < 3 && !e.PendingWord.empty() && i > 2) { Merge(e); }
+    if (LastCodeIs(e, code::Possessive) && e.WordClass < cls::Verb && !e.PendingWord.empty() && i > 2) {
+        Merge(e);
+    }
     if (Len(e.HeldPhrase) < 4 && !e.HeldVerb.empty() && i > 2) {
         e.HeldPhrase = e.HeldVerb;
         e.HeldVerb.clear();
     }
-    if (IsPostposition(e, S(e, j))) e.WordClass = 81;
+    if (IsPostposition(e, S(e, j))) e.WordClass = cls::Phrase;
     // A noun in its base form after a verb and "to ...": "the" + the noun.
-    if (LastCodeIs(e, "03") && e.WordClass < 3 && base_form() &&
+    if (LastCodeIs(e, code::Verb) && e.WordClass < cls::Verb && base_form() &&
         holds([&] { return StartsWith(prev(), "to "); })) {
         set("the " + w());
-        return Emit(e, "01");
+        return Emit(e, code::Noun);
     }
-    if (e.WordClass == 9 && InWords<" my you our their his her its ">(w())) e.WordClass = 98;
-    if (LastCodeIs(e, "98") && !e.PendingWord.empty() &&
+    if (e.WordClass == cls::Other && InWords<" my you our their his her its ">(w()))
+        e.WordClass = cls::Possessive;
+    if (LastCodeIs(e, code::Possessive) && !e.PendingWord.empty() &&
         holds([&] { return InStr(e.PendingWord, " " + prev()) > 0; }))
         SetW(e, i - 2, "");
-    if (LastCodeIs(e, "05") && e.PreviousPendingWord == "as" && e.WordClass == 9) SetCode(e, i - 2, "88");
+    if (LastCodeIs(e, code::Adjective) && e.PreviousPendingWord == "as" && e.WordClass == cls::Other)
+        SetCode(e, i - 2, code::Consumed);
     if (w() == "can" && LowerCaseIs(S(e, j), "saako")) e.HeldPhrase = "get";
     // A genitive noun after a genitive: one slot ("a couple of", "a ... of" for "the ...").
-    if (LastCodeIs(e, "05") && e.WordClass < 3 && g() > 0 && holds([&] { return Tag(e, i - 2) == "g1"sv; })) {
+    if (LastCodeIs(e, code::Adjective) && e.WordClass < cls::Verb && g() > 0 &&
+        holds([&] { return Tag(e, i - 2) == tag::Genitive; })) {
         if (holds([&] { return prev() == "couple"; })) e.PluralFlag = 1;
         if (holds([&] { return StartsWith(prev(), "the "); }))
             AssignW(e, i - 2, [&] { return "a " + ReplaceWords(prev(), "the ", "") + " of"; });
         Fix_Target_Case_And_Number(e);
         JoinWithSeparator(e);
-        SetCode(e, i, "01");
+        SetCode(e, i, code::Noun);
         return Leave();
     }
     // A genitive after a noun and a verb, before a word with a case ending.
-    if (CodesEndIn(e, "0103") && e.WordClass < 3 && g() > 0 &&
+    if (CodesEndIn(e, Seq<code::Noun, code::Verb>) && e.WordClass < cls::Verb && g() > 0 &&
         InList(e.FinnishCaseEndings, LastChars(S(e, j + 2), 3)) && e.PreviousTense < 2) {
-        SetCode(e, i - 2, "88");
+        SetCode(e, i - 2, code::Consumed);
         Fix_Target_Case_And_Number(e);
-        SetTag(e, i, "g1");
-        return Emit(e, "01");
+        SetTag(e, i, tag::Genitive);
+        return Emit(e, code::Noun);
     }
-    if (LastCodeIs(e, "88") && e.WordClass == 3 && e.Tense == 0 && e.PluralFlag == 0 &&
+    if (LastCodeIs(e, code::Consumed) && e.WordClass == cls::Verb && e.Tense == 0 && e.PluralFlag == 0 &&
         e.PendingWord.empty() && InWords<" vat v\xE4t ">(LastChars(S(e, j), 3)))
-        return Emit(e, "03");
+        return Emit(e, code::Verb);
     if (e.Possessive == "his" && InStr(w(), " her ") > 0) set(Replace(w(), " her ", " his "));
     // "kiinni muiden ...": "dependant on".
     if (w() == "closed" && S(e, j) == "kiinni" && S(e, j + 2) == "muiden") {
         set("dependant on");
-        return Emit(e, "88");
+        return Emit(e, code::Consumed);
     }
     for (const CompletePhrase& phrase : kCompletePhrases)
         if (w() == phrase.english) {
@@ -141,23 +147,26 @@ Flow Last_Genitive_And_Name_Rules(Engine& e, Locals& v) {
             if (!phrase.tag.empty()) SetTag(e, i, phrase.tag);
             return Flow::EndsWord;
         }
-    if (CodesEndIn(e, "8801") && StartsWith(w(), "to have ") && holds([&] { return G(e, i - 2) > 0; }))
-        return Emit(e, "88");
-    if (LastCodeIs(e, "88") && StartsWith(w(), "on ") && e.PreviousWordClass == 81 && e.WordClass == 9)
-        return EmitTagged(e, "01", "pr");
+    if (CodesEndIn(e, Seq<code::Consumed, code::Noun>) && StartsWith(w(), "to have ") &&
+        holds([&] { return G(e, i - 2) > 0; }))
+        return Emit(e, code::Consumed);
+    if (LastCodeIs(e, code::Consumed) && StartsWith(w(), "on ") && e.PreviousWordClass == cls::Phrase &&
+        e.WordClass == cls::Other)
+        return EmitTagged(e, code::Noun, tag::Prepositional);
     // A verb in its dictionary form after "... year old ...": its -ing form.
-    if (LastCodeIs(e, "01") && e.WordClass == 3 && base_form() &&
+    if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Verb && base_form() &&
         holds([&] { return InStr(prev(), "year old ") > 0; })) {
         Make_Ing_Form(e);
-        return Emit(e, "03");
+        return Emit(e, code::Verb);
     }
     // An adjective after a comparative: "adjective than ..."; the word goes on.
-    if (LastCodeIs(e, "05") && e.WordClass == 5 && EndsWith(e.PreviousEntryKey, "mpi") && i > 2) {
+    if (LastCodeIs(e, code::Adjective) && e.WordClass == cls::Adjective &&
+        EndsWith(e.PreviousEntryKey, "mpi") && i > 2) {
         Strip_Leading_Article(e, e.TargetIndex);
         TakeIntoSlot(e, i - 2, w() + " than " + prev());
         DropCodes(e);
     }
-    if (e.WordClass == 81 && i > 2 && W(e, i - 1) != " ") e.WordClass = 8;
+    if (e.WordClass == cls::Phrase && i > 2 && W(e, i - 1) != " ") e.WordClass = cls::Adverbial;
     // "can" in a question that opens with a question word: behind that word.
     if (w() == "can" && i > 2 && S(e, e.SourceLast) == "?" &&
         InWords<" what where when why how ">(W(e, 1))) {
@@ -168,48 +177,48 @@ Flow Last_Genitive_And_Name_Rules(Engine& e, Locals& v) {
     // A capitalised word left untranslated, not a number: a name.
     if (BeginsUpper(S(e, j)) && Val(w()) == 0 && LCase(S(e, j)) == w()) Handle_Proper_Name(e);
     // A genitive in -misen after a noun: "X's" ("Xs" after a plural) and one slot.
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && g() > 0 && EndsWith(S(e, j), "misen")) {
+    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && g() > 0 && EndsWith(S(e, j), "misen")) {
         AssignW(e, i - 2, [&] { return prev() + (e.SubjectPlural == 0 ? "'s" : "s"); });
         Fix_Target_Case_And_Number(e);
         JoinWithSeparator(e);
         return Leave();
     }
-    if (LastCodeIs(e, "01") && e.WordClass == 4 && !e.PreviousPendingWord.empty()) {
-        EmitTagged(e, "01", "g1");
+    if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Unnamed && !e.PreviousPendingWord.empty()) {
+        EmitTagged(e, code::Noun, tag::Genitive);
         SetG(e, i, 1);
         return Flow::EndsWord;
     }
     // A genitive after a noun with a pending word: that noun is consumed, a comma before.
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && !e.PreviousPendingWord.empty() && g() > 0) {
-        SetCode(e, i - 2, "88");
+    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && !e.PreviousPendingWord.empty() && g() > 0) {
+        SetCode(e, i - 2, code::Consumed);
         SetW(e, i - 1, ", ");
     }
-    if (LastCodeIs(e, "03") && e.WordClass < 3 && g() > 0 && e.HeldPhrase.empty()) {
+    if (LastCodeIs(e, code::Verb) && e.WordClass < cls::Verb && g() > 0 && e.HeldPhrase.empty()) {
         Fix_Target_Case_And_Number(e);
-        return EmitTagged(e, "01", "g1");
+        return EmitTagged(e, code::Noun, tag::Genitive);
     }
-    if (LastCodeIs(e, "01") && w() == "near" && S(e, j) == "l\xE4hell\xE4" &&
+    if (LastCodeIs(e, code::Noun) && w() == "near" && S(e, j) == "l\xE4hell\xE4" &&
         holds([&] { return G(e, i - 2) == 0; }))
-        e.WordClass = 5;
+        e.WordClass = cls::Adjective;
     // "going" before "olevat": a perfect; "olevat" is consumed.
-    if (LastCodeIs(e, "01") && !e.PreviousPendingWord.empty() && w() == "going" &&
+    if (LastCodeIs(e, code::Noun) && !e.PreviousPendingWord.empty() && w() == "going" &&
         S(e, j + 2) == "olevat") {
         MoveOn(e, 2);
-        e.WordClass = 3;
+        e.WordClass = cls::Verb;
         e.Tense = 2;
-        return EmitTagged(e, "03", "pp");
+        return EmitTagged(e, code::Verb, tag::PastParticiple);
     }
     // A preposition phrase of several words before the noun it governs, with " the " unless a
     // capital; a blank after it becomes a comma.
-    if (LastCodeIs(e, "01") && e.WordClass == 81 && i > 2) {
+    if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Phrase && i > 2) {
         v.JoinText = holds([&] { return BeginsLower(prev()); }) ? " the " : " ";
         TakeIntoSlot(e, i - 2, w() + v.JoinText + prev());
-        SetCode(e, i, "88");
+        SetCode(e, i, code::Consumed);
         ClearTag(e, i);
         CommaAfterWord(e);
         return Leave();
     }
-    if (LastCodeIs(e, "01") && !e.PreviousPendingWord.empty() && e.WordClass == 3 &&
+    if (LastCodeIs(e, code::Noun) && !e.PreviousPendingWord.empty() && e.WordClass == cls::Verb &&
         holds([&] { return S(e, j - 1) == ", "; }))
         SetW(e, i - 1, ", ");
     // "and not" before a final "ole": "ole" is dropped; the closing mark moves into the freed
@@ -219,12 +228,12 @@ Flow Last_Genitive_And_Name_Rules(Engine& e, Locals& v) {
         SetS(e, e.SourceLast - 2, S(e, e.SourceLast));
         e.SourceLast -= 2;
     }
-    if (LastCodeIs(e, "88") && e.WordClass == 81) SetCode(e, i - 2, "01");
-    if (w() == "towards" && e.PreviousPendingWord == "from") return Emit(e, "88");
-    if (w() == "is not worth") return Emit(e, "88");
+    if (LastCodeIs(e, code::Consumed) && e.WordClass == cls::Phrase) SetCode(e, i - 2, code::Noun);
+    if (w() == "towards" && e.PreviousPendingWord == "from") return Emit(e, code::Consumed);
+    if (w() == "is not worth") return Emit(e, code::Consumed);
     // A genitive before a noun with no case ending: "X's Y" ("X' Y" after a plural); the
     // word goes on.
-    if (CodesEndIn(e, "0301") && e.WordClass < 3 && !e.PendingWord.empty() &&
+    if (CodesEndIn(e, Seq<code::Verb, code::Noun>) && e.WordClass < cls::Verb && !e.PendingWord.empty() &&
         IsCasePreposition(e, e.PendingWord) && i > 2 &&
         !InList(e.FinnishCaseEndings, LastChars(S(e, j), 3)) && holds([&] { return G(e, i - 2) > 0; })) {
         v.JoinText = e.SubjectPlural > 0 ? "'" : "'s";
@@ -236,33 +245,33 @@ Flow Last_Genitive_And_Name_Rules(Engine& e, Locals& v) {
     // A title noun opening the sentence: part of a name.
     if (i == 1 && e.PendingWord.empty() && g() == 0 && S(e, j + 1) == " " && IsTitleNoun(e, w()))
         Handle_Proper_Name(e);
-    if (CodesEndIn(e, "0301") && e.WordClass < 3 && g() > 0 &&
+    if (CodesEndIn(e, Seq<code::Verb, code::Noun>) && e.WordClass < cls::Verb && g() > 0 &&
         holds([&] { return StartsWith(prev(), "to be ") & EndsWith(S(e, j - 2), "n"); })) {
         AssignW(e, i - 2, [&] { return ReplaceWords(prev(), "to be ", ""); });
         SetG(e, i - 2, 1);
     }
-    if (LastCodeIs(e, "03") && e.WordClass < 3 && g() > 0 &&
+    if (LastCodeIs(e, code::Verb) && e.WordClass < cls::Verb && g() > 0 &&
         holds([&] { return StartsWith(prev(), "to have "); })) {
-        SetTag(e, i, "g1");
+        SetTag(e, i, tag::Genitive);
         Fix_Target_Case_And_Number(e);
-        return Emit(e, "01");
+        return Emit(e, code::Noun);
     }
     // A word copied from the source before a capitalised word: a name.
-    if (e.WordClass < 3 && S(e, j) == w() && S(e, j + 1) == " " && BeginsUpper(S(e, j + 2)))
+    if (e.WordClass < cls::Verb && S(e, j) == w() && S(e, j + 1) == " " && BeginsUpper(S(e, j + 2)))
         Handle_Proper_Name(e);
     // "päällä" after a genitive: "on" before it. Not at the sentence's first word.
-    if (e.PreviousWordClass < 3 && w() == "on" && S(e, j) == "p\xE4\xE4ll\xE4" && i > 2 &&
+    if (e.PreviousWordClass < cls::Verb && w() == "on" && S(e, j) == "p\xE4\xE4ll\xE4" && i > 2 &&
         holds([&] { return G(e, i - 2) > 0; })) {
         TakeIntoSlot(e, i - 2, "on " + prev());
-        SetCode(e, i, "88");
+        SetCode(e, i, code::Consumed);
         SetG(e, i, 0);
         return Leave();
     }
     // An adjective in -va/-vä after a preposition phrase: a present participle.
-    if (LastCodeIs(e, "01") && g() == 0 && e.PendingWord.empty() && e.WordClass == 5 &&
+    if (LastCodeIs(e, code::Noun) && g() == 0 && e.PendingWord.empty() && e.WordClass == cls::Adjective &&
         InWords<" va v\xE4 ">(LastChars(e.CurrentEntryKey, 2)) &&
-        holds([&] { return Tag(e, i - 2) == "pr"sv; }))
-        return EmitTagged(e, "05", "va");
+        holds([&] { return Tag(e, i - 2) == tag::Prepositional; }))
+        return EmitTagged(e, code::Adjective, tag::MovedPreposition);
     return Flow::GoOn;
 }
 

@@ -10,8 +10,6 @@ namespace ombrix {
 
 namespace {
 
-using stage_9::Flow;
-
 /// The rule list of the stage, block by block. A later block runs only when no rule of an
 /// earlier one has ended the word, and sees every change those rules made.
 constexpr stage_9::Block kBlocks[] = {
@@ -32,11 +30,7 @@ void Apply_FiEn_Rules_9(Engine& e) {
     if (stage_flow::Probed(e, 9)) return;
     clear_fault();
     stage_9::Locals v;
-    for (const stage_9::Block block : kBlocks) {
-        const Flow flow = block(e, v);
-        clear_fault();
-        if (flow == Flow::EndsWord) return;
-    }
+    if (!stage_flow::RunBlocks<kBlocks>(e, v, 9)) return;
     Apply_FiEn_Rules_10(e);
 }
 

@@ -2,6 +2,7 @@
 // genitives, possessive suffixes, local cases as prepositions, past forms and participles,
 // the conditional, the potential, infinitives and comparatives.
 #include "rules/fi_en/inflection/segment_1/segment_1.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::inflection {
 
@@ -12,11 +13,11 @@ namespace {
 using namespace suffix_rules;
 
 bool Block1AfterNumeral(Engine& e) {
-    return holds([&] { return LastCode(e) == "05"; }) &&
-           holds([&] { return TagAt(e, e.TargetIndex - 1) == "Nu"; });
+    return holds([&] { return LastCode(e) == code::Adjective; }) &&
+           holds([&] { return TagAt(e, e.TargetIndex - 1) == tag::Numeral; });
 }
 bool Block1AfterNoun(Engine& e) {
-    return holds([&] { return LastCode(e) == "01"; });
+    return holds([&] { return LastCode(e) == code::Noun; });
 }
 
 // Possessive illatives, partitives after numerals, genitive plurals, -lut, -kuttu, -sten.
@@ -218,7 +219,7 @@ Outcome Segment_1_Block_1(Engine& e, Segment1Run& run) {
     if (EndsIn(key, 6, " laiset l\xE4iset "_endings)) {
         LookUp(e, 3, "nen");
         if (Found(e)) {
-            if (holds([&] { return EndsWith(S(e, e.SourceIndex), "t"); })) e.WordClass = 5;
+            if (holds([&] { return EndsWith(S(e, e.SourceIndex), "t"); })) e.WordClass = cls::Adjective;
             e.PluralFlag = 1;
             return Outcome::Completes;
         }
@@ -228,7 +229,7 @@ Outcome Segment_1_Block_1(Engine& e, Segment1Run& run) {
 
     // "alettu(a)": started, "after starting".
     if (KeyIn(key, " alettua alettu "_endings)) {
-        WriteWord(e, "start", 3);
+        WriteWord(e, "start", cls::Verb);
         e.Tense = 2;
         if (key == "alettua"sv) e.PendingWord = "after";
         return Outcome::Completes;
@@ -238,9 +239,9 @@ Outcome Segment_1_Block_1(Engine& e, Segment1Run& run) {
     if (EndsIn(key, 5, " kseen "_endings)) {
         FirstHit(e, {{5, "s"}, {5, ""}});
         if (Found(e)) {
-            if (e.WordClass == 3) {
+            if (e.WordClass == cls::Verb) {
                 SetTW(e, "in order to " + TW(e));
-                e.WordClass = 8;
+                e.WordClass = cls::Adverbial;
             } else {
                 e.PendingWord = "to";
             }
@@ -270,7 +271,7 @@ Outcome Segment_1_Block_1(Engine& e, Segment1Run& run) {
         LookUp(e, 3, "aa");
         if (!Found(e)) {
             LookUp(e, 3, "a");
-            if (Found(e) && e.WordClass == 3) {
+            if (Found(e) && e.WordClass == cls::Verb) {
                 Apply(e, {past_form(3), word_class(5), tense(0)});
                 return Outcome::Completes;
             }
@@ -285,13 +286,13 @@ Outcome Segment_1_Block_1(Engine& e, Segment1Run& run) {
                          {6, "tua"},
                          {6, "taa"}});
         if (Found(e)) {
-            if (LastCode(e) == "88") {
+            if (LastCode(e) == code::Consumed) {
                 Apply(e, {past_form(2), word_class(5), tense(0)});
                 return Outcome::Completes;
             }
             e.PendingWord = "when";
             // After a genitive: "when" goes before the owner ("when the man had come").
-            if (holds([&] { return (LastCode(e) == "98") | (e.TargetIndex > 2); }) &&
+            if (holds([&] { return (LastCode(e) == code::Possessive) | (e.TargetIndex > 2); }) &&
                 holds([&] { return e.GenitiveMarks[e.TargetIndex - 2] > 0; })) {
                 attempt([&] { e.TargetWords[e.TargetIndex - 2] = "when " + T(e, e.TargetIndex - 2); });
                 e.PendingWord.clear();
@@ -331,7 +332,7 @@ Outcome Segment_1_Block_1(Engine& e, Segment1Run& run) {
     if (EndsIn(key, 4, " essa ess\xE4 "_endings)) {
         FirstHit(e, {{4, "a"}, {8, "taa"}});
         if (TakeBackUnless(e, Keep::Verb)) {
-            if (LastCode(e) == "01") {
+            if (LastCode(e) == code::Noun) {
                 Apply(e, {ing_form(), prefix("when "), word_class(81)});
             } else {
                 e.Tense = 2;
@@ -349,7 +350,7 @@ Outcome Segment_1_Block_1(Engine& e, Segment1Run& run) {
         if (Found(e)) {
             const std::string w = TW(e);
             if (EndsWith(w, "ing") || InStr(w, "ing ") > 0) {
-                e.WordClass = 2;
+                e.WordClass = cls::ProperNoun;
                 return Outcome::Completes;
             }
             TakeBack(e);
@@ -359,7 +360,7 @@ Outcome Segment_1_Block_1(Engine& e, Segment1Run& run) {
     if (Run(e, kBlock1Comparatives) == Outcome::Completes) return Outcome::Completes;
 
     // -ta after a negation word: the negated passive present, analysed on as -taan ("is not").
-    run.NegationSlot = FirstCode(e, "78");
+    run.NegationSlot = FirstCode(e, code::Negation);
     if (EndsIn(key, 2, " ta t\xE4 "_endings) && run.NegationSlot > 0) {
         key = key + Right(key, 1) + "n";
         run.NegativeAuxiliary = "is not";

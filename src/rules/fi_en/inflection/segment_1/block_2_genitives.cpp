@@ -2,6 +2,7 @@
 // third-person plural verbs, partitives and plurals, past participles, past and conditional
 // forms, local cases as prepositions, possessive suffixes and clitics, agent participles.
 #include "rules/fi_en/inflection/segment_1/segment_1.h"
+#include "rules/vocabulary.h"
 
 #include "rules/common/base_forms/base_forms.h"
 #include "rules/fi_en/helpers/fien_helpers.h"
@@ -73,7 +74,7 @@ bool Block2NotFirstWord(Engine& e) {
     return e.TargetIndex > 1;
 }
 bool Block2AfterNoun(Engine& e) {
-    return EndsWith(e.ClassCodes, "01");
+    return EndsWith(e.ClassCodes, code::Noun);
 }
 
 // Genitives in -in, -vat after they, partitive plurals in -ksia.
@@ -225,7 +226,7 @@ constexpr auto kBlock2PastForms = table<Row>({
 
 /// Partitive after a numeral: the noun is plural in English ("kolme taloa", three houses).
 void Block2PluralAfterNumeral(Engine& e) {
-    if (holds([&] { return TagAt(e, e.TargetIndex - 2) == "Nu"; })) e.PluralFlag = 1;
+    if (holds([&] { return TagAt(e, e.TargetIndex - 2) == tag::Numeral; })) e.PluralFlag = 1;
 }
 
 } // namespace
@@ -236,7 +237,7 @@ Outcome Segment_1_Block_2(Engine& e, Segment1Run& run) {
     // -taan after a negation word: the negated passive ("ei tehdä" -> "is not done").
     if (EndsIn(key, 4, " taan t\xE4\xE4n d\xE4\xE4n daan laan l\xE4\xE4n "_endings) && key != "otetaan"sv) {
         FirstHit(e, {{4, "a"}, {5, "a"}, {5, "aa"}});
-        if (Found(e) && run.NegationSlot > 0 && e.WordClass == 3) {
+        if (Found(e) && run.NegationSlot > 0 && e.WordClass == cls::Verb) {
             e.TargetWords.set(run.NegationSlot, run.NegativeAuxiliary);
             e.Tense = 2;
             return Outcome::Completes;
@@ -252,7 +253,7 @@ Outcome Segment_1_Block_2(Engine& e, Segment1Run& run) {
     if (Run(e, kBlock2Genitives) == Outcome::Completes) return Outcome::Completes;
 
     // -a: partitive singular (no negation in the sentence, which asks for it).
-    if (EndsIn(key, 1, " a \xE4 "_endings) && FirstCode(e, "78") == 0 && e.TargetIndex > 2) {
+    if (EndsIn(key, 1, " a \xE4 "_endings) && FirstCode(e, code::Negation) == 0 && e.TargetIndex > 2) {
         LookUp(e, 1);
         if (Found(e)) {
             Block2PluralAfterNumeral(e);
@@ -308,22 +309,22 @@ Outcome Segment_1_Block_2(Engine& e, Segment1Run& run) {
     // -essa: second infinitive ("as the man came", "with the coming of").
     if (EndsIn(key, 4, " essa ess\xE4 "_endings) && !EndsIn(key, 5, " eessa eess\xE4 "_endings)) {
         FirstHit(e, {{4, "ta"}, {4, "taa"}, {4, "a"}});
-        if (LastCode(e) == "01" && e.WordClass == 3 && Found(e)) {
+        if (LastCode(e) == code::Noun && e.WordClass == cls::Verb && Found(e)) {
             if (e.SubjectPlural == 0) {
                 e.PluralFlag = 1;
                 Make_Plural_Form(e);
             }
             if (holds([&] { return e.GenitiveMarks[e.TargetIndex - 2] > 0; })) {
                 attempt([&] { e.TargetWords[e.TargetIndex - 2] = "as the " + T(e, e.TargetIndex - 2); });
-                e.WordClass = 8;
+                e.WordClass = cls::Adverbial;
                 return Outcome::Completes;
             }
         }
-        if (e.WordClass == 3 && Found(e)) {
+        if (e.WordClass == cls::Verb && Found(e)) {
             e.IngFlag = 1;
             Make_Ing_Form(e);
             SetTW(e, "with the " + TW(e) + " of");
-            e.WordClass = 81;
+            e.WordClass = cls::Phrase;
             return Outcome::Completes;
         }
         if (Found(e)) TakeBack(e);
@@ -337,9 +338,9 @@ Outcome Segment_1_Block_2(Engine& e, Segment1Run& run) {
     // ("kenen", "tämän"), so the -n of "kukan" is no genitive of "kuka".
     if (EndsIn(key, 1, " n "_endings)) {
         LookUp(e, 1);
-        if (Found(e) && e.WordClass != 3) TakeBackUnless(e, Keep::NounNameOrAdjective);
+        if (Found(e) && e.WordClass != cls::Verb) TakeBackUnless(e, Keep::NounNameOrAdjective);
         if (Found(e)) {
-            if (e.WordClass == 3)
+            if (e.WordClass == cls::Verb)
                 e.PendingWord = "i";
             else
                 e.GenitiveMarks.set(e.TargetIndex, 1);
@@ -376,7 +377,7 @@ Outcome Segment_1_Block_2(Engine& e, Segment1Run& run) {
             std::string ending;
             Look_Up_Finnish_Verb_Stem(e, stem_class, cut, ending);
         }
-        if (Found(e) && e.WordClass == 3) {
+        if (Found(e) && e.WordClass == cls::Verb) {
             e.Tense = 2;
             SetTW(e, TW(e) + " by");
             return Outcome::Completes;
@@ -395,17 +396,19 @@ Outcome Segment_1_Block_2(Engine& e, Segment1Run& run) {
             if (holds(
                     [&] { return EndsWith(S(e, e.SourceIndex + 2), "t") & !e.PreviousPendingWord.empty(); }))
                 e.PluralFlag = 1;
-            if (holds([&] { return EndsWith(S(e, e.SourceIndex - 2), "t") & (e.PreviousWordClass < 3); }))
+            if (holds([&] {
+                    return EndsWith(S(e, e.SourceIndex - 2), "t") & (e.PreviousWordClass < cls::Verb);
+                }))
                 e.SubjectPlural = 1;
             if (holds([&] { return LCase(S(e, e.SourceIndex - 2)) == "jotka"; })) e.SubjectPlural = 1;
         }
-        if (e.SubjectPlural > 0 && e.PreviousWordClass < 3) LookUp(e, 4, "la");
+        if (e.SubjectPlural > 0 && e.PreviousWordClass < cls::Verb) LookUp(e, 4, "la");
         if (!Found(e)) LookUp(e, 3, "a");
         if (key == "uhkaavat"sv && Found(e)) {
             SetTW(e, "threaten");
-            e.WordClass = 3;
+            e.WordClass = cls::Verb;
         }
-        if (e.WordClass == 3 && Found(e)) {
+        if (e.WordClass == cls::Verb && Found(e)) {
             e.Possessive = "their";
             return Outcome::Completes;
         }

@@ -2,6 +2,7 @@
 // participles; genitives and partitives; local cases as prepositions; the fourth and second
 // infinitives; clitics; third-person verbs in -aa, -oi; and two whole words.
 #include "rules/fi_en/inflection/segment_1/segment_1.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::inflection {
 
@@ -19,28 +20,29 @@ bool Block3AfterGenitive(Engine& e) {
            holds([&] { return e.GenitiveMarks[e.TargetIndex - 1] > 0; });
 }
 bool Block3AfterAdjective(Engine& e) {
-    return holds([&] { return e.TargetIndex > 1; }) && holds([&] { return e.PreviousWordClass == 5; });
+    return holds([&] { return e.TargetIndex > 1; }) &&
+           holds([&] { return e.PreviousWordClass == cls::Adjective; });
 }
 bool Block3FirstToken(Engine& e) {
     return e.SourceIndex == 1;
 }
 bool Block3AfterVerb(Engine& e) {
-    return e.PreviousWordClass == 3;
+    return e.PreviousWordClass == cls::Verb;
 }
 bool Block3AfterNoun(Engine& e) {
-    return LastCode(e) == "01";
+    return LastCode(e) == code::Noun;
 }
 bool Block3AfterNounNoAuxiliary(Engine& e) {
-    return (LastCode(e) == "01") & (FirstCode(e, "95") == 0);
+    return (LastCode(e) == code::Noun) & (FirstCode(e, code::Auxiliary) == 0);
 }
 bool Block3BeforeWordInT(Engine& e) {
     return holds([&] { return Tail(S(e, e.SourceIndex + 2), 1) == "t"; });
 }
 bool Block3AfterNounWithPending(Engine& e) {
-    return (LastCode(e) == "01") & !e.PreviousPendingWord.empty();
+    return (LastCode(e) == code::Noun) & !e.PreviousPendingWord.empty();
 }
 bool Block3AfterOtherAdjective(Engine& e) {
-    return holds([&] { return LastCode(e) == "05"; }) &&
+    return holds([&] { return LastCode(e) == code::Adjective; }) &&
            holds([&] { return S(e, e.SourceIndex - 2) != e.PreviousEntryKey; });
 }
 bool Block3SentenceStart(Engine& e) {
@@ -219,11 +221,11 @@ Outcome Segment_1_Block_3(Engine& e, Segment1Run&) {
     // -tin, -tit: a plural noun in -t, or the past, first or second person ("i", "you").
     if (EndsIn(key, 3, " tin tit "_endings)) {
         LookUp(e, 1);
-        if (Found(e) && e.WordClass == 3) {
+        if (Found(e) && e.WordClass == cls::Verb) {
             e.PendingWord = "you";
             return Outcome::Completes;
         }
-        if (Found(e) && e.WordClass < 3) {
+        if (Found(e) && e.WordClass < cls::Verb) {
             e.PluralFlag = 1;
             return Outcome::Completes;
         }
@@ -240,7 +242,7 @@ Outcome Segment_1_Block_3(Engine& e, Segment1Run&) {
 
     // "a-talkissa": the programme's name stays.
     if (key == "a-talkissa"sv) {
-        WriteWord(e, "in A-Talk", 8);
+        WriteWord(e, "in A-Talk", cls::Adverbial);
         return Outcome::Completes;
     }
 
@@ -248,18 +250,18 @@ Outcome Segment_1_Block_3(Engine& e, Segment1Run&) {
 
     // "jääkö": "does ... stay".
     if (key == "j\xE4\xE4k\xF6"sv) {
-        WriteWord(e, "does", 8);
+        WriteWord(e, "does", cls::Adverbial);
         e.HeldPhrase = "stay";
         return Outcome::Completes;
     }
 
     // -eta after a negation word: the negated passive; the negation word's slot gives way to
     // "is not".
-    if (EndsIn(key, 3, " eta et\xE4 "_endings) && FirstCode(e, "78") > 0) {
+    if (EndsIn(key, 3, " eta et\xE4 "_endings) && FirstCode(e, code::Negation) > 0) {
         LookUp(e, 2, "a");
         if (TakeBackUnless(e, Keep::Verb)) {
-            const int p = FirstCode(e, "78");
-            MidSet(e.ClassCodes, p, 2, "08");
+            const int p = FirstCode(e, code::Negation);
+            MidSet(e.ClassCodes, p, 2, code::Adverbial);
             e.TargetWords.set(p, "");
             e.Tense = 2;
             e.PendingWord = "is not";
@@ -269,7 +271,7 @@ Outcome Segment_1_Block_3(Engine& e, Segment1Run&) {
 
     // -sta: partitive after an adjective, elative -> from, or a verb whose base form adds -a.
     if (EndsIn(key, 3, " sta st\xE4 "_endings)) {
-        if (LastCode(e) == "05") {
+        if (LastCode(e) == code::Adjective) {
             LookUp(e, 2);
             if (Found(e)) return Outcome::Completes;
         }
@@ -292,7 +294,7 @@ Outcome Segment_1_Block_3(Engine& e, Segment1Run&) {
             return Outcome::Completes;
         }
         LookUp(e, 3, "a");
-        if (Found(e) && e.WordClass == 3) {
+        if (Found(e) && e.WordClass == cls::Verb) {
             SetTW(e, TW(e) + " by");
             e.Tense = 2;
             return Outcome::Completes;
@@ -305,7 +307,7 @@ Outcome Segment_1_Block_3(Engine& e, Segment1Run&) {
     if (EndsIn(key, 2, " oi \xF6i "_endings)) {
         LookUp(e, 0, "da");
         if (Found(e)) {
-            if ((LastCode(e) == "01") & (e.SubjectPlural == 0)) e.PluralFlag = 1;
+            if ((LastCode(e) == code::Noun) & (e.SubjectPlural == 0)) e.PluralFlag = 1;
             return Outcome::Completes;
         }
     }

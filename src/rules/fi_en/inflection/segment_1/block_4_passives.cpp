@@ -3,6 +3,7 @@
 // passive -tetaan with "let's"); conditional questions; local cases, possessives and genitives;
 // plurals; the third person plural in -vat; and two whole words.
 #include "rules/fi_en/inflection/segment_1/segment_1.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::inflection {
 
@@ -21,11 +22,12 @@ bool Block4StemOfTwoLetters(Engine& e) {
     return Len(e.LookupKey) >= 4;
 }
 bool Block4AfterVerbOrGenitive(Engine& e) {
-    return holds([&] { return e.TargetIndex > 1; }) &&
-           holds([&] { return (e.PreviousWordClass == 3) | (e.GenitiveMarks[e.TargetIndex - 1] > 0); });
+    return holds([&] { return e.TargetIndex > 1; }) && holds([&] {
+               return (e.PreviousWordClass == cls::Verb) | (e.GenitiveMarks[e.TargetIndex - 1] > 0);
+           });
 }
 bool Block4AfterNounWithoutPending(Engine& e) {
-    return (LastCode(e) == "01") & e.PreviousPendingWord.empty();
+    return (LastCode(e) == code::Noun) & e.PreviousPendingWord.empty();
 }
 bool Block4AfterPartitiveOfPreviousBase(Engine& e) {
     return Block4AfterNounWithoutPending(e) &&
@@ -36,14 +38,15 @@ bool Block4AfterWordInT(Engine& e) {
            holds([&] { return EndsWith(S(e, e.SourceIndex - 2), "t"); });
 }
 bool Block4AfterThey(Engine& e) {
-    return holds([&] { return LastCode(e) == "29"; }) &&
+    return holds([&] { return LastCode(e) == code::Pronoun; }) &&
            holds([&] { return Block4PreviousSlot(e) == "they"; });
 }
 bool Block4AfterNegation(Engine& e) {
-    return FirstCode(e, "78") > 0;
+    return FirstCode(e, code::Negation) > 0;
 }
 bool Block4AfterPluralNoun(Engine& e) {
-    return holds([&] { return (e.TargetIndex > 1) & (e.PreviousWordClass < 3) & (e.SubjectPlural > 0); });
+    return holds(
+        [&] { return (e.TargetIndex > 1) & (e.PreviousWordClass < cls::Verb) & (e.SubjectPlural > 0); });
 }
 
 // Past forms, plurals, -masta, -sessa, -vänsä, genitives in -n, -vissa.
@@ -178,13 +181,13 @@ Outcome Segment_1_Block_4(Engine& e, Segment1Run&) {
 
     // "tulvii": floods.
     if (key == "tulvii"sv) {
-        WriteWord(e, "flood", 3);
+        WriteWord(e, "flood", cls::Verb);
         e.PluralFlag = 1;
         return Outcome::Completes;
     }
     // "oksalla": a place name (Oksa), on.
     if (key == "oksalla"sv) {
-        WriteWord(e, UCase(Left(key, 1)) + Mid(key, 2, 3), 1);
+        WriteWord(e, UCase(Left(key, 1)) + Mid(key, 2, 3), cls::Noun);
         e.PendingWord = "on";
         return Outcome::Completes;
     }
@@ -218,10 +221,10 @@ Outcome Segment_1_Block_4(Engine& e, Segment1Run&) {
             // Only whole words "be" go: "maybe" keeps its letters.
             if (StartsWith(w, "be ")) {
                 SetTW(e, ReplaceWords(w, "be ", ""));
-                e.WordClass = 5;
+                e.WordClass = cls::Adjective;
             } else if (StartsWith(w, "become ")) {
                 SetTW(e, ReplaceWords(w, "become ", ""));
-                e.WordClass = 5;
+                e.WordClass = cls::Adjective;
             } else {
                 Apply(e, {past_form(3), word_class(5), tense(0)});
             }
@@ -255,7 +258,7 @@ Outcome Segment_1_Block_4(Engine& e, Segment1Run&) {
         }
         LookUp(e, 3, "a");
         if (Found(e)) {
-            if (e.WordClass == 3) Apply(e, {prefix("please "), word_class(8)});
+            if (e.WordClass == cls::Verb) Apply(e, {prefix("please "), word_class(8)});
             return Outcome::Completes;
         }
     }
@@ -274,7 +277,7 @@ Outcome Segment_1_Block_4(Engine& e, Segment1Run&) {
     // -t: a verb in the second person ("you"), else a plural; -vat is left for later rules.
     if (Tail(key, 1) == "t" && !EndsIn(key, 3, " vat v\xE4t "_endings)) {
         LookUp(e, 1);
-        if (Found(e) && e.WordClass == 3) {
+        if (Found(e) && e.WordClass == cls::Verb) {
             e.PendingWord = "you";
             return Outcome::Completes;
         }

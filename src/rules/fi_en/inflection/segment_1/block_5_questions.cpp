@@ -3,6 +3,7 @@
 // -jettu, -ten, -essaan, -vansa, -dotaan); cases and possessives; plurals; questions in -ko/-kö,
 // handed to the question clitic; a listed surname.
 #include "rules/fi_en/inflection/segment_1/segment_1.h"
+#include "rules/vocabulary.h"
 
 #include "rules/fi_en/inflection/question_clitic.h"
 #include "rules/fi_en/inflection/surnames.h"
@@ -47,7 +48,7 @@ bool Block5PluralSubject(Engine& e) {
 bool Block5AfterPluralSubject(Engine& e) {
     return holds([&] { return e.SourceIndex > 2; }) && holds([&] {
                return InList(" ihmiset jotka he ", LCase(Block5PreviousSource(e))) |
-                      ((e.SubjectPlural > 0) & (e.PreviousWordClass < 3));
+                      ((e.SubjectPlural > 0) & (e.PreviousWordClass < cls::Verb));
            });
 }
 // One condition: at the first word the previous source word cannot be read, and the rule acts.
@@ -62,10 +63,10 @@ bool Block5LongKey(Engine& e) {
     return Len(e.LookupKey) > 7;
 }
 bool Block5AfterAdverbNotBeforeT(Engine& e) {
-    return holds([&] { return (LastCode(e) == "08") & !EndsWith(S(e, e.SourceIndex + 2), "t"); });
+    return holds([&] { return (LastCode(e) == code::Adverbial) & !EndsWith(S(e, e.SourceIndex + 2), "t"); });
 }
 bool Block5AfterAdjectiveBeforeT(Engine& e) {
-    return holds([&] { return (LastCode(e) == "05") & EndsWith(S(e, e.SourceIndex + 2), "t"); });
+    return holds([&] { return (LastCode(e) == code::Adjective) & EndsWith(S(e, e.SourceIndex + 2), "t"); });
 }
 bool Block5AfterLaiset(Engine& e) {
     return holds([&] { return e.SourceIndex > 2; }) &&
@@ -212,7 +213,7 @@ Outcome Segment_1_Block_5(Engine& e, Segment1Run& run) {
     if (EndsIn(key, 5, " vansa v\xE4ns\xE4 "_endings) && Block5LongKey(e)) {
         LookUp(e, 3);
         if (Found(e)) {
-            if (EndsWith(TW(e), "ing") && e.WordClass == 5) {
+            if (EndsWith(TW(e), "ing") && e.WordClass == cls::Adjective) {
                 if (e.Possessive == "its"sv) e.PendingWord = "it will be ";
                 if (e.Possessive == "his"sv) e.PendingWord = "he will be ";
                 if (e.Possessive == "her"sv) e.PendingWord = "she will be ";
@@ -230,7 +231,7 @@ Outcome Segment_1_Block_5(Engine& e, Segment1Run& run) {
     if (EndsIn(key, 5, " oivat \xF6iv\xE4t "_endings) && Block5AfterAnd(e)) {
         LookUp(e, 3, "da");
         if (Found(e)) {
-            if (e.WordClass == 3)
+            if (e.WordClass == cls::Verb)
                 e.Tense = 1;
             else
                 e.Possessive = "their";
@@ -243,7 +244,7 @@ Outcome Segment_1_Block_5(Engine& e, Segment1Run& run) {
     // -essaan: "when" + -ing of a verb, else "in his" + a noun.
     if (EndsIn(key, 6, " essaan ess\xE4\xE4n "_endings)) {
         FirstHit(e, {{6, "a"}, {6, "aa"}});
-        if (Found(e) && e.WordClass == 3) {
+        if (Found(e) && e.WordClass == cls::Verb) {
             Apply(e, {ing_form(), prefix("when "), word_class(8)});
             return Outcome::Completes;
         }
@@ -270,7 +271,7 @@ Outcome Segment_1_Block_5(Engine& e, Segment1Run& run) {
 
     // "pannaanko": "do" ... put.
     if (key == "pannaanko"sv) {
-        WriteWord(e, "do", 8);
+        WriteWord(e, "do", cls::Adverbial);
         e.HeldPhrase = "put";
         return Outcome::Completes;
     }
@@ -296,7 +297,7 @@ Outcome Segment_1_Block_5(Engine& e, Segment1Run& run) {
 
     // A listed surname, written as typed.
     if (holds([&] { return InList(kCapitalisedSurnames, S(e, e.SourceIndex)); })) {
-        WriteWord(e, S(e, e.SourceIndex), 2);
+        WriteWord(e, S(e, e.SourceIndex), cls::ProperNoun);
         clear_fault();
         return Outcome::Completes;
     }
@@ -327,14 +328,14 @@ Outcome Segment_1_Block_5(Engine& e, Segment1Run& run) {
             return (e.TargetIndex > 1) & InList(" sta st\xE4 ", Right(S(e, e.SourceIndex + 2), 3));
         })) {
         LookUp(e, 5, "a");
-        if (Found(e) && e.WordClass == 3) {
+        if (Found(e) && e.WordClass == cls::Verb) {
             e.Tense = 2;
-            if (holds([&] { return TagAt(e, e.TargetIndex - 2) == "g1"; }))
-                attempt([&] { MidSet(e.WordTags, e.TargetIndex - 2, 2, "  "); });
+            if (holds([&] { return TagAt(e, e.TargetIndex - 2) == tag::Genitive; }))
+                attempt([&] { MidSet(e.WordTags, e.TargetIndex - 2, 2, tag::None); });
             SetTW(e, TW(e) + " by");
             return Outcome::Completes;
         }
-        if (Found(e) && e.WordClass > 3) TakeBack(e);
+        if (Found(e) && e.WordClass > cls::Verb) TakeBack(e);
     }
     return Outcome::GoOn;
 }

@@ -2,7 +2,9 @@
 // passive rewrites), the first whole-word rules, the five blocks of suffix rules, and the hand-on
 // to the second segment.
 #include "rules/fi_en/inflection/segment_1/segment_1.h"
+#include "rules/vocabulary.h"
 
+#include "core/rule_trace.h"
 #include "rules/fi_en/inflection/finnish_inflection.h"
 #include "rules/fi_en/inflection/surnames.h"
 
@@ -14,6 +16,7 @@ using inflection::Segment1Run;
 using suffix_rules::Outcome;
 
 void Analyse_Finnish_Inflection_1(Engine& e) {
+    rule_trace::InflectionSegment(e, 1);
     clear_fault();
     e.WordFound = 0;
     e.SubjectPlural = e.SavedPluralFlag;
@@ -31,12 +34,13 @@ void Analyse_Finnish_Inflection_1(Engine& e) {
         e.SourceWords.set(e.SourceIndex, e.LookupKey);
     }
     // After a negation word the passive stem in -deta is spelt -teta ("ei hoideta").
-    if (suffix_rules::LastCode(e) == "78" && suffix_rules::EndsIn(e.LookupKey, 4, " deta det\xE4 "_endings))
+    if (suffix_rules::LastCode(e) == code::Negation &&
+        suffix_rules::EndsIn(e.LookupKey, 4, " deta det\xE4 "_endings))
         e.LookupKey = Replace(e.LookupKey, "det", "tet");
 
     // "pelkäämään": to fear (the illative infinitive of a verb missing from the dictionary).
     if (e.LookupKey == "pelk\xE4\xE4m\xE4\xE4n"sv) {
-        suffix_rules::WriteWord(e, "fear", 3);
+        suffix_rules::WriteWord(e, "fear", cls::Verb);
         e.PendingWord = "to";
         return;
     }
@@ -47,7 +51,7 @@ void Analyse_Finnish_Inflection_1(Engine& e) {
     // A surname that looks inflected stays for the name handling.
     if (InList(inflection::kSurnamesLeftWhole, e.LookupKey)) return;
 
-    run.NegationSlot = suffix_rules::FirstCode(e, "78");
+    run.NegationSlot = suffix_rules::FirstCode(e, code::Negation);
 
     if (inflection::Segment_1_Block_1(e, run) == Outcome::Completes) return;
     if (inflection::Segment_1_Block_2(e, run) == Outcome::Completes) return;

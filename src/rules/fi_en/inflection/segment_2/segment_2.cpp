@@ -3,8 +3,10 @@
 // on partitive plurals in -laita-, genitives, past and passive forms, the subject pronoun before
 // a passive, translatives of comparatives, abessives, and a few whole words. The key is put back
 // to its value on entry before the second half of the list and before the next segment.
+#include "core/rule_trace.h"
 #include "rules/fi_en/inflection/finnish_inflection.h"
 #include "rules/fi_en/inflection/suffix_rules.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix {
 
@@ -30,7 +32,7 @@ bool Segment2BeforeVat(Engine& e) {
     return holds([&] { return InList(" vat v\xE4t ", Right(Segment2NextSource(e), 3)); });
 }
 bool Segment2AfterPreviousWordRepeated(Engine& e) {
-    return (LastCode(e) == "01") && holds([&] {
+    return (LastCode(e) == code::Noun) && holds([&] {
                const std::string previous = Segment2PreviousSource(e);
                return (LCase(T(e, e.TargetIndex - 1)) == LCase(previous)) |
                       (e.PreviousEntryKey == LCase(previous));
@@ -43,13 +45,13 @@ bool Segment2AfterKaikki(Engine& e) {
            });
 }
 bool Segment2AfterPronoun(Engine& e) {
-    return LastCode(e) == "29";
+    return LastCode(e) == code::Pronoun;
 }
 bool Segment2AfterNoun(Engine& e) {
-    return LastCode(e) == "01";
+    return LastCode(e) == code::Noun;
 }
 bool Segment2AfterAdjective(Engine& e) {
-    return e.PreviousWordClass == 5;
+    return e.PreviousWordClass == cls::Adjective;
 }
 
 // From the agent participle after a genitive to the genitive of -tin, in list order, with the
@@ -177,7 +179,7 @@ Outcome Segment2FirstHalf(Engine& e) {
     if (Run(e, kSegment2PastForms) == Outcome::Completes) return Outcome::Completes;
 
     // -aa after a genitive noun: partitive. A find that stands already counts as well.
-    if (EndsIn(key, 2, " aa \xE4\xE4 "_endings) && LastCode(e) == "01") {
+    if (EndsIn(key, 2, " aa \xE4\xE4 "_endings) && LastCode(e) == code::Noun) {
         if (holds([&] { return e.GenitiveMarks[e.TargetIndex - 1] > 0; })) LookUp(e, 1);
         if (Found(e)) return Outcome::Completes;
     }
@@ -187,7 +189,7 @@ Outcome Segment2FirstHalf(Engine& e) {
     // "pelkäävät" after a plural subject: fear.
     if (holds([&] { return InList(" vat v\xE4t ", Right(S(e, e.SourceIndex), 3)); }) &&
         key == "pelk\xE4\xE4v\xE4t"sv && e.SubjectPlural > 0) {
-        WriteWord(e, "fear", 3);
+        WriteWord(e, "fear", cls::Verb);
         return Outcome::Completes;
     }
 
@@ -199,7 +201,7 @@ Outcome Segment2SecondHalf(Engine& e) {
     const std::string& key = e.LookupKey;
 
     // Object pronoun + passive ("minua autetaan"): the pronoun is the English subject ("i").
-    if (EndsIn(key, 4, " taan t\xE4\xE4n "_endings) && LastCode(e) == "98") {
+    if (EndsIn(key, 4, " taan t\xE4\xE4n "_endings) && LastCode(e) == code::Possessive) {
         struct Pronoun {
             const char* finnish;
             const char* english;
@@ -213,26 +215,26 @@ Outcome Segment2SecondHalf(Engine& e) {
         for (const Pronoun& p : kPronouns)
             if (previous == p.finnish) subject = p.english;
         if (!subject.empty()) {
-            attempt([&] { MidSet(e.ClassCodes, e.TargetIndex - 1, 2, "29"); });
+            attempt([&] { MidSet(e.ClassCodes, e.TargetIndex - 1, 2, code::Pronoun); });
             attempt([&] { e.TargetWords[e.TargetIndex - 1] = subject; });
         }
     }
 
     // "saivatko", "saavatko": "did", "do" ... get.
     if (key == "saivatko"sv || key == "saavatko"sv) {
-        WriteWord(e, key == "saivatko"sv ? "did" : "do", 8);
+        WriteWord(e, key == "saivatko"sv ? "did" : "do", cls::Adverbial);
         e.HeldPhrase = "get";
         return Outcome::Completes;
     }
     // "maannut": lain.
     if (key == "maannut"sv) {
-        WriteWord(e, "lay", 3);
+        WriteWord(e, "lay", cls::Verb);
         e.Tense = 2;
         return Outcome::Completes;
     }
     // "miettisi": would consider.
     if (key == "miettisi"sv) {
-        WriteWord(e, "consider", 3);
+        WriteWord(e, "consider", cls::Verb);
         e.PendingWord = "would";
         return Outcome::Completes;
     }
@@ -250,7 +252,7 @@ Outcome Segment2SecondHalf(Engine& e) {
         if (Found(e)) {
             if (StartsWith(TW(e), "more ")) SetTW(e, Mid(TW(e), 6));
             if (StartsWith(TW(e), "most ")) SetTW(e, Mid(TW(e), 6));
-            e.WordClass = 9;
+            e.WordClass = cls::Other;
             return Outcome::Completes;
         }
     }
@@ -261,6 +263,7 @@ Outcome Segment2SecondHalf(Engine& e) {
 } // namespace
 
 void Analyse_Finnish_Inflection_2(Engine& e) {
+    rule_trace::InflectionSegment(e, 2);
     clear_fault();
     const std::string entry_key = e.LookupKey;
     if (Segment2FirstHalf(e) == Outcome::Completes) return;

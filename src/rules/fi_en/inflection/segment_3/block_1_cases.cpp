@@ -2,6 +2,7 @@
 // possessive suffixes, person and tense endings, -kohan questions, the clitic -kin stripped for a
 // run of rules, third-person plurals in -vat, and the participles -duttua and -lleen.
 #include "rules/fi_en/inflection/segment_3/segment_3.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::inflection {
 
@@ -12,10 +13,11 @@ namespace {
 using namespace suffix_rules;
 
 bool Block1AfterNounVerbWithPending(Engine& e) {
-    return holds([&] { return (LastCodes(e, 2) == "0301") & (e.PreviousPendingWord != ""); });
+    return holds(
+        [&] { return (LastCodes(e, 2) == Seq<code::Verb, code::Noun>)&(e.PreviousPendingWord != ""); });
 }
 bool Block1AfterVerb(Engine& e) {
-    return e.PreviousWordClass == 3;
+    return e.PreviousWordClass == cls::Verb;
 }
 
 constexpr auto kBlock1Cases = table<Row>({
@@ -99,7 +101,7 @@ bool Block1FirstWord(Engine& e) {
     return e.SourceIndex == 1;
 }
 bool Block1AfterNounWithPluralSubject(Engine& e) {
-    return holds([&] { return (LastCode(e) == "01") & (e.SubjectPlural > 0); });
+    return holds([&] { return (LastCode(e) == code::Noun) & (e.SubjectPlural > 0); });
 }
 bool Block1BeforeWordInTAfterComma(Engine& e) {
     return holds([&] { return (e.SourceIndex > 1) & (Tail(Near(e, 2), 1) == "t"); }) &&
@@ -109,7 +111,7 @@ bool Block1AfterTargetSlot(Engine& e) {
     return e.TargetIndex > 1;
 }
 bool Block1AfterNounBeforeIllative(Engine& e) {
-    return holds([&] { return (LastCode(e) == "01") & (Tail(Near(e, 2), 3) == "iin"); });
+    return holds([&] { return (LastCode(e) == code::Noun) & (Tail(Near(e, 2), 3) == "iin"); });
 }
 
 // Third-person plurals in -vat and the agent participle in -miin.
@@ -151,7 +153,7 @@ Outcome Segment_3_Block_1(Engine& e, Segment3Run& run) {
             const std::string auxiliary = e.SubjectPlural > 0 ? "have" : "has";
             Apply(e, {past_form(2), tense(0)});
             SetTW(e, "after " + auxiliary + " " + TW(e));
-            e.WordClass = 9;
+            e.WordClass = cls::Other;
             return Outcome::Completes;
         }
     }

@@ -3,6 +3,7 @@
 // another, the second infinitive in -oen, three whole words (a number in -vuotiaan, the genitive
 // of a first name, "mäen"), a leading hyphen dropped, and a second run on a key without -kin.
 #include "rules/fi_en/inflection/segment_3/segment_3.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::inflection {
 
@@ -13,17 +14,17 @@ namespace {
 using namespace suffix_rules;
 
 bool Block2AfterAdjectiveWithoutPending(Engine& e) {
-    return holds([&] { return (e.PreviousWordClass == 5) & (e.PreviousPendingWord == ""); });
+    return holds([&] { return (e.PreviousWordClass == cls::Adjective) & (e.PreviousPendingWord == ""); });
 }
 bool Block2BeforeSeparatorWord(Engine& e) {
     return holds([&] { return Near(e, 1) != " "sv; });
 }
 bool Block2AfterNumeral(Engine& e) {
-    return holds([&] { return LastCode(e) == "05"; }) &&
-           holds([&] { return TagAt(e, e.TargetIndex - 1) == "Nu"; });
+    return holds([&] { return LastCode(e) == code::Adjective; }) &&
+           holds([&] { return TagAt(e, e.TargetIndex - 1) == tag::Numeral; });
 }
 bool Block2AfterNounWithPluralSubject(Engine& e) {
-    return holds([&] { return (e.SubjectPlural > 0) & (LastCode(e) == "01"); });
+    return holds([&] { return (e.SubjectPlural > 0) & (LastCode(e) == code::Noun); });
 }
 
 constexpr auto kBlock2Partitives = table<Row>({
@@ -74,7 +75,7 @@ bool Block2AfterJotkutOrHe(Engine& e) {
            });
 }
 bool Block2AfterGenitiveNoun(Engine& e) {
-    return holds([&] { return LastCode(e) == "01"; }) && holds([&] { return AfterGenitive(e); });
+    return holds([&] { return LastCode(e) == code::Noun; }) && holds([&] { return AfterGenitive(e); });
 }
 
 constexpr auto kBlock2AfterHyphen = table<Row>({
@@ -105,7 +106,7 @@ constexpr auto kBlock2Conditionals = table<Row>({
 });
 
 bool Block2AfterNounWithPending(Engine& e) {
-    return holds([&] { return (LastCode(e) == "01") & (e.PreviousPendingWord != ""); });
+    return holds([&] { return (LastCode(e) == code::Noun) & (e.PreviousPendingWord != ""); });
 }
 
 // On the key without the clitic -kin of a passive.
@@ -117,7 +118,7 @@ constexpr auto kBlock2WithoutKin = table<Row>({
 });
 
 bool Block2AfterNounWithGenitiveOrPending(Engine& e) {
-    return holds([&] { return LastCode(e) == "01"; }) &&
+    return holds([&] { return LastCode(e) == code::Noun; }) &&
            holds([&] { return AfterGenitive(e) | (e.PreviousPendingWord != ""); });
 }
 
@@ -142,10 +143,10 @@ Outcome Segment_3_Block_2(Engine& e, Segment3Run& run) {
     // -neiden: genitive plural of the active past participle; "be ..." loses its "be".
     if (EndsIn(e.LookupKey, 6, " neiden "_endings)) {
         FirstHit(e, {{6, "da"}, {6, "a"}});
-        if (Found(e) && e.WordClass == 3) {
+        if (Found(e) && e.WordClass == cls::Verb) {
             if (StartsWith(TW(e), "be ")) {
                 SetTW(e, Replace(TW(e), "be ", ""));
-                e.WordClass = 5;
+                e.WordClass = cls::Adjective;
             } else {
                 e.Tense = 3;
             }
@@ -162,11 +163,11 @@ Outcome Segment_3_Block_2(Engine& e, Segment3Run& run) {
         holds([&] { return Tail(Near(e, 0), 1) == "t"; })) {
         LookUp(e, 1);
         if (Found(e)) {
-            if (e.WordClass < 3 || e.WordClass == 5) {
+            if (e.WordClass < cls::Verb || e.WordClass == cls::Adjective) {
                 e.PluralFlag = 1;
                 return Outcome::Completes;
             }
-            if (e.WordClass == 3) {
+            if (e.WordClass == cls::Verb) {
                 e.PendingWord = "you";
                 return Outcome::Completes;
             }
@@ -186,14 +187,14 @@ Outcome Segment_3_Block_2(Engine& e, Segment3Run& run) {
 
     // A number + -vuotiaan: "5-year-old", a genitive.
     if (Tail(e.LookupKey, 9) == "-vuotiaan") {
-        Write(e, Left(e.LookupKey, Len(e.LookupKey) - 8) + "year-old", 5);
+        Write(e, Left(e.LookupKey, Len(e.LookupKey) - 8) + "year-old", cls::Adjective);
         e.GenitiveMarks.set(e.TargetIndex, 1);
         return Outcome::Completes;
     }
     // The genitive of the first name inside a sentence stays the name.
     if (holds([&] { return Near(e, 0) == std::string(kFirstNameAlsoWord) + "n"; }) &&
         holds([&] { return e.TargetIndex > 1; })) {
-        Write(e, std::string(kFirstNameAlsoWord), 2);
+        Write(e, std::string(kFirstNameAlsoWord), cls::ProperNoun);
         e.GenitiveMarks.set(e.TargetIndex, 1);
         return Outcome::Completes;
     }
@@ -208,7 +209,7 @@ Outcome Segment_3_Block_2(Engine& e, Segment3Run& run) {
     if (e.LookupKey == "m\xE4"
                        "en"sv &&
         holds([&] { return Capitalised(Near(e, 0)); })) {
-        Write(e, "M\xE4ki", 2);
+        Write(e, "M\xE4ki", cls::ProperNoun);
         return Outcome::Completes;
     }
 

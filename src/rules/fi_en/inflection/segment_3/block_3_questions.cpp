@@ -3,6 +3,7 @@
 // -iko that hold the verb back for its subject, genitives and plurals, four whole words, the
 // third person in -aa after he, she or it, a partitive after a negation, and illatives.
 #include "rules/fi_en/inflection/segment_3/segment_3.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::inflection {
 
@@ -79,17 +80,17 @@ constexpr auto kBlock3Questions = table<Row>({
 bool Block3AfterThirdPersonSingular(Engine& e) {
     return holds([&] { return e.TargetIndex > 1; }) && holds([&] {
                return InList(" he she it ", LCase(PreviousEnglish(e))) |
-                      ((e.PreviousWordClass == 1) & (e.SubjectPlural == 0));
+                      ((e.PreviousWordClass == cls::Noun) & (e.SubjectPlural == 0));
            });
 }
 bool Block3AfterNegation(Engine& e) {
-    return LastCode(e) == "78";
+    return LastCode(e) == code::Negation;
 }
 bool Block3AfterNoun(Engine& e) {
-    return LastCode(e) == "01";
+    return LastCode(e) == code::Noun;
 }
 bool Block3AfterNounWithPluralSubject(Engine& e) {
-    return holds([&] { return (LastCode(e) == "01") & (e.SubjectPlural > 0); });
+    return holds([&] { return (LastCode(e) == code::Noun) & (e.SubjectPlural > 0); });
 }
 
 constexpr auto kBlock3Illatives = table<Row>({
@@ -138,7 +139,7 @@ Outcome Segment_3_Block_3(Engine& e, Segment3Run&) {
     if (EndsIn(e.LookupKey, 4, " tkin "_endings)) {
         FirstHit(e, {{4, "a"}, {4, ""}});
         if (Found(e)) {
-            if (e.WordClass == 3) {
+            if (e.WordClass == cls::Verb) {
                 e.PendingWord = "you";
             } else {
                 e.PluralFlag = 1;

@@ -4,6 +4,7 @@
 // partitive after an English ordinal, the essive in -tena, a genitive written with a colon, and
 // the clitic -tkin.
 #include "rules/fi_en/inflection/segment_3/segment_3.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::inflection {
 
@@ -20,7 +21,10 @@ bool Block4ShortKey(Engine& e) {
     return Len(e.LookupKey) < 8;
 }
 bool Block4AfterTwoNounsJoinedByAnd(Engine& e) {
-    return holds([&] { return (LastCodes(e, 3) == "010901") & (T(e, e.TargetIndex - 3) == "and"sv); });
+    return holds([&] {
+        return (LastCodes(e, 3) == Seq<code::Noun, code::Other, code::Noun>)&(T(e, e.TargetIndex - 3) ==
+                                                                              "and"sv);
+    });
 }
 
 constexpr auto kBlock4PluralVerbs = table<Row>({
@@ -173,9 +177,9 @@ Outcome Segment_3_Block_4(Engine& e, Segment3Run&) {
             if (InList(" enemm\xE4n v\xE4hemm\xE4n ", next)) {
                 Apply(e, prefix(next == "enemm\xE4n" ? "more than " : "less than "));
                 ConsumeNext(e);
-                e.WordClass = 8;
+                e.WordClass = cls::Adverbial;
             } else {
-                e.WordClass = 5;
+                e.WordClass = cls::Adjective;
             }
             return Outcome::Completes;
         }
@@ -188,7 +192,8 @@ Outcome Segment_3_Block_4(Engine& e, Segment3Run&) {
     if (EndsIn(e.LookupKey, 5, " malla m\xE4ll\xE4 "_endings)) {
         LookUp(e, 5, "a");
         if (TakeBackUnless(e, Keep::Verb)) {
-            if (LastCode(e) == "01" && holds([&] { return TagAt(e, e.TargetIndex - 2) == "g1"; })) {
+            if (LastCode(e) == code::Noun &&
+                holds([&] { return TagAt(e, e.TargetIndex - 2) == tag::Genitive; })) {
                 Apply(e, {past_form(2), tense(0), word_class(5), pending("on")});
             } else {
                 Apply(e, {ing_form(), prefix("by "), word_class(9)});

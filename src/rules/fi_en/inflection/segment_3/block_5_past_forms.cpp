@@ -3,6 +3,7 @@
 // preposition before the word, -kin with "also", the infinitive in -akseen, possessives, local
 // cases with the third-person possessive suffix ("in his"), and the whole word "osta".
 #include "rules/fi_en/inflection/segment_3/segment_3.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::inflection {
 
@@ -20,7 +21,7 @@ bool Block5BeforeJa(Engine& e) {
 }
 bool Block5AfterPluralNoun(Engine& e) {
     return holds([&] { return e.TargetIndex > 1; }) &&
-           holds([&] { return (Tail(Near(e, -2), 1) == "t") & (e.PreviousWordClass < 3); });
+           holds([&] { return (Tail(Near(e, -2), 1) == "t") & (e.PreviousWordClass < cls::Verb); });
 }
 bool Block5AfterElativeOfNen(Engine& e) {
     return holds([&] { return e.SourceIndex > 2; }) && holds([&] {
@@ -28,10 +29,10 @@ bool Block5AfterElativeOfNen(Engine& e) {
            });
 }
 bool Block5AfterNounInT(Engine& e) {
-    return holds([&] { return (LastCode(e) == "01") & (Tail(Near(e, -2), 1) == "t"); });
+    return holds([&] { return (LastCode(e) == code::Noun) & (Tail(Near(e, -2), 1) == "t"); });
 }
 bool Block5AfterAdverbOfNumeral(Engine& e) {
-    return holds([&] { return (LastCode(e) == "05") & (Tail(Near(e, -2), 3) == "sti"); });
+    return holds([&] { return (LastCode(e) == code::Adjective) & (Tail(Near(e, -2), 3) == "sti"); });
 }
 
 constexpr auto kBlock5Participles = table<Row>({
@@ -115,7 +116,7 @@ Outcome Segment_3_Block_5(Engine& e, Segment3Run& run) {
     if (Run(e, kBlock5Participles) == Outcome::Completes) return Outcome::Completes;
 
     if (e.LookupKey == "osta"sv) {
-        Write(e, "buy", 3);
+        Write(e, "buy", cls::Verb);
         return Outcome::Completes;
     }
 
@@ -127,7 +128,7 @@ Outcome Segment_3_Block_5(Engine& e, Segment3Run& run) {
             Trim(Mid(kBlock5CasePrepositions,
                      InStr(kBlock5CasesWithPossessive, " " + Right(e.LookupKey, 5) + " ") + 1, 4));
         LookUp(e, 2);
-        if (Found(e) && e.WordClass == 3) {
+        if (Found(e) && e.WordClass == cls::Verb) {
             e.PendingWord = "is being";
             e.Tense = 2;
             return Outcome::Completes;
@@ -137,13 +138,13 @@ Outcome Segment_3_Block_5(Engine& e, Segment3Run& run) {
         int mode = 0;
         std::string ending;
         Analyse_Finnish_Case_Ending(e, mode, ending);
-        if (Found(e) && e.WordClass < 3) {
+        if (Found(e) && e.WordClass < cls::Verb) {
             e.PendingWord = preposition + " his";
             return Outcome::Completes;
         }
-        if (Found(e) && e.WordClass == 3 && e.Tense == 3) {
+        if (Found(e) && e.WordClass == cls::Verb && e.Tense == 3) {
             Make_Past_Form(e);
-            e.WordClass = 5;
+            e.WordClass = cls::Adjective;
             e.Tense = 0;
             e.PendingWord = preposition + " his";
             return Outcome::Completes;

@@ -3,6 +3,7 @@
 // -t, the conditional, questions in -siko, the temporal -tettuaan, genitives, plurals,
 // partitives, possessives after -ksie-, -lain (" law"), superlatives in -matkin and -kin forms.
 #include "rules/fi_en/inflection/segment_3/segment_3.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::inflection {
 
@@ -19,7 +20,7 @@ constexpr auto kBlock6Genitives = table<Row>({
 
 constexpr auto kBlock6PastParticiples = table<Row>({
     row(
-        ends(2, " aa \xE4\xE4 "), +[](Engine& e) { return LastCode(e) == "03"; },
+        ends(2, " aa \xE4\xE4 "), +[](Engine& e) { return LastCode(e) == code::Verb; },
         look({{1, ""}}, Keep::NounOrName)),
     // -lain: "... law"
     row(ends(4, " lain "), look({{4, ""}}, {suffix(" law"), word_class(1), genitive()})),
@@ -37,12 +38,12 @@ constexpr auto kBlock6PastParticiples = table<Row>({
 
 bool Block6PartitiveOutsideNegation(Engine& e) {
     // A negation verb anywhere before: whole codes only, "17" "80" holds no "78".
-    return !EndsIn(e.LookupKey, 3, " sta st\xE4 "_endings) && !EndsIn(e.LookupKey, 4, " teta tet\xE4 "_endings) &&
-           FirstCode(e, "78") == 0;
+    return !EndsIn(e.LookupKey, 3, " sta st\xE4 "_endings) &&
+           !EndsIn(e.LookupKey, 4, " teta tet\xE4 "_endings) && FirstCode(e, code::Negation) == 0;
 }
 bool Block6AfterNounWithPluralSubject(Engine& e) {
     return holds([&] { return e.TargetIndex > 1; }) &&
-           holds([&] { return (e.PreviousWordClass < 3) & (e.SubjectPlural > 0); });
+           holds([&] { return (e.PreviousWordClass < cls::Verb) & (e.SubjectPlural > 0); });
 }
 
 constexpr auto kBlock6Partitives = table<Row>({
@@ -100,7 +101,7 @@ Outcome Segment_3_Block_6(Engine& e, Segment3Run& run) {
         if (TakeBackUnless(e, Keep::Verb)) {
             if (Left(TW(e), 3) == "be ") {
                 SetTW(e, Mid(TW(e), 4));
-                e.WordClass = 5;
+                e.WordClass = cls::Adjective;
             } else {
                 Apply(e, {past_form(2), tense(0), word_class(5), plural()});
             }
@@ -111,14 +112,15 @@ Outcome Segment_3_Block_6(Engine& e, Segment3Run& run) {
     if (Run(e, kBlock6PastParticiples) == Outcome::Completes) return Outcome::Completes;
 
     // A word in -t: a plural noun or adjective, or "you" + verb; not after a pronoun, not -vat.
-    if (Tail(e.LookupKey, 1) == "t" && LastCode(e) != "29" && !EndsIn(e.LookupKey, 3, " vat v\xE4t "_endings)) {
+    if (Tail(e.LookupKey, 1) == "t" && LastCode(e) != code::Pronoun &&
+        !EndsIn(e.LookupKey, 3, " vat v\xE4t "_endings)) {
         LookUp(e, 1);
         if (Found(e)) {
-            if (e.WordClass < 3 || e.WordClass == 5) {
+            if (e.WordClass < cls::Verb || e.WordClass == cls::Adjective) {
                 e.PluralFlag = 1;
                 return Outcome::Completes;
             }
-            if (e.WordClass == 3) {
+            if (e.WordClass == cls::Verb) {
                 e.PendingWord = "you";
                 return Outcome::Completes;
             }
@@ -137,7 +139,7 @@ Outcome Segment_3_Block_6(Engine& e, Segment3Run& run) {
         clear_fault();
         LookUp(e, 1);
         if (Found(e)) {
-            const bool noun = e.WordClass < 3;
+            const bool noun = e.WordClass < cls::Verb;
             TakeBack(e);
             e.PluralFlag = 0;
             e.LookupKey = run.SavedKey;
@@ -170,7 +172,7 @@ Outcome Segment_3_Block_6(Engine& e, Segment3Run& run) {
         LookUp(e, 3, "nen");
         if (Found(e)) {
             if (EndsWith(TW(e), "ing") || InStr(TW(e), "ing ") > 0) {
-                e.WordClass = 2;
+                e.WordClass = cls::ProperNoun;
                 return Outcome::Completes;
             }
             TakeBack(e);

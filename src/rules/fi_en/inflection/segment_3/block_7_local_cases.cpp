@@ -2,6 +2,7 @@
 // preposition, possessive suffixes, past, perfect and passive forms, third-person plurals in -vat
 // in four context rules (one writes "they" over the previous word), plural nouns and genitives.
 #include "rules/fi_en/inflection/segment_3/segment_3.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::inflection {
 
@@ -111,7 +112,8 @@ Outcome Segment_3_Block_7(Engine& e, Segment3Run&) {
             const std::string previous = PreviousEnglish(e);
             return (Val(Near(e, -4)) > 0) | (InStr(previous, " and ") > 0) | InList(" and or ", previous);
         });
-        if (holds([&] { return (e.PreviousWordClass < 3) & (e.SubjectPlural > 0); })) plural_subject = true;
+        if (holds([&] { return (e.PreviousWordClass < cls::Verb) & (e.SubjectPlural > 0); }))
+            plural_subject = true;
         if (plural_subject) {
             FirstHit(e, {{3, ""}, {4, "ta"}, {4, "la"}, {3, "a"}});
             if (Len(e.LookupKey) > 8 && !Found(e)) LookUp(e, 7, "ella");

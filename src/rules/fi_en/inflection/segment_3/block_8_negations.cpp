@@ -4,6 +4,7 @@
 // "to have been", the temporal -ttuaan as "after" + -ing and the participle -ttu, superlatives,
 // plurals, possessive elatives, clitics, adverbs in -sesti, and three fixed other forms.
 #include "rules/fi_en/inflection/segment_3/segment_3.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::inflection {
 
@@ -33,17 +34,18 @@ constexpr auto kBlock8Plurals = table<Row>({
 
 bool Block8AfterBaseFormNoun(Engine& e) {
     return holds([&] { return e.TargetIndex > 1; }) &&
-           holds([&] { return (Near(e, -2) == e.PreviousEntryKey) & (e.PreviousWordClass < 3); });
+           holds([&] { return (Near(e, -2) == e.PreviousEntryKey) & (e.PreviousWordClass < cls::Verb); });
 }
 
 constexpr auto kBlock8Partitives = table<Row>({
     row(within(2, "aa\xE4\xE4"), Block8AfterBaseFormNoun, look({{1, "ta"}}, {plural()})),
     row(
-        within(2, "aa\xE4\xE4"), +[](Engine& e) { return LastCode(e) == "05"; },
+        within(2, "aa\xE4\xE4"), +[](Engine& e) { return LastCode(e) == code::Adjective; },
         look({{1, ""}, {1, "ta"}}, {plural()})),
     // -taan after a possessive pronoun: the possessive
     row(
-        ends(4, " taan t\xE4\xE4n daan d\xE4\xE4n "), +[](Engine& e) { return e.PreviousWordClass == 98; },
+        ends(4, " taan t\xE4\xE4n daan d\xE4\xE4n "),
+        +[](Engine& e) { return e.PreviousWordClass == cls::Possessive; },
         look({{4, ""}}, Keep::NounOrName, {pending_possessive()})),
 });
 
@@ -109,7 +111,7 @@ Outcome Segment_3_Block_8(Engine& e, Segment3Run& run) {
     if (Run(e, kBlock8Plurals) == Outcome::Completes) return Outcome::Completes;
 
     // -levat after a pronoun: after "they" the subject is plural.
-    if (LastCode(e) == "29" && EndsIn(e.LookupKey, 5, " levat lev\xE4t "_endings)) {
+    if (LastCode(e) == code::Pronoun && EndsIn(e.LookupKey, 5, " levat lev\xE4t "_endings)) {
         if (holds([&] { return PreviousEnglish(e) == "they"; })) e.SubjectPlural = 1;
         if (e.SubjectPlural > 0) {
             FirstHit(e, {{4, "la"}, {7, "della"}});
@@ -123,14 +125,14 @@ Outcome Segment_3_Block_8(Engine& e, Segment3Run& run) {
     // participle; the negation's slot is emptied and recoded.
     if (EndsIn(e.LookupKey, 2, " ta t\xE4 da d\xE4 "_endings) && holds([&] { return e.TargetIndex > 4; }) &&
         holds([&] {
-            return (Mid(e.ClassCodes, e.TargetIndex - 1, 2) == "78") |
-                   (Mid(e.ClassCodes, e.TargetIndex - 3, 2) == "78");
+            return (Mid(e.ClassCodes, e.TargetIndex - 1, 2) == code::Negation) |
+                   (Mid(e.ClassCodes, e.TargetIndex - 3, 2) == code::Negation);
         })) {
         FirstHit(e, {{2, "a"}, {2, ""}});
         if (TakeBackUnless(e, Keep::Verb)) {
-            const int d = Mid(e.ClassCodes, e.TargetIndex - 2) == "78" ? 2 : 4;
+            const int d = Mid(e.ClassCodes, e.TargetIndex - 2) == code::Negation ? 2 : 4;
             attempt([&] { e.TargetWords[e.TargetIndex - d] = ""; });
-            attempt([&] { MidSet(e.ClassCodes, e.TargetIndex - d, 2, "08"); });
+            attempt([&] { MidSet(e.ClassCodes, e.TargetIndex - d, 2, code::Adverbial); });
             e.PendingWord = "is not";
             e.Tense = 2;
             return Outcome::Completes;

@@ -2,6 +2,8 @@
 // suffixes, participles, questions and plurals, in eight blocks of suffix rules, then the hand-on
 // to the fourth segment with the key as the segment last took it.
 #include "rules/fi_en/inflection/segment_3/segment_3.h"
+
+#include "core/rule_trace.h"
 #include "rules/fi_en/inflection/finnish_inflection.h"
 
 namespace ombrix {
@@ -10,6 +12,7 @@ using inflection::Segment3Run;
 using suffix_rules::Outcome;
 
 void Analyse_Finnish_Inflection_3(Engine& e) {
+    rule_trace::InflectionSegment(e, 3);
     clear_fault();
     Segment3Run run;
     run.SavedKey = e.LookupKey;

@@ -4,6 +4,7 @@
 // genitive and first-person -n, and the -va participles for the comparative analysis.
 #include "rules/common/analysers_fi/analysers_fi.h"
 #include "rules/fi_en/inflection/segment_4/segment_4.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::inflection {
 
@@ -18,8 +19,8 @@ bool Block1AfterToBeOrGenitive(Engine& e) {
 }
 bool Block1PluralPartitive(Engine& e) {
     return holds([&] {
-        return (LastCode(e) != "95") &
-               ((LastCode(e) == "01") | (e.SourceIndex < 3) | Capitalised(Near(e, 2)));
+        return (LastCode(e) != code::Auxiliary) &
+               ((LastCode(e) == code::Noun) | (e.SourceIndex < 3) | Capitalised(Near(e, 2)));
     });
 }
 
@@ -68,7 +69,7 @@ Outcome NegativePassiveAfterNot(Engine& e) {
     if (holds([&] { return InStr(T(e, e.TargetIndex - 2), " not ") > 0; })) {
         e.Tense = 2;
         Make_Past_Form(e);
-        e.WordClass = 8;
+        e.WordClass = cls::Adverbial;
         e.Tense = 0;
         return Outcome::Completes;
     }
@@ -79,7 +80,7 @@ Outcome NegativePassiveAfterNot(Engine& e) {
     PassiveParticiple(e);
     SetTW(e, (e.SubjectPlural > 0 ? "are not " : "is not ") + TW(e));
     e.HeldPhrase = "";
-    e.WordClass = 8;
+    e.WordClass = cls::Adverbial;
     return Outcome::Completes;
 }
 
@@ -106,19 +107,21 @@ Outcome NegativePassiveAfterNegation(Engine& e) {
         if (LCase(e.TargetWords[further]) == "and not") e.TargetWords[further] = "and";
     });
     SetTW(e, "is not " + TW(e));
-    e.WordClass = 9;
+    e.WordClass = cls::Other;
     e.HeldPhrase = "";
     return Outcome::Completes;
 }
 
 bool Block1AfterVerbBeforeA(Engine& e) {
-    return holds([&] { return (e.PreviousWordClass > 2) & TailWithin(Near(e, 2), 2, "aa\xE4\xE4"_chars); });
+    return holds([&] {
+        return (e.PreviousWordClass > cls::ProperNoun) & TailWithin(Near(e, 2), 2, "aa\xE4\xE4"_chars);
+    });
 }
 bool Block1AfterWordInNot(Engine& e) {
     return holds([&] { return (e.TargetIndex > 1) & EndsWith(PreviousEnglish(e), " not"); });
 }
 bool Block1NoCode78(Engine& e) {
-    return FirstCode(e, "78") == 0;
+    return FirstCode(e, code::Negation) == 0;
 }
 
 constexpr auto kBlock1Pasts = table<Row>({
@@ -156,7 +159,8 @@ constexpr auto kBlock1Persons = table<Row>({
 });
 
 constexpr auto kBlock1Possessives = table<Row>({
-    row(within(2, "aa\xE4\xE4"), +[](Engine& e) { return LastCode(e) == "03"; }, look({{1, ""}})),
+    row(
+        within(2, "aa\xE4\xE4"), +[](Engine& e) { return LastCode(e) == code::Verb; }, look({{1, ""}})),
     // -tiko: "did" + the verb held back
     row(ends(4, " tiko tik\xF6 "), look({{3, "aa"}}, {hold_phrase("did"), word_class(8)})),
     row(ends(5, " aansa \xE4\xE4ns\xE4 eensa eens\xE4 iinsa iins\xE4 oonsa \xF6\xF6ns\xE4 uunsa yyns\xE4 "),
@@ -175,7 +179,7 @@ constexpr auto kBlock1Last = table<Row>({
 /// A question word written whole: "does" with the verb held back.
 Outcome WholeQuestion(Engine& e, std::string_view word, std::string_view verb) {
     if (e.LookupKey != word) return Outcome::GoOn;
-    Write(e, "does", 3);
+    Write(e, "does", cls::Verb);
     e.HeldPhrase = std::string(verb);
     return Outcome::Completes;
 }
@@ -190,7 +194,7 @@ Outcome Segment_4_Block_1(Engine& e, Segment4Run& run) {
 
     // A number + -kerroksinen: "5-floor".
     if (Tail(e.LookupKey, 12) == "-kerroksinen") {
-        Write(e, Left(e.LookupKey, Len(e.LookupKey) - 11) + "floor", 5);
+        Write(e, Left(e.LookupKey, Len(e.LookupKey) - 11) + "floor", cls::Adjective);
         return Outcome::Completes;
     }
 
@@ -211,7 +215,7 @@ Outcome Segment_4_Block_1(Engine& e, Segment4Run& run) {
     if (EndsIn(run.SavedKey, 5,
                " ltaan lt\xE4\xE4n ssaan ss\xE4\xE4n llaan ll\xE4\xE4n staan st\xE4\xE4n ksiin lleen "_endings)) {
         LookUp(e, 2);
-        if (Found(e) && e.WordClass != 3) {
+        if (Found(e) && e.WordClass != cls::Verb) {
             e.PendingWord = "to";
             return Outcome::Completes;
         }

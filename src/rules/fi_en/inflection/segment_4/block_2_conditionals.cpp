@@ -4,6 +4,7 @@
 // and the guarded group for third-person plural verbs in -vat, which reads the subject's number
 // from the context.
 #include "rules/fi_en/inflection/segment_4/segment_4.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::inflection {
 
@@ -22,7 +23,9 @@ constexpr auto kBlock2First = table<Row>({
         look({{6, ""}}, Keep::NounOrName, {pending_possessive()})),
     row(
         ends(5, " nevat nev\xE4t "),
-        +[](Engine& e) { return holds([&] { return (LastCode(e) == "01") & EndsWith(Near(e, -2), "t"); }); },
+        +[](Engine& e) {
+            return holds([&] { return (LastCode(e) == code::Noun) & EndsWith(Near(e, -2), "t"); });
+        },
         look({{4, "taa"}})),
 });
 
@@ -38,7 +41,7 @@ Outcome Conditional(Engine& e) {
     }
     FirstHit(e, {{5, "a"}, {5, ""}});
     if (!Found(e)) return Outcome::GoOn;
-    if (e.WordClass != 3) {
+    if (e.WordClass != cls::Verb) {
         e.PendingWord = "to";
     } else {
         e.PendingWord = "would be";
@@ -83,7 +86,7 @@ Outcome PluralParticiple(Engine& e) {
     } else {
         Apply(e, {past_form(3), tense(0), plural()});
     }
-    e.WordClass = 5;
+    e.WordClass = cls::Adjective;
     return Outcome::Completes;
 }
 
@@ -91,10 +94,10 @@ bool Block2BeforeWordInN(Engine& e) {
     return holds([&] { return EndsWith(Near(e, 2), "n"); });
 }
 bool Block2AfterAdjective(Engine& e) {
-    return holds([&] { return (LastCode(e) == "05") & (Tail(e.LookupKey, 3) != "ksi"); });
+    return holds([&] { return (LastCode(e) == code::Adjective) & (Tail(e.LookupKey, 3) != "ksi"); });
 }
 bool Block2AfterVerb(Engine& e) {
-    return e.PreviousWordClass == 3;
+    return e.PreviousWordClass == cls::Verb;
 }
 
 constexpr auto kBlock2Possessives = table<Row>({
@@ -130,16 +133,18 @@ Outcome ThirdPersonPlural(Engine& e) {
     if (!TailWithin(e.LookupKey, 3, " vat v\xE4t "_chars) || !(e.TargetIndex > 1)) return Outcome::GoOn;
 
     // 1 after a noun-like word or an adjective, 2 after "he" or "they".
-    int subject_kind = (e.PreviousWordClass < 3 || e.PreviousWordClass == 5) ? 1 : 0;
-    if (holds([&] { return EndsWith(Near(e, -2), "t") & (e.PreviousWordClass < 3); })) e.SubjectPlural = 1;
-    if (holds([&] { return (LastCode(e) == "29") & (LCase(Near(e, -2)) == "he"); })) subject_kind = 2;
+    int subject_kind = (e.PreviousWordClass < cls::Verb || e.PreviousWordClass == cls::Adjective) ? 1 : 0;
+    if (holds([&] { return EndsWith(Near(e, -2), "t") & (e.PreviousWordClass < cls::Verb); }))
+        e.SubjectPlural = 1;
+    if (holds([&] { return (LastCode(e) == code::Pronoun) & (LCase(Near(e, -2)) == "he"); }))
+        subject_kind = 2;
 
     if (holds([&] {
             return (subject_kind == 1) & (e.SubjectPlural == 0) & (e.PreviousPendingWord == "") &
                    (Tail(Near(e, 2), 1) != "t");
         })) {
         LookUp(e, 1);
-        if (Found(e) && e.WordClass == 3) {
+        if (Found(e) && e.WordClass == cls::Verb) {
             e.PluralFlag = 1;
             return Outcome::Completes;
         }
@@ -149,7 +154,7 @@ Outcome ThirdPersonPlural(Engine& e) {
 
     if (holds([&] {
             return (subject_kind == 2) |
-                   (EndsWith(Near(e, -2), "t") & (e.PreviousWordClass < 3) & (e.SubjectPlural > 0));
+                   (EndsWith(Near(e, -2), "t") & (e.PreviousWordClass < cls::Verb) & (e.SubjectPlural > 0));
         })) {
         FirstHit(e, {{3, "a"}, {3, ""}});
         TakeBackUnless(e, Keep::Verb);

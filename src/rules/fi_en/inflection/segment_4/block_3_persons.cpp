@@ -4,6 +4,7 @@
 // after "ja" or a plural noun, the clitic -kin, plural and genitive nouns, -oita through the noun
 // base form, and -teta after a held "not" ("has not").
 #include "rules/fi_en/inflection/segment_4/segment_4.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::inflection {
 
@@ -15,16 +16,17 @@ using namespace suffix_rules;
 
 // -masta after a noun: the agent participle + " by" before an elative, else "from".
 Outcome AgentParticiple(Engine& e) {
-    if (!EndsIn(e.LookupKey, 5, " masta m\xE4st\xE4 "_endings) || LastCode(e) != "01") return Outcome::GoOn;
+    if (!EndsIn(e.LookupKey, 5, " masta m\xE4st\xE4 "_endings) || LastCode(e) != code::Noun)
+        return Outcome::GoOn;
     FirstHit(e, {{3, "n"}, {5, "a"}, {5, "da"}, {6, "la"}});
     if (!Found(e)) return Outcome::GoOn;
-    if (holds([&] { return InList(" sta st\xE4 ", Right(Near(e, 2), 3)); }) && e.WordClass == 3) {
+    if (holds([&] { return InList(" sta st\xE4 ", Right(Near(e, 2), 3)); }) && e.WordClass == cls::Verb) {
         e.Tense = 2;
         SetTW(e, TW(e) + " by");
         return Outcome::Completes;
     }
     e.PendingWord = "from";
-    if (e.WordClass == 3) e.IngFlag = 1;
+    if (e.WordClass == cls::Verb) e.IngFlag = 1;
     return Outcome::Completes;
 }
 
@@ -36,10 +38,10 @@ bool Block3AfterJaOrPluralFlag(Engine& e) {
            holds([&] { return (Near(e, -2) == "ja"sv) | (e.SavedPluralFlag == e.TargetIndex - 1); });
 }
 bool Block3AfterNoun(Engine& e) {
-    return LastCode(e) == "01";
+    return LastCode(e) == code::Noun;
 }
 bool Block3AfterPluralNoun(Engine& e) {
-    return LastCode(e) == "01" &&
+    return LastCode(e) == code::Noun &&
            holds([&] { return (Tail(Near(e, -2), 1) == "t") & (e.SubjectPlural > 0); });
 }
 
@@ -99,12 +101,15 @@ constexpr auto kBlock3Stems = table<Row>({
 });
 
 constexpr auto kBlock3Last = table<Row>({
-    row(ends(3, " maa m\xE4\xE4 "), +[](Engine& e) { return LastCode(e) == "05"; }, look({{1, ""}})),
+    row(
+        ends(3, " maa m\xE4\xE4 "), +[](Engine& e) { return LastCode(e) == code::Adjective; },
+        look({{1, ""}})),
     row(ends(4, " masi m\xE4si "), look({{2, "ta"}}, {tense(1)})),
     row(ends(3, " koa k\xF6\xE4 "), look({{2, "ko"}})),
     row(ends(3, " lia li\xE4 "), look({{1, ""}})),
     row(ends(3, " kan k\xE4n "), look({{2, "ka"}}, {genitive()})),
-    row(within(9, " ettavissa ett\xE4viss\xE4 "), look({{9, "taa"}, {9, "a"}}, Keep::Verb, {pending("is"), tense(2)})),
+    row(within(9, " ettavissa ett\xE4viss\xE4 "),
+        look({{9, "taa"}, {9, "a"}}, Keep::Verb, {pending("is"), tense(2)})),
     row(within(5, " tanut t\xE4nyt "), look({{4, "taa"}}, Keep::Verb, {tense(2)})),
     row(within(6, " stivat stiv\xE4t "), look({{4, "aa"}}, Keep::Verb, {tense(1)})),
     row(within(5, " aavat \xE4\xE4v\xE4t "), look({{4, "da"}, {4, "ta"}}, Keep::Verb)),
@@ -122,9 +127,9 @@ Outcome PerfectInfinitive(Engine& e) {
         return Outcome::Completes;
     }
     FirstHit(e, {{4, "a"}, {6, "na"}, {5, "ta"}, {5, "da"}, {5, "a"}, {6, "la"}});
-    if (Found(e) && e.PreviousWordClass == 3 && Left(TW(e), 3) == "be ") {
+    if (Found(e) && e.PreviousWordClass == cls::Verb && Left(TW(e), 3) == "be ") {
         SetTW(e, Mid(TW(e), 4));
-        e.WordClass = 5;
+        e.WordClass = cls::Adjective;
         Apply(e, genitive());
         return Outcome::Completes;
     }
@@ -176,7 +181,7 @@ Outcome Segment_4_Block_3(Engine& e, Segment4Run&) {
             e.PendingWord = "has not";
             e.HeldPhrase = "";
             e.HeldVerb = "";
-            e.WordClass = 9;
+            e.WordClass = cls::Other;
             return Outcome::Completes;
         }
     }

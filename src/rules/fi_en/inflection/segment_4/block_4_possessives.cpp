@@ -5,6 +5,7 @@
 // suffixes ("my", "your", "our", "to their"), -si/-ni after a case ending (with "has" or
 // "hasn't" before "on" or "ei ole"), and -lainen as " resident".
 #include "rules/fi_en/inflection/segment_4/segment_4.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::inflection {
 
@@ -40,7 +41,7 @@ constexpr auto kBlock4First = table<Row>({
 // singular.
 Outcome ThirdPersonSingular(Engine& e) {
     const bool after_subject = holds([&] {
-        return (LastCode(e) == "01") |
+        return (LastCode(e) == code::Noun) |
                ((e.TargetIndex > 1) & InList(" he she it ", PreviousEnglish(e)));
     });
     if (!TailWithin(e.LookupKey, 2, "aa\xE4\xE4"_chars) || !after_subject) return Outcome::GoOn;
@@ -55,7 +56,7 @@ Outcome ThirdPersonSingular(Engine& e) {
 // less -vat. The key stays shortened when nothing is found.
 Outcome PastPluralAfterNoun(Engine& e) {
     const bool after_ja = holds([&] { return (e.SourceIndex > 4) & (Near(e, -4) == "ja"sv); });
-    if (LastCode(e) != "01" || !TailWithin(e.LookupKey, 3, " vat v\xE4t "_chars)) return Outcome::GoOn;
+    if (LastCode(e) != code::Noun || !TailWithin(e.LookupKey, 3, " vat v\xE4t "_chars)) return Outcome::GoOn;
     if (e.SubjectPlural == 0) {
         LookUp(e, 1);
         if (TakeBackUnless(e, Keep::Adjective)) return Outcome::Completes;
@@ -82,7 +83,7 @@ Outcome PastPluralAfterNoun(Engine& e) {
 }
 
 bool Block4PastAfterNoun(Engine& e) {
-    return holds([&] { return (LastCode(e) == "01") & (Tail(e.LookupKey, 3) != "ksi"); }) &&
+    return holds([&] { return (LastCode(e) == code::Noun) & (Tail(e.LookupKey, 3) != "ksi"); }) &&
            holds([&] { return !AfterGenitive(e); });
 }
 
@@ -134,7 +135,8 @@ Outcome PossessiveAfterCase(Engine& e, Segment4Run& run) {
 
 bool Block4PastAfterUntranslated(Engine& e) {
     return holds([&] {
-               return (Tail(e.LookupKey, 3) != "ksi") & (e.PreviousWordClass != 95) & (e.TargetIndex > 0);
+               return (Tail(e.LookupKey, 3) != "ksi") & (e.PreviousWordClass != cls::Auxiliary) &
+                      (e.TargetIndex > 0);
            }) &&
            holds([&] {
                const std::string previous = LCase(Near(e, -2));

@@ -4,6 +4,7 @@
 // in the middle, the guards that end the analysis of word groups and broken keys, the restart
 // point that takes the key again, five whole words, and "?" read as "ä".
 #include "rules/fi_en/inflection/segment_4/segment_4.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::inflection {
 
@@ -103,7 +104,7 @@ constexpr auto kBlock5Plurals = table<Row>({
 
 bool Block5PastAfterNoun(Engine& e) {
     return holds([&] { return (Tail(e.LookupKey, 3) != "ksi") & (e.TargetIndex > 1); }) &&
-           holds([&] { return !AfterGenitive(e) & (e.PreviousWordClass < 3); });
+           holds([&] { return !AfterGenitive(e) & (e.PreviousWordClass < cls::Verb); });
 }
 
 constexpr auto kBlock5PastAfterNoun = table<Row>({
@@ -143,7 +144,7 @@ Outcome WriteWholeWord(Engine& e, std::span<const WholeWord> words) {
 // the analysis of the word ends here, with or without a translation.
 Outcome Guards(Engine& e, Segment4Run& run) {
     // A word group of class 9 gets no translation here.
-    if (InStr(e.LookupKey, " ") > 0 && e.WordClass == 9) return Outcome::Completes;
+    if (InStr(e.LookupKey, " ") > 0 && e.WordClass == cls::Other) return Outcome::Completes;
 
     // The restart point: the key taken again around a yield; a two-character key without a
     // blank, or a group whose second part has two characters, ends here.
@@ -220,7 +221,7 @@ Outcome Segment_4_Block_5(Engine& e, Segment4Run& run) {
     if (Run(e, kBlock5Cases) == Outcome::Completes) return Outcome::Completes;
     // veivätkö: "does" with "take" held back.
     if (e.LookupKey == "veiv\xE4tk\xF6"sv) {
-        Write(e, "does", 8);
+        Write(e, "does", cls::Adverbial);
         e.HeldPhrase = "take";
         return Outcome::Completes;
     }

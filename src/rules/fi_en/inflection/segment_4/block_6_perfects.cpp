@@ -4,6 +4,7 @@
 // suffixes ("our", "from my", "from your"); cases as "to" or "as"; plurals and genitives; and the
 // -va participles after "is", which turn that "is" into "must".
 #include "rules/fi_en/inflection/segment_4/segment_4.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::inflection {
 
@@ -14,13 +15,14 @@ namespace {
 using namespace suffix_rules;
 
 bool Block6AfterBaseFormNoun(Engine& e) {
-    return LastCode(e) == "01" && holds([&] {
+    return LastCode(e) == code::Noun && holds([&] {
                return (Tail(e.PreviousEntryKey, 4) != "inen") & (LCase(Near(e, -2)) == e.PreviousEntryKey) &
                       (Near(e, 2) != ""sv);
            });
 }
 bool Block6AfterQuantityWord(Engine& e) {
-    return LastCode(e) == "01" && holds([&] { return InList(" many several few ", PreviousEnglishLower(e)); });
+    return LastCode(e) == code::Noun &&
+           holds([&] { return InList(" many several few ", PreviousEnglishLower(e)); });
 }
 
 constexpr auto kBlock6First = table<Row>({
@@ -65,7 +67,7 @@ bool Block6TwoAfterJa(Engine& e) {
     return holds([&] { return e.SourceIndex > 4; }) && holds([&] { return Near(e, -4) == "ja"sv; });
 }
 bool Block6AfterGenitiveOrBaseForm(Engine& e) {
-    return LastCode(e) == "01" && holds([&] {
+    return LastCode(e) == code::Noun && holds([&] {
                const std::string previous = Near(e, -2);
                return AfterGenitive(e) | (previous == e.PreviousEntryKey + "a") |
                       (previous == e.PreviousEntryKey + "\xE4");
@@ -93,18 +95,18 @@ constexpr auto kBlock6Plurals = table<Row>({
 
 /// The previous word is a number word or tagged as a number.
 bool AfterNumber(Engine& e) {
-    return (TagAt(e, e.TargetIndex - 1) == "Nu") | InList(e.NumberWords, PreviousEnglish(e));
+    return (TagAt(e, e.TargetIndex - 1) == tag::Numeral) | InList(e.NumberWords, PreviousEnglish(e));
 }
 
 // -aa after a verb, an adjective, a genitive or "been": the partitive; after a number a plural.
 Outcome PartitiveInContext(Engine& e) {
     if (!TailWithin(e.LookupKey, 2, "aa\xE4\xE4"_chars) || !(e.TargetIndex > 1)) return Outcome::GoOn;
     const bool context = holds([&] {
-        return (LastCode(e) == "03") | (LastCodes(e, 2) == "0509") | EndsWith(PreviousEnglish(e), " been") |
-               (e.CompoundAnalysisStarted > 0) | AfterGenitive(e) | (e.PreviousWordClass == 5) |
-               InList(" vat v\xE4t ", Right(Near(e, 2), 3));
+        return (LastCode(e) == code::Verb) | (LastCodes(e, 2) == Seq<code::Adjective, code::Other>) |
+               EndsWith(PreviousEnglish(e), " been") | (e.CompoundAnalysisStarted > 0) | AfterGenitive(e) |
+               (e.PreviousWordClass == cls::Adjective) | InList(" vat v\xE4t ", Right(Near(e, 2), 3));
     });
-    if (context && holds([&] { return LastCode(e) != "01"; })) {
+    if (context && holds([&] { return LastCode(e) != code::Noun; })) {
         LookUp(e, 1);
         if (Found(e)) return Outcome::Completes;
     }
@@ -130,7 +132,7 @@ Outcome NecessiveAfterIs(Engine& e) {
     LookUp(e, 2, "a");
     if (!Found(e)) return Outcome::GoOn;
     e.TargetWords.set(slot, "must");
-    e.WordClass = 9;
+    e.WordClass = cls::Other;
     return Outcome::Completes;
 }
 
@@ -146,8 +148,8 @@ Outcome PartitiveAfterNumber(Engine& e) {
     if (!EndsIn(e.LookupKey, 2, " aa \xE4\xE4 "_endings) || !(e.TargetIndex > 1)) return Outcome::GoOn;
     if (holds([&] {
             const std::string code = LastCode(e);
-            return AfterNumber(e) | (code == "05") | (code == "03") | (code == "95") |
-                   (e.PreviousPendingWord == "would");
+            return AfterNumber(e) | (code == code::Adjective) | (code == code::Verb) |
+                   (code == code::Auxiliary) | (e.PreviousPendingWord == "would");
         })) {
         LookUp(e, 1);
         if (TakeBackUnless(e, Keep::NotVerb)) return Outcome::Completes;
@@ -165,7 +167,7 @@ Outcome PartitiveAfterNumber(Engine& e) {
 }
 
 bool Block6StivatAfterPlural(Engine& e) {
-    return holds([&] { return LastCode(e) != "03"; }) && holds([&] {
+    return holds([&] { return LastCode(e) != code::Verb; }) && holds([&] {
                return EndsWith(Near(e, -2), "t") | (e.PreviousEntryKey == "kaikki"sv) | EndsWith(Near(e, 2), "t");
            });
 }
@@ -199,7 +201,7 @@ Outcome PerfectPlural(Engine& e) {
     if (!Found(e)) return Outcome::GoOn;
     e.Tense = 2;
     // The auxiliary of the first "95" word, matched at code boundaries only.
-    const int slot = FirstCode(e, "95");
+    const int slot = FirstCode(e, code::Auxiliary);
     if (slot > 0) {
         if (e.TargetWords.get(slot) == "on") e.TargetWords.set(slot, "has");
         if (e.TargetWords.get(slot) == "are") e.TargetWords.set(slot, "have");

@@ -3,6 +3,7 @@
 // the clitics -kin and -stikin ("also"), cases as "from", "as", "to", "in", the superlative
 // -lisin ("most "), -uen as "when " + -ing, third-person plurals and -massa after "be".
 #include "rules/fi_en/inflection/segment_4/segment_4.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::inflection {
 
@@ -104,9 +105,9 @@ Outcome ThirdPersonPlural(Engine& e) {
         if (Found(e)) return Outcome::Completes;
     }
     if (!holds([&] { return Tail(Near(e, -2), 1) == "t"; })) return Outcome::GoOn;
-    if (e.PreviousWordClass == 5) LookUp(e, 1);
-    if (!Found(e) && e.PreviousWordClass < 3) LookUp(e, 3, "a");
-    if (!Found(e) && e.PreviousWordClass < 3) LookUp(e, 3);
+    if (e.PreviousWordClass == cls::Adjective) LookUp(e, 1);
+    if (!Found(e) && e.PreviousWordClass < cls::Verb) LookUp(e, 3, "a");
+    if (!Found(e) && e.PreviousWordClass < cls::Verb) LookUp(e, 3);
     if (Found(e)) {
         e.PluralFlag = 1;
         return Outcome::Completes;
@@ -144,7 +145,7 @@ bool Block7AfterBe(Engine& e) {
                const std::string previous = PreviousEnglish(e);
                return InList(" is are was were been be ", previous) | EndsWith(previous, " be") |
                       InList(" on ovat ", Near(e, -2)) |
-                      ((e.PreviousPendingWord == "") & (e.PreviousWordClass < 3) & !AfterGenitive(e));
+                      ((e.PreviousPendingWord == "") & (e.PreviousWordClass < cls::Verb) & !AfterGenitive(e));
            });
 }
 
@@ -152,11 +153,11 @@ constexpr auto kBlock7Last = table<Row>({
     // -massa after a form of "be": an -ing request; on an adjective "in"
     row(ends(5, " massa m\xE4ss\xE4 "), Block7AfterBe, look({{5, "a"}}, {ing_flag(1)}),
         look({{3, ""}}, Keep::Adjective, {pending("in")}), look({{5, "a"}, {5, "da"}}, {ing_flag(1)})),
-    row(ends(4, " miin "), look({{2, "s"}, {2, ""}}, {pending("to")}), look({{3, "a"}}, {plural(), pending("to")}),
-        look({{4, "a"}}, {pending("to"), tense(3)})),
+    row(ends(4, " miin "), look({{2, "s"}, {2, ""}}, {pending("to")}),
+        look({{3, "a"}}, {plural(), pending("to")}), look({{4, "a"}}, {pending("to"), tense(3)})),
     row(ends(6, " maansa m\xE4\xE4ns\xE4 "), look({{3, ""}}, {pending("to")})),
     row(
-        ends(4, " ista ist\xE4 "), +[](Engine& e) { return LastCode(e) == "03"; }, look({{3, "nen"}})),
+        ends(4, " ista ist\xE4 "), +[](Engine& e) { return LastCode(e) == code::Verb; }, look({{3, "nen"}})),
     row(ends(5, " tujen tyjen "), look({{5, "da"}, {4, "a"}}, Keep::Verb, {genitive(), tense(3)})),
 });
 
@@ -177,7 +178,7 @@ Outcome Segment_4_Block_7(Engine& e, Segment4Run& run) {
             e.IngFlag = 1;
             Make_Ing_Form(e);
             SetTW(e, "when " + TW(e));
-            e.WordClass = 8;
+            e.WordClass = cls::Adverbial;
             return Outcome::Completes;
         }
     }

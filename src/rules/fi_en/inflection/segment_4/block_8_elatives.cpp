@@ -4,6 +4,7 @@
 // verb persons and tenses, -llen as "when " + -ing, plurals and genitives; the key put back for
 // every word that reaches the middle, a leading hyphen dropped after the first word.
 #include "rules/fi_en/inflection/segment_4/segment_4.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::inflection {
 
@@ -67,7 +68,7 @@ Outcome ElativesAfterFrom(Engine& e, Segment4Run& run) {
     });
     if (Run(e, kAfterNumber) == Outcome::Completes) return Outcome::Completes;
 
-    if (EndsIn(e.LookupKey, 3, kElative) && LastCode(e) == "01") {
+    if (EndsIn(e.LookupKey, 3, kElative) && LastCode(e) == code::Noun) {
         LookUp(e, 2);
         if (Found(e)) return Outcome::Completes;
         if (holds([&] { return AfterGenitive(e) | (Tail(Near(e, -2), 1) == "n"); })) {
@@ -95,7 +96,7 @@ Outcome Illative(Engine& e) {
         e.PendingWord = "to";
         return Outcome::Completes;
     }
-    if (LastCode(e) == "05" && e.PreviousPendingWord == "to") {
+    if (LastCode(e) == code::Adjective && e.PreviousPendingWord == "to") {
         LookUp(e, 2);
         if (Found(e)) {
             e.PendingWord = "to";
@@ -113,7 +114,7 @@ Outcome FirstPersonPlural(Engine& e) {
     // -ta/-tä behind it.
     if (EndsIn(e.LookupKey, 4, " imme "_endings)) {
         LookUp(e, 4, "ta");
-        if (Found(e) && e.WordClass == 3) {
+        if (Found(e) && e.WordClass == cls::Verb) {
             e.PendingWord = "we";
             e.Tense = 1;
             return Outcome::Completes;
@@ -125,8 +126,8 @@ Outcome FirstPersonPlural(Engine& e) {
     for (const Attempt& a : std::initializer_list<Attempt>{{3, ""}, {3, "a"}, {3, "da"}, {4, "ta"}}) {
         LookUp(e, a.cut, a.ending);
         if (!Found(e)) continue;
-        if (e.WordClass <= 3) {
-            e.PendingWord = e.WordClass == 3 ? "we" : "our";
+        if (e.WordClass <= cls::Verb) {
+            e.PendingWord = e.WordClass == cls::Verb ? "we" : "our";
             return Outcome::Completes;
         }
         TakeBack(e);
@@ -152,7 +153,7 @@ Outcome FirstPersonPlural(Engine& e) {
 bool Block8AfterNumberNoun(Engine& e) {
     return holds([&] {
         const std::string previous = PreviousEnglish(e);
-        return (LastCode(e) == "01") & ((Val(previous) > 0) | InList(e.NumberWords, previous));
+        return (LastCode(e) == code::Noun) & ((Val(previous) > 0) | InList(e.NumberWords, previous));
     });
 }
 
@@ -172,7 +173,7 @@ Outcome ElativeInContext(Engine& e) {
     const bool after_on = holds([&] { return Near(e, -2) == "on"sv; });
     const bool after_number = holds([&] { return InList(e.NumberWords, PreviousEnglishLower(e)); });
     const bool after_adjective = holds([&] {
-        return (e.PreviousPendingWord == "") & (e.PreviousWordClass == 5) &
+        return (e.PreviousPendingWord == "") & (e.PreviousWordClass == cls::Adjective) &
                (e.GenitiveMarks[e.TargetIndex - 2] == 0);
     });
     for (bool context : {after_on, after_number, after_adjective}) {
@@ -189,11 +190,11 @@ bool Block8NotOtherTaan(Engine& e) {
                    "rataan r\xE4t\xE4\xE4n detaan det\xE4\xE4n tetaan tet\xE4\xE4n "_endings);
 }
 bool Block8AfterAllAdjective(Engine& e) {
-    return LastCode(e) == "05" && e.PreviousEntryKey == "kaikki"sv;
+    return LastCode(e) == code::Adjective && e.PreviousEntryKey == "kaikki"sv;
 }
 bool Block8AfterPluralSubject(Engine& e) {
     return holds([&] {
-        return (LastCode(e) != "03") & (e.SubjectPlural == 0) &
+        return (LastCode(e) != code::Verb) & (e.SubjectPlural == 0) &
                (EndsWith(Near(e, -2), "t") | (e.PreviousEntryKey == "kaikki"sv));
     });
 }
@@ -218,7 +219,8 @@ constexpr auto kBlock8Last = table<Row>({
     row(ends(6, " keille "), look({{5, "ke"}}, {plural(), pending("to")})),
     row(ends(3, " den "), look({{3, "ti"}, {3, "to"}}, {genitive()})),
     row(
-        ends(5, " oista \xF6ist\xE4 "), +[](Engine& e) { return LastCode(e) == "95"; }, look({{3, "nen"}})),
+        ends(5, " oista \xF6ist\xE4 "), +[](Engine& e) { return LastCode(e) == code::Auxiliary; },
+        look({{3, "nen"}})),
     row(ends(4, " tien "), look({{3, "ti"}}, {genitive()})),
     row(ends(6, " koiden k\xF6iden "), look({{5, "ko"}, {4, ""}}, {plural(), genitive()})),
     row(within(4, " pasi p\xE4si "), look({{4, "vata"}}, {tense(1)})),
@@ -257,13 +259,13 @@ Outcome Segment_4_Block_8(Engine& e, Segment4Run& run) {
     if (Run(e, kBlock8Tenses) == Outcome::Completes) return Outcome::Completes;
 
     // -llen after a noun: "when " + -ing.
-    if (EndsIn(e.LookupKey, 4, " llen "_endings) && LastCode(e) == "01") {
+    if (EndsIn(e.LookupKey, 4, " llen "_endings) && LastCode(e) == code::Noun) {
         LookUp(e, 2, "a");
         if (Found(e)) {
             e.IngFlag = 1;
             Make_Ing_Form(e);
             SetTW(e, "when " + TW(e));
-            e.WordClass = 81;
+            e.WordClass = cls::Phrase;
             return Outcome::Completes;
         }
     }

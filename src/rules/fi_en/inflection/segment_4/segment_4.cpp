@@ -3,6 +3,8 @@
 // the analysis of word groups and broken keys, in eight blocks of suffix rules, then the hand-on
 // to the fifth segment.
 #include "rules/fi_en/inflection/segment_4/segment_4.h"
+
+#include "core/rule_trace.h"
 #include "rules/fi_en/inflection/finnish_inflection.h"
 
 namespace ombrix {
@@ -48,6 +50,7 @@ Outcome inflection::Apply_Segment_4_Rules(Engine& e) {
 }
 
 void Analyse_Finnish_Inflection_4(Engine& e) {
+    rule_trace::InflectionSegment(e, 4);
     if (inflection::Apply_Segment_4_Rules(e) == Outcome::GoOn) Analyse_Finnish_Inflection_5(e);
 }
 

@@ -2,6 +2,7 @@
 // passive participles and the present passive, the clitics -han/-pas and -kaan, possessive
 // suffixes, the conditional with its person endings, the past in -si/-ni and the plural -t.
 #include "rules/fi_en/inflection/segment_5/segment_5.h"
+#include "rules/vocabulary.h"
 
 #include "rules/common/analysers_fi/analysers_fi.h"
 
@@ -46,7 +47,7 @@ constexpr auto kClitics = table<Row>({
     row(
         ends(3, " sta st\xE4 "),
         +[](Engine& e) {
-            return holds([&] { return LastCodes(e, 2) == "0109"; }) && holds([&] {
+            return holds([&] { return LastCodes(e, 2) == Seq<code::Noun, code::Other>; }) && holds([&] {
                        return (PreviousEnglish(e) == "and") &
                               (LCase(Left(T(e, e.TargetIndex - 3), 5)) == "from ");
                    });
@@ -56,7 +57,7 @@ constexpr auto kClitics = table<Row>({
     row(
         ends(4, " ivat iv\xE4t "),
         +[](Engine& e) {
-            return holds([&] { return LastCode(e) == "01"; }) &&
+            return holds([&] { return LastCode(e) == code::Noun; }) &&
                    holds([&] { return (Tail(Near(e, -2), 1) == "t") & (e.SubjectPlural > 0); });
         },
         look({{4, "aa"}, {4, "la"}}, {tense(1)})),
@@ -108,8 +109,9 @@ constexpr auto kPastAndPossessives = table<Row>({
         +[](Engine& e) {
             return holds([&] { return NotKsi(e) & (e.TargetIndex > 1); }) && holds([&] {
                        return (LCase(Near(e, -2)) == e.PreviousEntryKey) | (e.TargetIndex == 2) |
-                              (e.PreviousWordClass < 3);
-                   }) && !holds([&] { return InList(kGenitivePronouns, LCase(Near(e, -2))); });
+                              (e.PreviousWordClass < cls::Verb);
+                   }) &&
+                   !holds([&] { return InList(kGenitivePronouns, LCase(Near(e, -2))); });
         },
         look({{2, "ta"}, {2, "taa"}, {1, "na"}, {4, "vata"}, {4, "data"}, {2, "sta"}, {4, "ata"}},
              {tense(1)})),
@@ -178,7 +180,7 @@ Outcome Segment_5_Group_1(Engine& e, Segment5Run& run) {
     if (EndsIn(e.LookupKey, 1, " t "_endings) && !EndsIn(e.LookupKey, 3, " vat v\xE4t eet "_endings)) {
         Hit(e, run, {{1, ""}});
         if (Found(e)) {
-            if (e.WordClass == 3)
+            if (e.WordClass == cls::Verb)
                 e.PendingWord = "you";
             else
                 e.PluralFlag = 1;
@@ -247,7 +249,7 @@ Outcome Segment_5_Group_1(Engine& e, Segment5Run& run) {
             e.PendingWord = "your";
             return Outcome::Completes;
         }
-        if (LastCode(e) != "01") {
+        if (LastCode(e) != code::Noun) {
             Hit(e, run, {{0, "a"}});
             if (Found(e)) return Outcome::Completes;
         }
@@ -283,7 +285,7 @@ Outcome Segment_5_Group_1(Engine& e, Segment5Run& run) {
         // opens the sentence or follows a genitive pronoun or a verb ("Mik\xE4 on nimesi?"); after a
         // subject the past verb ("h\xE4n nimesi"), after a noun the later rules' ("talo nimesi")
         if (EndsIn(e.LookupKey, 3, " eni esi "_endings) &&
-            (e.TargetIndex == 1 || e.PreviousWordClass == 3 ||
+            (e.TargetIndex == 1 || e.PreviousWordClass == cls::Verb ||
              holds([&] { return InList(kGenitivePronouns, LCase(Near(e, -2))); }))) {
             Hit(e, run, {{3, "i"}});
             if (TakeBackUnless(e, Keep::NounOrName)) {

@@ -3,6 +3,7 @@
 // -kaan, derivations in -henkinen and -tar, the agent and passive participles, and the key
 // rewrites (-ttuihin, -ttujen, -nee, -tane) that prepare the participle rules.
 #include "rules/fi_en/inflection/segment_5/segment_5.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::inflection {
 
@@ -22,7 +23,7 @@ constexpr auto kPluralsAndElatives = table<Row>({
     row(
         within(2, "aa\xE4\xE4"),
         +[](Engine& e) {
-            return holds([&] { return LastCode(e) == "01"; }) &&
+            return holds([&] { return LastCode(e) == code::Noun; }) &&
                    holds([&] { return !TailWithin(Right(Near(e, -2), 1), 1, "a\xE4"_chars); });
         },
         look({{1, "ta"}, {1, "rata"}})),
@@ -33,7 +34,8 @@ constexpr auto kPluralsAndElatives = table<Row>({
     row(
         ends(3, " sta st\xE4 "),
         +[](Engine& e) {
-            return holds([&] { return LastCode(e) == "01"; }) && holds([&] { return AfterGenitive(e); });
+            return holds([&] { return LastCode(e) == code::Noun; }) &&
+                   holds([&] { return AfterGenitive(e); });
         },
         look({{2, ""}}), look({{3, ""}, {3, "a"}}, {pending("from")}),
         look({{4, "a"}}, {plural(), pending("from")})),
@@ -62,7 +64,7 @@ constexpr auto kPossessivesAndGenitives = table<Row>({
         within(2, "aa\xE4\xE4"),
         +[](Engine& e) {
             return holds([&] { return (e.TargetIndex > 1) & (e.SourceIndex > 3); }) &&
-                   holds([&] { return Capitalised(Near(e, -2)) | (LastCode(e) == "03"); });
+                   holds([&] { return Capitalised(Near(e, -2)) | (LastCode(e) == code::Verb); });
         },
         look({{1, ""}})),
     row(ends(5, " neeni "), look({{5, "a"}, {5, "da"}, {6, "da"}}, Keep::Verb,
@@ -89,17 +91,17 @@ constexpr auto kPossessivesAndGenitives = table<Row>({
     row(ends(7, " nsakaan ns\xE4k\xE4\xE4n "), look({{7, ""}}, {pending_possessive()})),
     row(ends(4, " eina ein\xE4 "), look({{3, "a"}}, {pending("as")})),
     row(
-        ends(5, " masta m\xE4st\xE4 "), +[](Engine& e) { return LastCode(e) == "03"; }, look({{4, "inen"}})),
+        ends(5, " masta m\xE4st\xE4 "), +[](Engine& e) { return LastCode(e) == code::Verb; }, look({{4, "inen"}})),
     row(
         ends(3, " taa t\xE4\xE4 "),
         +[](Engine& e) {
-            return holds([&] { return LastCode(e) == "01"; }) && holds([&] { return AfterDictionaryForm(e); });
+            return holds([&] { return LastCode(e) == code::Noun; }) && holds([&] { return AfterDictionaryForm(e); });
         },
         look({{3, "nata"}})),
     row(
         ends(3, " vaa v\xE4\xE4 "),
         +[](Engine& e) {
-            return holds([&] { return LastCode(e) == "03"; }) && holds([&] { return AfterDictionaryForm(e); });
+            return holds([&] { return LastCode(e) == code::Verb; }) && holds([&] { return AfterDictionaryForm(e); });
         },
         look({{1, ""}})),
     row(ends(4, " hkaa hk\xE4\xE4 "), look({{1, ""}})),
@@ -122,7 +124,7 @@ constexpr auto kPassiveParticiples = table<Row>({
     row(
         ends(4, " ttaa tt\xE4\xE4 "),
         +[](Engine& e) {
-            return holds([&] { return LastCode(e) == "01"; }) &&
+            return holds([&] { return LastCode(e) == code::Noun; }) &&
                    holds([&] { return AfterDictionaryForm(e); });
         },
         look({{3, "ata"}}, Keep::Verb, {plural()})),
@@ -144,7 +146,8 @@ constexpr auto kLast = table<Row>({
     row(ends(9, " tettaneen "), look({{8, "aa"}}, {past_form(2), prefix("will be "), word_class(9)})),
     row(ends(5, " luita lyita "), look({{3, "u"}}, {plural()})),
     row(
-        ends(3, " kaa k\xE4\xE4 "), +[](Engine& e) { return e.PreviousWordClass == 81; }, look({{1, ""}})),
+        ends(3, " kaa k\xE4\xE4 "), +[](Engine& e) { return e.PreviousWordClass == cls::Phrase; },
+        look({{1, ""}})),
     row(ends(3, " tar t\xE4r "), look({{3, ""}}, {suffix(" female")})),
     row(ends(4, " nnut nnyt "), look({{4, "da"}, {4, "ta"}}, {tense(2)})),
     row(ends(6, " neista neist\xE4 "), look({{6, "da"}, {6, "a"}}, {tense(2), pending("from")})),
@@ -156,7 +159,7 @@ Outcome Segment_5_Group_2(Engine& e, Segment5Run& run) {
     if (Rows(e, run, kPluralsAndElatives) == Outcome::Completes) return Outcome::Completes;
 
     // -sta after a verb: the noun itself, else "from" (no verb)
-    if (EndsIn(e.LookupKey, 3, " sta st\xE4 "_endings) && LastCode(e) == "03") {
+    if (EndsIn(e.LookupKey, 3, " sta st\xE4 "_endings) && LastCode(e) == code::Verb) {
         Hit(e, run, {{2, ""}});
         if (TakeBackUnless(e, Keep::NounOrName)) return Outcome::Completes;
         const int n = Hit(e, run, {{3, ""}, {3, "a"}, {4, "a"}});
@@ -174,7 +177,7 @@ Outcome Segment_5_Group_2(Engine& e, Segment5Run& run) {
         Hit(e, run, {{4, "a"}, {2, "aa"}});
         if (Found(e)) {
             Apply(e, {past_form(2), tense(0), word_class(9)});
-            if (holds([&] { return (LastCode(e) != "95") & (e.TargetIndex > 2); }) && holds([&] {
+            if (holds([&] { return (LastCode(e) != code::Auxiliary) & (e.TargetIndex > 2); }) && holds([&] {
                     return (Val(T(e, e.TargetIndex - 2)) == 0) & (e.GenitiveMarks[e.TargetIndex - 2] > 0);
                 })) {
                 attempt([&] { e.TargetWords[e.TargetIndex - 2] = "after " + T(e, e.TargetIndex - 2); });
@@ -188,7 +191,7 @@ Outcome Segment_5_Group_2(Engine& e, Segment5Run& run) {
 
     // A listed first name: written with its capital, no look-up
     if (e.LookupKey == kListedFirstName) {
-        Put(e, run, UCase(Left(e.LookupKey, 1)) + Mid(e.LookupKey, 2), 2);
+        Put(e, run, UCase(Left(e.LookupKey, 1)) + Mid(e.LookupKey, 2), cls::ProperNoun);
         return Outcome::Completes;
     }
 
@@ -205,9 +208,9 @@ Outcome Segment_5_Group_2(Engine& e, Segment5Run& run) {
     }
 
     // "nimesi" after a noun that is not a genitive: "name" as a past verb
-    if (e.LookupKey == "nimesi"sv && holds([&] { return LastCode(e) == "01"; }) &&
+    if (e.LookupKey == "nimesi"sv && holds([&] { return LastCode(e) == code::Noun; }) &&
         holds([&] { return e.GenitiveMarks[e.TargetIndex - 1] == 0; })) {
-        Put(e, run, "name", 3);
+        Put(e, run, "name", cls::Verb);
         e.Tense = 1;
         return Outcome::Completes;
     }

@@ -3,6 +3,7 @@
 // their neighbours (a number, a capital, a genitive, a "from" phrase, "on"), passive forms after
 // a negation, questions in -nko, and the whole words "vierasta" and "seuraavat".
 #include "rules/fi_en/inflection/segment_5/segment_5.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::inflection {
 
@@ -18,7 +19,9 @@ constexpr auto kPossessiveParticiples = table<Row>({
         look({{5, "a"}, {5, ""}}, {past_form(2), tense(0), word_class(5), pending_possessive()})),
     row(
         ends(5, " ioita i\xF6it\xE4 "),
-        +[](Engine& e) { return holds([&] { return (LastCode(e) == "05") | (e.SubjectPlural > 0); }); },
+        +[](Engine& e) {
+            return holds([&] { return (LastCode(e) == code::Adjective) | (e.SubjectPlural > 0); });
+        },
         look({{3, ""}}, {plural()})),
     row(ends(5, " ineen "),
         look({{6, ""}, {6, "a"}, {5, ""}, {5, "a"}}, Keep::NounOrName, {pending("with its")})),
@@ -52,7 +55,7 @@ constexpr auto kAgentParticiples = table<Row>({
     row(
         ends(2, " ta t\xE4 "),
         +[](Engine& e) {
-            return holds([&] { return (e.PreviousWordClass != 3) & (e.SourceIndex > 3); }) && holds([&] {
+            return holds([&] { return (e.PreviousWordClass != cls::Verb) & (e.SourceIndex > 3); }) && holds([&] {
                        return KeyIn(Near(e, -4), " ei ettei eik\xE4 muttei "_endings) | (e.HeldPhrase == "not");
                    });
         },
@@ -111,7 +114,7 @@ constexpr auto kElativesAfterTheCaseAnalysis = table<Row>({
         ends(3, " sta st\xE4 "),
         +[](Engine& e) {
             return holds([&] { return e.TargetIndex > 1; }) &&
-                   holds([&] { return AfterGenitive(e) & (e.PreviousWordClass < 3); });
+                   holds([&] { return AfterGenitive(e) & (e.PreviousWordClass < cls::Verb); });
         },
         look({{3, ""}}, {pending("from")})),
     row(
@@ -128,7 +131,7 @@ constexpr auto kElativesAfterTheCaseAnalysis = table<Row>({
         },
         look({{3, ""}}, {pending("from")})),
     row(
-        ends(4, " ista ist\xE4 "), +[](Engine& e) { return LastCode(e) == "03"; }, look({{3, "nen"}})),
+        ends(4, " ista ist\xE4 "), +[](Engine& e) { return LastCode(e) == code::Verb; }, look({{3, "nen"}})),
     // -llista, -laista: an adjective in -nen, else a resident of the place
     row(ends(6, " llista llist\xE4 laista l\xE4ist\xE4 "), look({{3, "nen"}}, {word_class(5)}),
         look({{7, "i"}}, {suffix(" resident")})),
@@ -168,8 +171,8 @@ Outcome Segment_5_Group_3(Engine& e, Segment5Run& run) {
     if (EndsIn(e.LookupKey, 2, " aa \xE4\xE4 "_endings)) {
         Hit(e, run, {{1, "ta"}});
         if (Found(e)) {
-            if (e.WordClass == 3) {
-                if (LastCode(e) == "01") e.PluralFlag = 1;
+            if (e.WordClass == cls::Verb) {
+                if (LastCode(e) == code::Noun) e.PluralFlag = 1;
                 return Outcome::Completes;
             }
             KeepStanding(run);
@@ -180,7 +183,7 @@ Outcome Segment_5_Group_3(Engine& e, Segment5Run& run) {
 
     // "vierasta" before an adjective partitive: "strange"
     if (EndsIn(e.LookupKey, 3, " sta st\xE4 "_endings) && BeforeAdjectivePartitive(e) && e.LookupKey == "vierasta"sv) {
-        Put(e, run, "strange", 5);
+        Put(e, run, "strange", cls::Adjective);
         return Outcome::Completes;
     }
 
@@ -201,9 +204,9 @@ Outcome Segment_5_Group_3(Engine& e, Segment5Run& run) {
 
     // -kkaa after a noun: the key less its vowel after a genitive or a verb + noun, else -kata
     if (EndsIn(e.LookupKey, 4, " kkaa kk\xE4\xE4 "_endings) &&
-        holds([&] { return (e.TargetIndex > 1) & (e.PreviousWordClass < 3); })) {
+        holds([&] { return (e.TargetIndex > 1) & (e.PreviousWordClass < cls::Verb); })) {
         bool tried = false;
-        if (holds([&] { return AfterGenitive(e) | (LastCodes(e, 2) == "0301"); })) {
+        if (holds([&] { return AfterGenitive(e) | (LastCodes(e, 2) == Seq<code::Verb, code::Noun>); })) {
             Hit(e, run, {{1, ""}});
             tried = true;
         }
@@ -216,7 +219,7 @@ Outcome Segment_5_Group_3(Engine& e, Segment5Run& run) {
     // "seuraavat" before a plural in -t: "following"
     if (e.LookupKey == "seuraavat"sv &&
         holds([&] { return (Tail(Near(e, 2), 1) == "t") & (e.SubjectPlural == 0); })) {
-        Put(e, run, "following", 5);
+        Put(e, run, "following", cls::Adjective);
         e.PluralFlag = 1;
         return Outcome::Completes;
     }

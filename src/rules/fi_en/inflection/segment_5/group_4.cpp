@@ -3,6 +3,7 @@
 // -oen and -ten, the passive and its clitics (-taankin, -takaan reduced to the plain passive),
 // "halutaan", and a final -n as "i" + verb or a genitive.
 #include "rules/fi_en/inflection/segment_5/segment_5.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::inflection {
 
@@ -22,7 +23,7 @@ constexpr auto kIllativesAndGenitives = table<Row>({
 constexpr auto kCasesAndPersons = table<Row>({
     row(ends(4, " lkin ikin "), look({{2, "ki"}}, {genitive()})),
     row(
-        ends(5, " uessa yess\xE4 "), +[](Engine& e) { return LastCode(e) == "01"; },
+        ends(5, " uessa yess\xE4 "), +[](Engine& e) { return LastCode(e) == code::Noun; },
         look({{4, "a"}}, {ing_flag(1)})),
     row(ends(4, " toon t\xF6\xF6n "), look({{3, "to"}}, {pending("to")})),
     row(ends(5, " loita l\xF6it\xE4 "), look({{3, ""}}, {plural()})),
@@ -37,7 +38,7 @@ constexpr auto kCasesAndPersons = table<Row>({
         },
         look({{3, "nen"}}, {word_class(81)})),
     row(
-        ends(7, " aavansa \xE4\xE4v\xE4ns\xE4 "), +[](Engine& e) { return LastCode(e) == "03"; },
+        ends(7, " aavansa \xE4\xE4v\xE4ns\xE4 "), +[](Engine& e) { return LastCode(e) == code::Verb; },
         look({{6, "ta"}}, {pending("he")})),
     row(ends(5, " aamat \xE4\xE4m\xE4t "), look({{6, "ata"}}, {tense(2), suffix(" by")})),
     row(ends(5, " oisen \xF6isen "), look({{3, "nen"}}, {genitive()})),
@@ -46,7 +47,7 @@ constexpr auto kCasesAndPersons = table<Row>({
     row(
         ends(3, " vat v\xE4t "),
         +[](Engine& e) {
-            return holds([&] { return (e.ClassCodes == "01") & (Tail(Near(e, 2), 1) == "t"); });
+            return holds([&] { return (e.ClassCodes == code::Noun) & (Tail(Near(e, 2), 1) == "t"); });
         },
         look({{1, ""}})),
     row(ends(6, " toista t\xF6ist\xE4 "), look({{3, "nen"}}), look({{4, ""}}, {pending("from"), plural()})),
@@ -77,7 +78,7 @@ constexpr auto kAblativesAndGenitives = table<Row>({
     row(
         ends(2, " aa \xE4\xE4 "),
         +[](Engine& e) {
-            return holds([&] { return LastCode(e) == "01"; }) &&
+            return holds([&] { return LastCode(e) == code::Noun; }) &&
                    holds([&] { return e.GenitiveMarks[e.TargetIndex - 1] == 0; });
         },
         look({{1, "ta"}})),
@@ -143,11 +144,11 @@ Outcome Segment_5_Group_4(Engine& e, Segment5Run& run) {
     if (EndsIn(e.LookupKey, 5, " vansa v\xE4ns\xE4 "_endings) && Len(e.LookupKey) > 7) {
         Hit(e, run, {{3, ""}});
         if (Found(e)) {
-            if (e.WordClass == 5 && Tail(TW(e), 3) == "ing") {
+            if (e.WordClass == cls::Adjective && Tail(TW(e), 3) == "ing") {
                 e.PendingWord = "to be";
                 return Outcome::Completes;
             }
-            if (e.WordClass < 3) {
+            if (e.WordClass < cls::Verb) {
                 e.PendingWord = e.Possessive;
                 return Outcome::Completes;
             }
@@ -171,7 +172,7 @@ Outcome Segment_5_Group_4(Engine& e, Segment5Run& run) {
     if (EndsIn(e.LookupKey, 7, " uneinta yneint\xE4 "_endings)) {
         Hit(e, run, {{6, "a"}});
         if (Found(e)) {
-            if (e.WordClass == 3) {
+            if (e.WordClass == cls::Verb) {
                 Apply(e, {past_form(2), tense(1), word_class(5)});
                 return Outcome::Completes;
             }
@@ -185,9 +186,9 @@ Outcome Segment_5_Group_4(Engine& e, Segment5Run& run) {
     if (EndsIn(e.LookupKey, 1, " n "_endings)) {
         Hit(e, run, {{1, ""}, {1, "da"}, {3, "tia"}});
         if (Found(e)) {
-            if (e.WordClass == 3)
+            if (e.WordClass == cls::Verb)
                 e.PendingWord = "i";
-            else if (e.WordClass == 5) {
+            else if (e.WordClass == cls::Adjective) {
                 if (Len(e.LookupKey) > 7 && EndsIn(e.LookupKey, 4, " avan \xE4v\xE4n "_endings))
                     e.PendingWord = "to be";
             } else
@@ -200,7 +201,7 @@ Outcome Segment_5_Group_4(Engine& e, Segment5Run& run) {
     if (EndsIn(e.LookupKey, 4, " leen "_endings)) {
         Hit(e, run, {{3, "i"}});
         if (Found(e)) {
-            if (e.WordClass < 3) {
+            if (e.WordClass < cls::Verb) {
                 e.PendingWord = "to";
                 return Outcome::Completes;
             }
@@ -212,8 +213,8 @@ Outcome Segment_5_Group_4(Engine& e, Segment5Run& run) {
 
     // "halutaan" after a noun: "is" + "want"
     if (e.LookupKey == "halutaan"sv && holds([&] { return e.TargetIndex > 1; }) &&
-        holds([&] { return (LastCode(e) == "01") & (e.PreviousPendingWord == ""); })) {
-        Put(e, run, "want", 3);
+        holds([&] { return (LastCode(e) == code::Noun) & (e.PreviousPendingWord == ""); })) {
+        Put(e, run, "want", cls::Verb);
         e.PendingWord = "is";
         e.Tense = 2;
         return Outcome::Completes;
@@ -246,27 +247,27 @@ Outcome Segment_5_Group_4(Engine& e, Segment5Run& run) {
     if (EndsIn(e.LookupKey, 4, " taan t\xE4\xE4n "_endings)) {
         Hit(e, run, {{2, ""}});
         if (Found(e)) {
-            if (e.WordClass == 3) {
+            if (e.WordClass == cls::Verb) {
                 Apply(e, {tense(2), pending("be")});
                 return Outcome::Completes;
             }
-            if (e.WordClass < 3) {
+            if (e.WordClass < cls::Verb) {
                 e.PendingWord = "to";
                 return Outcome::Completes;
             }
             TakeBack(e);
         }
-        if (LastCode(e) == "29") {
+        if (LastCode(e) == code::Pronoun) {
             Hit(e, run, {{4, "a"}});
             if (Found(e)) {
-                if (e.WordClass == 3) {
+                if (e.WordClass == cls::Verb) {
                     Apply(e, {pending("is"), tense(2)});
                     return Outcome::Completes;
                 }
                 KeepStanding(run);
             }
         }
-        if (LastCode(e) != "01") {
+        if (LastCode(e) != code::Noun) {
             Hit(e, run, {{4, ""}});
             if (TakeBackUnless(e, Keep::NounOrName)) {
                 e.PendingWord = e.Possessive;

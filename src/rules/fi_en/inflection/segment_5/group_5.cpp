@@ -3,6 +3,7 @@
 // a possessive, elatives by their neighbours, a participle stem before a case ending (the case's
 // preposition + passive) and the adessives handed to the case-ending analysis.
 #include "rules/fi_en/inflection/segment_5/segment_5.h"
+#include "rules/vocabulary.h"
 
 #include "rules/common/analysers_fi/analysers_fi.h"
 
@@ -68,7 +69,7 @@ constexpr WhileDoing kWhileDoing[] = {
 };
 
 bool AfterAdjective(Engine& e) {
-    return LastCode(e) == "05";
+    return LastCode(e) == code::Adjective;
 }
 bool BeforeElative(Engine& e) {
     return holds([&] { return EndsIn(Near(e, 2), 3, " sta st\xE4 "_endings); });
@@ -96,7 +97,7 @@ constexpr auto kElativesByNeighbours = table<Row>({
         ends(3, " sta st\xE4 "),
         +[](Engine& e) {
             return holds([&] { return e.TargetIndex > 1; }) &&
-                   holds([&] { return (TagAt(e, e.TargetIndex - 1) == "Nu") | AfterGenitive(e); });
+                   holds([&] { return (TagAt(e, e.TargetIndex - 1) == tag::Numeral) | AfterGenitive(e); });
         },
         look({{3, ""}}, {pending("from")}), look({{3, "nen"}})),
     row(ends(5, " ssani ss\xE4ni "), look({{5, ""}}, {pending("in my")}),
@@ -161,9 +162,9 @@ Outcome Segment_5_Group_5(Engine& e, Segment5Run& run) {
             e.LookupKey = run.SavedKey;
         }
         if (Found(e)) {
-            if (e.WordClass == 3) {
+            if (e.WordClass == cls::Verb) {
                 SetTW(e, "in order to " + TW(e));
-                e.WordClass = 8;
+                e.WordClass = cls::Adverbial;
             } else {
                 e.PendingWord = "for";
             }
@@ -201,7 +202,7 @@ Outcome Segment_5_Group_5(Engine& e, Segment5Run& run) {
         if (TakeBackUnless(e, Keep::Verb)) {
             Apply(e, ing_form());
             SetTW(e, "when " + std::string(w.subject) + " " + TW(e));
-            e.WordClass = 81;
+            e.WordClass = cls::Phrase;
             return Outcome::Completes;
         }
         break;

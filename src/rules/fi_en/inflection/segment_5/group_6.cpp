@@ -3,6 +3,7 @@
 // the passive with "is"/"are" or "be", genitives of any word in -n, nominative plurals in -t, and
 // short verb stems. A word that no rule completes goes on with the key as it then stands.
 #include "rules/fi_en/inflection/segment_5/segment_5.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::inflection {
 
@@ -29,7 +30,7 @@ constexpr auto kPerfectsAndPlurals = table<Row>({
     row(ends(7, " lostaan l\xF6st\xE4\xE4n "), look({{6, "ko"}}, {pending("from")})),
     row(ends(3, " dit "), look({{3, "ti"}}, {plural()})),
     row(
-        ends(5, " mista mist\xE4 "), +[](Engine& e) { return LastCode(e) == "03"; },
+        ends(5, " mista mist\xE4 "), +[](Engine& e) { return LastCode(e) == code::Verb; },
         look({{5, "n"}}, {plural(), pending("from")})),
     row(ends(5, " nutta nytt\xE4 "), look({{5, "a"}, {4, "aa"}, {5, "taa"}}, {tense(2)})),
     row(ends(3, " nut nyt lut lyt "), look({{3, "a"}, {2, "a"}, {1, "aa"}}, {tense(2)})),
@@ -41,7 +42,7 @@ constexpr auto kPerfectsAndPlurals = table<Row>({
     row(
         ends(3, " vat v\xE4t "),
         +[](Engine& e) {
-            return holds([&] { return LastCode(e) == "01"; }) && holds([&] {
+            return holds([&] { return LastCode(e) == code::Noun; }) && holds([&] {
                        return ((Tail(Near(e, -2), 1) == "t") & (e.SubjectPlural > 0)) |
                               (InStr(PreviousEnglish(e), " and ") > 0);
                    });
@@ -97,7 +98,7 @@ constexpr auto kPluralsAndPassives = table<Row>({
 
 /// The agent participle after a genitive noun, before a word in the same case: verb + " by".
 bool AgentBefore(Engine& e, const EndingList& next_case) {
-    return holds([&] { return LastCode(e) == "01"; }) &&
+    return holds([&] { return LastCode(e) == code::Noun; }) &&
            holds([&] { return AfterGenitive(e) & EndsIn(Near(e, 2), 3, next_case); });
 }
 
@@ -114,7 +115,9 @@ constexpr auto kAgentsAndElatives = table<Row>({
     // -sta before "ja" or after a verb: "from" + noun, else the adjective in -nen
     row(
         ends(3, " sta st\xE4 "),
-        +[](Engine& e) { return holds([&] { return (Near(e, 2) == "ja"sv) | (e.PreviousWordClass == 3); }); },
+        +[](Engine& e) {
+            return holds([&] { return (Near(e, 2) == "ja"sv) | (e.PreviousWordClass == cls::Verb); });
+        },
         look({{3, ""}}, Keep::NounOrName, {pending("from")}), look({{3, "nen"}}, Keep::Adjective)),
     row(ends(5, " malla m\xE4ll\xE4 "), look({{5, "a"}}, Keep::Verb, {suffix(" by"), tense(2)})),
     row(within(5, " malta m\xE4lt\xE4 "), look({{5, "pi"}}, {pending("from")})),
@@ -141,7 +144,7 @@ Outcome Segment_5_Group_6(Engine& e, Segment5Run& run) {
     // -hinsa: "to" + noun (no verb)
     if (EndsIn(e.LookupKey, 5, " hinsa hins\xE4 "_endings)) {
         Hit(e, run, {{5, ""}});
-        if (Found(e) && e.WordClass == 3) TakeBack(e);
+        if (Found(e) && e.WordClass == cls::Verb) TakeBack(e);
         if (!Found(e))
             Hit(e, run, {noun_stem(1, 5, ""), noun_stem(2, 5, ""), noun_stem(5, 5, ""), noun_stem(6, 5, "")});
         if (Found(e)) {
@@ -179,7 +182,7 @@ Outcome Segment_5_Group_6(Engine& e, Segment5Run& run) {
             if (Found(e)) return Outcome::Completes;
         }
         bool tried = false;
-        if (LastCode(e) != "01" && !EndsIn(e.LookupKey, 8, " ttamalla tt\xE4m\xE4ll\xE4 "_endings)) {
+        if (LastCode(e) != code::Noun && !EndsIn(e.LookupKey, 8, " ttamalla tt\xE4m\xE4ll\xE4 "_endings)) {
             Hit(e, run, {{3, ""}});
             tried = true;
         }
@@ -209,7 +212,7 @@ Outcome Segment_5_Group_6(Engine& e, Segment5Run& run) {
 
     // -mat after a genitive noun: the participle as an adjective; else the plural of -ma
     if (EndsIn(e.LookupKey, 3, " mat m\xE4t "_endings)) {
-        if (holds([&] { return LastCode(e) == "01"; }) && holds([&] { return AfterGenitive(e); })) {
+        if (holds([&] { return LastCode(e) == code::Noun; }) && holds([&] { return AfterGenitive(e); })) {
             Hit(e, run, {{3, "a"}});
             if (Found(e)) {
                 Apply(e, {past_form(3), tense(0), word_class(5), plural()});
@@ -226,10 +229,10 @@ Outcome Segment_5_Group_6(Engine& e, Segment5Run& run) {
     if (Rows(e, run, kAgentsAndElatives) == Outcome::Completes) return Outcome::Completes;
 
     // -sta after a noun: the word less -ta; an adjective found so is tried as a verb stem
-    if (EndsIn(e.LookupKey, 3, " sta st\xE4 "_endings) && e.PreviousWordClass == 1) {
+    if (EndsIn(e.LookupKey, 3, " sta st\xE4 "_endings) && e.PreviousWordClass == cls::Noun) {
         Hit(e, run, {{2, ""}});
         if (Found(e)) {
-            if (e.WordClass != 5) return Outcome::Completes;
+            if (e.WordClass != cls::Adjective) return Outcome::Completes;
             TakeBack(e);
             Hit(e, run, {{0, "a"}});
             if (Found(e)) return Outcome::Completes;

@@ -2,6 +2,7 @@
 // the hand-on to the sixth segment with the key as the rules left it.
 #include "rules/fi_en/inflection/segment_5/segment_5.h"
 
+#include "core/rule_trace.h"
 #include "rules/fi_en/inflection/finnish_inflection.h"
 
 namespace ombrix {
@@ -26,6 +27,7 @@ Outcome inflection::Apply_Segment_5_Rules(Engine& e) {
 }
 
 void Analyse_Finnish_Inflection_5(Engine& e) {
+    rule_trace::InflectionSegment(e, 5);
     if (inflection::Apply_Segment_5_Rules(e) == Outcome::GoOn) Analyse_Finnish_Inflection_6(e);
 }
 

@@ -2,6 +2,7 @@
 // be"), past active participles in -nut/-lut/-sut (perfect, "have you", "has not", "after he
 // was"), plural participles, agent participles, elatives by their neighbours and a few genitives.
 #include "rules/fi_en/inflection/segment_6/segment_6.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::inflection {
 
@@ -80,7 +81,7 @@ void Necessive(Engine& e) {
         return;
     }
     SetTW(e, auxiliary + TW(e));
-    e.WordClass = 9;
+    e.WordClass = cls::Other;
 }
 
 /// A past participle found as a verb: the auxiliary before it becomes the perfect one, and after
@@ -102,7 +103,7 @@ void PerfectAuxiliaries(Engine& e) {
     if (e.Possessive == "its"sv) e.PendingWord = "after it was";
     if (holds([&] { return KeyIn(T(e, e.TargetIndex - 2), " their his its "_endings); })) {
         attempt([&] { e.TargetWords[e.TargetIndex - 2] = ""; });
-        attempt([&] { MidSet(e.ClassCodes, e.TargetIndex - 2, 2, "99"); });
+        attempt([&] { MidSet(e.ClassCodes, e.TargetIndex - 2, 2, code::Emptied); });
     }
 }
 
@@ -110,7 +111,8 @@ void PerfectAuxiliaries(Engine& e) {
 
 Outcome Segment_6_Group_1(Engine& e, Segment6Run& run) {
     // -tettava after a noun or a particle
-    if (EndsIn(e.LookupKey, 7, " tettava tett\xE4v\xE4 "_endings) && (LastCode(e) == "01" || LastCode(e) == "09")) {
+    if (EndsIn(e.LookupKey, 7, " tettava tett\xE4v\xE4 "_endings) &&
+        (LastCode(e) == code::Noun || LastCode(e) == code::Other)) {
         Hit(e, run, {{6, "a"}, {6, "aa"}, {6, "taa"}});
         if (TakeBackUnless(e, Keep::Verb)) {
             Necessive(e);
@@ -165,7 +167,7 @@ Outcome Segment_6_Group_1(Engine& e, Segment6Run& run) {
         const bool sut = EndsIn(e.LookupKey, 3, " sut syt "_endings);
         if (sut) Hit(e, run, {{3, "ta"}});
         if (!sut || !Found(e)) Hit(e, run, {{3, "a"}, {2, "a"}, {7, "ata"}});
-        if (Found(e) && e.WordClass == 3) e.Tense = 2;
+        if (Found(e) && e.WordClass == cls::Verb) e.Tense = 2;
         if (!Found(e)) Hit(e, run, {stem(4, 0, "")});
         if (Tail(e.LookupKey, 7) == "kaissut" && !Found(e)) Hit(e, run, {{7, "gaistaa"}});
         if (Found(e)) {

@@ -6,6 +6,7 @@
 // the participle of -llun as an adjective, "after has" + participle of -uaan, genitives of -tyn
 // and -lun.
 #include "rules/fi_en/inflection/segment_6/segment_6.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::inflection {
 
@@ -25,21 +26,22 @@ constexpr auto kIllativesAndElatives = table<Row>({
     row(ends(5, " oiten \xF6iten "), look({{3, "n"}, {3, "nmpi"}}, {plural()})),
     row(ends(3, " dat d\xE4t "), look({{3, "ta"}}, {plural()})),
     row(
-        ends(3, " sta st\xE4 "), +[](Engine& e) { return LastCode(e) == "95"; }, look({{2, ""}})),
+        ends(3, " sta st\xE4 "), +[](Engine& e) { return LastCode(e) == code::Auxiliary; }, look({{2, ""}})),
     // -sta after a noun when the previous word held a word back: "from" + adjective
     row(
         ends(3, " sta st\xE4 "),
-        +[](Engine& e) { return !e.PreviousPendingWord.empty() && LastCode(e) == "01"; },
+        +[](Engine& e) { return !e.PreviousPendingWord.empty() && LastCode(e) == code::Noun; },
         look({{3, ""}}, Keep::Adjective, {pending("from")})),
     row(ends(3, " iaa i\xE4\xE4 "), look({{2, "ta"}}, {plural()})),
     row(ends(10, " mattomassa m\xE4tt\xF6m\xE4ss\xE4 "), look({{7, "on"}}, {pending("in")})),
     row(
-        key_is("lis\xE4\xE4"), +[](Engine& e) { return LastCode(e) == "01"; }, look({{1, "ta"}}, {plural()})),
+        key_is("lis\xE4\xE4"), +[](Engine& e) { return LastCode(e) == code::Noun; },
+        look({{1, "ta"}}, {plural()})),
     // -aa after a noun in its dictionary form: the verb
     row(
         ends(2, " aa \xE4\xE4 "),
         +[](Engine& e) {
-            return holds([&] { return LastCode(e) == "01"; }) &&
+            return holds([&] { return LastCode(e) == code::Noun; }) &&
                    holds([&] { return LCase(Near(e, -2)) == e.PreviousEntryKey; });
         },
         look({stem(1, 0, "")})),
@@ -78,7 +80,7 @@ constexpr auto kLast = table<Row>({
 
 /// The previous word is tagged a numeral while the current word has no find.
 bool AfterNumeral(Engine& e) {
-    return holds([&] { return TagAt(e, e.TargetIndex - 1) == "Nu"; });
+    return holds([&] { return TagAt(e, e.TargetIndex - 1) == tag::Numeral; });
 }
 
 /// -vin: "most" before an adjective, any other find completes the word; without a find the
@@ -86,7 +88,7 @@ bool AfterNumeral(Engine& e) {
 Outcome Superlative(Engine& e, Segment6Run& run) {
     Hit(e, run, {{2, "a"}});
     if (Found(e)) {
-        if (e.WordClass == 5) e.PendingWord = "most";
+        if (e.WordClass == cls::Adjective) e.PendingWord = "most";
         return Outcome::Completes;
     }
     Hit(e, run, {{3, "pa"}});
@@ -157,17 +159,19 @@ Outcome IllativeOrPossessive(Engine& e, Segment6Run& run) {
 
 /// -aa after a noun that is no numeral, no genitive and does not end in a or ä: the verb.
 bool VerbAfterNoun(Engine& e) {
-    return LastCode(e) == "01" && holds([&] {
-               return (TagAt(e, e.TargetIndex - 1) != "Nu") & (e.GenitiveMarks[e.TargetIndex - 1] == 0) &
-                      EndsIn(e.LookupKey, 2, " aa \xE4\xE4 "_endings) & !TailWithin(Near(e, -2), 1, "a\xE4"_chars);
+    return LastCode(e) == code::Noun && holds([&] {
+               return (TagAt(e, e.TargetIndex - 1) != tag::Numeral) &
+                      (e.GenitiveMarks[e.TargetIndex - 1] == 0) &
+                      EndsIn(e.LookupKey, 2, " aa \xE4\xE4 "_endings) &
+                      !TailWithin(Near(e, -2), 1, "a\xE4"_chars);
            });
 }
 
 /// -uaan of a verb: "after has" + the participle; a possessive before it is emptied.
 void AfterHas(Engine& e) {
     Apply(e, {pending(""), past_form(2), tense(0), prefix("after has ")});
-    if (LastCode(e) == "98") attempt([&] { e.TargetWords[e.TargetIndex - 2] = ""; });
-    e.WordClass = 81;
+    if (LastCode(e) == code::Possessive) attempt([&] { e.TargetWords[e.TargetIndex - 2] = ""; });
+    e.WordClass = cls::Phrase;
 }
 
 } // namespace

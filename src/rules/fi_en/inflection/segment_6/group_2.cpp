@@ -3,6 +3,7 @@
 // ("our", "they had"), the past passive ("was"), perfect participles and the agent participle
 // -mana ("as ... by").
 #include "rules/fi_en/inflection/segment_6/segment_6.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::inflection {
 
@@ -52,20 +53,20 @@ constexpr auto kLast = table<Row>({
     row(
         ends(3, " sta st\xE4 "),
         +[](Engine& e) {
-            return holds([&] { return LastCode(e) == "01"; }) &&
+            return holds([&] { return LastCode(e) == code::Noun; }) &&
                    holds([&] { return plain::KeyIn(PreviousEnglish(e), e.NumberWords); });
         },
         look({{3, ""}}, {pending("from"), plural()})),
     row(
         ends(5, " eista eist\xE4 "),
-        +[](Engine& e) { return e.PreviousPendingWord == "from" && e.PreviousWordClass == 5; },
+        +[](Engine& e) { return e.PreviousPendingWord == "from" && e.PreviousWordClass == cls::Adjective; },
         look({{4, ""}}, {pending("from"), plural()})),
     row(ends(3, " maa m\xE4\xE4 "), look({{1, "ta"}}, {plural()})),
     row(ends(5, " tensa tens\xE4 "), look({{5, "s"}}, {pending_possessive()})),
     row(ends(4, " llen "), look({{1, ""}}, {genitive()})),
     row(ends(4, " sten "), look({{3, ""}}, {genitive(), plural()})),
     row(
-        ends(2, " aa \xE4\xE4 "), +[](Engine& e) { return LastCode(e) == "03"; }, look({{1, ""}})),
+        ends(2, " aa \xE4\xE4 "), +[](Engine& e) { return LastCode(e) == code::Verb; }, look({{1, ""}})),
     // -neeseen: "to" + noun, else the participle of a verb as an adjective
     row(ends(7, " neeseen "), look({{5, ""}}, {pending("to")}),
         look({{7, "a"}}, Keep::Verb, {past_form(2), tense(0), word_class(5), pending("to")})),

@@ -3,6 +3,7 @@
 // "i" of a first word in -aan, comparatives and verbal nouns in -maksi/-seksi ("for", "to be"),
 // -avaa after "mitään" or "ei ole"; then the passive participles and the comparatives.
 #include "rules/fi_en/inflection/segment_6/segment_6.h"
+#include "rules/vocabulary.h"
 
 #include "rules/common/analysers_fi/analysers_fi.h"
 #include "rules/fi_en/inflection/passive_participle.h"
@@ -67,7 +68,7 @@ constexpr auto kCasesBeforeTheParticiples = table<Row>({
     row(ends(5, " hansa h\xE4ns\xE4 "), look({{5, ""}}, {pending("to")})),
     row(ends(5, " jamme j\xE4mme "), look({{5, ""}}, {pending("our"), plural()})),
     row(
-        ends(6, " llessa lless\xE4 "), +[](Engine& e) { return LastCode(e) == "01"; },
+        ends(6, " llessa lless\xE4 "), +[](Engine& e) { return LastCode(e) == code::Noun; },
         look({{4, "a"}}, {tense(2), pending("when")})),
     row(ends(3, " hty htu "), look({{2, "da"}}, Keep::Verb, {tense(3)})),
     row(ends(6, " tiell\xE4 "), look({{3, ""}}, {pending("on")})),
@@ -103,13 +104,14 @@ Outcome Segment_6_Group_3(Engine& e, Segment6Run& run) {
             return Outcome::Completes;
         }
         Hit(e, run, {{5, "pi"}, {6, "n"}, {7, "on"}});
-        if (Found(e) && e.WordClass > 2 && e.WordClass != 5) TakeBack(e);
+        if (Found(e) && e.WordClass > cls::ProperNoun && e.WordClass != cls::Adjective) TakeBack(e);
         if (!Found(e)) Hit(e, run, {{4, "inen"}, {5, "nen"}});
         if (Found(e)) {
             e.PendingWord = "to be";
             if (Tail(e.CurrentEntryKey, 5) == "minen") e.PendingWord = "for";
             if (holds([&] { return e.TargetIndex > 2; }) && holds([&] {
-                    return EndsIn(Near(e, -2), 5, " vasti v\xE4sti "_endings) & (e.PreviousWordClass == 5);
+                    return EndsIn(Near(e, -2), 5, " vasti v\xE4sti "_endings) &
+                           (e.PreviousWordClass == cls::Adjective);
                 })) {
                 attempt([&] { e.TargetWords[e.TargetIndex - 2] = "to be " + T(e, e.TargetIndex - 2); });
                 e.PendingWord.clear();
@@ -125,8 +127,8 @@ Outcome Segment_6_Group_3(Engine& e, Segment6Run& run) {
 
     // "sopivat" after a plural noun: "agree", past
     if (e.LookupKey == "sopivat"sv && holds([&] { return e.TargetIndex > 2; }) &&
-        holds([&] { return (Tail(Near(e, -2), 1) == "t") & (e.PreviousWordClass < 3); })) {
-        Put(e, run, "agree", 3);
+        holds([&] { return (Tail(Near(e, -2), 1) == "t") & (e.PreviousWordClass < cls::Verb); })) {
+        Put(e, run, "agree", cls::Verb);
         e.Tense = 1;
         return Outcome::Completes;
     }
@@ -138,9 +140,9 @@ Outcome Segment_6_Group_3(Engine& e, Segment6Run& run) {
         holds([&] { return (Near(e, -4) == "ei"sv) & (Near(e, -2) == "ole"sv); })) {
         Hit(e, run, {{3, "a"}});
         if (Found(e)) {
-            if (e.WordClass == 3) {
+            if (e.WordClass == cls::Verb) {
                 SetTW(e, "anything to " + TW(e));
-                e.WordClass = 9;
+                e.WordClass = cls::Other;
                 return Outcome::Completes;
             }
             KeepStanding(run);

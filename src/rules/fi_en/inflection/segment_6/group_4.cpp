@@ -3,6 +3,7 @@
 // -ttuani, "toivotaan", the question -aako ("does"), person endings, elatives with "from",
 // genitives, plurals and the comparatives -mpia ("more") and -mpi ("more" + word).
 #include "rules/fi_en/inflection/segment_6/segment_6.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::inflection {
 
@@ -37,13 +38,13 @@ constexpr auto kPastsAndElatives = table<Row>({
     // -aako: "does" ..., the verb held for its subject
     row(ends(4, " aako \xE4\xE4k\xF6 "), look({{2, ""}}, {hold_verb("does")})),
     row(
-        ends(5, " eista eist\xE4 "), +[](Engine& e) { return LastCode(e) == "01"; },
+        ends(5, " eista eist\xE4 "), +[](Engine& e) { return LastCode(e) == code::Noun; },
         look({{4, ""}}, {plural(), pending("from")})),
     // -aa after "kiloa": plural
     row(
         ends(2, " aa \xE4\xE4 "),
         +[](Engine& e) {
-            return holds([&] { return LastCode(e) == "01"; }) &&
+            return holds([&] { return LastCode(e) == code::Noun; }) &&
                    holds([&] { return Near(e, -2) == "kiloa"sv; });
         },
         look({{1, ""}}, {plural()})),
@@ -66,7 +67,8 @@ constexpr auto kLast = table<Row>({
     row(
         ends(5, " aista \xE4ist\xE4 "),
         +[](Engine& e) {
-            return holds([&] { return LastCode(e) == "95"; }) && holds([&] { return Near(e, -2) == "on"sv; });
+            return holds([&] { return LastCode(e) == code::Auxiliary; }) &&
+                   holds([&] { return Near(e, -2) == "on"sv; });
         },
         look({{3, "nen"}})),
     row(ends(8, " maisista m\xE4isist\xE4 "), look({{5, "nen"}}, {pending("from"), plural()})),
@@ -81,9 +83,9 @@ Outcome Segment_6_Group_4(Engine& e, Segment6Run& run) {
     if (EndsIn(e.LookupKey, 6, " unutta ynytt\xE4 "_endings)) {
         Hit(e, run, {{5, "a"}});
         if (Found(e)) {
-            if (e.WordClass == 3) {
+            if (e.WordClass == cls::Verb) {
                 e.Tense = 2;
-                if (!(LastCode(e) == "01" && !e.PreviousPendingWord.empty()))
+                if (!(LastCode(e) == code::Noun && !e.PreviousPendingWord.empty()))
                     Apply(e, {past_form(2), word_class(5), tense(0)});
                 return Outcome::Completes;
             }
@@ -117,12 +119,12 @@ Outcome Segment_6_Group_4(Engine& e, Segment6Run& run) {
     if (EndsIn(e.LookupKey, 6, " ttuani tty\xE4ni ttuasi tty\xE4si "_endings)) {
         Hit(e, run, {{7, "taa"}, {7, "a"}});
         if (Found(e)) {
-            if (e.WordClass == 3) {
+            if (e.WordClass == cls::Verb) {
                 Apply(e, {past_form(1), tense(0)});
                 const bool you = Tail(S(e, e.SourceIndex), 2) == "si";
                 clear_fault();
                 SetTW(e, (you ? "when you " : "when i ") + TW(e));
-                e.WordClass = 81;
+                e.WordClass = cls::Phrase;
                 return Outcome::Completes;
             }
             KeepStanding(run);
@@ -130,8 +132,9 @@ Outcome Segment_6_Group_4(Engine& e, Segment6Run& run) {
     }
 
     // -tuja after a noun in a prepositional phrase: "be" + participle
-    if (EndsIn(e.LookupKey, 4, " tuja tyj\xE4 "_endings) && holds([&] { return LastCode(e) == "01"; }) &&
-        holds([&] { return TagAt(e, e.TargetIndex - 1) == "pr"; })) {
+    if (EndsIn(e.LookupKey, 4, " tuja tyj\xE4 "_endings) &&
+        holds([&] { return LastCode(e) == code::Noun; }) &&
+        holds([&] { return TagAt(e, e.TargetIndex - 1) == tag::Prepositional; })) {
         Hit(e, run, {{4, "a"}});
         TakeBackUnless(e, Keep::Verb);
         if (!Found(e)) Hit(e, run, {{3, "aa"}, {4, "da"}});
@@ -195,7 +198,7 @@ Outcome Segment_6_Group_4(Engine& e, Segment6Run& run) {
             return Outcome::Completes;
         }
         Hit(e, run, {{4, "a"}});
-        if (Found(e) && e.WordClass == 3) Apply(e, {past_form(2), tense(0), word_class(5)});
+        if (Found(e) && e.WordClass == cls::Verb) Apply(e, {past_form(2), tense(0), word_class(5)});
         if (!Found(e)) Hit(e, run, {{2, ""}});
         if (Found(e)) {
             e.PendingWord = "to";

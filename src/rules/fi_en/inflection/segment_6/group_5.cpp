@@ -3,6 +3,7 @@
 // the subject pronoun), local cases, the conditional -lisi and -isimme, -llen/-llet ("i"/"you")
 // and words in a long vowel.
 #include "rules/fi_en/inflection/segment_6/segment_6.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::inflection {
 
@@ -57,7 +58,8 @@ constexpr auto kAdjectivesAndGenitives = table<Row>({
         ends(2, " aa \xE4\xE4 "),
         +[](Engine& e) {
             return holds([&] {
-                       return (Val(LastCode(e)) < 3) & (e.TargetIndex > 1) & (e.PreviousWordClass != 3);
+                       return (Val(LastCode(e)) < 3) & (e.TargetIndex > 1) &
+                              (e.PreviousWordClass != cls::Verb);
                    }) &&
                    holds([&] { return LCase(Near(e, -2)) == LCase(e.PreviousEntryKey); });
         },
@@ -137,8 +139,8 @@ Outcome Segment_6_Group_5(Engine& e, Segment6Run& run) {
     if (Rows(e, run, kAdjectivesAndGenitives) == Outcome::Completes) return Outcome::Completes;
 
     // "maksan" after a verb: "liver", no look-up
-    if (e.LookupKey == "maksan"sv && LastCode(e) == "03") {
-        Put(e, run, "liver", 1);
+    if (e.LookupKey == "maksan"sv && LastCode(e) == code::Verb) {
+        Put(e, run, "liver", cls::Noun);
         e.GenitiveMarks.set(e.TargetIndex, 1);
         return Outcome::Completes;
     }

@@ -5,6 +5,7 @@
 // -jettiin, "would" of -aisivat, the -ing of -massa) and endings whose find alone completes the
 // word.
 #include "rules/fi_en/inflection/segment_6/segment_6.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::inflection {
 
@@ -46,18 +47,18 @@ constexpr auto kWholeWordsAndGenitives = table<Row>({
     row(ends(4, " hdin "), look({{3, "ti"}})),
     row(ends(7, " jettiin "), look({{3, "aa"}}, {pending("was"), tense(2)})),
     row(
-        ends(3, " oin \xF6in "), +[](Engine& e) { return LastCode(e) == "05"; },
+        ends(3, " oin \xF6in "), +[](Engine& e) { return LastCode(e) == code::Adjective; },
         look({{3, ""}, {3, "a"}}, {pending("with a")})),
     // -aa after a genitive noun: the word less its last letter
     row(
         ends(2, " aa \xE4\xE4 "),
         +[](Engine& e) {
-            return holds([&] { return LastCode(e) == "01"; }) && holds([&] { return AfterGenitive(e); });
+            return holds([&] { return LastCode(e) == code::Noun; }) && holds([&] { return AfterGenitive(e); });
         },
         look({{1, ""}})),
     row(ends(4, " sten "), look({{3, "et"}}, {genitive()})),
     row(
-        ends(2, " aa \xE4\xE4 "), +[](Engine& e) { return LastCode(e) == "03"; }, look({{1, ""}})),
+        ends(2, " aa \xE4\xE4 "), +[](Engine& e) { return LastCode(e) == code::Verb; }, look({{1, ""}})),
     row(ends(8, " tettujen "),
         look({{7, "taa"}}, {past_form(2), tense(0), word_class(5), genitive(), plural()})),
     row(ends(7, " lloista ll\xF6ist\xE4 "), look({{6, "to"}}, {plural(), pending("from")})),
@@ -112,7 +113,7 @@ Outcome Segment_6_Group_6(Engine& e, Segment6Run& run) {
     if (EndsIn(e.LookupKey, 4, " mana m\xE4n\xE4 "_endings)) {
         Hit(e, run, {{4, "a"}});
         if (Found(e)) {
-            if (e.WordClass == 3) {
+            if (e.WordClass == cls::Verb) {
                 Apply(e, {past_form(2), tense(0), word_class(5), pending("as")});
                 return Outcome::Completes;
             }

@@ -5,6 +5,7 @@
 // -sittain ("is by ... standards"), -ttain ("-wise"), -kaa after a number (plural) or as a first
 // word ("please" + verb), -ksemme ("in order for us to").
 #include "rules/fi_en/inflection/segment_6/segment_6.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::inflection {
 
@@ -27,12 +28,12 @@ constexpr auto kPluralsAndPersons = table<Row>({
     row(
         ends(5, " masta m\xE4st\xE4 "),
         +[](Engine& e) {
-            return holds([&] { return (LastCode(e) == "01") & (e.LookupKey != "omasta"sv); }) &&
+            return holds([&] { return (LastCode(e) == code::Noun) & (e.LookupKey != "omasta"sv); }) &&
                    holds([&] { return AfterGenitive(e); });
         },
         look({{3, ""}}, {pending("from")})),
     row(
-        key_is("tuli"), +[](Engine& e) { return LastCode(e) == "01"; }, look({{1, "la"}}, {tense(1)})),
+        key_is("tuli"), +[](Engine& e) { return LastCode(e) == code::Noun; }, look({{1, "la"}}, {tense(1)})),
     row(
         key_is("kaupungista"), +[](Engine& e) { return e.PreviousPendingWord == "from"; },
         look({{5, "ki"}}, {pending("from")})),
@@ -43,15 +44,18 @@ constexpr auto kAfterParticiples = table<Row>({
     row(
         ends(2, " aa \xE4\xE4 "),
         +[](Engine& e) {
-            return holds([&] { return e.TargetIndex > 1; }) &&
-                   holds([&] { return (TagAt(e, e.TargetIndex - 1) == "pp") | (e.PreviousWordClass == 5); });
+            return holds([&] { return e.TargetIndex > 1; }) && holds([&] {
+                       return (TagAt(e, e.TargetIndex - 1) == tag::PastParticiple) |
+                              (e.PreviousWordClass == cls::Adjective);
+                   });
         },
         look({{1, ""}})),
     // -aa after a genitive noun
     row(
         ends(2, " aa \xE4\xE4 "),
         +[](Engine& e) {
-            return holds([&] { return LastCode(e) == "01"; }) && holds([&] { return AfterGenitive(e); });
+            return holds([&] { return LastCode(e) == code::Noun; }) &&
+                   holds([&] { return AfterGenitive(e); });
         },
         look({{1, ""}})),
     row(ends(5, " vista vist\xE4 "), look({{2, ""}})),
@@ -88,15 +92,17 @@ constexpr auto kLast = table<Row>({
     row(
         ends(3, " sta st\xE4 "),
         +[](Engine& e) {
-            return holds([&] { return (e.PreviousWordClass != 3) & (e.SourceIndex > 2); }) &&
+            return holds([&] { return (e.PreviousWordClass != cls::Verb) & (e.SourceIndex > 2); }) &&
                    holds([&] { return KeyIn(LCase(Near(e, -2)), " en et ette emme "_endings); });
         },
         look({{0, "a"}})),
     row(
-        ends(6, " stivat stiv\xE4t "), +[](Engine& e) { return LastCode(e) == "01" && e.SubjectPlural == 0; },
+        ends(6, " stivat stiv\xE4t "),
+        +[](Engine& e) { return LastCode(e) == code::Noun && e.SubjectPlural == 0; },
         look({{4, "aa"}}, {tense(1)})),
     row(
-        ends(5, " nevat nev\xE4t "), +[](Engine& e) { return LastCode(e) == "01"; }, look({{4, "taa"}})),
+        ends(5, " nevat nev\xE4t "), +[](Engine& e) { return LastCode(e) == code::Noun; },
+        look({{4, "taa"}})),
     row(ends(6, " ksemme "), look({{6, ""}}, Keep::Verb, {pending("in order for us to")})),
 });
 
@@ -132,7 +138,7 @@ Outcome PluralT(Engine& e, Segment6Run& run) {
 /// genitive.
 Outcome GenitiveOrFirstPerson(Engine& e, Segment6Run& run) {
     if (holds([&] { return e.TargetIndex > 1; }) &&
-        holds([&] { return AfterGenitive(e) | (e.PreviousWordClass == 3); })) {
+        holds([&] { return AfterGenitive(e) | (e.PreviousWordClass == cls::Verb); })) {
         Hit(e, run, {{1, ""}});
         if (Found(e)) {
             Apply(e, genitive());
@@ -159,16 +165,16 @@ Outcome Imperative(Engine& e, Segment6Run& run) {
     if (Found(e)) {
         if (holds([&] { return e.TargetIndex > 2; }) && holds([&] {
                 return (Val(T(e, e.TargetIndex - 2)) > 0) | (Val(Near(e, -2)) > 0) |
-                       (TagAt(e, e.TargetIndex - 2) == "Nu");
+                       (TagAt(e, e.TargetIndex - 2) == tag::Numeral);
             }))
             e.PluralFlag = 1;
         return Outcome::Completes;
     }
     Hit(e, run, {{3, "ata"}, {3, "a"}});
     if (!Found(e)) return Outcome::GoOn;
-    if (e.TargetIndex == 1 && e.WordClass == 3) {
+    if (e.TargetIndex == 1 && e.WordClass == cls::Verb) {
         SetTW(e, "please " + TW(e));
-        e.WordClass = 9;
+        e.WordClass = cls::Other;
     }
     return Outcome::Completes;
 }
@@ -191,7 +197,7 @@ Outcome Segment_6_Group_7(Engine& e, Segment6Run& run) {
 
     // "sivusi" after a noun that is not a genitive: the past of "sivuuttaa". The find is tested
     // also when no look-up was made.
-    if (e.LookupKey == "sivusi"sv && LastCode(e) == "01") {
+    if (e.LookupKey == "sivusi"sv && LastCode(e) == code::Noun) {
         if (holds([&] { return e.GenitiveMarks[e.TargetIndex - 1] == 0; })) Hit(e, run, {{2, "ttaa"}});
         if (Found(e)) {
             e.Tense = 1;
@@ -215,11 +221,12 @@ Outcome Segment_6_Group_7(Engine& e, Segment6Run& run) {
     if (Rows(e, run, kAfterParticiples) == Outcome::Completes) return Outcome::Completes;
 
     // -miseksi as the last word after a noun: "for" + the word, the noun before it a genitive
-    if (EndsIn(e.LookupKey, 7, " miseksi "_endings) && e.PreviousWordClass < 3 && e.SourceIndex + 2 >= e.SourceLast) {
+    if (EndsIn(e.LookupKey, 7, " miseksi "_endings) && e.PreviousWordClass < cls::Verb &&
+        e.SourceIndex + 2 >= e.SourceLast) {
         Hit(e, run, {{5, "nen"}});
         if (Found(e)) {
             Apply(e, {prefix("for "), word_class(81)});
-            attempt([&] { MidSet(e.WordTags, e.TargetIndex - 2, 2, "g1"); });
+            attempt([&] { MidSet(e.WordTags, e.TargetIndex - 2, 2, tag::Genitive); });
             return Outcome::Completes;
         }
     }

@@ -5,6 +5,7 @@
 // clitics "would also", "also", "also as"; verb forms (-oi past or plural, "I" + past of -voin,
 // "would" of -kaistaisi, "please" of -athan, "to be" of -vaksi, "in" + participle of -massaan).
 #include "rules/fi_en/inflection/segment_6/segment_6.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::inflection {
 
@@ -18,7 +19,7 @@ constexpr auto kGenitivesAndClitics = table<Row>({
         ends(5, " aista \xE4ist\xE4 "),
         +[](Engine& e) {
             return holds([&] { return e.TargetIndex > 1; }) &&
-                   holds([&] { return TagAt(e, e.TargetIndex - 1) == "Nu"; });
+                   holds([&] { return TagAt(e, e.TargetIndex - 1) == tag::Numeral; });
         },
         look({{3, "nen"}}, {plural()})),
     row(ends(6, " oisten \xF6isten "), look({{4, "nen"}}, {genitive()})),
@@ -74,8 +75,8 @@ constexpr auto kLast = table<Row>({
     row(
         ends(2, " aa \xE4\xE4 "),
         +[](Engine& e) {
-            return holds([&] { return LastCode(e) == "01"; }) &&
-                   holds([&] { return TagAt(e, e.TargetIndex - 1) == "Nu"; });
+            return holds([&] { return LastCode(e) == code::Noun; }) &&
+                   holds([&] { return TagAt(e, e.TargetIndex - 1) == tag::Numeral; });
         },
         look({{1, ""}}, {plural()})),
     row(ends(3, " kui kyi "), look({{1, "a"}}, {tense(1)})),
@@ -92,10 +93,11 @@ Outcome ToBe(Engine& e, Segment6Run& run) {
     Hit(e, run, {{3, ""}});
     if (!Found(e)) return Outcome::GoOn;
     if (holds([&] {
-            return (TagAt(e, e.TargetIndex - 2) != "pr") & (e.GenitiveMarks[e.TargetIndex - 2] == 0);
+            return (TagAt(e, e.TargetIndex - 2) != tag::Prepositional) &
+                   (e.GenitiveMarks[e.TargetIndex - 2] == 0);
         })) {
         if (Left(TW(e), 6) != "to be ") SetTW(e, "to be " + TW(e));
-        e.WordClass = 9;
+        e.WordClass = cls::Other;
     } else {
         e.PendingWord = "for";
     }
@@ -112,7 +114,7 @@ void JoinWithPreviousAdjective(Engine& e) {
     });
     attempt([&] { e.ClassCodes = Left(e.ClassCodes, Len(e.ClassCodes) - 2); });
     e.TargetIndex -= 2;
-    attempt([&] { MidSet(e.WordTags, e.TargetIndex, 2, "  "); });
+    attempt([&] { MidSet(e.WordTags, e.TargetIndex, 2, tag::None); });
     attempt([&] { e.GenitiveMarks[e.TargetIndex] = 0; });
 }
 
@@ -135,8 +137,9 @@ Outcome Segment_6_Group_8(Engine& e, Segment6Run& run) {
 
     if (Rows(e, run, kPossessives) == Outcome::Completes) return Outcome::Completes;
 
-    if (EndsIn(e.LookupKey, 5, " vaksi v\xE4ksi "_endings) && e.PreviousPendingWord.empty() && e.TargetIndex > 1 &&
-        e.PreviousWordClass < 3 && e.SourceIndex + 2 >= e.SourceLast && ToBe(e, run) == Outcome::Completes)
+    if (EndsIn(e.LookupKey, 5, " vaksi v\xE4ksi "_endings) && e.PreviousPendingWord.empty() &&
+        e.TargetIndex > 1 && e.PreviousWordClass < cls::Verb && e.SourceIndex + 2 >= e.SourceLast &&
+        ToBe(e, run) == Outcome::Completes)
         return Outcome::Completes;
 
     if (Rows(e, run, kPersonsAndCases) == Outcome::Completes) return Outcome::Completes;
@@ -146,8 +149,10 @@ Outcome Segment_6_Group_8(Engine& e, Segment6Run& run) {
     if (EndsIn(e.LookupKey, 4, " iaan i\xE4\xE4n "_endings)) {
         Hit(e, run, {{3, ""}});
         if (Found(e)) {
-            if (holds([&] { return e.TargetIndex > 2; }) &&
-                holds([&] { return EndsIn(Right(Near(e, -2), 2), 2, " ia i\xE4 "_endings) & (LastCode(e) == "05"); }))
+            if (holds([&] { return e.TargetIndex > 2; }) && holds([&] {
+                    return EndsIn(Right(Near(e, -2), 2), 2, " ia i\xE4 "_endings) &
+                           (LastCode(e) == code::Adjective);
+                }))
                 JoinWithPreviousAdjective(e);
             Apply(e, {pending_possessive(), plural()});
             return Outcome::Completes;

@@ -5,6 +5,7 @@
 // with a following "on"); -miseen ("to", or "for" + -ing); -tunut (perfect, or "was not"/"did
 // not" in place of a negation); -duttu passive; -hti past; -vaa after an adverb in -sti ("to").
 #include "rules/fi_en/inflection/segment_6/segment_6.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::inflection {
 
@@ -21,7 +22,8 @@ constexpr auto kGenitivesAndElatives = table<Row>({
     row(key_is("yhdest\xE4kin"), look({{9, "ksi"}}, {pending("from also")})),
     row(ends(6, " eisten oisten \xF6isten "), look({{5, ""}}, {genitive(), plural()})),
     row(
-        ends(5, " aista \xE4ist\xE4 "), +[](Engine& e) { return LastCode(e) != "03"; }, look({{0, "a"}})),
+        ends(5, " aista \xE4ist\xE4 "), +[](Engine& e) { return LastCode(e) != code::Verb; },
+        look({{0, "a"}})),
     row(ends(7, " smaista sm\xE4ist\xE4 "), look({{4, "a"}}, {pending("from"), plural()})),
     row(ends(4, " aita \xE4it\xE4 "), look({{3, "s"}}, {plural()})),
     row(ends(6, " aisten \xE4isten "), look({{4, "nen"}}, {genitive(), plural()})),

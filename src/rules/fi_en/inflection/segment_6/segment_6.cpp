@@ -2,6 +2,7 @@
 // the hand-on to the seventh segment with the key as this segment received it.
 #include "rules/fi_en/inflection/segment_6/segment_6.h"
 
+#include "core/rule_trace.h"
 #include "rules/fi_en/inflection/finnish_inflection.h"
 
 namespace ombrix {
@@ -26,6 +27,7 @@ Outcome inflection::Apply_Segment_6_Rules(Engine& e) {
 }
 
 void Analyse_Finnish_Inflection_6(Engine& e) {
+    rule_trace::InflectionSegment(e, 6);
     if (inflection::Apply_Segment_6_Rules(e) == Outcome::GoOn) Analyse_Finnish_Inflection_7(e);
 }
 

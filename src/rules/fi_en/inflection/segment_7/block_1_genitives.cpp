@@ -3,6 +3,7 @@
 // follow, possessive suffixes and person endings, -han/-hän, partitives after numbers, passive
 // participles, the conditional, elatives in -sta/-stä and single endings up to -vuodet.
 #include "rules/fi_en/inflection/segment_7/segment_7.h"
+#include "rules/vocabulary.h"
 
 #include "rules/common/base_forms/base_forms.h"
 
@@ -15,7 +16,7 @@ namespace {
 using namespace suffix_rules;
 
 bool VerbBefore(Engine& e) {
-    return holds([&] { return (e.PreviousWordClass == 3) | Holds(e.EntryList, ":3"); });
+    return holds([&] { return (e.PreviousWordClass == cls::Verb) | Holds(e.EntryList, ":3"); });
 }
 
 // Genitives of present participles: "to be", "is"/"are" and "will" phrasings. Every rule but
@@ -26,19 +27,18 @@ Outcome ParticipleGenitives(Engine& e) {
         SetMark(e, e.TargetIndex);
         return Outcome::Completes;
     }
-    if (holds([&] { return i > 3; }) &&
-        holds([&] {
+    if (holds([&] { return i > 3; }) && holds([&] {
             return (e.LookupKey == "lis\xE4\xE4v\xE4n"sv) | (e.PreviousPendingWord == "also") |
-                   ((Mark(e, i - 3) > 0) & (TagAt(e, i - 1) == "pp"));
+                   ((Mark(e, i - 3) > 0) & (TagAt(e, i - 1) == tag::PastParticiple));
         }) &&
         FirstTrial(e, {lw(1)})) {
         Before(e, "to be ");
-        attempt([&] { MidSet(e.WordTags, e.TargetIndex - 2, 2, "  "); });
-        e.WordClass = 9;
+        attempt([&] { MidSet(e.WordTags, e.TargetIndex - 2, 2, tag::None); });
+        e.WordClass = cls::Other;
         return Outcome::Completes;
     }
     if (i > 1 && holds([&] { return Mark(e, i - 1) > 0; }) && FirstTrial(e, {lw(1)})) {
-        if (e.WordClass == 5) {
+        if (e.WordClass == cls::Adjective) {
             SetMark(e, e.TargetIndex);
             return Outcome::Completes;
         }
@@ -48,31 +48,31 @@ Outcome ParticipleGenitives(Engine& e) {
         SetMark(e, e.TargetIndex);
         return Outcome::Completes;
     }
-    if (LastCodes(e, 3) == "010301" && holds([&] { return Mark(e, i - 1) > 0; }) &&
-        FirstTrial(e, {lw(1)})) {
+    if (LastCodes(e, 3) == Seq<code::Noun, code::Verb, code::Noun> &&
+        holds([&] { return Mark(e, i - 1) > 0; }) && FirstTrial(e, {lw(1)})) {
         const int j = e.TargetIndex - 2;
         SetMark(e, j, 0);
-        attempt([&] { MidSet(e.ClassCodes, j, 2, "09"); });
-        attempt([&] { MidSet(e.WordTags, j, 2, "  "); });
+        attempt([&] { MidSet(e.ClassCodes, j, 2, code::Other); });
+        attempt([&] { MidSet(e.WordTags, j, 2, tag::None); });
         Before(e, "to be ");
         return Outcome::Completes;
     }
-    if (LastCode(e) == "05" && FirstTrial(e, {lw(1)})) {
-        if (e.WordClass < 3) {
+    if (LastCode(e) == code::Adjective && FirstTrial(e, {lw(1)})) {
+        if (e.WordClass < cls::Verb) {
             SetMark(e, e.TargetIndex);
         } else {
-            e.WordClass = 9;
+            e.WordClass = cls::Other;
             Before(e, "to be ");
         }
         return Outcome::Completes;
     }
-    if (LastCodes(e, 2) == "0301" && holds([&] { return Mark(e, i - 1) > 0; }) &&
+    if (LastCodes(e, 2) == Seq<code::Verb, code::Noun> && holds([&] { return Mark(e, i - 1) > 0; }) &&
         FirstTrial(e, {lw(1)})) {
         const int j = e.TargetIndex - 2;
         SetMark(e, e.TargetIndex);
         SetMark(e, j, 0);
-        attempt([&] { MidSet(e.ClassCodes, j, 2, "09"); });
-        attempt([&] { MidSet(e.WordTags, j, 2, "  "); });
+        attempt([&] { MidSet(e.ClassCodes, j, 2, code::Other); });
+        attempt([&] { MidSet(e.WordTags, j, 2, tag::None); });
         return Outcome::Completes;
     }
     if (holds([&] { return i > 1; }) && holds([&] {
@@ -80,33 +80,33 @@ Outcome ParticipleGenitives(Engine& e) {
             return (Mark(e, i - 1) > 0) | (p == "his") | (p == "their") | (p == "its");
         }) &&
         FirstTrial(e, {lw(3, "a")})) {
-        if (e.WordClass == 3) {
+        if (e.WordClass == cls::Verb) {
             e.PendingWord = "will";
             return Outcome::Completes;
         }
         Withdraw(e);
     }
-    if (LastCode(e) == "03" && FirstTrial(e, {lw(1)})) {
-        if (e.WordClass == 5) {
+    if (LastCode(e) == code::Verb && FirstTrial(e, {lw(1)})) {
+        if (e.WordClass == cls::Adjective) {
             Before(e, "to be ");
-            e.WordClass = 9;
+            e.WordClass = cls::Other;
             return Outcome::Completes;
         }
         Withdraw(e);
     }
     // At the first word the genitive test cannot be read and counts as met.
     if (VerbBefore(e) && holds([&] { return Mark(e, i - 1) > 0; }) && FirstTrial(e, {lw(1)})) {
-        if (e.WordClass == 5) {
+        if (e.WordClass == cls::Adjective) {
             SetMark(e, e.TargetIndex);
             return Outcome::Completes;
         }
         Withdraw(e);
     }
     if (VerbBefore(e) && FirstTrial(e, {lw(1)})) {
-        if (e.WordClass == 5 && Tail(TW(e), 3) == "ing") {
+        if (e.WordClass == cls::Adjective && Tail(TW(e), 3) == "ing") {
             Before(e, "to be ");
-            e.WordClass = 9;
-        } else if (e.WordClass == 5) {
+            e.WordClass = cls::Other;
+        } else if (e.WordClass == cls::Adjective) {
             e.PendingWord = "to be";
         } else {
             SetMark(e, e.TargetIndex);
@@ -114,7 +114,7 @@ Outcome ParticipleGenitives(Engine& e) {
         return Outcome::Completes;
     }
     if (FirstTrial(e, {lw(1)})) {
-        if (e.WordClass != 5) {
+        if (e.WordClass != cls::Adjective) {
             Withdraw(e);
             return Outcome::GoOn;
         }
@@ -143,14 +143,14 @@ Outcome Kin(Engine& e, ClosingRun& run) {
     run.CliticWord = "";
     if (!KeyEnds(e, 3, " kin "_endings)) return Outcome::GoOn;
     if (FirstTrial(e, {lw(3)})) {
-        if (e.WordClass == 5) {
+        if (e.WordClass == cls::Adjective) {
             e.PendingWord = "also";
             return Outcome::Completes;
         }
         Withdraw(e);
     }
     if (FirstTrial(e, {lw(1, "a")})) {
-        if (e.WordClass == 3) {
+        if (e.WordClass == cls::Verb) {
             e.PendingWord = "i";
             return Outcome::Completes;
         }
@@ -163,7 +163,7 @@ Outcome Kin(Engine& e, ClosingRun& run) {
 
 Outcome PossessivesAndPersons(Engine& e, ClosingRun& run) {
     if (KeyEnds(e, 2, " si "_endings) && FirstTrial(e, {lw(0, "a")})) {
-        if (e.WordClass == 3) {
+        if (e.WordClass == cls::Verb) {
             e.Tense = 1;
             e.PendingWord = run.CliticWord;
             return Outcome::Completes;
@@ -174,7 +174,7 @@ Outcome PossessivesAndPersons(Engine& e, ClosingRun& run) {
         (KeyEnds(e, 2, " ni si "_endings) && !KeyEnds(e, 3, " ksi "_endings))) {
         if (KeyEnds(e, 3, " mme "_endings) &&
             FirstTrial(e, {lw(3, "a"), lw(3, "da"), lw(4), vs(1, 3), vs(2, 3)})) {
-            if (e.WordClass == 3) {
+            if (e.WordClass == cls::Verb) {
                 e.PendingWord = "we";
                 return Outcome::Completes;
             }
@@ -191,7 +191,7 @@ Outcome PossessivesAndPersons(Engine& e, ClosingRun& run) {
         !InList(" aa \xE4\xE4 ii ee oo uu ", Mid(e.LookupKey, Len(e.LookupKey) - 2, 2))) {
         const std::string pronoun = Tail(e.LookupKey, 1) == "n" ? "i" : "you";
         FirstTrial(e, {lw(1), lw(1, "da"), vs(1, 1), vs(2, 1)});
-        if (Found(e) && (e.WordClass != 3 || LastCode(e) == "98")) Withdraw(e);
+        if (Found(e) && (e.WordClass != cls::Verb || LastCode(e) == code::Possessive)) Withdraw(e);
         if (Found(e)) {
             e.PendingWord = pronoun;
             return Outcome::Completes;
@@ -231,9 +231,9 @@ Outcome Partitives(Engine& e) {
     const int i = e.TargetIndex;
     if (!(i > 1 && KeyEnds(e, 2, " ta t\xE4 "_endings))) return Outcome::GoOn;
     if (holds([&] { return Val(Near(e, -2)) != 0; })) FirstTrial(e, {lw(2)});
-    if (!Found(e) && holds([&] { return (e.SubjectPlural > 0) & (LastCode(e) == "05"); }))
+    if (!Found(e) && holds([&] { return (e.SubjectPlural > 0) & (LastCode(e) == code::Adjective); }))
         FirstTrial(e, {lw(2)});
-    if (!Found(e) && holds([&] { return TagAt(e, i - 1) == "Nu"; })) FirstTrial(e, {lw(2)});
+    if (!Found(e) && holds([&] { return TagAt(e, i - 1) == tag::Numeral; })) FirstTrial(e, {lw(2)});
     if (Found(e)) {
         e.PluralFlag = 1;
         return Outcome::Completes;
@@ -275,7 +275,7 @@ constexpr auto kSingleEndings = table<MixedRow>({
 
 bool MastaAfterVerb(Engine& e) {
     return holds([&] { return e.TargetIndex > 1; }) && e.LookupKey != "omasta"sv &&
-           holds([&] { return (LastCode(e) == "03") | (e.PreviousWordClass == 3); });
+           holds([&] { return (LastCode(e) == code::Verb) | (e.PreviousWordClass == cls::Verb); });
 }
 
 constexpr auto kAfterNeitakin = table<MixedRow>({
@@ -287,10 +287,10 @@ constexpr auto kAfterNeitakin = table<MixedRow>({
 Outcome ElativesAndConditionals(Engine& e) {
     if (KeyEnds(e, 5, " masta m\xE4st\xE4 "_endings) && MastaAfterVerb(e) &&
         FirstTrial(e, {lw(4, "inen")})) {
-        if (LastCode(e) != "03") e.PendingWord = "from";
+        if (LastCode(e) != code::Verb) e.PendingWord = "from";
         return Outcome::Completes;
     }
-    if (holds([&] { return LastCode(e) == "01"; }) && KeyEnds(e, 5, " mista mist\xE4 "_endings) &&
+    if (holds([&] { return LastCode(e) == code::Noun; }) && KeyEnds(e, 5, " mista mist\xE4 "_endings) &&
         holds([&] { return Mark(e, e.TargetIndex - 1) > 0; })) {
         if (FirstTrial(e, {lw(3, "nen")})) return Outcome::Completes;
         if (FirstTrial(e, {lw(4, "a")})) {
@@ -335,7 +335,7 @@ bool InCompound(Engine& e) {
     return e.CompoundSplitFlag > 0;
 }
 bool HyphenatedNotAfterAuxiliary(Engine& e) {
-    return Holds(Near(e, 0), "-") && LastCode(e) != "95";
+    return Holds(Near(e, 0), "-") && LastCode(e) != code::Auxiliary;
 }
 
 constexpr auto kEssivesAndParticiples = table<MixedRow>({
@@ -359,22 +359,21 @@ Outcome Elatives(Engine& e) {
     const int i = e.TargetIndex;
     const int s = e.SourceIndex;
     if (i > 1 && KeyEnds(e, 3, " sta st\xE4 "_endings) && e.LookupKey != "osta"sv) {
-        if (s > 4 && e.PreviousWordClass != 3 &&
-            holds([&] { return InList(" ei miksei ", Near(e, -4)); }) &&
-            FirstTrial(e, {lw(0, "a")}))
+        if (s > 4 && e.PreviousWordClass != cls::Verb &&
+            holds([&] { return InList(" ei miksei ", Near(e, -4)); }) && FirstTrial(e, {lw(0, "a")}))
             return Outcome::Completes;
         if (holds([&] {
-                return (Mark(e, i - 1) > 0) | (Near(e, -2) == "osa"sv) | (LastCode(e) == "09") |
+                return (Mark(e, i - 1) > 0) | (Near(e, -2) == "osa"sv) | (LastCode(e) == code::Other) |
                        (s + 2 >= e.SourceLast);
             }) &&
             CaseEnding(e) == Outcome::Completes)
             return Outcome::Completes;
-        if (LastCode(e) == "05" &&
+        if (LastCode(e) == code::Adjective &&
             suffix_rules::EndsIn(e.PreviousEntryKey, 5, " einen ainen \xE4inen linen "_endings) &&
             FirstTrial(e, {lw(2)}))
             return Outcome::Completes;
     }
-    if (e.PreviousWordClass == 3 && KeyEnds(e, 3, " sta st\xE4 "_endings) &&
+    if (e.PreviousWordClass == cls::Verb && KeyEnds(e, 3, " sta st\xE4 "_endings) &&
         CaseEnding(e) == Outcome::Completes)
         return Outcome::Completes;
     if (KeyEnds(e, 6, " tuista tyist\xE4 "_endings) && CaseEnding(e) == Outcome::Completes)
@@ -386,7 +385,7 @@ bool AfterNumber(Engine& e) {
     return e.SourceIndex > 2 && holds([&] { return Val(Near(e, -2)) > 0; });
 }
 bool AfterNoun(Engine& e) {
-    return LastCode(e) == "01";
+    return LastCode(e) == code::Noun;
 }
 
 constexpr auto kClosingEndings = table<MixedRow>({
@@ -397,7 +396,7 @@ constexpr auto kClosingEndings = table<MixedRow>({
 
 Outcome LongVowelsAfterNoun(Engine& e) {
     if (AfterNoun(e) && KeyEnds(e, 2, " aa \xE4\xE4 "_endings) && FirstTrial(e, {lw(1)})) {
-        if (e.WordClass == 3) e.PluralFlag = 1;
+        if (e.WordClass == cls::Verb) e.PluralFlag = 1;
         return Outcome::Completes;
     }
     return Outcome::GoOn;

@@ -4,6 +4,7 @@
 // the translative -viksi, the clitics -han/-hän and -kaan/-kään stripped for the rules that
 // follow, and a verb after the negation "ei".
 #include "rules/fi_en/inflection/segment_7/segment_7.h"
+#include "rules/vocabulary.h"
 
 #include "rules/common/base_forms/base_forms.h"
 #include "data/class_context.h"
@@ -45,7 +46,8 @@ Outcome ComparativesAndSurnames(Engine& e) {
             return Outcome::Completes;
         }
     }
-    if (s > 2 && i > 1 && KeyEnds(e, 5, " llaan ll\xE4\xE4n "_endings) && e.PreviousWordClass == 5 &&
+    if (s > 2 && i > 1 && KeyEnds(e, 5, " llaan ll\xE4\xE4n "_endings) &&
+        e.PreviousWordClass == cls::Adjective &&
         holds([&] { return EndsIn(Near(e, -2), 3, " lla ll\xE4 "_endings); }) &&
         e.PreviousPendingWord != "" && FirstTrial(e, {lw(5), ns(6, 5)})) {
         attempt([&] {
@@ -60,11 +62,11 @@ Outcome ComparativesAndSurnames(Engine& e) {
     if (i > 1 && holds([&] { return Capitalised(Near(e, 0)); }) &&
         !Holds(e.LookupKey, " ") && holds([&] { return Capitalised(Near(e, -2)); }) &&
         KeyEnds(e, 3, " nen "_endings)) {
-        Write(e, e.LookupKey, 2);
+        Write(e, e.LookupKey, cls::ProperNoun);
         return Outcome::Completes;
     }
     if (i > 1 && e.LookupKey == "palkkaa"sv && holds([&] { return Mark(e, i - 1) > 0; })) {
-        Write(e, "salary", 1);
+        Write(e, "salary", cls::Noun);
         return Outcome::Completes;
     }
     return Outcome::GoOn;
@@ -75,7 +77,7 @@ bool GenitiveOrCompound(Engine& e) {
            holds([&] { return (Mark(e, e.TargetIndex - 1) > 0) | (e.CompoundSplitFlag == 1); });
 }
 bool AfterVerb(Engine& e) {
-    return LastCode(e) == "03";
+    return LastCode(e) == code::Verb;
 }
 bool TypedInVat(Engine& e) {
     return holds([&] { return Tail(Near(e, 0), 3) == "v\xE4t"; });
@@ -150,9 +152,9 @@ Outcome GenitivesInSen(Engine& e) {
     if (KeyEnds(e, 5, " misen "_endings)) {
         const int by = FirstTrial(e, {lw(4, "enna"), lw(3, "nen"), lw(5, "a")});
         if (by > 0) {
-            if (by == 3 && e.WordClass == 3) {
+            if (by == 3 && e.WordClass == cls::Verb) {
                 IngForm(e);
-                e.WordClass = 2;
+                e.WordClass = cls::ProperNoun;
             }
             SetMark(e, e.TargetIndex);
             return Outcome::Completes;
@@ -162,9 +164,9 @@ Outcome GenitivesInSen(Engine& e) {
     if (KeyEnds(e, 2, " an \xE4n "_endings) &&
         !InList(" taan t\xE4\xE4n maan m\xE4\xE4n d\xE4\xE4n daan laan l\xE4\xE4n ",
                 Right(e.LookupKey, 4))) {
-        if (!class_context::HasCode(e.ClassCodes, "03")) {
+        if (!class_context::HasCode(e.ClassCodes, code::Verb)) {
             if (FirstTrial(e, {lw(2, "taa"), lw(1)})) {
-                if (e.WordClass == 3)
+                if (e.WordClass == cls::Verb)
                     e.PendingWord = "i";
                 else
                     SetMark(e, e.TargetIndex);
@@ -215,7 +217,7 @@ Outcome IllativesAndElatives(Engine& e) {
         const int by = FirstTrial(e, {lw(2), ns(9, 0)});
         if (by > 0) {
             if (by == 1) e.PendingWord = "to";
-            if (e.WordClass == 9) e.PendingWord = "";
+            if (e.WordClass == cls::Other) e.PendingWord = "";
             return Outcome::Completes;
         }
     }
@@ -226,7 +228,7 @@ Outcome LongVowels(Engine& e) {
     const int s = e.SourceIndex;
     const bool long_vowel = KeyEnds(e, 2, " aa \xE4\xE4 "_endings);
     if (s > 2 && long_vowel) {
-        if (e.PreviousWordClass == 9 && FirstTrial(e, {lw(1)})) return Outcome::Completes;
+        if (e.PreviousWordClass == cls::Other && FirstTrial(e, {lw(1)})) return Outcome::Completes;
         if (holds([&] { return !InList(" a \xE4 ", Right(Near(e, -2), 1)); }) &&
             FirstTrial(e, {vs(1, 0)}))
             return Outcome::Completes;
@@ -234,7 +236,7 @@ Outcome LongVowels(Engine& e) {
     if (e.TargetIndex > 1 && long_vowel) {
         if (holds([&] { return !EndsIn(Near(e, -2), 2, " aa \xE4\xE4 "_endings); }) &&
             FirstTrial(e, {lw(1), lw(1, "ta"), vs(1, 0)})) {
-            if (e.WordClass == 3) {
+            if (e.WordClass == cls::Verb) {
                 e.PluralFlag = 1;
                 return Outcome::Completes;
             }
@@ -248,7 +250,7 @@ Outcome LongVowels(Engine& e) {
 }
 
 bool NotAfterVerb(Engine& e) {
-    return e.PreviousWordClass != 3;
+    return e.PreviousWordClass != cls::Verb;
 }
 
 constexpr auto kParticiplesAndPartitives = table<MixedRow>({
@@ -274,13 +276,13 @@ Outcome Perfects(Engine& e) {
     if ((KeyEnds(e, 4, " leen neen seen "_endings) && !KeyEnds(e, 5, " kseen "_endings)) &&
         FirstTrial(e, {lw(4, "a"), vs(5, 1, "t"), vs(4, 3, "yt"), vs(6, 5, "iin")})) {
         e.Tense = 2;
-        if (LastCode(e) == "01" && e.PreviousPendingWord != "") return Outcome::Completes;
+        if (LastCode(e) == code::Noun && e.PreviousPendingWord != "") return Outcome::Completes;
         ParticipleForm(e, e.Tense);
-        e.WordClass = 9;
+        e.WordClass = cls::Other;
         if (holds([&] { return e.TargetIndex > 2; }) &&
             holds([&] { return Tail(Near(e, -2), 3) != "sti"; })) {
             Before(e, "to have ");
-            e.WordClass = 8;
+            e.WordClass = cls::Adverbial;
         }
         return Outcome::Completes;
     }
@@ -293,7 +295,7 @@ Outcome Perfects(Engine& e) {
 
 // Third-person plural in -vat: the plural subject before it decides.
 Outcome PluralVerbs(Engine& e) {
-    if (!(KeyEnds(e, 3, " vat v\xE4t "_endings) && LastCode(e) != "01")) return Outcome::GoOn;
+    if (!(KeyEnds(e, 3, " vat v\xE4t "_endings) && LastCode(e) != code::Noun)) return Outcome::GoOn;
     const int s = e.SourceIndex;
     const int i = e.TargetIndex;
     if (s > 2) {
@@ -322,9 +324,9 @@ Outcome ElativePlurals(Engine& e) {
         return Outcome::Completes;
     }
     if (KeyEnds(e, 5, " lista list\xE4 mista mist\xE4 "_endings)) {
-        if (e.TargetIndex < 2 && e.PreviousWordClass < 3) {
+        if (e.TargetIndex < 2 && e.PreviousWordClass < cls::Verb) {
             if (FirstTrial(e, {lw(4, "a")})) {
-                if (e.WordClass != 3) {
+                if (e.WordClass != cls::Verb) {
                     e.PendingWord = "from";
                     e.PluralFlag = 1;
                     return Outcome::Completes;
@@ -333,7 +335,7 @@ Outcome ElativePlurals(Engine& e) {
             }
             if (FirstTrial(e, {lw(5, "a")})) Withdraw(e);
             if (FirstTrial(e, {lw(3)})) {
-                if (e.WordClass != 3) {
+                if (e.WordClass != cls::Verb) {
                     e.PendingWord = "from";
                     return Outcome::Completes;
                 }
@@ -343,14 +345,14 @@ Outcome ElativePlurals(Engine& e) {
         if (FirstTrial(e, {lw(3, "nen")})) return Outcome::Completes;
         if (FirstTrial(e, {vs(1, 5)})) {
             IngForm(e);
-            e.WordClass = 2;
+            e.WordClass = cls::ProperNoun;
             return Outcome::Completes;
         }
     }
     if (KeyEnds(e, 4, " ista ist\xE4 "_endings)) {
         if (FirstTrial(e, {lw(2)})) return Outcome::Completes;
         FirstTrial(e, {lw(3), lw(5, "i"), lw(4, "a")});
-        if (Found(e) && e.WordClass > 2) Withdraw(e);
+        if (Found(e) && e.WordClass > cls::ProperNoun) Withdraw(e);
         if (Found(e)) {
             if (Tail(e.CurrentEntryKey, 1) != "i") e.PluralFlag = 1;
             e.PendingWord = "from";
@@ -361,7 +363,7 @@ Outcome ElativePlurals(Engine& e) {
 }
 
 bool AfterVerbCode(Engine& e) {
-    return LastCode(e) == "03";
+    return LastCode(e) == code::Verb;
 }
 
 constexpr auto kPossessivesAndPlurals = table<MixedRow>({
@@ -385,7 +387,7 @@ Outcome ComparativesAndPassives(Engine& e) {
     if (KeyEnds(e, 4, " taan t\xE4\xE4n d\xE4\xE4n daan laan l\xE4\xE4n "_endings) &&
         !KeyEnds(e, 6, " tetaan tet\xE4\xE4n "_endings) && e.LookupKey != "otetaan"sv && AfterVerbCode(e)) {
         if (FirstTrial(e, {lw(2)})) {
-            if (e.WordClass != 3) {
+            if (e.WordClass != cls::Verb) {
                 e.PendingWord = "to";
                 return Outcome::Completes;
             }
@@ -429,7 +431,7 @@ Outcome WithoutClitics(Engine& e, ClosingRun& run) {
     if (EndsIn(run.SavedKey, 7, " iessaan iess\xE4\xE4n "_endings) && FirstTrial(e, {lw(7, "ea")})) {
         IngForm(e);
         Before(e, "when " + WhenSubject(e.Possessive) + " ");
-        e.WordClass = 81;
+        e.WordClass = cls::Phrase;
         return Outcome::Completes;
     }
     if (e.SourceIndex > 2 && holds([&] { return Near(e, -2) == "ei"sv; }) &&
@@ -456,14 +458,14 @@ Outcome Segment_7_Block_2(Engine& e, ClosingRun& run) {
     e.LookupKey = run.SavedKey;
 
     if (e.LookupKey == "olleesta"sv) {
-        Write(e, "be", 3);
+        Write(e, "be", cls::Verb);
         e.Tense = 2;
         return Outcome::Completes;
     }
     if (Run(e, kPassivesAndIllatives) == Outcome::Completes) return Outcome::Completes;
     if (e.LookupKey == "joudutaan"sv) {
         e.PendingWord = "will be";
-        Write(e, "force", 3);
+        Write(e, "force", cls::Verb);
         e.Tense = 2;
         return Outcome::Completes;
     }

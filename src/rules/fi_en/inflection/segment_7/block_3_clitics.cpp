@@ -3,6 +3,7 @@
 // third infinitives in -maan, -han/-hän, -tettavana and present participles in -va, -hen,
 // passives in -tiin, genitive plurals in -sten, and the words in -kin.
 #include "rules/fi_en/inflection/segment_7/segment_7.h"
+#include "rules/vocabulary.h"
 
 #include "rules/common/base_forms/base_forms.h"
 #include "rules/common/analysers_fi/analysers_fi.h"
@@ -75,11 +76,11 @@ Outcome EssivesAndShortVerbs(Engine& e, ClosingRun& run) {
 Outcome PastParticiples(Engine& e) {
     if (KeyEnds(e, 3, " dun dyn tun tyn lun "_endings)) {
         if (!FirstTrial(e, {lw(3, "tu"), lw(1), lw(2, "a")})) PassiveParticiple(e, 1);
-        if (Found(e) && e.WordClass != 3) Withdraw(e);
+        if (Found(e) && e.WordClass != cls::Verb) Withdraw(e);
         if (!Found(e)) FirstTrial(e, {lw(4, "taa"), lw(4, "aa")});
-        if (Found(e) && e.WordClass == 3) {
+        if (Found(e) && e.WordClass == cls::Verb) {
             ParticipleForm(e, 2);
-            e.WordClass = 5;
+            e.WordClass = cls::Adjective;
             SetMark(e, e.TargetIndex);
             return Outcome::Completes;
         }
@@ -89,7 +90,7 @@ Outcome PastParticiples(Engine& e) {
     if (participle && FirstTrial(e, {lw(1, "a")})) return Outcome::Completes;
     if (participle && PassiveParticiple(e, 0)) return Outcome::Completes;
     if (KeyEnds(e, 2, " aa \xE4\xE4 "_endings) && FirstTrial(e, {lw(1, "ta")})) {
-        if (e.WordClass != 3) return Outcome::Completes;
+        if (e.WordClass != cls::Verb) return Outcome::Completes;
         Withdraw(e);
     }
     return Outcome::GoOn;
@@ -108,17 +109,17 @@ Outcome ThirdInfinitive(Engine& e, ClosingRun& run) {
         SetMark(e, e.TargetIndex);
         return Outcome::Completes;
     }
-    if ((e.PreviousWordClass == 3 || e.TargetIndex < 2) && FirstTrial(e, {lw(4, "a"), lw(2)}))
+    if ((e.PreviousWordClass == cls::Verb || e.TargetIndex < 2) && FirstTrial(e, {lw(4, "a"), lw(2)}))
         return pend(to);
-    if (LastCode(e) == "05" && holds([&] { return EndsIn(Near(e, -2), 2, " tu ty du dy "_endings); }) &&
-        FirstTrial(e, {lw(2)}))
+    if (LastCode(e) == code::Adjective &&
+        holds([&] { return EndsIn(Near(e, -2), 2, " tu ty du dy "_endings); }) && FirstTrial(e, {lw(2)}))
         return pend(to);
     if (FirstTrial(e, {lw(4, "a"), lw(4, "ta"), lw(5, "ta"), lw(7, "data")})) {
-        if (e.WordClass == 3) return pend(to);
+        if (e.WordClass == cls::Verb) return pend(to);
         Withdraw(e);
     }
     if (FirstTrial(e, {lw(2)})) {
-        if (e.WordClass == 5) return pend(to);
+        if (e.WordClass == cls::Adjective) return pend(to);
         Withdraw(e);
     }
     if (FirstTrial(e, {lw(4, "a"), lw(4, "da")})) return pend("to");
@@ -130,7 +131,7 @@ Outcome ThirdInfinitive(Engine& e, ClosingRun& run) {
 }
 
 bool PluralSubjectAfterNoun(Engine& e) {
-    return e.TargetIndex > 1 && e.SubjectPlural > 0 && e.PreviousWordClass < 3;
+    return e.TargetIndex > 1 && e.SubjectPlural > 0 && e.PreviousWordClass < cls::Verb;
 }
 
 constexpr auto kIllatives = table<MixedRow>({
@@ -140,7 +141,7 @@ constexpr auto kIllatives = table<MixedRow>({
 
 Outcome GenitivesAndHan(Engine& e, ClosingRun& run) {
     if (KeyEnds(e, 3, " sen "_endings)) {
-        if (FirstTrial(e, {lw(3, "nen"), lw(3)}) == 2) e.WordClass = 5;
+        if (FirstTrial(e, {lw(3, "nen"), lw(3)}) == 2) e.WordClass = cls::Adjective;
         if (Found(e)) {
             SetMark(e, e.TargetIndex);
             return Outcome::Completes;
@@ -161,7 +162,7 @@ Outcome GenitivesAndHan(Engine& e, ClosingRun& run) {
         if (by > 0) {
             if (by == 2) {
                 ParticipleForm(e, e.Tense);
-                e.WordClass = 9;
+                e.WordClass = cls::Other;
             }
             Before(e, "of course ");
             return Outcome::Completes;
@@ -193,7 +194,7 @@ Outcome PresentParticiples(Engine& e) {
     if (e.SourceIndex > 2 && KeyEnds(e, 2, " va v\xE4 "_endings)) {
         if (!FirstTrial(e, {lw(2, "a")})) skipping([&] { Analyse_Finnish_Comparative(e); });
         e.Tense = 0;
-        if (Found(e) && e.WordClass == 3) {
+        if (Found(e) && e.WordClass == cls::Verb) {
             const int j = e.TargetIndex - 2;
             const std::string before = e.TargetWords.get(j);
             if (before == "is" || before == "are") {
@@ -205,7 +206,7 @@ Outcome PresentParticiples(Engine& e) {
                 return Outcome::Completes;
             IngForm(e);
             e.Tense = 0;
-            e.WordClass = 5;
+            e.WordClass = cls::Adjective;
         }
         if (Found(e)) return Outcome::Completes;
     }
@@ -215,7 +216,7 @@ Outcome PresentParticiples(Engine& e) {
 Outcome GenitivesInHen(Engine& e, ClosingRun& run) {
     if (!KeyEnds(e, 3, " hen "_endings)) return Outcome::GoOn;
     if (FirstTrial(e, {lw(1)})) {
-        if (e.WordClass != 3) {
+        if (e.WordClass != cls::Verb) {
             SetMark(e, e.TargetIndex);
             return Outcome::Completes;
         }
@@ -257,7 +258,7 @@ Outcome PastPassives(Engine& e) {
     if (Found(e)) {
         if (Left(TW(e), 3) == "be ") {
             SetTW(e, e.PendingWord + " " + Mid(TW(e), 4));
-            e.WordClass = 9;
+            e.WordClass = cls::Other;
         }
         return Outcome::Completes;
     }

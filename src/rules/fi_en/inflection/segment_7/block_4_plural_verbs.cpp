@@ -4,6 +4,7 @@
 // illatives and -aan/-ään possessives, participles, derived nouns in -lainen and elatives after
 // an elative.
 #include "rules/fi_en/inflection/segment_7/segment_7.h"
+#include "rules/vocabulary.h"
 
 #include "rules/common/base_forms/base_forms.h"
 #include "rules/fi_en/inflection/passive_participle.h"
@@ -54,7 +55,7 @@ Outcome AbessivesAndGenitives(Engine& e) {
         return Outcome::Completes;
     }
     if (KeyEnds(e, 2, " un yn "_endings) && FirstTrial(e, {lw(1), lw(2, "ku")})) {
-        if (e.WordClass == 3)
+        if (e.WordClass == cls::Verb)
             e.PendingWord = "i";
         else
             SetMark(e, e.TargetIndex);
@@ -81,13 +82,14 @@ Outcome PluralContextOf(Engine& e, int& context) {
             context = 2;
         if (holds([&] { return Near(e, -2) == "kaikki"sv; })) context = 2;
         if (holds([&] { return Mark(e, i - 1) > 0; }) && FirstTrial(e, {lw(1)})) {
-            if (e.WordClass != 3) return Outcome::Completes;
+            if (e.WordClass != cls::Verb) return Outcome::Completes;
             Withdraw(e);
         }
     }
-    if (e.SubjectPlural > 0 && e.PreviousWordClass < 3) context = 1;
+    if (e.SubjectPlural > 0 && e.PreviousWordClass < cls::Verb) context = 1;
     // Two words back is read only where the codes show two earlier words.
-    if (LastCodes(e, 2) == "0105" && holds([&] { return Tail(Near(e, -4), 1) == "t"; }))
+    if (LastCodes(e, 2) == Seq<code::Noun, code::Adjective> &&
+        holds([&] { return Tail(Near(e, -4), 1) == "t"; }))
         context = 2;
     return Outcome::GoOn;
 }
@@ -137,7 +139,7 @@ void ApplyVatRow(Engine& e, const VatRow& r) {
     if (!Passes(e.LookupKey, r.test)) return;
     if (!Found(e)) FirstTrial(e, std::span<const Trial>(r.tries.data(), r.try_count));
     if (!Found(e)) return;
-    const bool verb = e.WordClass == 3;
+    const bool verb = e.WordClass == cls::Verb;
     switch (r.on_find) {
     case OnFind::StayIfVerb:
         if (!verb) Withdraw(e);
@@ -171,7 +173,7 @@ Outcome PluralVerb(Engine& e, ClosingRun& run, int& context) {
     }
     if (KeyEnds(e, 6, " isivat isiv\xE4t "_endings) &&
         FirstTrial(e, {lw(6, "la"), lw(6, "ea"), lw(5, "a"), lw(6, "a")})) {
-        if (e.WordClass == 3) {
+        if (e.WordClass == cls::Verb) {
             e.PendingWord = "would";
             return Outcome::Completes;
         }
@@ -191,7 +193,7 @@ Outcome PluralVerb(Engine& e, ClosingRun& run, int& context) {
         context = 2;
         attempt([&] { e.TargetWords[i - 3] = "they"; });
     }
-    if (!(e.PreviousWordClass < 3 || e.PreviousWordClass == 9 || context == 2))
+    if (!(e.PreviousWordClass < cls::Verb || e.PreviousWordClass == cls::Other || context == 2))
         return Outcome::GoOn;
 
     const std::string& key = e.LookupKey;
@@ -211,11 +213,11 @@ Outcome PluralVerb(Engine& e, ClosingRun& run, int& context) {
     }
     if (KeyEnds(e, 6, " stavat st\xE4v\xE4t "_endings)) {
         if (!Found(e)) FirstTrial(e, {lw(3, "a")});
-        if (Found(e) && e.WordClass != 3) Withdraw(e);
+        if (Found(e) && e.WordClass != cls::Verb) Withdraw(e);
     }
     if (KeyEnds(e, 5, " oivat \xF6iv\xE4t aavat \xE4\xE4v\xE4t "_endings) && !Found(e) &&
         FirstTrial(e, {lw(4, "ta"), lw(3, "da")})) {
-        if (e.WordClass == 3) return Outcome::Completes;
+        if (e.WordClass == cls::Verb) return Outcome::Completes;
         Withdraw(e);
     }
     for (const VatRow& r : kVatRows)
@@ -238,7 +240,7 @@ constexpr auto kIllativesAndGenitives = table<MixedRow>({
 Outcome GenitivesAndParticiples(Engine& e) {
     if (Run(e, kIllativesAndGenitives) == Outcome::Completes) return Outcome::Completes;
     // A noun in -ten stays found; the first-person rows below complete it.
-    if (KeyEnds(e, 3, " ten "_endings) && FirstTrial(e, {lw(2, "a")}) && e.WordClass == 3) {
+    if (KeyEnds(e, 3, " ten "_endings) && FirstTrial(e, {lw(2, "a")}) && e.WordClass == cls::Verb) {
         e.IngFlag = 1;
         return Outcome::Completes;
     }
@@ -269,7 +271,7 @@ Outcome GenitivesAndParticiples(Engine& e) {
     if (jaan && TypedCapitalised(e) && FirstTrial(e, {ns(8, 0)})) return Outcome::Completes;
     if (jaan && e.TargetIndex > 1) {
         if (holds([&] { return Mark(e, e.TargetIndex - 1) == 0; }) && FirstTrial(e, {ns(4, 2)})) {
-            const bool to = e.WordClass == 5 ||
+            const bool to = e.WordClass == cls::Adjective ||
                             holds([&] { return Left(T(e, e.TargetIndex - 2), 3) == "to "; });
             e.PendingWord = to ? "to" : e.Possessive;
             return Outcome::Completes;
@@ -299,14 +301,14 @@ Outcome FirstPersons(Engine& e, ClosingRun& run) {
         if (TypedCapitalised(e) && s > 2) e.PluralFlag = 0;
     };
     if (KeyEnds(e, 4, " isin "_endings) && !Found(e) && FirstTrial(e, {lw(4, "a")})) {
-        if (e.WordClass == 3) {
+        if (e.WordClass == cls::Verb) {
             e.PendingWord = "I would " + run.CliticWord;
             return Outcome::Completes;
         }
         Withdraw(e);
     }
     if (KeyEnds(e, 4, " stan st\xE4n "_endings) && !Found(e) && FirstTrial(e, {lw(1, "a")})) {
-        if (e.WordClass == 3) {
+        if (e.WordClass == cls::Verb) {
             e.PendingWord = "I";
             return Outcome::Completes;
         }
@@ -314,10 +316,10 @@ Outcome FirstPersons(Engine& e, ClosingRun& run) {
     }
     // A verb is no part of a compound; a find of another kind (one that stays too) goes on.
     FirstTrialIfNone(e, {lw(1), lw(1, "a")});
-    if (Found(e) && e.WordClass == 3 && e.CompoundSplitFlag > 0) Withdraw(e);
+    if (Found(e) && e.WordClass == cls::Verb && e.CompoundSplitFlag > 0) Withdraw(e);
     // Only a noun, name or adjective makes the genitive: a closed-class word (a pronoun) has its
     // genitive as a headword of its own, and "kukan" is no form of "kuka".
-    if (Found(e) && e.WordClass != 3 && !Fits(e.WordClass, Keep::NounNameOrAdjective)) Withdraw(e);
+    if (Found(e) && e.WordClass != cls::Verb && !Fits(e.WordClass, Keep::NounNameOrAdjective)) Withdraw(e);
     // The stem's last two letters doubled back: "kukan" is looked up as "kukka".
     const std::string doubled = MidOrNone(e.LookupKey, Len(e.LookupKey) - 2, 2);
     if (!Found(e)) {
@@ -325,20 +327,20 @@ Outcome FirstPersons(Engine& e, ClosingRun& run) {
         FirstTrial(e, tries);
     }
     if (Found(e)) {
-        if (e.WordClass == 3)
+        if (e.WordClass == cls::Verb)
             e.PendingWord = "I";
         else
             SetMark(e, e.TargetIndex);
         return Outcome::Completes;
     }
-    if (FirstTrial(e, {ns(8, 0), ns(9, 0)}) && e.WordClass < 3) {
+    if (FirstTrial(e, {ns(8, 0), ns(9, 0)}) && e.WordClass < cls::Verb) {
         no_plural_for_name();
         return Outcome::Completes;
     }
-    if (Found(e) && e.PendingWord == "to"sv && e.WordClass == 5) return Outcome::Completes;
+    if (Found(e) && e.PendingWord == "to"sv && e.WordClass == cls::Adjective) return Outcome::Completes;
     Withdraw(e);
     e.LookupKey = run.SavedKey;
-    if (FirstTrial(e, {lw(1), lw(1, "a"), lw(2, "koa"), ns(1, 0), ns(2, 0)}) && e.WordClass == 9)
+    if (FirstTrial(e, {lw(1), lw(1, "a"), lw(2, "koa"), ns(1, 0), ns(2, 0)}) && e.WordClass == cls::Other)
         Withdraw(e);
     if (!KeyEnds(e, 2, " an \xE4n "_endings) && !Found(e)) FirstTrial(e, {vs(2, 2, "ti")});
     FirstTrialIfNone(e, {vs(1, 1), vs(2, 1), ns(2, 0)});
@@ -352,7 +354,7 @@ Outcome FirstPersons(Engine& e, ClosingRun& run) {
     }
     if (Found(e)) {
         no_plural_for_name();
-        if (e.WordClass == 3)
+        if (e.WordClass == cls::Verb)
             e.PendingWord = "i";
         else
             SetMark(e, e.TargetIndex);
@@ -383,7 +385,7 @@ Outcome KaanAndKoon(Engine& e, ClosingRun& run) {
     if (FirstTrial(e, {lw(4, "a"), lw(4)})) {
         if (!InList(" a \xE4 ", MidOrNone(key, Len(key) - 1, 1))) {
             Before(e, "should ");
-            e.WordClass = 9;
+            e.WordClass = cls::Other;
         }
         return Outcome::Completes;
     }
@@ -448,7 +450,7 @@ Outcome PossessivesAndElatives(Engine& e, bool illative_context) {
     const int i = e.TargetIndex;
     const bool elative = KeyEnds(e, 3, " sta st\xE4 "_endings);
     if (elative && i > 1 &&
-        holds([&] { return (e.PreviousWordClass == 3) | (Mark(e, i - 1) > 0); }) &&
+        holds([&] { return (e.PreviousWordClass == cls::Verb) | (Mark(e, i - 1) > 0); }) &&
         (by = FirstTrial(e, {lw(3, "nen"), lw(3)})) > 0) {
         if (by == 2) e.PendingWord = "from";
         return Outcome::Completes;
@@ -486,9 +488,9 @@ Outcome Segment_7_Block_4(Engine& e, ClosingRun& run) {
     e.PendingWord = "";
     e.LookupKey = run.SavedKey;
     if (KeyEnds(e, 4, " tama t\xE4m\xE4 "_endings) && FirstTrial(e, {lw(2, "a")})) {
-        if (e.WordClass == 3) {
+        if (e.WordClass == cls::Verb) {
             ParticipleForm(e, 2);
-            e.WordClass = 5;
+            e.WordClass = cls::Adjective;
             return Outcome::Completes;
         }
         Withdraw(e);

@@ -1,6 +1,8 @@
 // The seventh segment of the inflection analysis: four blocks of suffix rules sharing the entry
 // key and the clitic word, then the hand-on to the last segment with the entry key.
 #include "rules/fi_en/inflection/segment_7/segment_7.h"
+
+#include "core/rule_trace.h"
 #include "rules/fi_en/inflection/finnish_inflection.h"
 
 namespace ombrix {
@@ -9,6 +11,7 @@ using inflection::ClosingRun;
 using suffix_rules::Outcome;
 
 void Analyse_Finnish_Inflection_7(Engine& e) {
+    rule_trace::InflectionSegment(e, 7);
     clear_fault();
     ClosingRun run;
     run.SavedKey = e.LookupKey;

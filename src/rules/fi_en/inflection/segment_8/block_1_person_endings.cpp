@@ -3,6 +3,7 @@
 // negation verb, the impersonal passive, the clitics -kin, -pa/-pä and -han/-hän, partitives,
 // the second person in -t, the translative of participles and the person endings -mme/-tte.
 #include "rules/fi_en/inflection/segment_7/segment_7.h"
+#include "rules/vocabulary.h"
 
 #include "rules/common/base_forms/base_forms.h"
 #include "rules/common/analysers_fi/analysers_fi.h"
@@ -30,7 +31,7 @@ Outcome Pend(Engine& e, const std::string& p) {
 Outcome Elatives(Engine& e, ClosingRun& run) {
     const int i = e.TargetIndex;
     int by = 0;
-    if (LastCode(e) == "05" && i > 1 && EndsIn(Near(e, -2), 3, " sta st\xE4 "_endings) &&
+    if (LastCode(e) == code::Adjective && i > 1 && EndsIn(Near(e, -2), 3, " sta st\xE4 "_endings) &&
         FirstTrial(e, {lw(2)}))
         return Outcome::Completes;
     if (KeyEnds(e, 5, " iasta i\xE4st\xE4 aista \xE4ist\xE4 "_endings) &&
@@ -48,10 +49,10 @@ Outcome Elatives(Engine& e, ClosingRun& run) {
         FirstTrial(e, {vs(5, 4, "et")})) {
         ParticipleForm(e, 2);
         Before(e, "from those which ");
-        e.WordClass = 81;
+        e.WordClass = cls::Phrase;
         return Outcome::Completes;
     }
-    if ((e.PreviousPendingWord == "from" || e.PreviousWordClass > 2) &&
+    if ((e.PreviousPendingWord == "from" || e.PreviousWordClass > cls::ProperNoun) &&
         FirstTrial(e, {lw(3), ns(6, 3)}))
         return Pend(e, "from");
     if (i > 1 && EndsIn(Near(e, -2), 3, " sta st\xE4 "_endings) && FirstTrial(e, {ns(5, 3)}))
@@ -60,7 +61,7 @@ Outcome Elatives(Engine& e, ClosingRun& run) {
         e.LookupKey = word_stage::CutRight(e.LookupKey, 5) + "tiin";
         if (FirstTrial(e, {vs(6, 0)})) {
             ParticipleForm(e, 2);
-            e.WordClass = 5;
+            e.WordClass = cls::Adjective;
             e.PluralFlag = 1;
             return Pend(e, "from");
         }
@@ -124,7 +125,7 @@ Outcome NegatedPassive(Engine& e, ClosingRun& run) {
     if (n > 0) {
         e.LookupKey += Right(e.LookupKey, 1) + "n";
         skipping([&] { Analyse_Finnish_Passive(e); });
-        if (Found(e) && e.WordClass == 3) {
+        if (Found(e) && e.WordClass == cls::Verb) {
             e.PendingWord = "";
             const int i = e.TargetIndex;
             const std::string negation = T(e, i - n);
@@ -132,7 +133,7 @@ Outcome NegatedPassive(Engine& e, ClosingRun& run) {
             if (n >= i) return Outcome::Completes;
             e.TargetWords[i - n] = e.AgreementPlural == 0 ? "is not" : "are not";
             e.Tense = 2;
-            e.WordClass = 3;
+            e.WordClass = cls::Verb;
             return Outcome::Completes;
         }
         Withdraw(e);
@@ -140,7 +141,7 @@ Outcome NegatedPassive(Engine& e, ClosingRun& run) {
     e.PendingWord = "";
     if (FirstTrial(e, {lw(1, "taa"), ns(4, 0)})) return Outcome::Completes;
     e.LookupKey = run.SavedKey;
-    if (n == 0 && e.PreviousWordClass != 3) {
+    if (n == 0 && e.PreviousWordClass != cls::Verb) {
         FirstTrial(e, {lw(2, "i")});
         if (!Found(e) && KeyEnds(e, 3, " sta st\xE4 "_endings)) FirstTrial(e, {ns(7, 0)});
         if (!Found(e)) FirstTrial(e, {vs(1, 0)});
@@ -196,7 +197,7 @@ Outcome Clitics(Engine& e, ClosingRun& run) {
         if (Found(e)) TakeBack(e);
         skipping([&] { Analyse_Finnish_Passive(e); });
         if (Found(e)) {
-            if (e.WordClass >= 3 && run.CliticWord != "")
+            if (e.WordClass >= cls::Verb && run.CliticWord != "")
                 e.PendingWord = run.CliticWord + " " + e.PendingWord;
             return Outcome::Completes;
         }
@@ -227,13 +228,13 @@ Outcome Translatives(Engine& e) {
         e.PendingWord = "";
     }
     if (Found(e)) {
-        if (e.WordClass < 3) return Pend(e, "for");
+        if (e.WordClass < cls::Verb) return Pend(e, "for");
         e.PendingWord = "to be";
         e.Tense = 2;
         if (e.TargetIndex > 2 && Mark(e, e.TargetIndex - 2) > 0) {
             ParticipleForm(e, e.Tense);
             Before(e, "to be ");
-            e.WordClass = 81;
+            e.WordClass = cls::Phrase;
         }
         return Outcome::Completes;
     }
@@ -255,7 +256,7 @@ Outcome SecondPersons(Engine& e, ClosingRun& run) {
         if (Tail(e.LookupKey, 3) == "dat") FirstTrial(e, {lw(2, "e")});
         FirstTrialIfNone(e, {lw(1), lw(1, "a"), ns(3, 0), lw(3, "ti"), lw(1, "s"), vs(1, 1), vs(2, 1)});
         if (Found(e)) {
-            if (e.WordClass == 3) return Pend(e, "you");
+            if (e.WordClass == cls::Verb) return Pend(e, "you");
             e.PluralFlag = 1;
             return Outcome::Completes;
         }
@@ -285,7 +286,7 @@ Outcome PersonEndings(Engine& e, ClosingRun& run) {
         e.Tense = 3;
     FirstTrialIfNone(e, {lw(3, "a")});
     if (Found(e)) {
-        if (person == "we" && e.WordClass != 3) person = "our";
+        if (person == "we" && e.WordClass != cls::Verb) person = "our";
         if (e.Tense == 3) person = "our";
         return Pend(e, person);
     }
@@ -305,7 +306,7 @@ Outcome PersonEndings(Engine& e, ClosingRun& run) {
         if (Found(e)) TakeBack(e);
         if (CaseEnding(e)) person = e.PendingWord + " our";
     }
-    if (!Found(e) && FirstTrial(e, {vs(1, 6)}) && e.WordClass != 3) Withdraw(e);
+    if (!Found(e) && FirstTrial(e, {vs(1, 6)}) && e.WordClass != cls::Verb) Withdraw(e);
     if (Tail(key, 5) == "kaise" && !Found(e)) FirstTrial(e, {lw(5, "gaista")});
     if (Found(e)) return Pend(e, person);
     e.LookupKey = run.SavedKey;

@@ -4,6 +4,7 @@
 // names, names of waters, roads and villages, and at the end the name genitive of a capitalised
 // word in -n/-in or the hand-off to the compound splitter.
 #include "rules/fi_en/inflection/segment_7/segment_7.h"
+#include "rules/vocabulary.h"
 
 #include "rules/common/base_forms/base_forms.h"
 #include "rules/common/unknown_words/unknown_words.h"
@@ -47,15 +48,15 @@ std::string TypedLess(Engine& e, int n) {
 Outcome Inessives(Engine& e) {
     const int i = e.TargetIndex;
     if (KeyEnds(e, 5, " massa m\xE4ss\xE4 "_endings) && i > 1) {
-        if (LastCode(e) == "95" && FirstTrial(e, {lw(5, "a")})) {
-            if (e.WordClass == 3) {
+        if (LastCode(e) == code::Auxiliary && FirstTrial(e, {lw(5, "a")})) {
+            if (e.WordClass == cls::Verb) {
                 e.IngFlag = 1;
                 return Outcome::Completes;
             }
             Withdraw(e);
         }
         if (EndsIn(Near(e, 2), 3, " ssa ss\xE4 "_endings) && FirstTrial(e, {lw(5, "a")})) {
-            if (e.WordClass == 3) {
+            if (e.WordClass == cls::Verb) {
                 e.Tense = 2;
                 After(e, " by");
                 return Outcome::Completes;
@@ -69,7 +70,7 @@ Outcome Inessives(Engine& e) {
         }
     }
     if (KeyEnds(e, 5, " massa m\xE4ss\xE4 "_endings) && FirstTrial(e, {lw(5, "a"), vs(1, 5)})) {
-        if (e.WordClass == 3) {
+        if (e.WordClass == cls::Verb) {
             e.IngFlag = 1;
             return Outcome::Completes;
         }
@@ -80,12 +81,12 @@ Outcome Inessives(Engine& e) {
             if (FirstTrial(e, {lw(4, "inen")})) return Pend(e, "from");
             if (FirstTrial(e, {vs(1, 5), lw(7, "hd\xE4")})) {
                 ParticipleForm(e, 2);
-                e.WordClass = 87;
+                e.WordClass = cls::PlaceParticiple;
                 After(e, " by");
                 return Outcome::Completes;
             }
         }
-        if ((EndsIn(Near(e, 2), 3, " sta st\xE4 "_endings) || LastCode(e) == "03") &&
+        if ((EndsIn(Near(e, 2), 3, " sta st\xE4 "_endings) || LastCode(e) == code::Verb) &&
             FirstTrial(e, {lw(4, "inen")}))
             return Pend(e, "from");
     }
@@ -95,9 +96,9 @@ Outcome Inessives(Engine& e) {
         if (letter == "s") e.PendingWord = "in";
         if (letter == "t") {
             e.PendingWord = "from";
-            if (e.WordClass == 3) {
+            if (e.WordClass == cls::Verb) {
                 ParticipleForm(e, 2);
-                e.WordClass = 87;
+                e.WordClass = cls::PlaceParticiple;
                 After(e, " by");
             }
         }
@@ -128,10 +129,10 @@ Outcome ThirdInfinitives(Engine& e, ClosingRun& run) {
             return Outcome::Completes;
         }
     }
-    if (i > 1 && e.PreviousWordClass == 3 && FirstTrial(e, {lw(5, "pi")}))
+    if (i > 1 && e.PreviousWordClass == cls::Verb && FirstTrial(e, {lw(5, "pi")}))
         return Pend(e, ByTheLetter(e.LookupKey));
     FirstTrial(e, {lw(5, "a")});
-    if (LastCode(e) == "03" && !Found(e) && FirstTrial(e, {lw(4, "inen")})) {
+    if (LastCode(e) == code::Verb && !Found(e) && FirstTrial(e, {lw(4, "inen")})) {
         const std::string letters = MidOrNone(run.SavedKey, Len(run.SavedKey) - 2, 2);
         std::string p;
         if (letters == "st") p = "from";
@@ -151,9 +152,9 @@ Outcome ThirdInfinitives(Engine& e, ClosingRun& run) {
     if (Found(e)) {
         const std::string letter = MidOrNone(run.SavedKey, Len(run.SavedKey) - 1, 1);
         const std::string p = letter == "l" ? "by" : letter == "t" ? "from" : "";
-        if (e.WordClass == 3) {
+        if (e.WordClass == cls::Verb) {
             IngForm(e);
-            e.WordClass = 81;
+            e.WordClass = cls::Phrase;
             SetTW(e, Trim(p + " " + TW(e)));
             return Outcome::Completes;
         }
@@ -186,7 +187,7 @@ Outcome LocativesAndEssives(Engine& e, ClosingRun& run) {
     }
     if (KeyEnds(e, 4, " nein "_endings)) {
         if (FirstTrial(e, {lw(4, "a")})) {
-            if (e.WordClass == 3) {
+            if (e.WordClass == cls::Verb) {
                 e.Tense = 3;
                 SetMark(e, e.TargetIndex);
                 return Outcome::Completes;
@@ -267,7 +268,7 @@ constexpr PlaceWord kPlaceWords[] = {
 };
 
 Outcome PlaceNames(Engine& e) {
-    if (!(e.TargetIndex > 1 && Mid(e.ModeString, 8, 1) == "S" && !Holds(e.LookupKey, "-") &&
+    if (!(e.TargetIndex > 1 && SourceIs(e, Language::Finnish) && !Holds(e.LookupKey, "-") &&
           Val(e.LookupKey) == 0))
         return Outcome::GoOn;
     std::string also;
@@ -290,7 +291,7 @@ Outcome PlaceNames(Engine& e) {
     if (suffix.empty()) return Outcome::GoOn;
     const int blank = InStr(pos + 1, kPlacePrepositions, " ");
     e.PendingWord = also + Trim(Mid(kPlacePrepositions, pos, blank - pos));
-    Write(e, TypedLess(e, cut + kin) + std::string(suffix), 2);
+    Write(e, TypedLess(e, cut + kin) + std::string(suffix), cls::ProperNoun);
     return Outcome::Completes;
 }
 
@@ -305,11 +306,11 @@ Outcome NameGenitives(Engine& e, ClosingRun& run, bool look_ahead) {
     const int i = e.TargetIndex;
     if (!look_ahead && i > 2 && Val(PreviousEnglish(e)) == 0 && Capitalised(Near(e, -2))) {
         if (Tail(key, 4) == "m\xE4ki") {
-            Write(e, Near(e, 0), 2);
+            Write(e, Near(e, 0), cls::ProperNoun);
             return Outcome::Completes;
         }
         if (Tail(key, 3) == "nen") {
-            Write(e, key, 2);
+            Write(e, key, cls::ProperNoun);
             return Outcome::Completes;
         }
     }
@@ -329,7 +330,7 @@ Outcome NameGenitives(Engine& e, ClosingRun& run, bool look_ahead) {
         const std::string name = Near(e, -2);
         if (previous == name ||
             (Holds(previous, " ") && Right(previous, Len(name) + 1) == " " + name)) {
-            Write(e, key, 2);
+            Write(e, key, cls::ProperNoun);
             return Outcome::Completes;
         }
     }
@@ -351,7 +352,7 @@ Outcome StreetNames(Engine& e) {
     if (!Typed(e)) return Outcome::GoOn;
     for (const StreetWord& w : kStreetWords)
         if (EndsWith(e.LookupKey, w.ending)) {
-            Write(e, TypedLess(e, w.cut) + std::string(w.suffix), 2);
+            Write(e, TypedLess(e, w.cut) + std::string(w.suffix), cls::ProperNoun);
             SetMark(e, e.TargetIndex);
             return Outcome::Completes;
         }
@@ -359,8 +360,8 @@ Outcome StreetNames(Engine& e) {
         if (FirstTrial(e, {lw(5)}))
             SetTW(e, TypedLess(e, 5) + " Street");
         else
-            Write(e, TypedLess(e, 5) + "i Street", 2);
-        e.WordClass = 2;
+            Write(e, TypedLess(e, 5) + "i Street", cls::ProperNoun);
+        e.WordClass = cls::ProperNoun;
         SetMark(e, e.TargetIndex);
         return Outcome::Completes;
     }
@@ -446,14 +447,14 @@ Outcome WaterAndRoadNames(Engine& e, ClosingRun& run) {
     PickNames(e, kWaterNames, pick);
     skipping([&] { DoEvents(e); });
     if (pick.word != "" && pick.cut != 0) {
-        Write(e, Left(e.LookupKey, Len(e.LookupKey) - pick.cut) + pick.word, 2);
+        Write(e, Left(e.LookupKey, Len(e.LookupKey) - pick.cut) + pick.word, cls::ProperNoun);
         return Outcome::Completes;
     }
     PickNames(e, kRoadNamesBefore, pick);
     if (EndsWith(e.LookupKey, "koskella")) {
         e.LookupKey = Replace(e.LookupKey, "koskella", "koski");
         e.PendingWord = "in";
-        Write(e, e.LookupKey, 2);
+        Write(e, e.LookupKey, cls::ProperNoun);
         return Outcome::Completes;
     }
     PickNames(e, kRoadNamesAfter, pick);
@@ -470,16 +471,16 @@ Outcome WaterAndRoadNames(Engine& e, ClosingRun& run) {
     }
     PickNames(e, kRoadNamesLast, pick);
     if (pick.word != "" && pick.cut != 0) {
-        Write(e, Left(e.LookupKey, Len(e.LookupKey) - pick.cut) + " " + pick.word, 2);
+        Write(e, Left(e.LookupKey, Len(e.LookupKey) - pick.cut) + " " + pick.word, cls::ProperNoun);
         if (Near(e, 2) == "liikenteen"sv) {
             After(e, " traffic");
             ConsumeNext(e);
-            e.WordClass = 9;
+            e.WordClass = cls::Other;
         }
         if (Near(e, 2) == "varsilta"sv) {
             Before(e, "from alongside ");
             ConsumeNext(e);
-            e.WordClass = 9;
+            e.WordClass = cls::Other;
         }
         e.WordFound = 1;
         return Outcome::Completes;
@@ -504,7 +505,7 @@ void NameGenitiveOrCompound(Engine& e, bool look_ahead) {
     }
     if (Holds(key, "-")) cut = 0;
     if (cut > 0) {
-        Write(e, TypedLess(e, cut), 2);
+        Write(e, TypedLess(e, cut), cls::ProperNoun);
         SetMark(e, e.TargetIndex);
         return;
     }

@@ -6,12 +6,15 @@
 #include "rules/fi_en/inflection/segment_7/segment_7.h"
 #include "rules/fi_en/inflection/finnish_inflection.h"
 
+#include "core/rule_trace.h"
+
 namespace ombrix {
 
 using inflection::ClosingRun;
 using suffix_rules::Outcome;
 
 void Analyse_Finnish_Inflection_8(Engine& e) {
+    rule_trace::InflectionSegment(e, 8);
     guarded([&] {
         ClosingRun run;
         run.SavedKey = e.LookupKey;
