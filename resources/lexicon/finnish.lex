@@ -915,3 +915,360 @@ tässä kuussa | adv | this month
 viime vuonna | adv | last year
 ensi vuonna | adv | next year
 tänä vuonna | adv | this year
+// Frequent word forms of real Finnish prose (resources/corpus/forms.txt, reviewed in
+// tests/data/frequent_forms.txt): the everyday sense where the dictionary gives a rare or
+// domain sense first, or lacks the word. Each group says what the reader got before.
+// A rare headword whose forms coincide with those of a frequent word: left out, the forms read as
+// the frequent word. "vuotta" (years) read as the partitive of "vuo" (a flux); "uuteen" (into a
+// new) as "uute" (an extract); "suuria" (big ones) as "suura" (a sura of the Koran); "kuoren"
+// (of a shell) as "kuore" (the fish smelt); "ehtoon" (into a condition) as "ehtoo" (evening);
+// "sanoja" (words) as the agent noun "sanoja" (a sayer).
+vuo | only
+uute | only
+suura | only
+kuore | only
+ehtoo | only
+sanoja | only
+// Nouns whose first dictionary sense is a rare or legal one: "asiakirja" gave "deed", "asetus"
+// "decree", "paketti" "parcel", "kieli" "tongue", "luettelo" "catalogue", "korkeus" "altitude",
+// "suuruus" "greatness", "näyttö" "monitor", "kuvio" "pattern figure", "syöttö" "assist" (of a
+// ball game), "palkki" "beam" (the bar of a window), "vaihto" "interchange", "kokous"
+// "assembly", "akku" "accumulator", "pyörä" "wheel" (the bicycle of everyday speech).
+asiakirja | n | document
+asetus | n | setting
+paketti | n | package
+kieli | n | language
+luettelo | n | list
+korkeus | n | height
+suuruus | n | size
+näyttö | n | screen
+kuvio | n | pattern
+syöttö | n | input
+palkki | n | bar
+vaihto | n | change
+kokous | n | meeting
+akku | n | battery
+pyörä | n | bicycle
+sivu | n | page
+tieto | n | information
+dia | n | slide
+// Verbal nouns: "lisääminen" gave "augmentation", "luominen" "mole" (read as "luomi").
+lisääminen | n | adding
+luominen | n | creating
+// Adjectives: "oikea" gave "court", "pitkä" "icing", "alkuperäinen" the fragment "perual",
+// "yleinen" "universal", "vastaava" "answering", "ehdollinen" "suspended", "kelvollinen"
+// "suitable", "valinnainen" "elective", "lähin" "immediate". "pitkä" keeps only "long": the
+// dictionary's noun "icing" won even after "on" ("Tie on pitkä." gave "Road is icing.").
+oikea | adj | right
+pitkä | adj | long
+pitkä | only
+alkuperäinen | adj | original
+yleinen | adj | general
+vastaava | adj | corresponding
+ehdollinen | adj | conditional
+kelvollinen | adj | valid
+valinnainen | adj | optional
+lukuisa | adj | numerous
+lähin | adj | nearest
+sisältävä | adj | containing
+tarvittava | adj | necessary
+// "koko" before a noun is "whole" ("Koko perhe oli kotona." gave "Size family ..."), as a
+// determiner like "kaikki"; its case forms are the noun "size" ("koon" gave "coda", and with the
+// determiner first the case forms would read "whole"), and "kokoon" is "together".
+koko | other | whole
+koko | n | size
+kokoa | n | size
+koon | n | size
+koossa | n | size
+koosta | n | size
+kokoon | adv | together
+// Verbs whose first sense is a rare one: "säätää" gave "impose", "esiintyä" "impersonate",
+// "esittää" "propose", "päivittää" "upgrade", "korvata" "compensate", "napsauttaa" "snap" (of a
+// mouse button), "tulostaa" "output", "säilyä" "abide", "ladata" "charge", "muotoilla" "shape".
+säätää | v | adjust
+esiintyä | v | occur
+esittää | v | present
+päivittää | v | update
+korvata | v | replace
+napsauttaa | v | click
+kaksoisnapsauttaa | v | double-click
+tulostaa | v | print
+säilyä | v | remain
+ladata | v | load
+muotoilla | v | format
+// Words the dictionary lacks, which stayed Finnish.
+etäisyys | n | distance
+fontti | n | font
+käyrä | n | curve
+muuntaa | v | convert
+laajentaa | v | extend
+päivittyä | v | update
+tasata | v | align
+tasaus | n | alignment
+napsautus | n | click
+kaksoisnapsautus | n | double-click
+suodatus | n | filtering
+tallennus | n | saving
+tarkkuus | n | accuracy
+tehoste | n | effect
+täyttö | n | fill
+suojaus | n | protection
+tarkistus | n | check
+lataus | n | loading
+määritys | n | definition
+ruudukko | n | grid
+rivitys | n | wrapping
+lihavointi | n | bold
+oikoluku | n | proofreading
+sektori | n | sector
+liukuvärjäys | n | gradient
+täydennys | n | completion
+diaesitys | n | slide show
+ankkuroida | v | anchor
+pyöristää | v | round
+kohdistin | n | cursor
+vierityspalkki | n | scroll bar
+alatunniste | n | footer
+ylätunniste | n | header
+kuvateksti | n | caption
+valintaikkuna | n | dialog
+ohjausobjekti | n | control
+kohdevalikko | n | context menu
+leikepöytä | n | clipboard
+työkalu | n | tool
+työkalupalkki | n | toolbar
+tilarivi | n | status bar
+pikanäppäin | n | shortcut key
+valintaruutu | n | check box
+luetteloruutu | n | list box
+alaosa | n | bottom
+riippuvuus | n | dependency
+// Adverbs and adverbial forms the dictionary lacks or reads as a noun's case: "esille" gave "to
+// the e-flats", "saatavilla" "on the receivables", "kerrallaan" "with his time", "erikseen" "to
+// various", "ensin" "before", "täysin" "fullest".
+alaspäin | adv | downwards
+ylöspäin | adv | upwards
+taaksepäin | adv | backwards
+esille | adv | into view
+saatavilla | adj | available
+käytettävissä | adj | available
+nähtävissä | adj | visible
+muokattavissa | adj | editable
+näkyvissä | adj | visible
+näkyvillä | adj | visible
+näkyviin | adv | into view
+näkyville | adv | into view
+kerrallaan | adv | at a time
+kerralla | adv | at once
+// With an attribute "kerralla" is the occasion ("seuraavalla kerralla" gave "by following at
+// once"), as the time adverbials with "viime" and "ensi".
+seuraavalla kerralla | adv | next time
+tällä kerralla | adv | this time
+ensimmäisellä kerralla | adv | the first time
+viime kerralla | adv | last time
+erikseen | adv | separately
+ensin | adv | first
+aiemmin | adv | earlier
+täysin | adv | completely
+ohjelmallisesti | adv | programmatically
+vaakasuunnassa | adv | horizontally
+pystysuunnassa | adv | vertically
+alempana | adv | below
+oletuksena | adv | by default
+toisistaan | adv | from each other
+yhteen | adv | together
+vasemmalta | adv | from the left
+oikealta | adv | from the right
+voimassa | adj | in force
+myöhään | adv | late
+onnistuneesti | adv | successfully
+ajoissa | adv | in time
+jumissa | adj | stuck
+// Postpositions and conjunctions the dictionary lacks: they stayed Finnish or gave a noun;
+// "päällä" gave "on", which the rules then read as the Finnish verb ("Valo on päällä." gave "Light
+// is is.").
+mikäli | other | if
+muttei | other | but not
+kera | other | with
+perusteella | other | on the basis of
+nähden | other | relative to
+verran | other | by
+asemesta | other | instead of
+riippumatta | other | regardless of
+riippuen | other | depending on
+päällä | other | on top of
+lukien | other | including
+// Cases of pronouns: "kunkin" gave "when", "joko" "does" (read as "jo" with a clitic),
+// "kaikille" and "kaikissa" the echo ("kaiku"), "saman" "mayed by", "jonkin" and "jotkin"
+// "already", "mitään" "what", "näistä" was left half Finnish.
+joko | other | either
+kukin | other | each
+kunkin | other | each
+kullekin | other | to each
+kutakin | other | each
+kussakin | other | in each
+kaikille | other | to all
+kaikissa | other | in all
+kaikilla | other | all
+saman | other | same
+samaan | other | same
+samassa | other | same
+jonkin | other | some
+jotkin | other | some
+jotkut | other | some
+jotain | other | something
+jotakin | other | something
+joitakin | other | some
+joitain | other | some
+mitään | other | anything
+yhtään | other | any
+näistä | other | of these
+molemmissa | other | in both
+// "aueta" (to open, of itself: "Ikkuna aukeaa."): the dictionary lacks the verb, and the analysis
+// does not rebuild its strong-grade present "aukea-" from it.
+aueta | v | open
+aukeaa | v | open
+// The clock-time ablative of a number from one to twelve says when ("Herään seitsemältä." gave
+// "I awake the seitsemältä."): the hour's numeral with "at", as "klo" with a time reads.
+yhdeltä | adv | at one
+kahdelta | adv | at two
+kolmelta | adv | at three
+neljältä | adv | at four
+viideltä | adv | at five
+kuudelta | adv | at six
+seitsemältä | adv | at seven
+kahdeksalta | adv | at eight
+yhdeksältä | adv | at nine
+kymmeneltä | adv | at ten
+yhdeltätoista | adv | at eleven
+kahdeltatoista | adv | at twelve
+// "läppäri" (a laptop, everyday speech): the dictionary lacks it.
+läppäri | n | laptop
+// Compounds of "tieto" where English says "data", not "information".
+tietokenttä | n | data field
+tietotyyppi | n | data type
+tietoalue | n | data range
+tietolähde | n | data source
+// Compounds of "oletus" (an assumption): in the settings of a program, the default.
+oletusarvo | n | default value
+oletusasetus | n | default setting
+// "tahansa" after an interrogative pronoun makes it free choice ("minkä tahansa tiedoston" gave
+// "which tahansa file").
+minkä tahansa | other | any
+mitä tahansa | other | anything
+kuka tahansa | other | anyone
+missä tahansa | adv | anywhere
+mihin tahansa | adv | anywhere
+milloin tahansa | adv | at any time
+// "alkio" of a list, a set or a screen (an element) is far more frequent in running text than the
+// embryo of biology.
+alkio | n | element
+// "muotoiltu" (formatted): the English rules write the past of "format" without its doubled t.
+muotoiltu | adj | formatted
+// "käytetty" gave "used second-hand", the dictionary's sense of a bought thing.
+käytetty | adj | used
+// "kahta", the partitive of "kaksi", stayed Finnish.
+kahta | adj | two
+// The case forms of "vasen" (left) on its stem "vasemma-" read as a comparative ("vasemman" gave
+// "lefter", "vasempaan" "to lefter").
+vasemman | adj | left
+vasempaan | adj | left
+vasemmassa | adj | left
+vasemmasta | adj | left
+vasenta | adj | left
+// Words of position the dictionary lacks or reads through "ala" (a field): "yläreunan" stayed
+// Finnish, "alareuna" gave "field border", "alavalikko" "field menu".
+yläreuna | n | top edge
+alareuna | n | bottom edge
+alavalikko | n | submenu
+yläpuolelle | other | above
+yläpuolella | other | above
+// "verrata" (to compare): the dictionary lacks it.
+verrata | v | compare
+yhtenä | adv | as one
+// The participle "valittu" (selected) in its weak grade: "valitun", "valittujen", "valittuja",
+// "valituissa" read as forms of "valittaa" (to complain) and gave "complained".
+valitun | adj | selected
+valittujen | adj | selected
+valittuja | adj | selected
+valituissa | adj | selected
+valittaessa | adv | when selected
+// Imperatives the analysis reads as another word: "poista" (remove) as "pois" (away) with a case
+// ending; "sulje" (close), the weak grade of "sulkea", stayed Finnish.
+poista | v | remove
+sulje | v | close
+// "muotoilu" (formatting) gave "design"; "paikkamerkki" (a placeholder) "place sign";
+// "kakkospainike" (the secondary, right mouse button) "number two button"; "valittavissa"
+// (available to choose) "can be complained".
+muotoilu | n | formatting
+paikkamerkki | n | placeholder
+kakkospainike | n | right button
+valittavissa | adj | available
+// "työkalut" (tools) is a headword of the dictionary of its own, as "outfit".
+työkalut | n | tools
+// "tällä" (with this, on this) stayed Finnish.
+tällä | other | with this
+// Compounds of the user interface that read part by part: "alilomake" gave "under form",
+// "päälomake" "head form", "kirjanmerkki" "book sign", "komentosarja" "command series",
+// "luettelomerkki" "list sign", "yhdistelmäruutu" "combination square".
+alilomake | n | subform
+päälomake | n | main form
+kirjanmerkki | n | bookmark
+komentosarja | n | script
+luettelomerkki | n | bullet
+yhdistelmäruutu | n | combo box
+// "arkki" (a sheet of paper or of a spreadsheet) gave "ark"; "useimmat" (most) gave "often".
+arkki | n | sheet
+useimmat | adj | most
+// The two verbs whose dictionary glosses open with the infinitive's "to", which the rules read as
+// the preposition ("Hän laittaa ruokaa." gave "He food to place.", "laittaa" also giving the
+// misspelt "to laod" first): the gloss without it.
+laittaa | v | put
+kiehauttaa | v | bring to a boil
+// Words of the real-text prose of tests/real_text/ that stayed Finnish: the dictionary lacks them.
+ulkoasu | n | appearance
+vierekkäinen | adj | adjacent
+rekisteri | n | register
+päällimmäinen | adj | topmost
+tyydyttämätön | adj | unsatisfied
+harhautunut | adj | stray
+moniselitteinen | adj | ambiguous
+supistua | v | shrink
+säilytys | n | storage
+binääritila | n | binary mode
+jäädyttää | v | freeze
+kursori | n | cursor
+keskeytys | n | interruption
+keskeytysmerkki | n | interrupt character
+keskeyttää | v | interrupt
+manuaali | n | manual
+manuaalisivu | n | manual page
+päiväys | n | date
+etäjärjestelmä | n | remote system
+sijoittelu | n | placement
+pyöristys | n | rounding
+otsake | n | heading
+erillinen | adj | separate
+koodaus | n | encoding
+prosessori | n | processor
+proseduuri | n | procedure
+laitteisto | n | hardware
+laitteistokiihdytys | n | hardware acceleration
+merkkipari | n | character pair
+supistus | n | shrinking
+tiivistämätön | adj | uncompressed
+toimettomuus | n | inactivity
+esto | n | block
+installointi | n | installation
+liiallinen | adj | excessive
+kattava | adj | comprehensive
+kerroin | n | coefficient
+epämieluisa | adj | undesirable
+hassu | adj | funny
+luetelma | n | list
+useimmiten | adv | mostly
+suositeltava | adj | recommended
+yksikäsitteinen | adj | unambiguous
+vakiintunut | adj | established
+yhteensopimaton | adj | incompatible
+valintaikkunatiedosto | n | dialog file

@@ -5,6 +5,7 @@
 #include "core/text.h"
 #include "driver/driver.h"
 #include "driver/slot_access.h"
+#include "driver/tokenizer/tokenize_in_place.h"
 #include "rules/vocabulary.h"
 
 #include <algorithm>
@@ -161,6 +162,13 @@ void Join_Target_Words(Engine& e) {
         for (int k = start; k <= end; ++k)
             RepairEnglishToFinnishSlot(e, k);
     }
+
+    // The marks that opened the sentence's first word stand in the slot before it.
+    if (const std::string& before = Tgt(e, 0);
+        !before.empty() && std::all_of(before.begin(), before.end(), [&](char c) {
+            return FirstIn(e.PunctuationChars, std::string_view(&c, 1));
+        }))
+        e.TranslatedSentence = before;
 
     // J6
     for (int k = start; k <= end; ++k) {

@@ -68,11 +68,14 @@ void PlaceSentence(Engine& e, OutputCursor& o, int i) {
     std::string source = take(e.SourceSentences);
     // A one-word sentence loses the full stop the driver gave it (a heading, a word in a list),
     // but not one its source has ("I went." -> "Menin."); a sentence of marks only keeps them.
+    // The points inside the word stay: a date or a number written with points ("24.12.2020")
+    // keeps them.
     const bool marks_only = translation.find_first_not_of(".,;:!?-\"' ") == std::string::npos;
     const bool source_full_stop = driver::HasSuffix(RTrimView(source), ".");
     if (InStr(translation, " ") == 0 && driver::HasSuffix(translation, ".") && !marks_only &&
         !source_full_stop)
-        translation = Replace(translation, ".", "");
+        while (driver::HasSuffix(translation, "."))
+            translation.pop_back();
     driver::ReplaceInPlace(source, "  ", " ");
     // The blank that separates this sentence from the one before belongs to the source sentence;
     // the translation, which is trimmed, would otherwise run into the sentence before it.
@@ -167,6 +170,13 @@ void Write_Translation_To_Box(Engine& e) {
     const int from_new = InStr(o, "From the new");
     if (from_new > 1 && IsLowerAscii(LCaseChar(o[static_cast<size_t>(from_new - 2)])))
         o = Replace(o, "From the new", "a");
+
+    // A control byte that a damaged data file carried into a gloss never reaches the output: of
+    // the control characters only the line ends stay (the text's tabs were blanks already).
+    std::erase_if(o, [](char ch) {
+        const auto c = static_cast<unsigned char>(ch);
+        return c < 32 && c != '\r' && c != '\n' && c != '\t';
+    });
 
     // W9
     box[e.TargetBoxIndex].Text = std::move(o);

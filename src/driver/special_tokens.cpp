@@ -154,7 +154,32 @@ void HandleFinnishPatterns(Engine& e) {
     }
 }
 
+/// An address goes to the target as it was typed, with its separator.
+void AddressCopy(Engine& e) {
+    CopyToTarget(e, W(e, 0));
+    CopyToTarget(e, W(e, 1));
+    e.SourceIndex += 2;
+    RefreshKey(e);
+    e.ClassCodes += "09";
+}
+
 } // namespace
+
+bool IsAddress(std::string_view t) {
+    // Marks that open the token ("<https://...>", "(www.x.fi)") are not the address's.
+    t.remove_prefix(std::min(t.find_first_not_of("<([{\"'"), t.size()));
+    const auto starts = [&](std::string_view p) {
+        return LCaseEquals(t.substr(0, std::min(t.size(), p.size())), p);
+    };
+    for (const std::string_view scheme : {"http://", "https://", "ftp://", "file://", "www."})
+        if (starts(scheme)) return t.size() > scheme.size();
+    if (t.starts_with("/") || t.starts_with("~/") || t.starts_with("./") || t.starts_with("../"))
+        return t.find('/', 1) != std::string_view::npos && t.size() > 2;
+    // An e-mail address: a name, "@" and a domain with a point in it.
+    const size_t at = t.find('@');
+    return at != std::string_view::npos && at > 0 && t.find('.', at) != std::string_view::npos &&
+           t.find('.', at) + 1 < t.size();
+}
 
 void Handle_Special_Tokens(Engine& e) {
     // Company name "Oy X Ab" is one token.
@@ -183,14 +208,15 @@ void Handle_Special_Tokens(Engine& e) {
     // Control codes, line breaks and blank keys are copied lower-cased.
     if (PositionOf(e.LookupKey, '\r') > 0 || HasPrefix(e.LookupKey, "\\")) SingleStep(e, e.LookupKey);
     if (e.LookupKey.find_first_not_of(' ') == std::string::npos) SingleStep(e, e.LookupKey);
-    // Web and mail addresses and bracketed tokens pass through with their separator. A web
-    // address begins with its scheme or "www." ("http-yhteys" is a word).
-    if (HasPrefix(e.LookupKey, "http://") || HasPrefix(e.LookupKey, "https://")) PairCopy(e);
+    // Web and mail addresses, file paths and bracketed tokens pass through with their
+    // separator, an address as it was typed. A web address begins with its scheme or "www."
+    // ("http-yhteys" is a word).
+    if (IsAddress(W(e, 0))) AddressCopy(e);
     while (HasPrefix(e.LookupKey, "[")) {
         PairCopy(e);
         if (!(e.SourceIndex + 2 < e.SourceLast)) break;
     }
-    if (HasPrefix(e.LookupKey, "www.")) PairCopy(e);
+    if (IsAddress(W(e, 0))) AddressCopy(e);
     if (PositionOf(e.LookupKey, '@') > 0) PairCopy(e);
     // Apostrophes around a word go to the separators on either side.
     if (Len(e.LookupKey) > 2 && e.SourceIndex > 1) {
@@ -213,17 +239,25 @@ void Handle_Special_Tokens(Engine& e) {
         PassBackslashCode(e);
     }
     // Leading punctuation gets a target slot of its own; a run of full stops (an ellipsis after
-    // an emptied word) goes there whole. When a word follows in the token ("(iso" opening the
-    // sentence) the mark is passed through as a token with an empty separator after it, so that
-    // the word's translation still lands on a word slot and its class code in its place.
+    // an emptied word) goes there whole. When a word follows in the token the mark is passed
+    // through as a token with an empty separator after it, so that the word's translation still
+    // lands on a word slot and its class code in its place. A Finnish sentence's first word
+    // ("(iso" opening it) has the slot before the sentence for its mark: the word keeps the
+    // first target slot, level with its source slot, as the Finnish rules that read back from a
+    // word expect (with two slots more on the target side they read the source words before the
+    // sentence's first, and such a read counts as met).
     if (!BlankToken(e)) {
         const std::string& t0 = W(e, 0);
         if (FirstIn(e.PunctuationChars, t0)) {
             const std::string t = t0;
             const size_t n = t.front() == '.' ? std::min(t.find_first_not_of('.'), t.size()) : 1;
-            CopyToTarget(e, t.substr(0, n));
+            const bool word_follows = t.substr(n).find_first_not_of(' ') != std::string::npos;
+            if (SourceIs(e, Language::Finnish) && e.TargetIndex == 0 && e.SourceIndex == 1 && word_follows)
+                SetTgt(e, 0, Tgt(e, 0) + t.substr(0, n));
+            else
+                CopyToTarget(e, t.substr(0, n));
             SetW(e, 0, t.substr(n));
-            if (!BlankToken(e)) {
+            if (e.TargetIndex > 0 && !BlankToken(e)) {
                 CopyToTarget(e, "");
                 e.ClassCodes += code::Other;
             }

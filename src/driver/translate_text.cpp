@@ -102,11 +102,21 @@ void ReadUserWordPairs(Engine& e) {
     // Most runs find no file: it is asked for by its name as the folder's path and the file name
     // make it, without the path of its parts being made, and that path only for a file found.
     const std::filesystem::path& folder = e.rt.UserFolderInPlace();
-    if (!IsRegularFile(FileInFolder(folder, e.UserDbFile))) return;
+    const std::string file = FileInFolder(folder, e.UserDbFile);
+    if (!IsRegularFile(file) && !PathExists(file)) return;
     const auto path = folder / e.UserDbFile;
     std::string text;
-    // The file deleted is the one read, before any save could go into it.
-    if (!ReadWholeFileDeletingShort(path, text, 4)) return;
+    // The file deleted is the one read, before any save could go into it. A file that is there
+    // but cannot be read (not a regular file, too large, not readable) is named, and the run
+    // goes on without its pairs.
+    if (!ReadWholeFileDeletingShort(path, text, 4)) {
+        const std::string line = "Cannot read the word-pair file \"" + e.UserDbFile +
+                                 "\" in the user folder \"" + folder.string() +
+                                 "\"; the translation goes on without its pairs.";
+        if (std::find(e.LoadWarnings.begin(), e.LoadWarnings.end(), line) == e.LoadWarnings.end())
+            e.LoadWarnings.push_back(line);
+        return;
+    }
     // A pair is looked for after a line end; the file's first line is a pair as well, so the
     // text starts with a line break when the file does not.
     if (!text.empty() && text.front() != '\n' && text.front() != '\r') text.insert(0, 1, '\n');

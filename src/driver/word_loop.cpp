@@ -13,6 +13,8 @@
 #include "rules/fi_en/chain/chain.h"
 #include "rules/vocabulary.h"
 
+#include <algorithm>
+
 namespace ombrix {
 
 namespace {

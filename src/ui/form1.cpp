@@ -330,6 +330,14 @@ void Report_Run_Faults(Engine& e, size_t known_errors) {
                                     e.LoadErrors.end());
     if (faults.empty() && !e.TargetWordFile.IsOpen()) faults = e.LoadErrors;
     Show_Load_Errors(e, faults);
+    // A word-pair file that could not be read is named once; the translation went on without it.
+    if (e.LoadWarnings.size() > e.LoadWarningsShown) {
+        std::string text;
+        for (size_t k = e.LoadWarningsShown; k < e.LoadWarnings.size(); ++k)
+            text += (text.empty() ? "" : "\r\n") + e.LoadWarnings[k];
+        e.LoadWarningsShown = e.LoadWarnings.size();
+        e.rt.MsgBox(text, MsgButtons::OK, MsgIcon::Exclamation, "Ombrix");
+    }
 }
 
 void Prepare_Dictionary_Window(Engine& e) {

@@ -38,13 +38,6 @@ bool Outside_Code_Page(const TextBox& box) {
     return false;
 }
 
-/// A file that is empty or new first gets a line break, so every pair line stands after an LF.
-bool Prepare_File(const std::filesystem::path& path) {
-    const auto size = FileSize(path);
-    if (size && *size > 0) return true;
-    return AppendToFile(path, "\r\n");
-}
-
 } // namespace
 
 namespace form2 {
@@ -155,12 +148,6 @@ void Save_Word_Pair(Engine& e) {
     e.UserDbFile = this_name;
     const auto this_file = e.rt.UserFolder() / this_name;
     const auto other_file = e.rt.UserFolder() / other_name;
-    for (const auto& file : {this_file, other_file}) {
-        if (!Prepare_File(file)) {
-            Say(e, kSaveFailedText, Utf8To1252(file.string()));
-            return;
-        }
-    }
     char digit = '9';
     for (int k = 0; k <= 5; ++k)
         if (w.Option1[k].Value) digit = kClassDigits[k];
@@ -169,15 +156,17 @@ void Save_Word_Pair(Engine& e) {
     const std::string source = Trim(LCase(source_box.Text));
     const std::string target = Trim(LCase(target_box.Text));
     const std::string braces = std::string("{") + digit + "}";
-    // Each pair line goes after a line break in one write; a failed one leaves the file as it was.
-    if (w.Check1[0].Value == 1 && !AppendLineToFile(this_file, source + braces + target + "\r\n")) {
-        Say(e, kSaveFailedText, Utf8To1252(this_file.string()));
-        return;
-    }
+    // Both files get their line, or neither does: a save that fails at the second file takes the
+    // first one's line back, so saving again never doubles it. A file that is empty or new first
+    // gets a line break, so every pair line stands after an LF; each line goes in one write.
     // A reversed line of an empty target would be a pair without a source word.
-    if (w.Check1[1].Value == 1 && !target.empty() &&
-        !AppendLineToFile(other_file, target + braces + source + "\r\n")) {
-        Say(e, kSaveFailedText, Utf8To1252(other_file.string()));
+    const bool write_this = w.Check1[0].Value == 1;
+    const bool write_other = w.Check1[1].Value == 1 && !target.empty();
+    const int failed =
+        AppendLinesToFiles({{this_file, write_this ? source + braces + target + "\r\n" : ""},
+                            {other_file, write_other ? target + braces + source + "\r\n" : ""}});
+    if (failed >= 0) {
+        Say(e, kSaveFailedText, Utf8To1252((failed == 0 ? this_file : other_file).string()));
         return;
     }
     source_box.SetText("");

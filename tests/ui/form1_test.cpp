@@ -236,6 +236,32 @@ TEST_F(TriggerTest, SourceIsTheBoxWithTextAndTheOtherGetsTheTranslation) {
     }
 }
 
+// A word-pair file that cannot be read is named once, as a warning, and the translation goes on
+// without its pairs; a run that finds it readable again says nothing.
+TEST_F(TriggerTest, UnreadablePairFileIsNamedOnceAndTheRunGoesOn) {
+    std::filesystem::create_directory(t.user.path() / "Finnish.oma");
+    e.ModeString = "Ombrix_SE";
+    const auto translate = [&] {
+        ui.Form1.Text1[0].SetText("Talo on iso.");
+        ui.Form1.Text1[1].SetText("");
+        rt.shown.clear();
+        Label1_Click(e, 4);
+        EXPECT_FALSE(Trim(ui.Form1.Text1[1].Text).empty());
+    };
+    translate();
+    ASSERT_EQ(rt.shown.size(), 1u);
+    EXPECT_EQ(rt.shown[0].icon, MsgIcon::Exclamation);
+    EXPECT_NE(rt.shown[0].text.find("\"Finnish.oma\""), std::string::npos) << rt.shown[0].text;
+    EXPECT_NE(rt.shown[0].text.find(t.user.path().string()), std::string::npos) << rt.shown[0].text;
+    translate();
+    EXPECT_TRUE(rt.shown.empty());
+    EXPECT_EQ(e.LoadWarnings.size(), 1u);
+    std::filesystem::remove(t.user.path() / "Finnish.oma");
+    t.user.write("Finnish.oma", "\r\ntalo{1}house\r\n");
+    translate();
+    EXPECT_TRUE(rt.shown.empty());
+}
+
 TEST_F(TriggerTest, RefusesTwoFullBoxesWithMessage71AndTwoBlankOnesSilently) {
     struct Case {
         const char* left;

@@ -1,6 +1,7 @@
 // The user word-pair editor: the bytes it appends, its class digits, refusals and failures.
 #include "core/files.h"
 #include "core/text.h"
+#include "support/file_size_limit.h"
 #include "ui/form2.h"
 #include "ui/run_guard.h"
 #include "ui/ui_texts.h"
@@ -200,6 +201,33 @@ TEST_F(EditorTest, FailedSaveSaysSoAndKeepsTheWords) {
     EXPECT_EQ(rt.shown[0].text.rfind(std::string(kSaveFailedText.finnish), 0), 0u);
     EXPECT_EQ(ui.Form2.Text1[0].Text, "talo");
     EXPECT_EQ(ui.Form2.Text1[1].Text, "house");
+}
+
+// A save that fails at the second file leaves both files as they were: saving again once the
+// disk has room writes the pair once, never twice.
+TEST_F(EditorTest, SaveFailingAtTheSecondFileLeavesBothFilesAsBefore) {
+    const std::string finnish_before = "\r\nkoira{1}dog\r\n";
+    // The second file already reaches past the size limit: a write to it fails at once.
+    const std::string english_before = "\r\n" + std::string(5000, 'x') + "{1}y\r\n";
+    t.user.write("Finnish.oma", finnish_before);
+    t.user.write("English.oma", english_before);
+    type("talo", "house");
+    form2::Option1_Click(e, 0);
+    {
+        const FileSizeLimit limit(4096);
+        Save_Word_Pair(e);
+    }
+    EXPECT_EQ(file("Finnish.oma"), finnish_before);
+    EXPECT_EQ(file("English.oma"), english_before);
+    ASSERT_EQ(rt.shown.size(), 1u);
+    EXPECT_EQ(rt.shown[0].text.rfind(std::string(kSaveFailedText.finnish), 0), 0u);
+    EXPECT_NE(rt.shown[0].text.find("English.oma"), std::string::npos) << rt.shown[0].text;
+    EXPECT_EQ(ui.Form2.Text1[0].Text, "talo");
+    rt.shown.clear();
+    Save_Word_Pair(e);
+    EXPECT_TRUE(rt.shown.empty());
+    EXPECT_EQ(file("Finnish.oma"), finnish_before + "talo{1}house\r\n");
+    EXPECT_EQ(file("English.oma"), english_before + "house{1}talo\r\n");
 }
 
 TEST_F(EditorTest, ActivationTakesOverTheUnknownWordList) {

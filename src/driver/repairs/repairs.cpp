@@ -321,14 +321,71 @@ std::string Shielded(std::string_view word) {
     return out;
 }
 
+bool HasVowelRun(std::string_view w) {
+    return w.find("aaa") != std::string_view::npos || w.find("\xE4\xE4\xE4") != std::string_view::npos;
+}
+
+/// Shields every place where `word` stands in `s`, compared without regard to case (a copied
+/// word opening the sentence has its capital there); `lower` is `s` in lower case.
+void Shield_Word(std::string& s, std::string& lower, std::string_view word) {
+    const std::string needle = LCase(word);
+    if (needle.empty() || lower.find(needle) == std::string::npos) return;
+    std::string out;
+    size_t from = 0;
+    for (size_t at = lower.find(needle); at != std::string::npos;
+         at = lower.find(needle, at + needle.size())) {
+        out.append(s, from, at - from);
+        out += Shielded(std::string_view(s).substr(at, needle.size()));
+        from = at + needle.size();
+    }
+    out.append(s, from, std::string::npos);
+    s = std::move(out);
+    lower = LCase(s);
+}
+
+/// Whether `word` (lower case) is the target of one of the user's word pairs: the pair text
+/// holds it between a pair's "}" and its line end.
+bool User_Pair_Target(const std::string& pairs, std::string_view word) {
+    const std::string needle = "}" + std::string(word);
+    for (size_t at = pairs.find(needle); at != std::string::npos; at = pairs.find(needle, at + 1)) {
+        const size_t end = at + needle.size();
+        if (end == pairs.size() || pairs[end] == '\r' || pairs[end] == '\n') return true;
+    }
+    return false;
+}
+
 void Shield_Copied_Words(const Engine& e, std::string& s) {
     // A word with such a run stands in the sentence only where the sentence holds the run.
-    if (s.find("aaa") == std::string::npos && s.find("\xE4\xE4\xE4") == std::string::npos) return;
+    std::string lower = LCase(s);
+    if (!HasVowelRun(lower)) return;
     for (int k = 1; k <= e.SourceLast; ++k) {
         const std::string_view word = TrimView(e.SourceWords.get(k));
-        if (word.find("aaa") == std::string_view::npos && word.find("\xE4\xE4\xE4") == std::string_view::npos) continue;
-        s = Replace(s, word, Shielded(word));
+        if (HasVowelRun(LCase(word))) Shield_Word(s, lower, word);
     }
+    // The user's own pair targets go into the translation as the user wrote them.
+    const std::string& pairs = e.TextParts.get(2);
+    if (pairs.empty()) return;
+    std::vector<std::string> targets;
+    for (size_t k = 0; k < lower.size();) {
+        size_t end = k;
+        while (end < lower.size() && IsLetter1252(lower[end]))
+            ++end;
+        if (end == k) {
+            ++k;
+            continue;
+        }
+        const std::string_view word = std::string_view(lower).substr(k, end - k);
+        // The target as the user wrote it, or with the case ending the translation gave it.
+        for (size_t cut = 0; HasVowelRun(word) && cut <= 4 && cut < word.size(); ++cut)
+            if (const std::string_view stem = word.substr(0, word.size() - cut);
+                HasVowelRun(stem) && User_Pair_Target(pairs, stem)) {
+                targets.emplace_back(stem);
+                break;
+            }
+        k = end;
+    }
+    for (const auto& word : targets)
+        Shield_Word(s, lower, word);
 }
 
 void Drop_Shields(std::string& s) {

@@ -147,6 +147,14 @@ inline bool IsCapitalised(std::string_view w) {
     return w.empty() || UCaseChar(w.front()) == w.front();
 }
 
+/// Two numbers split by a blank are digit groups of one number ("3 500", "10 000") only when
+/// neither carries a point or a comma of its own: a date ("1.1.2020") or a decimal ("2.5",
+/// "2,5") is a whole number, and a list of them keeps its numbers apart.
+inline bool DigitGroups(std::string_view number, std::string_view next) {
+    return number.find_first_of(".,") == std::string_view::npos &&
+           next.find_first_of(".,") == std::string_view::npos;
+}
+
 /// A number as typed: the hyphen the splitter marked between two digits ("555-1234") is a hyphen
 /// again.
 inline std::string NumberAsTyped(std::string_view w) {
