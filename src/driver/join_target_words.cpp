@@ -162,7 +162,7 @@ void Join_Target_Words(Engine& e) {
     }
 
     // The marks that opened the sentence's first word stand in the slot before it.
-    if (const std::string& before = Tgt(e, 0);
+    if (const std::string& before = TgtOrEmpty(e, 0);
         !before.empty() && std::all_of(before.begin(), before.end(), [&](char c) {
             return FirstIn(e.PunctuationChars, std::string_view(&c, 1));
         }))

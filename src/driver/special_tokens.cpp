@@ -254,7 +254,7 @@ void Handle_Special_Tokens(Engine& e) {
             const size_t n = t.front() == '.' ? std::min(t.find_first_not_of('.'), t.size()) : 1;
             const bool word_follows = t.substr(n).find_first_not_of(' ') != std::string::npos;
             if (SourceIs(e, Language::Finnish) && e.TargetIndex == 0 && e.SourceIndex == 1 && word_follows)
-                SetTgt(e, 0, Tgt(e, 0) + t.substr(0, n));
+                SetTgt(e, 0, TgtOrEmpty(e, 0) + t.substr(0, n));
             else
                 CopyToTarget(e, t.substr(0, n));
             SetAhead(e, 0, t.substr(n));

@@ -112,7 +112,7 @@ TEST(TextPassesThrough, CharacterOutsideTheCodePageIsACharacterNotASentenceEnd) 
                       {true, "Tapasin \xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD\xD0\xB0 eilen.",
                        "I met the ????? yesterday."},
                       // A question mark typed is still a sentence end.
-                      {true, "Mit\xC3\xA4? Ei mit\xC3\xA4\xC3\xA4n.", "What? No to the what."},
+                      {true, "Mit\xC3\xA4? Ei mit\xC3\xA4\xC3\xA4n.", "What? No anything."},
                   });
 }
 
@@ -120,8 +120,8 @@ TEST(TextPassesThrough, AddressesAndPathsAreOneUnchangedToken) {
     Program p;
     Check_Rows(p, {
                       {true, "Katso https://www.example.com/path sivulta.",
-                       "Watch https://www.example.com/path from the side."},
-                      {true, "Katso www.Example.com sivulta.", "Watch www.Example.com from the side."},
+                       "Watch https://www.example.com/path from the page."},
+                      {true, "Katso www.Example.com sivulta.", "Watch www.Example.com from the page."},
                       {true, "L\xC3\xA4het\xC3\xA4 viesti osoitteeseen Matti@Example.com huomenna.",
                        "Send the message to an address Matti@Example.com tomorrow."},
                       {true, "Tiedosto on /usr/share/doc/readme.txt kansiossa.",
