@@ -1,7 +1,7 @@
 // Sentences whose English lost, doubled or misplaced a word at one rule of the Finnish-to-English
 // chain, end to end on the generated data: each row names what the English must hold and what it
 // must not, and beside each mended sentence stands one where the rule's own result must stay.
-#include "support/built_program.h"
+#include "rules/fi_en/chain/reader_rows.h"
 
 #include <gtest/gtest.h>
 
@@ -10,24 +10,6 @@
 
 namespace ombrix::testing {
 namespace {
-
-struct Row {
-    const char* text;                  // Windows-1252
-    std::vector<const char*> contains; // lower case
-    std::vector<const char*> absent;   // lower case
-};
-
-void ExpectRows(const std::vector<Row>& rows) {
-    BuiltProgram p;
-    for (const Row& r : rows) {
-        SCOPED_TRACE(r.text);
-        const std::string got = p.TranslateFinnish(r.text);
-        for (const char* part : r.contains)
-            EXPECT_NE(got.find(part), std::string::npos) << "want \"" << part << "\" in: " << got;
-        for (const char* part : r.absent)
-            EXPECT_EQ(got.find(part), std::string::npos) << "want no \"" << part << "\" in: " << got;
-    }
-}
 
 // "kello" + a number writes the time into the slot of "kello": the words an earlier rule joined
 // into that slot stay, before the time.
