@@ -224,7 +224,10 @@ check_dialogs() {
 # $1 names the case, $2 the folder, $3 words the message begins with.
 expect_data_folder_refused() {
   local refused box rc
-  XDG_DATA_HOME=$work/user XDG_RUNTIME_DIR=$work QT_QPA_PLATFORM=xcb "$exe" --data "$2" \
+  # The checked build's leak report at exit would add lines of its own: the session bus library
+  # that the window system opens keeps a buffer the program never owned.
+  XDG_DATA_HOME=$work/user XDG_RUNTIME_DIR=$work QT_QPA_PLATFORM=xcb \
+    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" "$exe" --data "$2" \
     >"$work/refused.out" 2>"$work/refused.err" &
   refused=$!
   pids+=($refused)
