@@ -12,6 +12,11 @@
 # With a picture folder and scrot, the screen is saved there at the first start, after a
 # translation with the unknown-word list open, and with each dialog open at both scales.
 set -u
+# The checked build reports leaks at exit; under a real window system the session bus and
+# fontconfig libraries keep buffers the program never owned, which would change its exit status
+# and add lines to its standard error. The window's own code is checked for leaks by the
+# offscreen window tests.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 exe=$1
 pictures=${2:-}
 for row in "Xvfb xvfb" "openbox openbox" "xdotool xdotool" "xwininfo x11-utils" "xprop x11-utils"; do
@@ -224,10 +229,7 @@ check_dialogs() {
 # $1 names the case, $2 the folder, $3 words the message begins with.
 expect_data_folder_refused() {
   local refused box rc
-  # The checked build's leak report at exit would add lines of its own: the session bus library
-  # that the window system opens keeps a buffer the program never owned.
-  XDG_DATA_HOME=$work/user XDG_RUNTIME_DIR=$work QT_QPA_PLATFORM=xcb \
-    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" "$exe" --data "$2" \
+  XDG_DATA_HOME=$work/user XDG_RUNTIME_DIR=$work QT_QPA_PLATFORM=xcb "$exe" --data "$2" \
     >"$work/refused.out" 2>"$work/refused.err" &
   refused=$!
   pids+=($refused)
