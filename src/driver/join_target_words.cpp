@@ -138,7 +138,6 @@ bool BlankAfterOpeningMark(const Engine& e, int k) {
 } // namespace
 
 void Join_Target_Words(Engine& e) {
-    // J1, J2
     e.TranslatedSentence.clear();
     int start = e.TargetIndex + 1;
     for (int k = 1; k <= e.TargetIndex; ++k) {
@@ -148,13 +147,12 @@ void Join_Target_Words(Engine& e) {
         }
     }
 
-    // J3: "Are/Is ... ?" is a Finnish yes/no question.
+    // "Are/Is ... ?" is a Finnish yes/no question.
     if (TargetIs(e, Language::Finnish)) {
         if (TgtOrEmpty(e, 1) == "Are" && TrimView(TgtOrEmpty(e, e.TargetIndex)) == "?") SetTgt(e, 1, "Onko");
         if (TgtOrEmpty(e, 1) == "Is" && TrimView(TgtOrEmpty(e, e.TargetIndex)) == "?") SetTgt(e, 1, "Onko");
     }
 
-    // J4, J5
     const int end = e.TargetIndex;
     if (LettersAre(e, Direction::EnglishToFinnish)) {
         for (int k = start; k <= end; ++k)
@@ -168,7 +166,6 @@ void Join_Target_Words(Engine& e) {
         }))
         e.TranslatedSentence = before;
 
-    // J6
     for (int k = start; k <= end; ++k) {
         if (TgtOrEmpty(e, k) == "tei" || TgtOrEmpty(e, k) == "teiv\xE4t") SetTgt(e, k, "teki");
         DropPhraseMarkBeforePunctuation(e, k, end);
@@ -181,7 +178,6 @@ void Join_Target_Words(Engine& e) {
         e.TranslatedSentence += TgtOrEmpty(e, k);
     }
 
-    // J7, J8
     std::string& s = e.TranslatedSentence;
     s.erase(0, std::min(s.find_first_not_of(' '), s.size()));
     if (s.empty()) {
@@ -189,10 +185,9 @@ void Join_Target_Words(Engine& e) {
         return;
     }
 
-    // J9
     driver::ReplaceRows(s, kSequenceRepairs);
 
-    // J10: after a sentence that ended with a comma the text goes on in lower case. The case is
+    // After a sentence that ended with a comma the text goes on in lower case. The case is
     // that of the first letter, after the opening marks before it ("(Iso) koira").
     const size_t first = std::min(s.find_first_not_of(kOpeningMarks), s.size() - 1);
     if (e.PreviousSentenceEnd != ",")
@@ -200,7 +195,6 @@ void Join_Target_Words(Engine& e) {
     else
         s[first] = LCaseChar(s[first]);
 
-    // J11, J12
     e.PreviousSentenceEnd = RightView(TrimView(s), 1);
     if (StartsWith(s, ". ")) s.clear();
 }

@@ -31,7 +31,7 @@ std::string MarkEllipses(const std::string& s) {
     return out;
 }
 
-// The template's doubled blanks (twice, as the steps W4 and W5 each take them) and a last line
+// The template's doubled blanks (twice, as two of the writer's steps each take them) and a last line
 // holding only the letter "a".
 constexpr driver::TextRewrite kTemplateRewrites[] = {{"  ", " "}, {"\na@@", "\n@@"}, {"  ", " "}};
 // The sentence marks go, doubled full stops become one and the ellipses come back.
@@ -102,7 +102,7 @@ void PlaceSentence(Engine& e, OutputCursor& o, int i) {
 void Write_Translation_To_Box(Engine& e) {
     clear_fault();
     auto& box = e.ui.Form1.Text1;
-    // W1, W2: the empty box receives the output.
+    // The empty box receives the output.
     e.NumberWordSourceIndex = 0;
     if (box[0].Text.empty()) {
         e.TargetBoxIndex = 0;
@@ -113,18 +113,17 @@ void Write_Translation_To_Box(Engine& e) {
         e.SourceBoxIndex = 0;
     }
 
-    // W3, W4. A long text is held in as few copies as the steps need: the template, which only
+    // A long text is held in as few copies as the steps need: the template, which only
     // this step reads and which it uses up, and the output as it is built. A mark that becomes
     // another mark is changed in place, a replacement that finds nothing copies nothing.
     std::string o;
     if (e.TextParts.in_range(4)) o = std::move(e.TextParts[4]);
     std::replace(o.begin(), o.end(), '\x96', '-');
     std::replace(o.begin(), o.end(), '\xAD', '-');
-    // A last line holding only the letter "a" is dropped; then W5's blanks.
+    // A last line holding only the letter "a" is dropped; then the template's doubled blanks.
     CharSet held = BytesOfText(o);
     driver::ReplaceRows(o, held, kTemplateRewrites);
 
-    // W5
     if (e.SourceSentences.in_range(e.CurrentSentence))
         driver::ReplaceInPlace(e.SourceSentences[e.CurrentSentence], "  ", " ");
 
@@ -134,7 +133,6 @@ void Write_Translation_To_Box(Engine& e) {
         if (e.TranslatedSentences.get(i).find("...") != std::string::npos)
             e.TranslatedSentences.set(i, MarkEllipses(e.TranslatedSentences.get(i)));
 
-    // W6
     {
         OutputCursor placed{o};
         // Room for translations a little longer than their sources, so that the output is not
@@ -162,11 +160,10 @@ void Write_Translation_To_Box(Engine& e) {
         o = placed.Finish();
     }
 
-    // W7
     std::replace(o.begin(), o.end(), kProtectedMark, ' ');
     driver::ReplaceRows(o, kOutputRewrites);
 
-    // W8: "From the new" after a lower-case letter is a mistranslated article.
+    // "From the new" after a lower-case letter is a mistranslated article.
     const int from_new = InStr(o, "From the new");
     if (from_new > 1 && IsLowerAscii(LCaseChar(o[static_cast<size_t>(from_new - 2)])))
         o = Replace(o, "From the new", "a");
@@ -178,7 +175,6 @@ void Write_Translation_To_Box(Engine& e) {
         return c < 32 && c != '\r' && c != '\n' && c != '\t';
     });
 
-    // W9
     // One step of the box's undo: Ctrl+Z there brings back what it held.
     box[e.TargetBoxIndex].EditText(std::move(o));
     DoEvents(e);

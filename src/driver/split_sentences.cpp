@@ -174,7 +174,7 @@ void StoreSentences(Engine& e, std::string_view w) {
 } // namespace
 
 void Split_Into_Sentences(Engine& e) {
-    // P1: the previous text's sentences are dropped; StoreSentences sizes both arrays for this
+    // The previous text's sentences are dropped; StoreSentences sizes both arrays for this
     // text (an array of ten thousand empty sentences made here would cost more than a short text).
     e.TranslatedSentences.reset(0, -1);
     e.SourceSentences.reset(0, -1);
@@ -182,10 +182,10 @@ void Split_Into_Sentences(Engine& e) {
     std::string w = std::move(e.TextParts[1]);
     const bool finnish_target = ModeEndsInAnyCase(e, Language::Finnish);
 
-    // P2: a leading dash is no sentence start.
+    // A leading dash is no sentence start.
     if (StartsWith(w, "\x96")) w.insert(0, " ");
 
-    // P3: capital initials ("J. Smith") never end a sentence before a Finnish target. The
+    // Capital initials ("J. Smith") never end a sentence before a Finnish target. The
     // letters that stand between a blank and a full stop are found in one pass: the rewrite of
     // one letter's initials changes no other letter's.
     bool initial[26] = {};
@@ -209,7 +209,7 @@ void Split_Into_Sentences(Engine& e) {
         }
     }
 
-    // P4: a full stop before a lower-case word is an abbreviation ("esim. kun"); the last full
+    // A full stop before a lower-case word is an abbreviation ("esim. kun"); the last full
     // stop of an ellipsis ("Wait... what?") is none.
     Scan(e, w, ". ", 2, true, [&](int pos) {
         if (pos + 1 < Len(w) && IsLowerAscii(w[static_cast<size_t>(pos + 1)]) &&
@@ -217,31 +217,29 @@ void Split_Into_Sentences(Engine& e) {
             w[static_cast<size_t>(pos - 1)] = ' ';
     });
 
-    // P5
     if (finnish_target) ReplaceRows(w, kFinnishTargetPhrases);
 
-    // P6
     if (StartsWith(w, "- ")) w.erase(0, 2);
 
-    // P7. A full stop inside the closing bracket of a bracketed sentence ("(Talo on iso.) Koira
+    // A full stop inside the closing bracket of a bracketed sentence ("(Talo on iso.) Koira
     // juoksee.") stays, and the sentence ends after the bracket; inside a sentence (".) ja")
     // the mark goes as the rows say.
     for (size_t at = w.find(".)"); at != std::string::npos; at = w.find(".)", at + 2))
         if (ClosesSentence(w, at + 2)) w[at] = kClosingStop;
     ReplaceRows(w, kSentenceRewrites);
 
-    // P8: a hyphen between two digits is a range, not a dash.
+    // A hyphen between two digits is a range, not a dash.
     Scan(e, w, "-", 1, true, [&](int pos) {
         if (pos > 1 && pos < Len(w) && IsDigit(w[static_cast<size_t>(pos - 2)]) &&
             IsDigit(w[static_cast<size_t>(pos)]))
             w[static_cast<size_t>(pos - 1)] = kDigitHyphen;
     });
 
-    // P9: the output template keeps the text's layout and line breaks.
+    // The output template keeps the text's layout and line breaks.
     e.TextParts.set(4, w);
     std::replace(e.TextParts[4].begin(), e.TextParts[4].end(), kClosingStop, '.');
 
-    // P10: a full stop inside a token ("file.txt") ends no sentence, nor does an ellipsis before a
+    // A full stop inside a token ("file.txt") ends no sentence, nor does an ellipsis before a
     // lower-case word ("Wait... what?"). A full stop that closes a quotation before a blank
     // ("\"I went.\" We ate.") ends its sentence after the quote, as "?\"" and "!\"" do.
     Scan(e, w, ".", 1, false, [&](int pos) {
@@ -257,7 +255,7 @@ void Split_Into_Sentences(Engine& e) {
             w[static_cast<size_t>(pos - 1)] = '*';
     });
 
-    // P11: a minus sign before a number ends no sentence.
+    // A minus sign before a number ends no sentence.
     Scan(e, w, "-", 1, false, [&](int pos) {
         if (pos < Len(w)) {
             const char next = w[static_cast<size_t>(pos)];
@@ -265,7 +263,6 @@ void Split_Into_Sentences(Engine& e) {
         }
     });
 
-    // P12
     w += kMark;
     CharSet held = BytesOfText(w);
     ReplaceRows(w, held, kMarkRewrites);
@@ -277,7 +274,6 @@ void Split_Into_Sentences(Engine& e) {
     if (w.capacity() > w.size() + w.size() / 4) w.shrink_to_fit();
     e.TextParts.set(1, std::move(w));
 
-    // P13
     StoreSentences(e, e.TextParts.get(1));
 }
 

@@ -150,7 +150,7 @@ void SetLast(Engine& e, std::string v) {
     SetSrc(e, e.SourceLast, std::move(v));
 }
 
-/// Steps S3 and S5 to S15: the sentence's first and last tokens as the word loop expects them.
+/// The sentence's first and last tokens as the word loop expects them.
 /// Answers false when an interrupt was asked for during the yield.
 bool PrepareSentenceEnds(Engine& e) {
     // A run of full stops (an ellipsis), or a closing mark with the bracket or quote it closes
