@@ -288,5 +288,20 @@ TEST(ReaderCases, APrepositionOfTheVerbLeavesItsObject) {
                   });
 }
 
+// "I am" before an -ing form gave the -massa form of being about to do it ("Olen odotamassa
+// bussiksi."): it is the present of the first person, as "I wait" is; "I am" before an adjective
+// or a noun keeps "olen".
+TEST(ReaderCases, IAmWithAnIngFormIsThePresent) {
+    BuiltProgram p;
+    ExpectRows(p, {
+                      {"I am waiting for the bus.", "odotan bussia.", "odotamassa"},
+                      {"I am going home.", "menen kotiin.", ""},
+                      {"I am tired and I am going home.", "olen v\xE4synyt ja menen kotiin.", ""},
+                      // must not act
+                      {"I am tired.", "olen v\xE4synyt.", ""},
+                      {"I am a teacher.", "olen opettaja.", ""},
+                  });
+}
+
 } // namespace
 } // namespace ombrix::testing
