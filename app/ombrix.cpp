@@ -15,6 +15,7 @@
 #include <QMessageBox>
 #include <QTimer>
 
+#include <cstdlib>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -90,6 +91,23 @@ std::variant<ombrix::Arguments, int> Check_Arguments(int argc, char** argv) {
     return args;
 }
 
+/// Qt's messages while the window system starts: held back, since a window system that cannot
+/// start (no display, a display that cannot be reached) is told in one line of our own.
+void Window_System_Messages(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type != QtFatalMsg) return;
+    const char* display = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    std::string why;
+    if ((!display || !*display) && (!wayland || !*wayland))
+        why = "no display to open the window on (DISPLAY is not set)";
+    else
+        why = "the window system could not be started (" +
+              std::string(display && *display ? "display " + std::string(display) : "Wayland") + ")";
+    (void)message;
+    std::cerr << "ombrix: " << why << "; for translation without a window use ombrix-translate\n";
+    std::_Exit(1);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -98,7 +116,9 @@ int main(int argc, char** argv) {
     auto checked = Check_Arguments(argc, argv);
     if (const int* answered = std::get_if<int>(&checked)) return *answered;
     const Arguments args = std::move(std::get<Arguments>(checked));
+    const QtMessageHandler qt_messages = qInstallMessageHandler(Window_System_Messages);
     QApplication app(argc, argv);
+    qInstallMessageHandler(qt_messages);
     QApplication::setApplicationName("Ombrix");
     QApplication::setApplicationVersion(OMBRIX_VERSION);
     QGuiApplication::setDesktopFileName("ombrix");
@@ -125,6 +145,13 @@ int main(int argc, char** argv) {
     Forms forms;
     auto engine = std::make_unique<Engine>(forms, runtime);
     Engine& e = *engine;
+    // A folder without the files the start-up reads would open a window without words: the
+    // user is told what is missing, before any window opens.
+    if (const std::string missing = Missing_Data_Files(e); !missing.empty()) {
+        std::cerr << "ombrix: " << Cp1252ToUtf8(missing) << "\n";
+        QMessageBox::critical(nullptr, "Ombrix", QString::fromStdString(Cp1252ToUtf8(missing)));
+        return 1;
+    }
     // OMBRIX_TRACE=1 writes the rule trace of every translation to standard error.
     const std::unique_ptr<RuleTrace> trace = TraceToStandardError(false);
     e.Trace = trace.get();

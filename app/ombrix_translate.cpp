@@ -31,7 +31,13 @@ int usage(const char* message) {
            "  --trace      write to standard error, for each word, the rule that ended it\n"
            "               (also OMBRIX_TRACE=1)\n"
            "  --version    print the version\n"
-           "  --help, -h   print this help\n";
+           "  --help, -h   print this help\n"
+           "The user's word pairs (Finnish.oma, English.oma) are read from $XDG_DATA_HOME/ombrix\n"
+           "when XDG_DATA_HOME is an absolute path, else from ~/.local/share/ombrix (the home\n"
+           "folder of the user database when HOME is unset); with no home folder at all, from the\n"
+           "first of ombrix-UID, ombrix-UID-1 ... ombrix-UID-9 in the temporary folder that is\n"
+           "this user's own. A pair file that cannot be read is named, and the translation goes\n"
+           "on without it.\n";
     return message ? 2 : 0;
 }
 
@@ -119,6 +125,9 @@ int main(int argc, char** argv) {
     forms.Form1.Text1[0].Text = std::move(source);
     forms.Form1.Text1[1].Text.clear();
     Label1_Click(e, 4);
+    // A word-pair file that could not be read is named; the translation goes on without it.
+    for (const auto& line : e.LoadWarnings)
+        std::cerr << "ombrix-translate: warning: " << line << "\n";
     // A data file that failed during the run (the word file is read then) fails the command.
     if (!e.LoadErrors.empty()) {
         for (const auto& line : e.LoadErrors)

@@ -121,3 +121,46 @@ execute_process(COMMAND ${EXE} --help RESULT_VARIABLE rc OUTPUT_VARIABLE out)
 if(NOT out MATCHES "--trace" OR NOT out MATCHES "OMBRIX_TRACE=1")
   message(FATAL_ERROR "--help does not mention --trace: ${out}")
 endif()
+# A word-pair file that cannot be read is named in a warning, and the translation goes on without
+# it (exit 0): a named pipe (never waited for), a folder, a file of several gigabytes.
+set(pairs ${WORK}/cli-pair-files)
+foreach(fault pipe folder huge)
+  file(REMOVE_RECURSE ${pairs})
+  file(MAKE_DIRECTORY ${pairs}/ombrix)
+  if(fault STREQUAL "pipe")
+    execute_process(COMMAND mkfifo ${pairs}/ombrix/Finnish.oma)
+  elseif(fault STREQUAL "folder")
+    file(MAKE_DIRECTORY ${pairs}/ombrix/Finnish.oma)
+  else()
+    file(WRITE ${pairs}/ombrix/Finnish.oma "koira{1}hound\r\n")
+    execute_process(COMMAND truncate -s 3G ${pairs}/ombrix/Finnish.oma)
+  endif()
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env XDG_DATA_HOME=${pairs} ${EXE} --from fi "Koira juoksee."
+                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
+  string(TOLOWER "${out}" lower)
+  if(NOT rc EQUAL 0 OR NOT lower MATCHES "dog" OR NOT err MATCHES "warning: .*\"Finnish.oma\".*${pairs}/ombrix")
+    message(FATAL_ERROR "unreadable pair file (${fault}) not named in a warning, or the run did not go on (${rc}): '${out}' '${err}'")
+  endif()
+endforeach()
+# A readable pair file is used and raises no warning; a relative XDG_DATA_HOME is ignored (the
+# pairs of a folder of that name under the current folder are not read).
+file(REMOVE_RECURSE ${pairs})
+file(MAKE_DIRECTORY ${pairs}/ombrix)
+file(WRITE ${pairs}/ombrix/Finnish.oma "\r\nkoira{1}zorbhound\r\n")
+execute_process(COMMAND ${CMAKE_COMMAND} -E env XDG_DATA_HOME=${pairs} ${EXE} --from fi "Koira juoksee."
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
+if(NOT rc EQUAL 0 OR NOT out MATCHES "[Zz]orbhound" OR NOT err STREQUAL "")
+  message(FATAL_ERROR "the user's pair was not used, or a warning was given (${rc}): '${out}' '${err}'")
+endif()
+execute_process(COMMAND ${CMAKE_COMMAND} -E env XDG_DATA_HOME=cli-pair-files HOME=${WORK}/cli-no-pairs
+                        ${EXE} --from fi "Koira juoksee."
+                WORKING_DIRECTORY ${WORK} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
+if(NOT rc EQUAL 0 OR out MATCHES "[Zz]orbhound")
+  message(FATAL_ERROR "a relative XDG_DATA_HOME was used against the current folder (${rc}): '${out}' '${err}'")
+endif()
+file(REMOVE_RECURSE ${pairs} ${WORK}/cli-no-pairs)
+# --help says where the word pairs are read from, without a home folder too.
+execute_process(COMMAND ${EXE} --help RESULT_VARIABLE rc OUTPUT_VARIABLE out)
+if(NOT out MATCHES "XDG_DATA_HOME" OR NOT out MATCHES "ombrix-UID")
+  message(FATAL_ERROR "--help does not say where the word pairs are: ${out}")
+endif()

@@ -3,7 +3,7 @@
 set(work ${WORK}/damaged-data)
 set(files Finnish.db English.db English.wds finnish.wds Ombrix.mph)
 foreach(case "English.wds;missing" "Finnish.db;empty" "Ombrix.mph;truncated" "English.db;random"
-             "finnish.wds;lf")
+             "finnish.wds;lf" "English.db;pipe" "Ombrix.mph;pipe" "finnish.wds;huge")
   list(GET case 0 file)
   list(GET case 1 fault)
   file(REMOVE_RECURSE ${work})
@@ -23,14 +23,21 @@ foreach(case "English.wds;missing" "Finnish.db;empty" "Ombrix.mph;truncated" "En
     file(WRITE ${work}/${file} "${noise}")
   elseif(fault STREQUAL "lf")
     execute_process(COMMAND sed -i "s/\\r$//" ${work}/${file})
+  elseif(fault STREQUAL "pipe")
+    # A named pipe in the file's place: refused, never waited for.
+    file(REMOVE ${work}/${file})
+    execute_process(COMMAND mkfifo ${work}/${file})
+  elseif(fault STREQUAL "huge")
+    # A file of several gigabytes (sparse): refused before it is read.
+    execute_process(COMMAND truncate -s 4G ${work}/${file})
   endif()
   execute_process(COMMAND ${EXE} --data ${work} --from en "The dog runs."
-                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
   if(rc EQUAL 0 OR NOT err MATCHES "\"${file}\"")
     message(FATAL_ERROR "${file} ${fault}: not refused with a line naming the file (${rc}): '${out}' '${err}'")
   endif()
   execute_process(COMMAND ${EXE} --data ${work} --from fi "Koira juoksee."
-                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
   if(rc EQUAL 0)
     message(FATAL_ERROR "${file} ${fault}: a Finnish source run exited 0: '${out}' '${err}'")
   endif()

@@ -589,3 +589,7 @@ best friend | only
 // "me" ("He gave me a book." gave "Hän sais kirjan.", "Give me the book." "Sais kirjan."): left
 // out, so "give" is "antaa" and "me" the allative after it (Hän antoi minulle kirjan).
 give me | only
+
+// "plane" gave the geometric "taso" first ("The plane is late." gave "Taso on myöhässä."): a
+// reader of everyday English means the aircraft; the level stays a later sense.
+plane | n | lentokone

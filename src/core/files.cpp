@@ -1,9 +1,9 @@
 // File helpers.
 #include "core/files.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
-#include <fstream>
 #include <system_error>
 #include <utility>
 
@@ -15,22 +15,51 @@
 
 namespace ombrix {
 
-bool ReadWholeFile(const std::filesystem::path& path, std::string& out) {
-    out.clear();
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) return false;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    in.seekg(0, std::ios::end);
-    const auto size = in.tellg();
-    if (size < 0) return false;
-    in.seekg(0, std::ios::beg);
-    out.resize(static_cast<size_t>(size));
-    if (size > 0 && !in.read(out.data(), size)) {
-        out.clear();
-        return false;
+namespace {
+
+/// Opens `path` for reading when it names a regular file of at most `kLargestFileRead` bytes, and
+/// gives its status in `st`; -1 for anything else. The kind and size are asked before the open
+/// (a named pipe would block the open, a device would never end), and again of the file opened,
+/// which the name may have come to mean since.
+int Open_Regular_File(const char* path, int flags, struct stat& st) {
+    if (::stat(path, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size < 0 ||
+        static_cast<std::uintmax_t>(st.st_size) > kLargestFileRead)
+        return -1;
+    const int fd = ::open(path, flags | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return -1;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size < 0 ||
+        static_cast<std::uintmax_t>(st.st_size) > kLargestFileRead) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+/// Reads `size` bytes from the start of `fd` into `out`; false on a read error or a file that
+/// holds fewer bytes than that (cut while it was read).
+bool Read_All(int fd, char* out, size_t size) {
+    size_t got = 0;
+    while (got < size) {
+        const ssize_t n = ::pread(fd, out + got, size - got, static_cast<off_t>(got));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        got += static_cast<size_t>(n);
     }
     return true;
+}
+
+} // namespace
+
+bool ReadWholeFile(const std::filesystem::path& path, std::string& out) {
+    out.clear();
+    struct stat st {};
+    const int fd = Open_Regular_File(path.c_str(), O_RDONLY, st);
+    if (fd < 0) return false;
+    out.resize(static_cast<size_t>(st.st_size));
+    const bool read = Read_All(fd, out.data(), out.size());
+    ::close(fd);
+    if (!read) out.clear();
+    return read;
 }
 
 namespace {
@@ -95,14 +124,9 @@ void FileBytes::clear() {
 }
 
 bool FileBytes::Read(const std::filesystem::path& path) {
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        clear();
-        return false;
-    }
     struct stat st {};
-    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size < 0) {
-        close(fd);
+    const int fd = Open_Regular_File(path.c_str(), O_RDONLY, st);
+    if (fd < 0) {
         clear();
         return false;
     }
@@ -156,11 +180,6 @@ std::optional<std::uintmax_t> FileSize(const std::filesystem::path& path) {
     return n;
 }
 
-bool DeleteFileAt(const std::filesystem::path& path) {
-    std::error_code ec;
-    return std::filesystem::remove(path, ec) && !ec;
-}
-
 namespace {
 
 // A descriptor closed when it goes out of scope (which also releases its lock).
@@ -195,33 +214,63 @@ bool Open_Locked(const std::filesystem::path& path, int flags, Descriptor& d) {
     return false;
 }
 
-bool Append_Locked(const std::filesystem::path& path, const std::string& bytes, bool own_line) {
+/// A file being appended to: locked, its size when it was locked, and what goes at its end.
+struct Pending_Append {
+    Descriptor d;
+    off_t size = 0;
+    bool created = false; // the file did not exist before it was opened for this save
+    bool written = false;
+    std::string out;
+};
+
+/// Locks `path` (creating it and its folder) and settles what is written: `bytes`, after a line
+/// break when `own_line` and the file is empty or its last line has none; with `own_line` and no
+/// bytes, the line break alone, only into an empty file.
+bool Prepare_Append(const std::filesystem::path& path, const std::string& bytes, bool own_line,
+                    Pending_Append& f) {
     std::error_code ec;
     if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
-    Descriptor d;
-    if (!Open_Locked(path, O_RDWR | O_APPEND | O_CREAT, d)) return false;
     struct stat st {};
-    if (::fstat(d.fd, &st) != 0 || !S_ISREG(st.st_mode)) return false;
-    const off_t size = st.st_size;
-    std::string with_break;
-    const std::string* out = &bytes;
+    f.created = ::lstat(path.c_str(), &st) != 0;
+    if (!Open_Locked(path, O_RDWR | O_APPEND | O_CREAT | O_NONBLOCK, f.d)) return false;
+    if (::fstat(f.d.fd, &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    f.size = st.st_size;
+    f.out = bytes;
     if (own_line) {
         char last = '\n';
-        if (size > 0 && ::pread(d.fd, &last, 1, size - 1) != 1) return false;
-        if (size == 0 || (last != '\n' && last != '\r')) {
-            with_break = "\r\n" + bytes;
-            out = &with_break;
-        }
+        if (f.size > 0 && ::pread(f.d.fd, &last, 1, f.size - 1) != 1) return false;
+        if (f.size == 0 || (!bytes.empty() && last != '\n' && last != '\r')) f.out.insert(0, "\r\n");
     }
-    if (out->empty()) return true;
+    return true;
+}
+
+/// Writes what `Prepare_Append` settled in one write; a write that stops part-way is cut back.
+bool Write_Pending(Pending_Append& f) {
+    if (f.out.empty()) return true;
     ssize_t n;
     do
-        n = ::write(d.fd, out->data(), out->size());
+        n = ::write(f.d.fd, f.out.data(), f.out.size());
     while (n < 0 && errno == EINTR);
-    if (n == static_cast<ssize_t>(out->size())) return true;
+    if (n > 0) f.written = true;
+    if (n == static_cast<ssize_t>(f.out.size())) return true;
     // A part written (a full disk, a size limit): the file goes back to what it was.
-    if (n > 0 && ::ftruncate(d.fd, size) != 0) return false;
+    if (n > 0 && ::ftruncate(f.d.fd, f.size) == 0) f.written = false;
     return false;
+}
+
+/// A file written by a save that failed elsewhere goes back to what it was: its old size, or no
+/// file where the save made it.
+void Roll_Back(const std::filesystem::path& path, Pending_Append& f) {
+    if (f.d.fd < 0) return;
+    if (f.written && ::ftruncate(f.d.fd, f.size) == 0) f.written = false;
+    if (f.created && f.size == 0 && !f.written) ::unlink(path.c_str());
+}
+
+bool Append_Locked(const std::filesystem::path& path, const std::string& bytes, bool own_line) {
+    Pending_Append f;
+    if (!Prepare_Append(path, bytes, own_line, f)) return false;
+    if (f.out.empty()) return true;
+    return Write_Pending(f);
 }
 
 } // namespace
@@ -234,23 +283,41 @@ bool AppendLineToFile(const std::filesystem::path& path, const std::string& line
     return Append_Locked(path, line, true);
 }
 
+int AppendLinesToFiles(const std::vector<LineForFile>& lines) {
+    // Locked in the order of their names: two saves that take the same files never wait on
+    // each other.
+    std::vector<size_t> order(lines.size());
+    for (size_t k = 0; k < order.size(); ++k)
+        order[k] = k;
+    std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return lines[a].path < lines[b].path; });
+    std::vector<Pending_Append> files(lines.size());
+    int failed = -1;
+    for (const size_t k : order)
+        if (!Prepare_Append(lines[k].path, lines[k].line, true, files[k])) {
+            failed = static_cast<int>(k);
+            break;
+        }
+    for (size_t k = 0; failed < 0 && k < lines.size(); ++k)
+        if (!Write_Pending(files[k])) failed = static_cast<int>(k);
+    if (failed >= 0)
+        for (size_t k = 0; k < lines.size(); ++k)
+            Roll_Back(lines[k].path, files[k]);
+    return failed;
+}
+
 bool ReadWholeFileDeletingShort(const std::filesystem::path& path, std::string& out, std::uintmax_t max_size) {
     out.clear();
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) return false;
-    Descriptor d;
-    if (!Open_Locked(path, O_RDONLY, d)) return false;
     struct stat st {};
-    if (::fstat(d.fd, &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) ||
+        static_cast<std::uintmax_t>(st.st_size) > kLargestFileRead)
+        return false;
+    Descriptor d;
+    if (!Open_Locked(path, O_RDONLY | O_NONBLOCK, d)) return false;
+    if (::fstat(d.fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size < 0 ||
+        static_cast<std::uintmax_t>(st.st_size) > kLargestFileRead)
+        return false;
     out.resize(static_cast<size_t>(st.st_size));
-    size_t got = 0;
-    while (got < out.size()) {
-        const ssize_t n = ::pread(d.fd, out.data() + got, out.size() - got, static_cast<off_t>(got));
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        got += static_cast<size_t>(n);
-    }
-    if (got != out.size()) {
+    if (!Read_All(d.fd, out.data(), out.size())) {
         out.clear();
         return false;
     }

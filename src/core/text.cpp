@@ -519,14 +519,6 @@ std::string Hex(long long n) {
     return buf;
 }
 
-int Asc(std::string_view s) {
-    if (s.empty()) {
-        raise_fault();
-        return 0;
-    }
-    return static_cast<unsigned char>(s[0]);
-}
-
 std::string Chr(int code) {
     if (code < 0 || code > 255) {
         raise_fault();
@@ -681,8 +673,7 @@ int to_1252(char32_t cp) {
     if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) return static_cast<int>(cp);
     for (int k = 0; k < 32; ++k)
         if (kHigh[k] == cp && cp != 0) return 0x80 + k;
-    if (cp >= 0x80 && cp <= 0x9F && kHigh[cp - 0x80] == 0) return static_cast<int>(cp);
-    return -1;
+    return -1; // the C1 controls, which the code page's undefined codes would otherwise carry
 }
 } // namespace
 
@@ -719,7 +710,7 @@ std::string Utf8To1252(std::string_view in, int* unmapped) {
         if (valid && n > 1 && (cp < (n == 2 ? 0x80u : n == 3 ? 0x800u : 0x10000u) || cp > 0x10FFFF))
             valid = false;
         if (!valid) {
-            out += '?';
+            out += kUnknownCharacter;
             ++bad;
             ++i;
             continue;
@@ -729,7 +720,7 @@ std::string Utf8To1252(std::string_view in, int* unmapped) {
         if (cp == 0xFEFF) continue;
         int c = to_1252(cp);
         if (c < 0) {
-            out += '?';
+            out += kUnknownCharacter;
             ++bad;
         } else {
             out += static_cast<char>(c);
@@ -744,8 +735,12 @@ std::string Cp1252ToUtf8(std::string_view s) {
     out.reserve(s.size() + s.size() / 8);
     for (char ch : s) {
         const auto b = static_cast<unsigned char>(ch);
+        if (UndefinedIn1252(ch)) {
+            out += '?';
+            continue;
+        }
         char32_t cp = b;
-        if (b >= 0x80 && b <= 0x9F && kHigh[b - 0x80] != 0) cp = kHigh[b - 0x80];
+        if (b >= 0x80 && b <= 0x9F) cp = kHigh[b - 0x80];
         if (cp < 0x80) {
             out += static_cast<char>(cp);
         } else if (cp < 0x800) {

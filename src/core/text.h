@@ -216,8 +216,6 @@ long long ParseHex(std::string_view s, bool& ok);
 /// Upper-case hexadecimal digits without leading zeros.
 std::string Hex(long long n);
 
-/// Code of the first character (0..255); an empty text faults.
-int Asc(std::string_view s);
 /// The character of a code; a code outside 0..255 faults.
 std::string Chr(int code);
 std::string Space(int n);
@@ -254,10 +252,20 @@ inline bool EndsWithOpeningMark(std::string_view s) {
     return !s.empty() && kOpeningMarks.find(s.back()) != std::string_view::npos;
 }
 
-/// UTF-8 to Windows-1252; a character that 1252 lacks becomes "?" and is counted in `unmapped`.
-/// Invalid UTF-8 bytes count too.
+/// What stands in the program's text for a character that Windows-1252 lacks: one of the codes
+/// the code page leaves undefined, so that no rule reads it as a mark (a "?" there would end the
+/// sentence). It is a character of its word and is written out as "?".
+inline constexpr char kUnknownCharacter = '\x81';
+/// The five codes that Windows-1252 leaves undefined.
+inline bool UndefinedIn1252(char c) {
+    const auto b = static_cast<unsigned char>(c);
+    return b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D;
+}
+
+/// UTF-8 to Windows-1252; a character that 1252 lacks becomes `kUnknownCharacter` and is counted
+/// in `unmapped`. Invalid UTF-8 bytes count too.
 std::string Utf8To1252(std::string_view utf8, int* unmapped = nullptr);
-/// Windows-1252 to UTF-8 (the five undefined codes map to their C1 controls).
+/// Windows-1252 to UTF-8; the five undefined codes (`kUnknownCharacter` among them) become "?".
 std::string Cp1252ToUtf8(std::string_view s);
 
 } // namespace ombrix

@@ -1,9 +1,9 @@
 // Word class choice from context: the entry guards and the first block of rows.
 #include "data/class_choice.h"
-#include "rules/vocabulary.h"
 
 #include "data/class_context.h"
 #include "data/dictionary.h"
+#include "rules/vocabulary.h"
 
 // Conditions join their tests with & so that every test runs, as the fault model needs.
 #pragma GCC diagnostic ignored "-Wparentheses"

@@ -1,8 +1,8 @@
 // Word class choice from context: the later rows, after the checkpoint that sets the verb hint.
 #include "data/class_choice.h"
-#include "rules/vocabulary.h"
 
 #include "data/class_context.h"
+#include "rules/vocabulary.h"
 
 // Conditions join their tests with & so that every test runs, as the fault model needs.
 #pragma GCC diagnostic ignored "-Wparentheses"

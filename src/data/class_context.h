@@ -2,7 +2,6 @@
 #pragma once
 
 #include "core/engine.h"
-#include "core/literal_compare.h"
 #include "core/literal_lists.h"
 #include "core/text.h"
 

@@ -1,6 +1,5 @@
 // Loading the dictionary index files into buckets and fetching the bucket of a word.
 #include "data/dictionary.h"
-#include "rules/vocabulary.h"
 
 #include "core/engine.h"
 #include "core/files.h"
@@ -9,6 +8,7 @@
 #include "data/data_checks.h"
 #include "data/index_line_checks.h"
 #include "forms/folders.h"
+#include "rules/vocabulary.h"
 
 #include <algorithm>
 #include <bit>

@@ -1,14 +1,13 @@
 // Entry choice for English source words whose dictionary line offers a verb and a nominal sense.
 #include "data/english_entry_choice.h"
-#include "rules/vocabulary.h"
 
 #include "core/engine.h"
-#include "core/literal_compare.h"
 #include "core/literal_lists.h"
 #include "core/text.h"
 #include "data/class_choice.h"
 #include "data/class_context.h"
 #include "data/entries.h"
+#include "rules/vocabulary.h"
 
 // Conditions join their tests with & so that every test runs, as the fault model needs.
 #pragma GCC diagnostic ignored "-Wparentheses"

@@ -1,9 +1,9 @@
 // Entry decoding: walking an entry list to a class and reading the entry's word-file line.
 #include "data/entries.h"
-#include "rules/vocabulary.h"
 
 #include "core/engine.h"
 #include "core/text.h"
+#include "rules/vocabulary.h"
 
 #include <algorithm>
 #include <string_view>

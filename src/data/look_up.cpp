@@ -1,15 +1,14 @@
 // Word look-up: fixed cases, the user word pairs, then the dictionary line and its entry choice.
 #include "data/look_up.h"
-#include "rules/vocabulary.h"
 
 #include "core/engine.h"
-#include "core/literal_compare.h"
 #include "core/literal_lists.h"
 #include "core/text.h"
 #include "core/word_set.h"
 #include "data/dictionary.h"
 #include "data/english_entry_choice.h"
 #include "data/entries.h"
+#include "rules/vocabulary.h"
 
 // Conditions join their tests with & so that every test runs, as the fault model needs.
 #pragma GCC diagnostic ignored "-Wparentheses"

@@ -37,7 +37,6 @@ class LineReader {
         Step(LineEnd(at));
         return true;
     }
-    bool AtEnd() const { return pos_ >= text_.size(); }
     /// 1-based byte position of the first byte of the next line.
     long long NextLinePosition() const { return static_cast<long long>(pos_) + 1; }
 

@@ -1,12 +1,12 @@
 // Interface texts: the message blocks and help texts after the synonym part of the resource file.
 #include "data/ui_texts.h"
-#include "rules/vocabulary.h"
 
 #include "core/engine.h"
 #include "core/files.h"
 #include "core/text.h"
 #include "data/dictionary.h"
 #include "data/resource_lines.h"
+#include "rules/vocabulary.h"
 #include "ui/ui_texts.h"
 
 namespace ombrix {
@@ -60,8 +60,10 @@ void Set_Captions(Engine& e, bool english) {
         f.Menu_6[1].Checked = true;
         f.Menu_6[2].Checked = false;
     }
-    f.Label3[1].Caption = msg(410);
-    f.Label3[0].Caption = msg(414);
+    // Each name names the language of the flag it stands beside: message 410 is Finnish, 414
+    // English, in the words of the interface language.
+    f.Label3[0].Caption = msg(410);
+    f.Label3[1].Caption = msg(414);
     f.Combo1.ToolTipText = msg(195);
     for (int k = 0; k <= 8; ++k)
         f.Label1[k].Caption = UCase(msg(435 + k));

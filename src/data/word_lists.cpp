@@ -1,11 +1,11 @@
 // The built-in word lists: which literal each list takes for each source language.
 #include "data/word_lists.h"
-#include "rules/vocabulary.h"
 
 #include "core/engine.h"
 #include "core/text.h"
 #include "data/grammar_tables.h"
 #include "data/word_list_literals.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix {
 

@@ -30,6 +30,10 @@ enum class WordLoopExit {
 };
 /// Runs every word of the tokenised sentence (source slots 1 to `SourceLast`) into the target slots.
 WordLoopExit Translate_Sentence_Words(Engine& e);
+/// A web address (its scheme or "www." first), an e-mail address or a file path (from the root,
+/// the home folder or the current one): a token that passes through unchanged, never parted at
+/// its marks nor given an ending.
+bool IsAddress(std::string_view token);
 /// Passes addresses, brackets, control codes and blank tokens through and rewrites a few source
 /// patterns in place before the current word is translated.
 void Handle_Special_Tokens(Engine& e);

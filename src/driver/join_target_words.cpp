@@ -1,10 +1,10 @@
 // Target word joining: the target slots of one sentence into the translated sentence.
 #include "core/engine.h"
-#include "core/literal_compare.h"
 #include "core/literal_lists.h"
 #include "core/text.h"
 #include "driver/driver.h"
 #include "driver/slot_access.h"
+#include "driver/tokenizer/tokenize_in_place.h"
 #include "rules/vocabulary.h"
 
 #include <algorithm>
@@ -14,7 +14,7 @@ namespace ombrix {
 namespace {
 
 using driver::SetTgt;
-using driver::Tgt;
+using driver::TgtOrEmpty;
 
 // Word sequences that the word-by-word rules leave doubled or without their infinitive marker.
 constexpr driver::TextRewrite kSequenceRepairs[] = {
@@ -63,13 +63,13 @@ bool OpensARewrite(char lower) {
 
 /// Finnish forms that the English-to-Finnish word rules leave unfinished or untranslated.
 void RepairEnglishToFinnishSlot(Engine& e, int k) {
-    const std::string& slot = Tgt(e, k);
+    const std::string& slot = TgtOrEmpty(e, k);
     // A word that no rewrite below can take (see the letters) and no "olla" follows is left as it
     // is without being lower-cased: lower-casing changes no blank, so the trimmed word's first
     // letter is the lower-cased first letter of the trimmed slot.
     const size_t first = slot.find_first_not_of(' ');
     if (first == std::string::npos || !OpensARewrite(LCaseChar(slot[first]))) {
-        if (Tgt(e, k + 2) != "olla") return;
+        if (TgtOrEmpty(e, k + 2) != "olla") return;
     }
     // The word in lower case, made again whenever a rule rewrites the word; the slot is written
     // only when a rule rewrote it (writing it back unchanged changes nothing).
@@ -98,7 +98,7 @@ void RepairEnglishToFinnishSlot(Engine& e, int k) {
     if (rewrote) SetTgt(e, k, rewritten);
     const std::string& w = rewrote ? rewritten : slot;
     // Pronoun + "olla": the verb takes the pronoun's person (the pronoun as written, exact case).
-    if (Tgt(e, k + 2) == "olla" && InWords<" min\xE4 sin\xE4 me he h\xE4n se ">(lower)) {
+    if (TgtOrEmpty(e, k + 2) == "olla" && InWords<" min\xE4 sin\xE4 me he h\xE4n se ">(lower)) {
         for (const auto& form : kOllaForms)
             if (w == form.pronoun) SetTgt(e, k + 2, form.verb);
     }
@@ -107,10 +107,10 @@ void RepairEnglishToFinnishSlot(Engine& e, int k) {
 /// A phrase translated whole may bring its own question or exclamation mark ("mit\xE4 kello on?"):
 /// where the source's punctuation follows in the separator, that mark is the one that stands.
 void DropPhraseMarkBeforePunctuation(Engine& e, int k, int end) {
-    const std::string& w = Tgt(e, k);
+    const std::string& w = TgtOrEmpty(e, k);
     // (A word that ends in either mark is not blank.)
     if (k >= end || !(w.ends_with('?') || w.ends_with('!'))) return;
-    const std::string_view next = TrimView(Tgt(e, k + 1));
+    const std::string_view next = TrimView(TgtOrEmpty(e, k + 1));
     if (!next.empty() && InStr(".,;:?!", Left(next, 1)) > 0) SetTgt(e, k, Left(w, Len(w) - 1));
 }
 
@@ -120,9 +120,8 @@ void DropPhraseMarkBeforePunctuation(Engine& e, int k, int end) {
 /// blank its source has after it.
 bool OpensMark(const Engine& e, int k) {
     const std::string& text = e.TranslatedSentence;
-    if (driver::HasSuffix(text, "(") || driver::HasSuffix(text, "[") || driver::HasSuffix(text, "{"))
-        return true;
-    if (driver::HasSuffix(text, " \"") && Tgt(e, k - 1) != "\"") return true;
+    if (EndsWith(text, "(") || EndsWith(text, "[") || EndsWith(text, "{")) return true;
+    if (EndsWith(text, " \"") && TgtOrEmpty(e, k - 1) != "\"") return true;
     return !text.empty() && text.find_first_not_of(".-([{\"'\xAB\xBB/") == std::string::npos;
 }
 
@@ -130,52 +129,55 @@ bool OpensMark(const Engine& e, int k) {
 /// one there, its normalisation takes it away), nor an opening quote before a word that a rule
 /// emptied ("(in 1990)", "\"in the house\"" lose "in" and keep no blank for it).
 bool BlankAfterOpeningMark(const Engine& e, int k) {
-    const std::string& w = Tgt(e, k);
+    const std::string& w = TgtOrEmpty(e, k);
     const std::string& joined = e.TranslatedSentence;
     if (w.empty() || !TrimView(w).empty() || !EndsWithOpeningMark(joined)) return false;
-    return InStr("([{", Right(joined, 1)) > 0 || Tgt(e, k - 1).empty();
+    return InStr("([{", Right(joined, 1)) > 0 || TgtOrEmpty(e, k - 1).empty();
 }
 
 } // namespace
 
 void Join_Target_Words(Engine& e) {
-    // J1, J2
     e.TranslatedSentence.clear();
     int start = e.TargetIndex + 1;
     for (int k = 1; k <= e.TargetIndex; ++k) {
-        if (!TrimView(Tgt(e, k)).empty()) {
+        if (!TrimView(TgtOrEmpty(e, k)).empty()) {
             start = k;
             break;
         }
     }
 
-    // J3: "Are/Is ... ?" is a Finnish yes/no question.
+    // "Are/Is ... ?" is a Finnish yes/no question.
     if (TargetIs(e, Language::Finnish)) {
-        if (Tgt(e, 1) == "Are" && TrimView(Tgt(e, e.TargetIndex)) == "?") SetTgt(e, 1, "Onko");
-        if (Tgt(e, 1) == "Is" && TrimView(Tgt(e, e.TargetIndex)) == "?") SetTgt(e, 1, "Onko");
+        if (TgtOrEmpty(e, 1) == "Are" && TrimView(TgtOrEmpty(e, e.TargetIndex)) == "?") SetTgt(e, 1, "Onko");
+        if (TgtOrEmpty(e, 1) == "Is" && TrimView(TgtOrEmpty(e, e.TargetIndex)) == "?") SetTgt(e, 1, "Onko");
     }
 
-    // J4, J5
     const int end = e.TargetIndex;
     if (LettersAre(e, Direction::EnglishToFinnish)) {
         for (int k = start; k <= end; ++k)
             RepairEnglishToFinnishSlot(e, k);
     }
 
-    // J6
+    // The marks that opened the sentence's first word stand in the slot before it.
+    if (const std::string& before = TgtOrEmpty(e, 0);
+        !before.empty() && std::all_of(before.begin(), before.end(), [&](char c) {
+            return FirstIn(e.PunctuationChars, std::string_view(&c, 1));
+        }))
+        e.TranslatedSentence = before;
+
     for (int k = start; k <= end; ++k) {
-        if (Tgt(e, k) == "tei" || Tgt(e, k) == "teiv\xE4t") SetTgt(e, k, "teki");
+        if (TgtOrEmpty(e, k) == "tei" || TgtOrEmpty(e, k) == "teiv\xE4t") SetTgt(e, k, "teki");
         DropPhraseMarkBeforePunctuation(e, k, end);
         // A slot that only keeps a place (a dropped article, a moved word, a word a rule emptied)
         // adds no blank after an opening bracket or quote ("auto (punainen", not "auto ( punainen").
         // (Both tests are of a slot of blanks or none.)
-        if (Tgt(e, k).find_first_not_of(' ') == std::string::npos &&
+        if (TgtOrEmpty(e, k).find_first_not_of(' ') == std::string::npos &&
             (OpensMark(e, k) || BlankAfterOpeningMark(e, k)))
             continue;
-        e.TranslatedSentence += Tgt(e, k);
+        e.TranslatedSentence += TgtOrEmpty(e, k);
     }
 
-    // J7, J8
     std::string& s = e.TranslatedSentence;
     s.erase(0, std::min(s.find_first_not_of(' '), s.size()));
     if (s.empty()) {
@@ -183,10 +185,9 @@ void Join_Target_Words(Engine& e) {
         return;
     }
 
-    // J9
     driver::ReplaceRows(s, kSequenceRepairs);
 
-    // J10: after a sentence that ended with a comma the text goes on in lower case. The case is
+    // After a sentence that ended with a comma the text goes on in lower case. The case is
     // that of the first letter, after the opening marks before it ("(Iso) koira").
     const size_t first = std::min(s.find_first_not_of(kOpeningMarks), s.size() - 1);
     if (e.PreviousSentenceEnd != ",")
@@ -194,9 +195,8 @@ void Join_Target_Words(Engine& e) {
     else
         s[first] = LCaseChar(s[first]);
 
-    // J11, J12
     e.PreviousSentenceEnd = RightView(TrimView(s), 1);
-    if (driver::HasPrefix(s, ". ")) s.clear();
+    if (StartsWith(s, ". ")) s.clear();
 }
 
 } // namespace ombrix

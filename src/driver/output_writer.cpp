@@ -31,7 +31,7 @@ std::string MarkEllipses(const std::string& s) {
     return out;
 }
 
-// The template's doubled blanks (twice, as the steps W4 and W5 each take them) and a last line
+// The template's doubled blanks (twice, as two of the writer's steps each take them) and a last line
 // holding only the letter "a".
 constexpr driver::TextRewrite kTemplateRewrites[] = {{"  ", " "}, {"\na@@", "\n@@"}, {"  ", " "}};
 // The sentence marks go, doubled full stops become one and the ellipses come back.
@@ -68,15 +68,18 @@ void PlaceSentence(Engine& e, OutputCursor& o, int i) {
     std::string source = take(e.SourceSentences);
     // A one-word sentence loses the full stop the driver gave it (a heading, a word in a list),
     // but not one its source has ("I went." -> "Menin."); a sentence of marks only keeps them.
+    // The points inside the word stay: a date or a number written with points ("24.12.2020")
+    // keeps them.
     const bool marks_only = translation.find_first_not_of(".,;:!?-\"' ") == std::string::npos;
-    const bool source_full_stop = driver::HasSuffix(RTrimView(source), ".");
-    if (InStr(translation, " ") == 0 && driver::HasSuffix(translation, ".") && !marks_only &&
+    const bool source_full_stop = EndsWith(RTrimView(source), ".");
+    if (InStr(translation, " ") == 0 && EndsWith(translation, ".") && !marks_only &&
         !source_full_stop)
-        translation = Replace(translation, ".", "");
+        while (EndsWith(translation, "."))
+            translation.pop_back();
     driver::ReplaceInPlace(source, "  ", " ");
     // The blank that separates this sentence from the one before belongs to the source sentence;
     // the translation, which is trimmed, would otherwise run into the sentence before it.
-    if (driver::HasPrefix(source, " ") && !translation.empty() && !driver::HasPrefix(translation, " "))
+    if (StartsWith(source, " ") && !translation.empty() && !StartsWith(translation, " "))
         translation = " " + translation;
     // Protected blanks: the translation's own blanks stay apart from the template's until the end.
     std::replace(translation.begin(), translation.end(), ' ', kProtectedMark);
@@ -99,7 +102,7 @@ void PlaceSentence(Engine& e, OutputCursor& o, int i) {
 void Write_Translation_To_Box(Engine& e) {
     clear_fault();
     auto& box = e.ui.Form1.Text1;
-    // W1, W2: the empty box receives the output.
+    // The empty box receives the output.
     e.NumberWordSourceIndex = 0;
     if (box[0].Text.empty()) {
         e.TargetBoxIndex = 0;
@@ -110,18 +113,17 @@ void Write_Translation_To_Box(Engine& e) {
         e.SourceBoxIndex = 0;
     }
 
-    // W3, W4. A long text is held in as few copies as the steps need: the template, which only
+    // A long text is held in as few copies as the steps need: the template, which only
     // this step reads and which it uses up, and the output as it is built. A mark that becomes
     // another mark is changed in place, a replacement that finds nothing copies nothing.
     std::string o;
     if (e.TextParts.in_range(4)) o = std::move(e.TextParts[4]);
     std::replace(o.begin(), o.end(), '\x96', '-');
     std::replace(o.begin(), o.end(), '\xAD', '-');
-    // A last line holding only the letter "a" is dropped; then W5's blanks.
+    // A last line holding only the letter "a" is dropped; then the template's doubled blanks.
     CharSet held = BytesOfText(o);
     driver::ReplaceRows(o, held, kTemplateRewrites);
 
-    // W5
     if (e.SourceSentences.in_range(e.CurrentSentence))
         driver::ReplaceInPlace(e.SourceSentences[e.CurrentSentence], "  ", " ");
 
@@ -131,7 +133,6 @@ void Write_Translation_To_Box(Engine& e) {
         if (e.TranslatedSentences.get(i).find("...") != std::string::npos)
             e.TranslatedSentences.set(i, MarkEllipses(e.TranslatedSentences.get(i)));
 
-    // W6
     {
         OutputCursor placed{o};
         // Room for translations a little longer than their sources, so that the output is not
@@ -159,17 +160,23 @@ void Write_Translation_To_Box(Engine& e) {
         o = placed.Finish();
     }
 
-    // W7
     std::replace(o.begin(), o.end(), kProtectedMark, ' ');
     driver::ReplaceRows(o, kOutputRewrites);
 
-    // W8: "From the new" after a lower-case letter is a mistranslated article.
+    // "From the new" after a lower-case letter is a mistranslated article.
     const int from_new = InStr(o, "From the new");
     if (from_new > 1 && IsLowerAscii(LCaseChar(o[static_cast<size_t>(from_new - 2)])))
         o = Replace(o, "From the new", "a");
 
-    // W9
-    box[e.TargetBoxIndex].Text = std::move(o);
+    // A control byte that a damaged data file carried into a gloss never reaches the output: of
+    // the control characters only the line ends stay (the text's tabs were blanks already).
+    std::erase_if(o, [](char ch) {
+        const auto c = static_cast<unsigned char>(ch);
+        return c < 32 && c != '\r' && c != '\n' && c != '\t';
+    });
+
+    // One step of the box's undo: Ctrl+Z there brings back what it held.
+    box[e.TargetBoxIndex].EditText(std::move(o));
     DoEvents(e);
     for (int k = 0; k <= 1; ++k) {
         attempt([&] {

@@ -4,6 +4,7 @@
 #include "core/char_set.h"
 #include "core/engine.h"
 #include "core/text.h"
+#include "rules/slot_access.h"
 #include "rules/vocabulary.h"
 
 #include <cstring>
@@ -13,21 +14,15 @@
 
 namespace ombrix::driver {
 
-/// Source slot k; a slot beyond the array reads as an empty token, as the rest of the sentence does.
-/// The reads give the slot itself (no copy): a caller that writes the slot copies it first. They
-/// are always inlined: in the long functions of the word loop the compiler would call them.
-[[gnu::always_inline]] inline const std::string& Src(const Engine& e, int k) {
-    return e.SourceWords.get(k);
-}
-inline void SetSrc(Engine& e, int k, std::string v) {
-    e.SourceWords.set(k, std::move(v));
-}
-[[gnu::always_inline]] inline const std::string& Tgt(const Engine& e, int k) {
-    return e.TargetWords.get(k);
-}
-inline void SetTgt(Engine& e, int k, std::string v) {
-    e.TargetWords.set(k, std::move(v));
-}
+using slots::SetSrc;
+using slots::SetTgt;
+using slots::SrcOrEmpty;
+using slots::TgtOrEmpty;
+
+// The driver reads the slots around the current word with the family's reads that never fault
+// (`SrcOrEmpty`, `TgtOrEmpty`: a slot beyond the array reads as an empty token) and writes them
+// with `SetSrc` and `SetTgt` (rules/slot_access.h). The reads give the slot itself (no copy): a
+// caller that writes the slot copies it first.
 
 /// Writes target slot k only when computing the value raised no fault (the statement is skipped).
 template <class F> void AssignTgt(Engine& e, int k, F&& compute) {
@@ -37,13 +32,13 @@ template <class F> void AssignTgt(Engine& e, int k, F&& compute) {
 
 /// The current token (source slot `SourceIndex`) and the separator after it.
 [[gnu::always_inline]] inline const std::string& Token(const Engine& e) {
-    return Src(e, e.SourceIndex);
+    return SrcOrEmpty(e, e.SourceIndex);
 }
 inline void SetToken(Engine& e, std::string v) {
     SetSrc(e, e.SourceIndex, std::move(v));
 }
 [[gnu::always_inline]] inline const std::string& NextSeparator(const Engine& e) {
-    return Src(e, e.SourceIndex + 1);
+    return SrcOrEmpty(e, e.SourceIndex + 1);
 }
 inline void SetNextSeparator(Engine& e, std::string v) {
     SetSrc(e, e.SourceIndex + 1, std::move(v));
@@ -55,18 +50,12 @@ inline void CopyToTarget(Engine& e, std::string x) {
     SetTgt(e, e.TargetIndex, std::move(x));
 }
 
-/// A text compared with a word, its start or its end, always in place: the length first, then
-/// the characters, so that with a literal the test is a few instructions (the library's
-/// comparisons can stay calls in the long rule functions).
+/// A text compared with a word, always in place: the length first, then the characters, so that
+/// with a literal the test is a few instructions (the library's comparisons can stay calls in the
+/// long rule functions). Its start and end are compared so by core/text.h's StartsWith and
+/// EndsWith.
 [[gnu::always_inline]] inline bool SameText(std::string_view s, std::string_view word) {
     return s.size() == word.size() && __builtin_memcmp(s.data(), word.data(), word.size()) == 0;
-}
-[[gnu::always_inline]] inline bool HasPrefix(std::string_view s, std::string_view prefix) {
-    return s.size() >= prefix.size() && __builtin_memcmp(s.data(), prefix.data(), prefix.size()) == 0;
-}
-[[gnu::always_inline]] inline bool HasSuffix(std::string_view s, std::string_view suffix) {
-    return s.size() >= suffix.size() &&
-           __builtin_memcmp(s.data() + (s.size() - suffix.size()), suffix.data(), suffix.size()) == 0;
 }
 
 /// The token trimmed begins with a backslash and not with "\\'" (a code the word loop passes

@@ -1,6 +1,5 @@
 // Special-token pass-through: tokens copied untranslated, and source patterns rewritten in place.
 #include "core/engine.h"
-#include "core/literal_compare.h"
 #include "core/literal_lists.h"
 #include "core/text.h"
 #include "driver/driver.h"
@@ -16,28 +15,29 @@ namespace {
 
 using namespace driver;
 
-/// Token `SourceIndex` + k; a look-ahead past the sentence reads the empty slots after it.
-[[gnu::always_inline]] inline const std::string& W(const Engine& e, int k) {
-    return Src(e, e.SourceIndex + k);
+/// Token `SourceIndex` + k, relative to the current token (the family of rules/slot_access.h reads
+/// absolute slots); a look-ahead past the sentence reads the empty slots after it.
+[[gnu::always_inline]] inline const std::string& Ahead(const Engine& e, int k) {
+    return SrcOrEmpty(e, e.SourceIndex + k);
 }
-/// W(e, k) == word, compared in place.
+/// Ahead(e, k) == word, compared in place.
 [[gnu::always_inline]] inline bool Is(const Engine& e, int k, std::string_view word) {
-    return SameText(W(e, k), word);
+    return SameText(Ahead(e, k), word);
 }
-void SetW(Engine& e, int k, std::string v) {
+void SetAhead(Engine& e, int k, std::string v) {
     SetSrc(e, e.SourceIndex + k, std::move(v));
 }
-void SwapW(Engine& e, int a, int b) {
-    std::string x = W(e, a);
-    SetW(e, a, W(e, b));
-    SetW(e, b, std::move(x));
+void SwapAhead(Engine& e, int a, int b) {
+    std::string x = Ahead(e, a);
+    SetAhead(e, a, Ahead(e, b));
+    SetAhead(e, b, std::move(x));
 }
 
 /// The token and its separator go to the target as they are (the token lower-cased); the next
 /// word becomes the current word.
 void PairCopy(Engine& e) {
     CopyToTarget(e, e.LookupKey);
-    CopyToTarget(e, W(e, 1));
+    CopyToTarget(e, Ahead(e, 1));
     e.SourceIndex += 2;
     RefreshKey(e);
     e.ClassCodes += code::Other;
@@ -51,29 +51,29 @@ void SingleStep(Engine& e, const std::string& copied) {
 }
 
 void DropFirstChar(Engine& e) {
-    SetW(e, 0, Mid(W(e, 0), 2));
+    SetAhead(e, 0, Mid(Ahead(e, 0), 2));
 }
 void DropLastChar(Engine& e) {
-    const std::string t = W(e, 0);
-    if (!t.empty()) SetW(e, 0, t.substr(0, t.size() - 1));
+    const std::string t = Ahead(e, 0);
+    if (!t.empty()) SetAhead(e, 0, t.substr(0, t.size() - 1));
 }
 
 bool BlankToken(const Engine& e) {
-    return AllBlanks(W(e, 0));
+    return AllBlanks(Ahead(e, 0));
 }
 bool BackslashCode(const Engine& e) {
-    return OpensWithBackslashCode(W(e, 0));
+    return OpensWithBackslashCode(Ahead(e, 0));
 }
 
 /// Blank tokens and backslash codes are copied as typed; each answers whether it stepped.
 bool PassBlankToken(Engine& e) {
     if (!BlankToken(e)) return false;
-    SingleStep(e, W(e, 0));
+    SingleStep(e, Ahead(e, 0));
     return true;
 }
 bool PassBackslashCode(Engine& e) {
     if (!BackslashCode(e)) return false;
-    SingleStep(e, W(e, 0));
+    SingleStep(e, Ahead(e, 0));
     return true;
 }
 
@@ -84,123 +84,150 @@ bool IsAb(const std::string& w) {
 /// Patterns of Finnish sources only.
 void HandleFinnishPatterns(Engine& e) {
     // Letter greeting: "Terve" + name at the start of the sentence.
-    if (Is(e, 0, "Terve") && e.SourceIndex < 2 && StartsUpper(W(e, 2))) {
+    if (Is(e, 0, "Terve") && e.SourceIndex < 2 && StartsUpper(Ahead(e, 2))) {
         CopyToTarget(e, "Dear");
         e.ClassCodes += code::Emptied;
         e.SourceIndex += 1;
     }
     // Lower-case "oy" with "Ab" further on: the words up to "Ab" are stepped over.
     if (Is(e, 0, "oy")) {
-        if (IsAb(W(e, 4))) e.SourceIndex += 2;
-        if (IsAb(W(e, 6))) e.SourceIndex += 2;
-        if (IsAb(W(e, 8))) e.SourceIndex += 2;
+        if (IsAb(Ahead(e, 4))) e.SourceIndex += 2;
+        if (IsAb(Ahead(e, 6))) e.SourceIndex += 2;
+        if (IsAb(Ahead(e, 8))) e.SourceIndex += 2;
     }
     // Personal pronoun before a form of "olla" opening the sentence: the verb form carries the
     // person, and the English opening gets its subject back at the sentence's end. Further on
     // ("..., mutta sin\xE4 olet t\xF6iss\xE4.") nothing would give it back, so there the pronoun is
     // translated. A mark between them ("(Min\xE4) olen") would go with the pronoun, so then both
     // are translated.
-    if (e.SourceIndex == 1 && InWordsLower<" min\xE4 sin\xE4 me te ">(W(e, 0)) && AllBlanks(W(e, 1)) &&
-        InWordsLower<" olen olin olet olit olemme olimme olette olitte ">(W(e, 2)))
+    if (e.SourceIndex == 1 && InWordsLower<" min\xE4 sin\xE4 me te ">(Ahead(e, 0)) &&
+        AllBlanks(Ahead(e, 1)) &&
+        InWordsLower<" olen olin olet olit olemme olimme olette olitte ">(Ahead(e, 2)))
         e.SourceIndex += 2;
     // "siitä, että" is translated as one "siitä".
-    if (Is(e, 0, "siit\xE4") && TrimView(W(e, 1)) == "," && Is(e, 2, "ett\xE4")) {
+    if (Is(e, 0, "siit\xE4") && TrimView(Ahead(e, 1)) == "," && Is(e, 2, "ett\xE4")) {
         e.SourceIndex += 2;
-        SetW(e, 0, "siit\xE4");
+        SetAhead(e, 0, "siit\xE4");
     }
     // "Oy" in any case: the company form is stepped over.
-    if (LCaseEquals(W(e, 0), "oy")) {
-        if (LCaseEquals(W(e, 4), "ab") || LCaseEquals(W(e, 6), "ab")) e.SourceIndex += 2;
-        if (e.SourceIndex > 2 && W(e, -2) == LCase(W(e, -2))) e.SourceIndex += 2;
+    if (LCaseEquals(Ahead(e, 0), "oy")) {
+        if (LCaseEquals(Ahead(e, 4), "ab") || LCaseEquals(Ahead(e, 6), "ab")) e.SourceIndex += 2;
+        if (e.SourceIndex > 2 && Ahead(e, -2) == LCase(Ahead(e, -2))) e.SourceIndex += 2;
     }
     RefreshKey(e);
     // "välisenä aikana": "aikana" adds nothing to "välisenä".
     if (Is(e, 0, "v\xE4lisen\xE4") && Is(e, 2, "aikana")) e.SourceIndex += 2;
     // Leading hyphen ("yksi -kaksi"): the hyphen goes to the slot before the separator.
-    if (HasPrefix(e.LookupKey, "-") && Len(e.LookupKey) > 2) {
-        if (e.TargetIndex > 0) SetTgt(e, e.TargetIndex - 1, Tgt(e, e.TargetIndex - 1) + "-");
+    if (StartsWith(e.LookupKey, "-") && Len(e.LookupKey) > 2) {
+        if (e.TargetIndex > 0) SetTgt(e, e.TargetIndex - 1, TgtOrEmpty(e, e.TargetIndex - 1) + "-");
         DropFirstChar(e);
         RefreshKey(e);
     }
     // "syttyä X tuleen": the subject comes first ("talo syttyi tuleen"). (Both forms of the list
     // begin with "sytty".)
-    if (HasPrefix(W(e, 0), "sytty") && InWords<" sytty\xE4 syttyi ">(W(e, 0)) && Is(e, 4, "tuleen"))
-        SwapW(e, 0, 2);
+    if (StartsWith(Ahead(e, 0), "sytty") && InWords<" sytty\xE4 syttyi ">(Ahead(e, 0)) && Is(e, 4, "tuleen"))
+        SwapAhead(e, 0, 2);
     // Possessor + "on/oli": the verb moves next to the possessor ("minulla on ..."). (Every
     // possessor of the list ends in "lla" or "ll\xE4".)
-    if ((HasSuffix(W(e, 0), "lla") || HasSuffix(W(e, 0), "ll\xE4")) &&
-        InWords<" minulla sinulla meill\xE4 heill\xE4 h\xE4nell\xE4 ">(W(e, 0))) {
-        const bool negated = InWords<" ei eiv\xE4t ">(W(e, 2));
-        if (!negated && InWords<" on oli ">(W(e, 4)) && !Is(e, 6, "se")) SwapW(e, 2, 4);
-        if (!negated && InWords<" on oli ">(W(e, 6)) && !Is(e, 8, "se") && !Is(e, 2, "oli")) {
-            const std::string w2 = W(e, 2);
-            const std::string w4 = W(e, 4);
-            SetW(e, 2, W(e, 6));
-            SetW(e, 4, w2);
-            SetW(e, 6, w4);
+    if ((EndsWith(Ahead(e, 0), "lla") || EndsWith(Ahead(e, 0), "ll\xE4")) &&
+        InWords<" minulla sinulla meill\xE4 heill\xE4 h\xE4nell\xE4 ">(Ahead(e, 0))) {
+        const bool negated = InWords<" ei eiv\xE4t ">(Ahead(e, 2));
+        if (!negated && InWords<" on oli ">(Ahead(e, 4)) && !Is(e, 6, "se")) SwapAhead(e, 2, 4);
+        if (!negated && InWords<" on oli ">(Ahead(e, 6)) && !Is(e, 8, "se") && !Is(e, 2, "oli")) {
+            const std::string w2 = Ahead(e, 2);
+            const std::string w4 = Ahead(e, 4);
+            SetAhead(e, 2, Ahead(e, 6));
+            SetAhead(e, 4, w2);
+            SetAhead(e, 6, w4);
         }
     }
     // "ota X vastaan" reads "ota vastaan X".
     if (Is(e, 0, "ota") && Is(e, 4, "vastaan")) {
-        SetW(e, 4, W(e, 2));
-        SetW(e, 2, "vastaan");
+        SetAhead(e, 4, Ahead(e, 2));
+        SetAhead(e, 2, "vastaan");
     }
     // A full stop protected inside a token is restored.
-    const size_t protected_stop = W(e, 0).find(kProtectedMark);
+    const size_t protected_stop = Ahead(e, 0).find(kProtectedMark);
     if (protected_stop != std::string::npos) {
-        std::string restored = W(e, 0);
+        std::string restored = Ahead(e, 0);
         restored[protected_stop] = '.';
-        SetW(e, 0, restored);
+        SetAhead(e, 0, restored);
     }
+}
+
+/// An address goes to the target as it was typed, with its separator.
+void AddressCopy(Engine& e) {
+    CopyToTarget(e, Ahead(e, 0));
+    CopyToTarget(e, Ahead(e, 1));
+    e.SourceIndex += 2;
+    RefreshKey(e);
+    e.ClassCodes += code::Other;
 }
 
 } // namespace
 
+bool IsAddress(std::string_view t) {
+    // Marks that open the token ("<https://...>", "(www.x.fi)") are not the address's.
+    t.remove_prefix(std::min(t.find_first_not_of("<([{\"'"), t.size()));
+    const auto starts = [&](std::string_view p) {
+        return LCaseEquals(t.substr(0, std::min(t.size(), p.size())), p);
+    };
+    for (const std::string_view scheme : {"http://", "https://", "ftp://", "file://", "www."})
+        if (starts(scheme)) return t.size() > scheme.size();
+    if (t.starts_with("/") || t.starts_with("~/") || t.starts_with("./") || t.starts_with("../"))
+        return t.find('/', 1) != std::string_view::npos && t.size() > 2;
+    // An e-mail address: a name, "@" and a domain with a point in it.
+    const size_t at = t.find('@');
+    return at != std::string_view::npos && at > 0 && t.find('.', at) != std::string_view::npos &&
+           t.find('.', at) + 1 < t.size();
+}
+
 void Handle_Special_Tokens(Engine& e) {
     // Company name "Oy X Ab" is one token.
-    if (std::string_view(e.LookupKey) == "oy" && LCaseEquals(W(e, 4), "ab")) {
-        SetW(e, 4, W(e, 0) + " " + W(e, 2) + " " + W(e, 4));
+    if (std::string_view(e.LookupKey) == "oy" && LCaseEquals(Ahead(e, 4), "ab")) {
+        SetAhead(e, 4, Ahead(e, 0) + " " + Ahead(e, 2) + " " + Ahead(e, 4));
         e.SourceIndex += 4;
         RefreshKey(e);
     }
     // Opening double quote: the mark goes to the previous target slot.
-    if (HasPrefix(e.LookupKey, "\"") && e.SourceIndex + 2 < e.SourceLast) {
-        if (e.TargetIndex > 1) SetTgt(e, e.TargetIndex - 1, Tgt(e, e.TargetIndex - 1) + " \"");
+    if (StartsWith(e.LookupKey, "\"") && e.SourceIndex + 2 < e.SourceLast) {
+        if (e.TargetIndex > 1) SetTgt(e, e.TargetIndex - 1, TgtOrEmpty(e, e.TargetIndex - 1) + " \"");
         DropFirstChar(e);
         RefreshKey(e);
     }
     // Closing double quote and trailing hyphen go in front of the separator.
-    if (HasSuffix(e.LookupKey, "\"")) {
-        SetW(e, 1, "\"" + W(e, 1));
+    if (EndsWith(e.LookupKey, "\"")) {
+        SetAhead(e, 1, "\"" + Ahead(e, 1));
         DropLastChar(e);
         RefreshKey(e);
     }
-    if (HasSuffix(e.LookupKey, "-") && Len(e.LookupKey) > 2) {
-        SetW(e, 1, "-" + W(e, 1));
+    if (EndsWith(e.LookupKey, "-") && Len(e.LookupKey) > 2) {
+        SetAhead(e, 1, "-" + Ahead(e, 1));
         DropLastChar(e);
         RefreshKey(e);
     }
     // Control codes, line breaks and blank keys are copied lower-cased.
-    if (PositionOf(e.LookupKey, '\r') > 0 || HasPrefix(e.LookupKey, "\\")) SingleStep(e, e.LookupKey);
+    if (PositionOf(e.LookupKey, '\r') > 0 || StartsWith(e.LookupKey, "\\")) SingleStep(e, e.LookupKey);
     if (e.LookupKey.find_first_not_of(' ') == std::string::npos) SingleStep(e, e.LookupKey);
-    // Web and mail addresses and bracketed tokens pass through with their separator. A web
-    // address begins with its scheme or "www." ("http-yhteys" is a word).
-    if (HasPrefix(e.LookupKey, "http://") || HasPrefix(e.LookupKey, "https://")) PairCopy(e);
-    while (HasPrefix(e.LookupKey, "[")) {
+    // Web and mail addresses, file paths and bracketed tokens pass through with their
+    // separator, an address as it was typed. A web address begins with its scheme or "www."
+    // ("http-yhteys" is a word).
+    if (IsAddress(Ahead(e, 0))) AddressCopy(e);
+    while (StartsWith(e.LookupKey, "[")) {
         PairCopy(e);
         if (!(e.SourceIndex + 2 < e.SourceLast)) break;
     }
-    if (HasPrefix(e.LookupKey, "www.")) PairCopy(e);
+    if (IsAddress(Ahead(e, 0))) AddressCopy(e);
     if (PositionOf(e.LookupKey, '@') > 0) PairCopy(e);
     // Apostrophes around a word go to the separators on either side.
     if (Len(e.LookupKey) > 2 && e.SourceIndex > 1) {
         const std::string key = e.LookupKey;
-        if (HasPrefix(key, "'")) {
-            SetTgt(e, e.TargetIndex, Tgt(e, e.TargetIndex) + "'");
+        if (StartsWith(key, "'")) {
+            SetTgt(e, e.TargetIndex, TgtOrEmpty(e, e.TargetIndex) + "'");
             DropFirstChar(e);
         }
-        if (HasSuffix(key, "'")) {
-            SetW(e, 1, "'" + W(e, 1));
+        if (EndsWith(key, "'")) {
+            SetAhead(e, 1, "'" + Ahead(e, 1));
             DropLastChar(e);
         }
     }
@@ -213,17 +240,25 @@ void Handle_Special_Tokens(Engine& e) {
         PassBackslashCode(e);
     }
     // Leading punctuation gets a target slot of its own; a run of full stops (an ellipsis after
-    // an emptied word) goes there whole. When a word follows in the token ("(iso" opening the
-    // sentence) the mark is passed through as a token with an empty separator after it, so that
-    // the word's translation still lands on a word slot and its class code in its place.
+    // an emptied word) goes there whole. When a word follows in the token the mark is passed
+    // through as a token with an empty separator after it, so that the word's translation still
+    // lands on a word slot and its class code in its place. A Finnish sentence's first word
+    // ("(iso" opening it) has the slot before the sentence for its mark: the word keeps the
+    // first target slot, level with its source slot, as the Finnish rules that read back from a
+    // word expect (with two slots more on the target side they read the source words before the
+    // sentence's first, and such a read counts as met).
     if (!BlankToken(e)) {
-        const std::string& t0 = W(e, 0);
+        const std::string& t0 = Ahead(e, 0);
         if (FirstIn(e.PunctuationChars, t0)) {
             const std::string t = t0;
             const size_t n = t.front() == '.' ? std::min(t.find_first_not_of('.'), t.size()) : 1;
-            CopyToTarget(e, t.substr(0, n));
-            SetW(e, 0, t.substr(n));
-            if (!BlankToken(e)) {
+            const bool word_follows = t.substr(n).find_first_not_of(' ') != std::string::npos;
+            if (SourceIs(e, Language::Finnish) && e.TargetIndex == 0 && e.SourceIndex == 1 && word_follows)
+                SetTgt(e, 0, TgtOrEmpty(e, 0) + t.substr(0, n));
+            else
+                CopyToTarget(e, t.substr(0, n));
+            SetAhead(e, 0, t.substr(n));
+            if (e.TargetIndex > 0 && !BlankToken(e)) {
                 CopyToTarget(e, "");
                 e.ClassCodes += code::Other;
             }

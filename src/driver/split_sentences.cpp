@@ -1,9 +1,12 @@
 // Sentence splitting: marks the sentence ends of the working text and cuts it at the marks.
 #include "core/engine.h"
+#include "core/literal_lists.h"
 #include "core/text.h"
 #include "driver/driver.h"
 #include "driver/slot_access.h"
 #include "rules/vocabulary.h"
+
+#include <algorithm>
 
 namespace ombrix {
 
@@ -35,9 +38,9 @@ constexpr TextRewrite kSentenceRewrites[] = {
 
 // Sentence marks after every sentence end, then the protected characters restored.
 constexpr TextRewrite kMarkRewrites[] = {
-    {". )", ")"},   {".)", ")"},   {"\r\n\r\n", "@@"}, {"\r\n", "@@"}, {": ", ":@@ "},
-    {"?", "?@@"},   {"!", "!@@"},  {".", ".@@"},       {"*", "."},     {"@@ @@", "@@"},
-    {"@@@@", "@@"}, {"ym.", "ym"}, {"\xAD", ""},       {"^", "-"},     {"^", "-"},
+    {". )", ")"},  {".)", ")"},  {"\r\n\r\n", "@@"}, {"\r\n", "@@"},    {": ", ":@@ "},  {"?", "?@@"},
+    {"!", "!@@"},  {".", ".@@"}, {"*", "."},         {"\x03)", ".)@@"}, {"@@ @@", "@@"}, {"@@@@", "@@"},
+    {"ym.", "ym"}, {"\xAD", ""}, {"^", "-"},         {"^", "-"},
 };
 // A closing quote after a question or exclamation mark belongs to that sentence. A quoted
 // question or exclamation that a comma follows goes on in the same sentence ("\"Mit\xE4?\", h\xE4n
@@ -47,11 +50,42 @@ constexpr TextRewrite kQuotedMarkRewrites[] = {
     {"?@@)", "?)"},     {"!@@)", "!)"},     {".@@\" ", ".\"@@ "},
 };
 
+/// The full stop of a bracketed sentence while the text is split: no rewrite and no protection of
+/// full stops takes it (no text holds a control character here).
+constexpr char kClosingStop = '\x03';
+
+/// What follows a closing bracket at `after` ends its sentence: the end of the text or of a line,
+/// or a blank and a capital letter.
+bool ClosesSentence(std::string_view w, size_t after) {
+    const std::string_view rest = w.substr(after);
+    if (rest.empty() || rest.starts_with(kMark) || rest.starts_with("\r\n")) return true;
+    return rest.size() > 1 && rest[0] == ' ' && UCaseChar(rest[1]) == rest[1] &&
+           LCaseChar(rest[1]) != rest[1];
+}
+
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 bool IsLowerAscii(char c) {
     return c >= 'a' && c <= 'z';
+}
+
+/// English words that open a sentence and are never a name after an initial: the articles, the
+/// pronouns and determiners, and the conjunctions and prepositions that open a sentence.
+constexpr WordList kSentenceOpeningWords =
+    " The A An This That These Those There Here He She It We They I You My Your His Her Its Our Their "
+    "And But Or So Yet If When While Because Although After Before In On At For With From ";
+
+/// Whether the full stop of a capital letter that stands just before `after` ends the sentence:
+/// nothing but the sentence mark or a line end follows, or a blank and a sentence-opening word.
+bool EndsSentenceAfterLetter(std::string_view w, size_t after) {
+    const std::string_view rest = w.substr(after);
+    if (rest.empty() || rest.starts_with(kMark) || rest.starts_with("\r\n")) return true;
+    if (rest[0] != ' ') return false;
+    size_t end = 1;
+    while (end < rest.size() && IsLetter1252(rest[end]))
+        ++end;
+    return end > 1 && InWords<kSentenceOpeningWords>(rest.substr(1, end - 1));
 }
 
 /// Calls `act(position)` for every occurrence of `needle`, each search one character after the
@@ -140,7 +174,7 @@ void StoreSentences(Engine& e, std::string_view w) {
 } // namespace
 
 void Split_Into_Sentences(Engine& e) {
-    // P1: the previous text's sentences are dropped; StoreSentences sizes both arrays for this
+    // The previous text's sentences are dropped; StoreSentences sizes both arrays for this
     // text (an array of ten thousand empty sentences made here would cost more than a short text).
     e.TranslatedSentences.reset(0, -1);
     e.SourceSentences.reset(0, -1);
@@ -148,26 +182,34 @@ void Split_Into_Sentences(Engine& e) {
     std::string w = std::move(e.TextParts[1]);
     const bool finnish_target = ModeEndsInAnyCase(e, Language::Finnish);
 
-    // P2: a leading dash is no sentence start.
+    // A leading dash is no sentence start.
     if (StartsWith(w, "\x96")) w.insert(0, " ");
 
-    // P3: capital initials ("J. Smith") never end a sentence before a Finnish target. The
+    // Capital initials ("J. Smith") never end a sentence before a Finnish target. The
     // letters that stand between a blank and a full stop are found in one pass: the rewrite of
     // one letter's initials changes no other letter's.
     bool initial[26] = {};
     for (size_t k = 0; k + 2 < w.size(); ++k)
         if (w[k] == ' ' && w[k + 1] >= 'A' && w[k + 1] <= 'Z' && w[k + 2] == '.') initial[w[k + 1] - 'A'] = true;
-    for (char x = 'A'; x <= 'Z'; ++x) {
-        if (!initial[x - 'A']) continue; // InStr(w, with_stop) == 0
-        const char with_stop[] = {' ', x, '.'};
-        const char with_comma[] = {' ', x, ','};
-        if (finnish_target)
-            ReplaceInPlace(w, std::string_view(with_stop, 3), std::string_view(with_comma, 3));
-        else
+    // A capital letter with its full stop is an initial only where the sentence goes on after
+    // it: at the end of the text or of a line, or before a word that opens a sentence and never
+    // a name (an article, a pronoun, a conjunction: "We chose plan A. The dog runs."), the full
+    // stop ends the sentence as any other does.
+    if (finnish_target) {
+        for (size_t k = 0; k + 2 < w.size(); ++k)
+            if (w[k] == ' ' && w[k + 1] >= 'A' && w[k + 1] <= 'Z' && w[k + 2] == '.' &&
+                !EndsSentenceAfterLetter(w, k + 3))
+                w[k + 2] = ',';
+    } else {
+        for (char x = 'A'; x <= 'Z'; ++x) {
+            if (!initial[x - 'A']) continue; // InStr(w, with_stop) == 0
+            const char with_stop[] = {' ', x, '.'};
+            const char with_comma[] = {' ', x, ','};
             ReplaceInPlace(w, std::string_view(with_comma, 3), std::string_view(with_stop, 3));
+        }
     }
 
-    // P4: a full stop before a lower-case word is an abbreviation ("esim. kun"); the last full
+    // A full stop before a lower-case word is an abbreviation ("esim. kun"); the last full
     // stop of an ellipsis ("Wait... what?") is none.
     Scan(e, w, ". ", 2, true, [&](int pos) {
         if (pos + 1 < Len(w) && IsLowerAscii(w[static_cast<size_t>(pos + 1)]) &&
@@ -175,26 +217,29 @@ void Split_Into_Sentences(Engine& e) {
             w[static_cast<size_t>(pos - 1)] = ' ';
     });
 
-    // P5
     if (finnish_target) ReplaceRows(w, kFinnishTargetPhrases);
 
-    // P6
     if (StartsWith(w, "- ")) w.erase(0, 2);
 
-    // P7
+    // A full stop inside the closing bracket of a bracketed sentence ("(Talo on iso.) Koira
+    // juoksee.") stays, and the sentence ends after the bracket; inside a sentence (".) ja")
+    // the mark goes as the rows say.
+    for (size_t at = w.find(".)"); at != std::string::npos; at = w.find(".)", at + 2))
+        if (ClosesSentence(w, at + 2)) w[at] = kClosingStop;
     ReplaceRows(w, kSentenceRewrites);
 
-    // P8: a hyphen between two digits is a range, not a dash.
+    // A hyphen between two digits is a range, not a dash.
     Scan(e, w, "-", 1, true, [&](int pos) {
         if (pos > 1 && pos < Len(w) && IsDigit(w[static_cast<size_t>(pos - 2)]) &&
             IsDigit(w[static_cast<size_t>(pos)]))
             w[static_cast<size_t>(pos - 1)] = kDigitHyphen;
     });
 
-    // P9: the output template keeps the text's layout and line breaks.
+    // The output template keeps the text's layout and line breaks.
     e.TextParts.set(4, w);
+    std::replace(e.TextParts[4].begin(), e.TextParts[4].end(), kClosingStop, '.');
 
-    // P10: a full stop inside a token ("file.txt") ends no sentence, nor does an ellipsis before a
+    // A full stop inside a token ("file.txt") ends no sentence, nor does an ellipsis before a
     // lower-case word ("Wait... what?"). A full stop that closes a quotation before a blank
     // ("\"I went.\" We ate.") ends its sentence after the quote, as "?\"" and "!\"" do.
     Scan(e, w, ".", 1, false, [&](int pos) {
@@ -210,7 +255,7 @@ void Split_Into_Sentences(Engine& e) {
             w[static_cast<size_t>(pos - 1)] = '*';
     });
 
-    // P11: a minus sign before a number ends no sentence.
+    // A minus sign before a number ends no sentence.
     Scan(e, w, "-", 1, false, [&](int pos) {
         if (pos < Len(w)) {
             const char next = w[static_cast<size_t>(pos)];
@@ -218,7 +263,6 @@ void Split_Into_Sentences(Engine& e) {
         }
     });
 
-    // P12
     w += kMark;
     CharSet held = BytesOfText(w);
     ReplaceRows(w, held, kMarkRewrites);
@@ -230,7 +274,6 @@ void Split_Into_Sentences(Engine& e) {
     if (w.capacity() > w.size() + w.size() / 4) w.shrink_to_fit();
     e.TextParts.set(1, std::move(w));
 
-    // P13
     StoreSentences(e, e.TextParts.get(1));
 }
 

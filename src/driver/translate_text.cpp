@@ -1,7 +1,6 @@
 // The translation run: set-up, the sentence loop and the end of the run.
 #include "core/engine.h"
 #include "core/files.h"
-#include "core/literal_compare.h"
 #include "core/text.h"
 #include "driver/driver.h"
 #include "rules/vocabulary.h"
@@ -102,11 +101,21 @@ void ReadUserWordPairs(Engine& e) {
     // Most runs find no file: it is asked for by its name as the folder's path and the file name
     // make it, without the path of its parts being made, and that path only for a file found.
     const std::filesystem::path& folder = e.rt.UserFolderInPlace();
-    if (!IsRegularFile(FileInFolder(folder, e.UserDbFile))) return;
+    const std::string file = FileInFolder(folder, e.UserDbFile);
+    if (!IsRegularFile(file) && !PathExists(file)) return;
     const auto path = folder / e.UserDbFile;
     std::string text;
-    // The file deleted is the one read, before any save could go into it.
-    if (!ReadWholeFileDeletingShort(path, text, 4)) return;
+    // The file deleted is the one read, before any save could go into it. A file that is there
+    // but cannot be read (not a regular file, too large, not readable) is named, and the run
+    // goes on without its pairs.
+    if (!ReadWholeFileDeletingShort(path, text, 4)) {
+        const std::string line = "Cannot read the word-pair file \"" + e.UserDbFile +
+                                 "\" in the user folder \"" + folder.string() +
+                                 "\"; the translation goes on without its pairs.";
+        if (std::find(e.LoadWarnings.begin(), e.LoadWarnings.end(), line) == e.LoadWarnings.end())
+            e.LoadWarnings.push_back(line);
+        return;
+    }
     // A pair is looked for after a line end; the file's first line is a pair as well, so the
     // text starts with a line break when the file does not.
     if (!text.empty() && text.front() != '\n' && text.front() != '\r') text.insert(0, 1, '\n');
@@ -135,13 +144,13 @@ void ClearSlotsAfterSentence(Engine& e) {
 }
 
 const std::string& Last(const Engine& e) {
-    return Src(e, e.SourceLast);
+    return SrcOrEmpty(e, e.SourceLast);
 }
 void SetLast(Engine& e, std::string v) {
     SetSrc(e, e.SourceLast, std::move(v));
 }
 
-/// Steps S3 and S5 to S15: the sentence's first and last tokens as the word loop expects them.
+/// The sentence's first and last tokens as the word loop expects them.
 /// Answers false when an interrupt was asked for during the yield.
 bool PrepareSentenceEnds(Engine& e) {
     // A run of full stops (an ellipsis), or a closing mark with the bracket or quote it closes
@@ -155,18 +164,19 @@ bool PrepareSentenceEnds(Engine& e) {
     }
     DoEvents(e);
     if (e.InterruptFlag > 0) return false;
-    if (HasPrefix(Src(e, 1), "'")) SetSrc(e, 1, Mid(Src(e, 1), 2));
-    if (e.SourceLast > 2 && TrimView(Last(e)) == "." && TrimView(Src(e, e.SourceLast - 1)) == ".") --e.SourceLast;
-    if (e.SourceLast == 2 && TrimView(Src(e, 2)).empty()) e.SourceLast = 1;
+    if (StartsWith(SrcOrEmpty(e, 1), "'")) SetSrc(e, 1, Mid(SrcOrEmpty(e, 1), 2));
+    if (e.SourceLast > 2 && TrimView(Last(e)) == "." && TrimView(SrcOrEmpty(e, e.SourceLast - 1)) == ".")
+        --e.SourceLast;
+    if (e.SourceLast == 2 && TrimView(SrcOrEmpty(e, 2)).empty()) e.SourceLast = 1;
     if (working_text::Length(e) <= 2) SetWorkingText(e, "");
-    if (e.SourceLast > 2 && TrimView(Src(e, e.SourceLast - 1)) == "?") --e.SourceLast;
-    if (HasPrefix(Src(e, 1), "\"")) SetSrc(e, 1, Mid(Src(e, 1), 2));
+    if (e.SourceLast > 2 && TrimView(SrcOrEmpty(e, e.SourceLast - 1)) == "?") --e.SourceLast;
+    if (StartsWith(SrcOrEmpty(e, 1), "\"")) SetSrc(e, 1, Mid(SrcOrEmpty(e, 1), 2));
     SetLast(e, Trim(Last(e)));
     if (TrimView(Last(e)).size() > 2 && !closing_marks(Last(e))) {
         ++e.SourceLast;
         SetLast(e, " ");
     }
-    if (HasPrefix(Src(e, 1), "'")) SetSrc(e, 1, Mid(Src(e, 1), 2));
+    if (StartsWith(SrcOrEmpty(e, 1), "'")) SetSrc(e, 1, Mid(SrcOrEmpty(e, 1), 2));
     if (e.SingleWordMode > 0) e.SourceLast = 1;
     if (Last(e).empty()) SetLast(e, ".");
     if (TrimView(Last(e)).empty()) SetLast(e, ":");
@@ -190,7 +200,7 @@ void KeepMarksOfTheSource(const Engine& e, std::string& s) {
     }
     const auto quotes = [](std::string_view t) { return std::count(t.begin(), t.end(), '"'); };
     if (quotes(s) >= quotes(source)) return;
-    if (HasPrefix(source, "\"") && !HasPrefix(s, "\"")) s = "\"" + s;
+    if (StartsWith(source, "\"") && !StartsWith(s, "\"")) s = "\"" + s;
     if (quotes(s) >= quotes(source)) return;
     // The closing quote goes before the sentence's own final mark, where the source has it.
     size_t end = source.size();
@@ -229,7 +239,7 @@ void GoOnAfterQuotationOrColon(const Engine& e, std::string& s) {
     if (e.CurrentSentence < 1 || s.empty()) return;
     const std::string_view before = TrimView(e.SourceSentences.get(e.CurrentSentence - 1));
     const std::string_view source = TrimView(e.SourceSentences.get(e.CurrentSentence));
-    if (!(HasSuffix(before, "\"") || HasSuffix(before, ":")) || source.empty()) return;
+    if (!(EndsWith(before, "\"") || EndsWith(before, ":")) || source.empty()) return;
     const char c = source[0];
     if (LCaseChar(c) == c && UCaseChar(c) != c) s[0] = LCaseChar(s[0]);
 }
@@ -237,13 +247,13 @@ void GoOnAfterQuotationOrColon(const Engine& e, std::string& s) {
 } // namespace
 
 void Finish_Translated_Sentence(Engine& e) {
-    if (Tgt(e, 1) == "," && Tgt(e, 2) == " ") SetTgt(e, 1, "-");
+    if (TgtOrEmpty(e, 1) == "," && TgtOrEmpty(e, 2) == " ") SetTgt(e, 1, "-");
     DoEvents(e);
     Join_Target_Words(e);
     DoEvents(e);
 
     std::string& s = e.TranslatedSentence;
-    if (HasPrefix(s, "\n")) {
+    if (StartsWith(s, "\n")) {
         s.erase(0, 1);
         working_text::Append(e, "\r");
     }
@@ -253,7 +263,7 @@ void Finish_Translated_Sentence(Engine& e) {
         DropFront(e, 1);
         s += "\"";
     }
-    if (HasSuffix(s, " of")) s.resize(s.size() - 3);
+    if (EndsWith(s, " of")) s.resize(s.size() - 3);
     Polish_Translated_Sentence(e);
     if (TargetIs(e, Language::Finnish)) ReplaceRows(s, kFinnishTargetRepairs);
     KeepMarksOfTheSource(e, s);

@@ -1,6 +1,5 @@
 // Word fall-backs, the unknown-word list and the class code of an English-to-Finnish word.
 #include "core/engine.h"
-#include "core/literal_compare.h"
 #include "core/literal_lists.h"
 #include "core/rule_trace.h"
 #include "core/text.h"
@@ -36,12 +35,12 @@ void FinnishUnknownWord(Engine& e) {
     if (e.Trace && e.WordFound > 0) [[unlikely]]
         rule_trace::From(e, "the unknown-word analysis (compound split)");
     SetToken(e, token);
-    if (e.WordFound > 0) e.CurrentEntryKey = Tgt(e, e.TargetIndex);
+    if (e.WordFound > 0) e.CurrentEntryKey = TgtOrEmpty(e, e.TargetIndex);
 
     // Foreign names with Finnish endings.
     if (e.WordFound == 0 && e.TargetIndex > 1 && StartsUpper(token)) {
         // A genitive "-in": the name without it, marked genitive.
-        if (HasSuffix(e.LookupKey, "in")) {
+        if (EndsWith(e.LookupKey, "in")) {
             ++e.TargetIndex;
             AssignTgt(e, e.TargetIndex, [&] { return Left(token, Len(token) - 2); });
             e.WordClass = cls::ProperNoun;
@@ -66,19 +65,20 @@ void FinnishUnknownWord(Engine& e) {
     }
 
     if (e.WordFound > 0) {
-        std::string slot = Tgt(e, e.TargetIndex);
-        if (HasSuffix(slot, " I don't")) slot.resize(slot.size() - 8);
-        if (HasSuffix(slot, " they")) slot.resize(slot.size() - 5);
+        std::string slot = TgtOrEmpty(e, e.TargetIndex);
+        if (EndsWith(slot, " I don't")) slot.resize(slot.size() - 8);
+        if (EndsWith(slot, " they")) slot.resize(slot.size() - 5);
         SetTgt(e, e.TargetIndex, slot);
         // A name kept unchanged in the genitive loses its "-in"; a first name kept unchanged
         // before it joins it in one slot.
-        if (UCase(slot) == UCase(token) && HasSuffix(token, "in") && StartsUpper(token)) {
+        if (UCase(slot) == UCase(token) && EndsWith(token, "in") && StartsUpper(token)) {
             SetTgt(e, e.TargetIndex, slot.substr(0, slot.size() - 2));
             e.GenitiveMarks.set(e.TargetIndex, 1);
             if (e.TargetIndex > 2) {
-                SetTgt(e, e.TargetIndex - 2, Trim(Tgt(e, e.TargetIndex - 2)));
-                if (Tgt(e, e.TargetIndex - 2) == Src(e, e.SourceIndex - 2)) {
-                    SetTgt(e, e.TargetIndex - 2, Tgt(e, e.TargetIndex - 2) + " " + Tgt(e, e.TargetIndex));
+                SetTgt(e, e.TargetIndex - 2, Trim(TgtOrEmpty(e, e.TargetIndex - 2)));
+                if (TgtOrEmpty(e, e.TargetIndex - 2) == SrcOrEmpty(e, e.SourceIndex - 2)) {
+                    SetTgt(e, e.TargetIndex - 2,
+                           TgtOrEmpty(e, e.TargetIndex - 2) + " " + TgtOrEmpty(e, e.TargetIndex));
                     e.GenitiveMarks.set(e.TargetIndex, 0);
                     e.TargetIndex -= 2;
                     e.GenitiveMarks.set(e.TargetIndex, 1);
@@ -94,7 +94,7 @@ void FinnishUnknownWord(Engine& e) {
 
 void Apply_Word_Fallbacks(Engine& e) {
     // Finnish "on" left as it is reads "is".
-    if (Tgt(e, e.TargetIndex) == "on") {
+    if (TgtOrEmpty(e, e.TargetIndex) == "on") {
         SetTgt(e, e.TargetIndex, "is");
         e.WordClass = cls::Auxiliary;
     }
@@ -106,10 +106,10 @@ void Apply_Word_Fallbacks(Engine& e) {
     // A capitalised word translated by a phrase capitalises the phrase's second word too.
     {
         // (The position of the slot's first blank, from 1; 0 for none.)
-        const size_t blank = Tgt(e, e.TargetIndex).find(' ');
+        const size_t blank = TgtOrEmpty(e, e.TargetIndex).find(' ');
         const int p = blank == std::string::npos ? 0 : static_cast<int>(blank) + 1;
         if (StartsUpper(Token(e)) && p > 0 && e.TargetIndex > 2) {
-            std::string slot = Tgt(e, e.TargetIndex);
+            std::string slot = TgtOrEmpty(e, e.TargetIndex);
             slot[0] = UCaseChar(slot[0]);
             if (p < Len(slot)) slot[static_cast<size_t>(p)] = UCaseChar(slot[static_cast<size_t>(p)]);
             SetTgt(e, e.TargetIndex, slot);
@@ -117,13 +117,14 @@ void Apply_Word_Fallbacks(Engine& e) {
     }
 
     // The second of two words in capitals is an ordinary word written in capitals.
-    if (e.WordFound == 0 && e.SourceIndex > 2 && AllUpper(Token(e)) && Val(Src(e, e.SourceIndex - 2)) == 0 &&
-        AllUpper(Src(e, e.SourceIndex - 2)))
+    if (e.WordFound == 0 && e.SourceIndex > 2 && AllUpper(Token(e)) &&
+        Val(SrcOrEmpty(e, e.SourceIndex - 2)) == 0 && AllUpper(SrcOrEmpty(e, e.SourceIndex - 2)))
         SetToken(e, LCase(Token(e)));
 
     // An English -ing word before "of" or a preposition is tried again as a noun.
-    if (HasSuffix(e.LookupKey, "ing") && SourceIs(e, Language::English) && e.WordFound == 0 &&
-        (Src(e, e.SourceIndex + 2) == "of" || InList(e.EnglishCasePrepositions, Src(e, e.SourceIndex + 2)))) {
+    if (EndsWith(e.LookupKey, "ing") && SourceIs(e, Language::English) && e.WordFound == 0 &&
+        (SrcOrEmpty(e, e.SourceIndex + 2) == "of" ||
+         InList(e.EnglishCasePrepositions, SrcOrEmpty(e, e.SourceIndex + 2)))) {
         e.PreferNominalSense = 1;
         LookUpPlain(e);
     }
@@ -144,7 +145,7 @@ void Apply_Word_Fallbacks(Engine& e) {
     }
 
     // A translation that came out empty is the word itself.
-    if (Tgt(e, e.TargetIndex).empty() && e.WordFound > 0 && e.TargetIndex % 2 != 0)
+    if (TgtOrEmpty(e, e.TargetIndex).empty() && e.WordFound > 0 && e.TargetIndex % 2 != 0)
         SetTgt(e, e.TargetIndex, Token(e));
 
     // The unknown-word fall-back.
@@ -156,7 +157,7 @@ void Apply_Word_Fallbacks(Engine& e) {
             Split_Finnish_Compound(e);
             if (e.Trace && e.WordFound > 0) [[unlikely]]
                 rule_trace::From(e, "the unknown-word analysis (compound split)");
-            if (e.WordFound > 0) e.CurrentEntryKey = Tgt(e, e.TargetIndex);
+            if (e.WordFound > 0) e.CurrentEntryKey = TgtOrEmpty(e, e.TargetIndex);
         }
     }
     DoEvents(e);

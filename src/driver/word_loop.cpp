@@ -1,6 +1,5 @@
 // The per-word loop: every token of one sentence through clean-up, look-up, rules and fall-backs.
 #include "core/engine.h"
-#include "core/literal_compare.h"
 #include "core/literal_lists.h"
 #include "core/rule_trace.h"
 #include "core/text.h"
@@ -12,6 +11,8 @@
 #include "rules/en_fi/source_pass/source_pass.h"
 #include "rules/fi_en/chain/chain.h"
 #include "rules/vocabulary.h"
+
+#include <algorithm>
 
 namespace ombrix {
 
@@ -31,12 +32,12 @@ void MoveLastCharToSeparator(Engine& e) {
 
 /// Punctuation and marks stuck to the token move to its separator.
 void CleanUpToken(Engine& e) {
-    if (HasSuffix(Token(e), kEllipsis)) {
+    if (EndsWith(Token(e), kEllipsis)) {
         const std::string t = Token(e);
         SetToken(e, t.substr(0, t.size() - 1));
         SetNextSeparator(e, std::string(kEllipsis) + " ");
     }
-    if (HasSuffix(Token(e), ">>") && Len(Token(e)) > 5) {
+    if (EndsWith(Token(e), ">>") && Len(Token(e)) > 5) {
         const std::string t = Token(e);
         SetToken(e, t.substr(0, t.size() - 2));
         SetNextSeparator(e, " >> ");
@@ -46,28 +47,30 @@ void CleanUpToken(Engine& e) {
         const std::string_view trimmed = TrimView(Token(e));
         if (trimmed.size() != Token(e).size()) SetToken(e, std::string(trimmed));
     }
-    if (HasSuffix(Token(e), "'") && IsModeAnyCase(e, Direction::FinnishToEnglish)) {
+    if (EndsWith(Token(e), "'") && IsModeAnyCase(e, Direction::FinnishToEnglish)) {
         const std::string t = Token(e);
         SetToken(e, t.substr(0, t.size() - 1));
     }
     // A hyphenated continuation after a noun ("-kauppa") keeps its dash in the separator.
-    if (HasSuffix(e.ClassCodes, code::Noun) && HasPrefix(Token(e), "-") && Len(Token(e)) > 3) {
+    if (EndsWith(e.ClassCodes, code::Noun) && StartsWith(Token(e), "-") && Len(Token(e)) > 3) {
         SetTgt(e, e.TargetIndex, " -");
         SetToken(e, Replace(Token(e), "-", ""));
     }
     // A sentence that opens with an empty word and a quote or a stray full stop starts later.
     if (e.SourceIndex == 1) {
-        if (TrimView(Src(e, 1)).empty() && TrimView(Src(e, 2)) == "\"" && TrimView(Src(e, 3)) == ".") {
+        if (TrimView(SrcOrEmpty(e, 1)).empty() && TrimView(SrcOrEmpty(e, 2)) == "\"" &&
+            TrimView(SrcOrEmpty(e, 3)) == ".") {
             SetSrc(e, 3, "\"");
             e.SourceIndex = 3;
         }
-        if (TrimView(Src(e, 1)).empty() && TrimView(Src(e, 2)) == "." && TrimView(Src(e, 3)) == ".") {
+        if (TrimView(SrcOrEmpty(e, 1)).empty() && TrimView(SrcOrEmpty(e, 2)) == "." &&
+            TrimView(SrcOrEmpty(e, 3)) == ".") {
             SetSrc(e, 3, "");
             e.SourceIndex = 3;
         }
     }
-    if (HasSuffix(Token(e), "-")) MoveLastCharToSeparator(e);
-    if (HasSuffix(Token(e), "\"")) MoveLastCharToSeparator(e);
+    if (EndsWith(Token(e), "-")) MoveLastCharToSeparator(e);
+    if (EndsWith(Token(e), "\"")) MoveLastCharToSeparator(e);
 }
 
 /// Empty word slots are skipped within the same pass.
@@ -78,7 +81,7 @@ void TakeLookupKey(Engine& e) {
         // stood before the word goes with it, so the mark follows the word before.
         const std::string mark = Left(NextSeparator(e), 1);
         if (!mark.empty() && InStr(".,;:?!)]}\"", mark) > 0 && e.TargetIndex > 0 &&
-            Tgt(e, e.TargetIndex) == " ")
+            TgtOrEmpty(e, e.TargetIndex) == " ")
             SetTgt(e, e.TargetIndex, "");
         e.SourceIndex += 1;
         RefreshKey(e);
@@ -95,7 +98,8 @@ void TakeLookupKey(Engine& e) {
 
 /// English articles before a Finnish target: kept only when article and noun form an entry.
 void HandleArticle(Engine& e) {
-    if (e.LookupKey == "a" && Src(e, e.SourceIndex + 2) == "to" && Src(e, e.SourceIndex + 4) == "Z") {
+    if (e.LookupKey == "a" && SrcOrEmpty(e, e.SourceIndex + 2) == "to" &&
+        SrcOrEmpty(e, e.SourceIndex + 4) == "Z") {
         e.SourceIndex += 4;
         SetToken(e, "A-Z");
         RefreshKey(e);
@@ -103,8 +107,8 @@ void HandleArticle(Engine& e) {
     if (!InWords<" a an the ">(e.LookupKey)) return;
     // After a noun and punctuation the article's place is kept by an empty word slot. An opening
     // mark before the article ("dog (a big one)") moves into that slot, so no blank follows it.
-    if (HasSuffix(e.ClassCodes, code::Noun) && !TrimView(Src(e, e.SourceIndex - 1)).empty()) {
-        const std::string before = Tgt(e, e.TargetIndex);
+    if (EndsWith(e.ClassCodes, code::Noun) && !TrimView(SrcOrEmpty(e, e.SourceIndex - 1)).empty()) {
+        const std::string before = TgtOrEmpty(e, e.TargetIndex);
         if (e.TargetIndex > 0 && EndsWithOpeningMark(before)) {
             SetTgt(e, e.TargetIndex, Left(before, Len(before) - 1));
             CopyToTarget(e, Right(before, 1));
@@ -118,9 +122,9 @@ void HandleArticle(Engine& e) {
     // article goes, and the mark stays before the next word, in a slot of its own at the
     // sentence start.
     const std::string separator = NextSeparator(e);
-    if (HasPrefix(separator, " ") && !Trim(separator).empty() && e.SourceIndex + 2 <= e.SourceLast) {
+    if (StartsWith(separator, " ") && !Trim(separator).empty() && e.SourceIndex + 2 <= e.SourceLast) {
         if (e.TargetIndex > 0) {
-            SetTgt(e, e.TargetIndex, RTrim(Tgt(e, e.TargetIndex)) + separator);
+            SetTgt(e, e.TargetIndex, RTrim(TgtOrEmpty(e, e.TargetIndex)) + separator);
         } else {
             CopyToTarget(e, "");
             CopyToTarget(e, LTrim(separator));
@@ -129,7 +133,7 @@ void HandleArticle(Engine& e) {
         RefreshKey(e);
         return;
     }
-    e.LookupKey = e.LookupKey + " " + LCase(Src(e, e.SourceIndex + 2));
+    e.LookupKey = e.LookupKey + " " + LCase(SrcOrEmpty(e, e.SourceIndex + 2));
     int cut = 0;
     std::string ending;
     Look_Up_Word(e, cut, ending);
@@ -163,11 +167,11 @@ WordLoopExit TranslateWord(Engine& e) {
     e.WordStartTargetIndex = e.TargetIndex;
     e.WordFound = 0;
     RefreshKey(e);
-    if (HasSuffix(e.LookupKey, "'") && Len(e.LookupKey) > 2) {
+    if (EndsWith(e.LookupKey, "'") && Len(e.LookupKey) > 2) {
         MoveLastCharToSeparator(e);
         RefreshKey(e);
     }
-    if (Len(e.LookupKey) > 2 && HasSuffix(e.LookupKey, ",")) {
+    if (Len(e.LookupKey) > 2 && EndsWith(e.LookupKey, ",")) {
         MoveLastCharToSeparator(e);
         RefreshKey(e);
     }
@@ -190,10 +194,10 @@ WordLoopExit TranslateWord(Engine& e) {
     if (LettersAre(e, Direction::EnglishToFinnish)) {
         Apply_EnFi_Rules_1(e);
         if (!e.HeldPhrase.empty()) {
-            SetTgt(e, e.TargetIndex, Tgt(e, e.TargetIndex) + " " + e.HeldPhrase);
+            SetTgt(e, e.TargetIndex, TgtOrEmpty(e, e.TargetIndex) + " " + e.HeldPhrase);
             e.HeldPhrase.clear();
         }
-        if (Tgt(e, 1) == "Our") SetTgt(e, 1, "Meid\xE4n");
+        if (TgtOrEmpty(e, 1) == "Our") SetTgt(e, 1, "Meid\xE4n");
     }
     Record_EnFi_Class_Code(e, target_index_before, class_codes_length_before);
     return WordLoopExit::SentenceDone;
@@ -222,8 +226,8 @@ WordLoopExit TranslateToken(Engine& e) {
                          "joined to a later token or left out");
 
     // A quote opening a longer word goes to the separator before it.
-    if (HasPrefix(Token(e), "\"") && Len(Token(e)) > 4) {
-        if (e.TargetIndex > 0) SetTgt(e, e.TargetIndex, Tgt(e, e.TargetIndex) + "\"");
+    if (StartsWith(Token(e), "\"") && Len(Token(e)) > 4) {
+        if (e.TargetIndex > 0) SetTgt(e, e.TargetIndex, TgtOrEmpty(e, e.TargetIndex) + "\"");
         SetToken(e, Mid(Token(e), 2));
     }
     if (TargetIs(e, Language::Finnish)) {
@@ -260,7 +264,7 @@ WordLoopExit TranslateToken(Engine& e) {
     if (e.DoubleClickMode > 0) return WordLoopExit::EndRun;
     // The separator after the word is copied to the next target slot.
     e.SourceIndex += 1;
-    CopyToTarget(e, Src(e, e.SourceIndex));
+    CopyToTarget(e, SrcOrEmpty(e, e.SourceIndex));
     e.PreviousPendingWord = e.PendingWord;
     e.PreviousWordClass = e.WordClass;
     e.PreviousTense = e.Tense;

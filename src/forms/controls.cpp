@@ -17,6 +17,7 @@ void TextBox::ReplaceSelection(const std::string& text) {
     Text.replace(static_cast<size_t>(start), static_cast<size_t>(length), text);
     SelStart = start + static_cast<int>(text.size());
     SelLength = 0;
+    ++UndoSteps;
 }
 
 void TextBox::Select(int start, int length) {

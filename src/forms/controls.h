@@ -67,11 +67,6 @@ class Focusable {
         else
             own_focus_ = true;
     }
-    /// Drops the focus when this control held it.
-    void LoseFocus() {
-        if (focus_ && focus_->control == this) focus_->control = nullptr;
-        own_focus_ = false;
-    }
 
   protected:
     /// Moves the focus here on the program's request.
@@ -114,6 +109,9 @@ struct TextBox : Geometry, Focusable {
     Font font{"Arial", 10};
     /// Characters the user typed that Windows-1252 lacks; each stands in `Text` as "?".
     int Unmapped = 0;
+    /// Changes the program made to the text as steps of the box's own undo, counted: the user
+    /// takes each back with Ctrl+Z as if they had typed it. (`SetText` starts the box afresh.)
+    int UndoSteps = 0;
     /// Takes the focus; a hidden or disabled box cannot, and the statement faults.
     bool SetFocus() { return take_focus_if(Visible && Enabled); }
     /// Sets the text and puts the caret at its start, as assigning a box's text does.
@@ -122,9 +120,16 @@ struct TextBox : Geometry, Focusable {
         SelStart = 0;
         SelLength = 0;
     }
+    /// Replaces the whole text as one step of the box's undo, the caret at its start: what the
+    /// box held before comes back with Ctrl+Z.
+    void EditText(std::string text) {
+        SetText(std::move(text));
+        ++UndoSteps;
+    }
     /// The selected characters (an empty text for an empty or out-of-range selection).
     std::string SelText() const;
-    /// Replaces the selected characters and leaves the caret after what was put in.
+    /// Replaces the selected characters, as one step of the box's undo, and leaves the caret
+    /// after what was put in.
     void ReplaceSelection(const std::string& text);
     /// Sets the selection; a negative start or length faults and changes nothing; a selection
     /// beyond the end is cut to the text.

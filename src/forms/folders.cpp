@@ -64,7 +64,9 @@ std::filesystem::path ProgramFile(const char* argv0) {
 }
 
 std::filesystem::path UserDataFolder() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+    // A relative XDG_DATA_HOME is ignored, as the XDG rules say: it would name another folder in
+    // every folder the program is started from.
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/')
         return std::filesystem::path(xdg) / "ombrix";
     if (const char* home = std::getenv("HOME"); home && *home)
         return std::filesystem::path(home) / ".local" / "share" / "ombrix";
@@ -77,20 +79,27 @@ std::filesystem::path UserDataFolder() {
     return PrivateFolderUnder(temp);
 }
 
+namespace {
+/// How many fixed names `PrivateFolderUnder` tries.
+constexpr int kPrivateFolderNames = 10;
+} // namespace
+
 std::filesystem::path PrivateFolderUnder(const std::filesystem::path& base) {
     const auto owned_privately = [](const std::filesystem::path& p) {
         struct stat st {};
         return lstat(p.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == getuid() &&
                (st.st_mode & 077) == 0;
     };
-    const auto folder = base / ("ombrix-" + std::to_string(getuid()));
-    mkdir(folder.c_str(), 0700);
-    if (owned_privately(folder)) return folder;
-    // The name is taken by something that is not this user's private folder: a new folder of a
-    // unique name, made private by the system call that creates it.
-    std::string name = (base / ("ombrix-" + std::to_string(getuid()) + "-XXXXXX")).string();
-    if (mkdtemp(name.data()) == nullptr) return {};
-    return std::filesystem::path(name);
+    // The first of a few fixed names that is, or can be made, this user's private folder: each run
+    // finds the same one, so the pairs saved in one run are there in the next. A name taken by
+    // something else (another user's folder, a link, a file) is passed over.
+    const std::string stem = "ombrix-" + std::to_string(getuid());
+    for (int k = 0; k < kPrivateFolderNames; ++k) {
+        const auto folder = base / (k == 0 ? stem : stem + "-" + std::to_string(k));
+        mkdir(folder.c_str(), 0700);
+        if (owned_privately(folder)) return folder;
+    }
+    return {};
 }
 
 std::string FileInFolder(const std::filesystem::path& folder, std::string_view name) {
@@ -103,6 +112,11 @@ std::string FileInFolder(const std::filesystem::path& folder, std::string_view n
 bool IsRegularFile(const std::string& path) {
     struct stat status {};
     return ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
+}
+
+bool PathExists(const std::string& path) {
+    struct stat status {};
+    return ::lstat(path.c_str(), &status) == 0;
 }
 
 } // namespace ombrix

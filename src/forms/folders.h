@@ -16,14 +16,15 @@ std::optional<std::filesystem::path> FindDataFolder(const std::optional<std::fil
 /// The file of the running program: the system's record of it, else `argv0` (which names it
 /// only when it holds a folder, not when the program was found on the PATH).
 std::filesystem::path ProgramFile(const char* argv0);
-/// The user's folder: $XDG_DATA_HOME/ombrix, else ~/.local/share/ombrix (not created here), the
-/// home folder taken from the user database when HOME is unset. Without any home, a folder under
-/// the temporary directory that only this user can enter (`PrivateFolderUnder`); empty when none
-/// can be made, which the programs refuse.
+/// The user's folder: $XDG_DATA_HOME/ombrix when that is an absolute path, else
+/// ~/.local/share/ombrix (not created here), the home folder taken from the user database when
+/// HOME is unset. Without any home, a folder under the temporary directory that only this user
+/// can enter (`PrivateFolderUnder`), the same from run to run; empty when none can be made,
+/// which the programs refuse.
 std::filesystem::path UserDataFolder();
-/// This user's private folder under `base`: "ombrix-UID", created with mode 0700, when it is a
-/// folder (not a link) of this user that no one else may enter; otherwise a new folder of a
-/// unique name made the same way. Empty when neither can be made.
+/// This user's private folder under `base`: the first of "ombrix-UID", "ombrix-UID-1" ...
+/// "ombrix-UID-9" that is, or created with mode 0700 becomes, a folder (not a link) of this user
+/// that no one else may enter. Empty when none is.
 std::filesystem::path PrivateFolderUnder(const std::filesystem::path& base);
 
 /// The text of `folder / name` for a file name of one part (relative, without a separator): the
@@ -32,5 +33,7 @@ std::filesystem::path PrivateFolderUnder(const std::filesystem::path& base);
 std::string FileInFolder(const std::filesystem::path& folder, std::string_view name);
 /// std::filesystem::is_regular_file of the path, an error answering false: stat(2), through links.
 bool IsRegularFile(const std::string& path);
+/// Whether anything stands at the path (lstat(2): a link that leads nowhere counts).
+bool PathExists(const std::string& path);
 
 } // namespace ombrix

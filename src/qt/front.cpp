@@ -27,9 +27,10 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QTimer>
 #include <QTranslator>
 
@@ -269,6 +270,11 @@ QWidget* QtFront::window(FormId id) const {
     return it == windows_.end() ? nullptr : it->second;
 }
 
+QWidget* QtFront::focus_widget() const {
+    auto it = focus_widgets_.find(ui_.focus.control);
+    return it == focus_widgets_.end() ? nullptr : it->second;
+}
+
 QWidget* QtFront::widget(const void* control) const {
     auto it = widgets_.find(control);
     return it == widgets_.end() ? nullptr : it->second;
@@ -356,7 +362,7 @@ void QtFront::sync() {
     // Focus: only a new request of the program moves it; the user's own moves are pulled.
     if (ui_.focus.requests != synced_focus_requests_) {
         synced_focus_requests_ = ui_.focus.requests;
-        if (QWidget* w = widget(ui_.focus.control); w && w->isVisible() && !w->hasFocus()) w->setFocus();
+        if (QWidget* w = focus_widget(); w && w->isVisible() && !w->hasFocus()) w->setFocus();
     }
     if (ui_.ActiveForm != synced_active_) {
         synced_active_ = ui_.ActiveForm;
@@ -395,18 +401,31 @@ QWidget* QtFront::add_text_box(QWidget* parent, TextBox& box, const Callbacks& o
         // "?", and it is left alone while the model still says what it said.
         auto shown = std::make_shared<std::string>();
         auto caret_pushed = std::make_shared<std::chrono::steady_clock::time_point>();
+        // The program's changes made as steps of the box's undo, as many as the box has shown.
+        auto undo_steps = std::make_shared<int>(box.UndoSteps);
         edit->setFrameShape(box.Border ? QFrame::StyledPanel : QFrame::NoFrame);
         edit->setVerticalScrollBarPolicy(box.ScrollBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
         // Tab moves on to the next control; Ctrl+Tab types a tab (see the key route below).
         edit->setTabChangesFocus(true);
-        pushes_.push_back([this, edit, &box, synced_sel, shown, caret_pushed] {
+        pushes_.push_back([this, edit, &box, synced_sel, shown, caret_pushed, undo_steps] {
             Place(edit, box);
             SetFont(edit, box.font);
             if (box.Text != *shown) {
-                edit->setPlainText(ToQt(box.Text));
+                if (box.UndoSteps != *undo_steps) {
+                    // An edit of the program goes into the box's own undo as one step, after
+                    // what the user typed: Ctrl+Z brings back what the box held.
+                    QTextCursor all(edit->document());
+                    all.beginEditBlock();
+                    all.select(QTextCursor::Document);
+                    all.insertText(ToQt(box.Text));
+                    all.endEditBlock();
+                } else {
+                    edit->setPlainText(ToQt(box.Text));
+                }
                 *shown = box.Text;
                 *synced_sel = {-1, -1};
             }
+            *undo_steps = box.UndoSteps;
             if (edit->isReadOnly() != box.Locked) {
                 edit->setReadOnly(box.Locked);
                 // A read-only box can still be read with the keyboard: caret, selection, scrolling.
@@ -550,6 +569,7 @@ QWidget* QtFront::add_text_box(QWidget* parent, TextBox& box, const Callbacks& o
         return false;
     });
     widgets_[&box] = widget;
+    focus_widgets_[static_cast<const Focusable*>(&box)] = widget;
     return widget;
 }
 
@@ -620,7 +640,11 @@ QWidget* QtFront::add_image(QWidget* parent, Image& image, std::function<void()>
     if (click) {
         // A picture that acts when clicked: a flat button showing the picture.
         QPushButton* w = add_flat_button(parent, std::move(click));
-        SetStyle(w, FlatButtonStyle("black", "transparent", "palette(highlight)", Align::Center));
+        // The focus ring is drawn in the colour that stands out from the ground: white on the
+        // coloured band of the main window, the highlight elsewhere.
+        const bool on_band = parent == main_area_;
+        SetStyle(w, FlatButtonStyle("black", "transparent", on_band ? "white" : "palette(highlight)",
+                                    Align::Center));
         pushes_.push_back([w, &image] {
             // The picture keeps its size; the button's frame lies around it.
             Place(w, image, kPictureFrame, true);
@@ -700,6 +724,7 @@ QWidget* QtFront::add_combo(QWidget* parent, ComboBox& combo, std::function<void
         return false;
     });
     widgets_[&combo] = w;
+    focus_widgets_[static_cast<const Focusable*>(&combo)] = w;
     return w;
 }
 
@@ -755,6 +780,7 @@ QWidget* QtFront::add_button(QWidget* parent, CommandButton& button, std::functi
         return false;
     });
     widgets_[&button] = w;
+    focus_widgets_[static_cast<const Focusable*>(&button)] = w;
     return w;
 }
 
@@ -1032,6 +1058,12 @@ void QtFront::build_main_window() {
     for (int k = 1; k <= 2; ++k)
         add_menu(source, f.Menu_6[k], true, [this, k] { Menu_6_Click(e_, k); });
     add_window(main_, f, FormId::Form1, true);
+    // F1 shows the help from anywhere in the program, as its button does.
+    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), main_);
+    help->setContext(Qt::ApplicationShortcut);
+    connect(help, &QShortcut::activated, this, [this] {
+        if (!pushing_) run([this] { Label1_Click(e_, 3); });
+    });
 }
 
 void QtFront::build_editor() {
@@ -1040,6 +1072,7 @@ void QtFront::build_editor() {
     add_frame(top, w.Frame1);
     add_frame(top, w.Frame2);
     add_combo(top, w.Combo2, [this] { form2::Combo2_Click(e_); }, {});
+    add_label(top, w.Label1, {});
     add_image(top, w.Image3[2], [this] { form2::Image3_Click(e_, 2); });
     for (int k = 0; k <= 1; ++k) {
         Callbacks on;
@@ -1070,7 +1103,10 @@ void QtFront::build_find() {
     for (int k = 0; k <= 1; ++k) {
         Callbacks on;
         on.key_up = [this, k](int code, int shift) { form4::Text1_KeyUp(e_, k, code, shift); };
-        add_text_box(top, w.Text1[k], on);
+        add_label(top, w.Label1[k], {});
+        QWidget* field = add_text_box(top, w.Text1[k], on);
+        // The name says what the field is for, to a screen reader as well.
+        if (auto* name = qobject_cast<QLabel*>(widget(&w.Label1[k]))) name->setBuddy(field);
     }
     for (int k = 0; k <= 2; ++k)
         add_button(

@@ -45,6 +45,10 @@ class QtFront : public QObject {
     /// The widget that shows a control of the model (nullptr for none).
     QWidget* widget(const void* control) const;
 
+  private:
+    /// The widget of the control that holds the model's focus (nullptr for none).
+    QWidget* focus_widget() const;
+
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -92,6 +96,9 @@ class QtFront : public QObject {
     QWidget* main_area_ = nullptr;
     std::unordered_map<FormId, QWidget*> windows_;
     std::unordered_map<const void*, QWidget*> widgets_;
+    /// The widget of each control that takes the focus, by the control's focus part: the focus
+    /// owner names a control by that part, which lies elsewhere in it than its start.
+    std::unordered_map<const void*, QWidget*> focus_widgets_;
     std::unordered_map<QObject*, std::function<bool(QEvent*)>> routes_;
     /// The windows' sizes, given before `pushes_` places their controls.
     std::vector<std::function<void()>> fits_;

@@ -1,6 +1,5 @@
 // The main window: start-up, layout, the translate trigger, the text buttons and the keys.
 #include "ui/form1.h"
-#include "rules/vocabulary.h"
 
 #include "core/engine.h"
 #include "core/text.h"
@@ -11,12 +10,16 @@
 #include "data/word_lists.h"
 #include "driver/driver.h"
 #include "driver/slot_access.h"
+#include "forms/folders.h"
+#include "rules/vocabulary.h"
 #include "ui/run_guard.h"
 #include "ui/ui_texts.h"
 #include "ui/windows.h"
 
 #include <algorithm>
 #include <cmath>
+
+#include <unistd.h>
 
 namespace ombrix {
 
@@ -48,10 +51,15 @@ void Print_Box(Engine& e, int k) {
                 MsgIcon::Exclamation, "Ombrix");
 }
 
+/// Empties a main box as one step of its undo, so that Ctrl+Z brings the text back.
+void Empty_Box(TextBox& box) {
+    if (!box.Text.empty()) box.EditText("");
+}
+
 void Clear_Box(Engine& e, int k) {
     // The running translation reads the source box and chooses its target by the boxes' texts.
     if (RunActive(e)) return;
-    e.ui.Form1.Text1[k].SetText("");
+    Empty_Box(e.ui.Form1.Text1[k]);
     // Italics mark the placeholder; what the user types next is upright.
     if (k == 0) e.ui.Form1.Text1[0].font.Italic = false;
     Focus_Main_Box(e, 0);
@@ -131,6 +139,7 @@ void Start_Up(Engine& e) {
     f.Image4[1].Visible = false;
     e.ModeString = ModeOf(Direction::FinnishToEnglish);
     Load_UI_Texts(e);
+    Set_Window_Texts(e);
     DoEvents(e);
     f.Menu_6[1].Checked = false;
     f.Menu_6[2].Checked = true;
@@ -181,6 +190,25 @@ int Drop_Control_Characters(std::string& text) {
     return static_cast<int>(before - text.size());
 }
 
+std::string Missing_Data_Files(Engine& e) {
+    static constexpr const char* kDataFiles[] = {"Ombrix.mph", "Finnish.db", "English.db", "English.wds",
+                                                 "finnish.wds"};
+    const std::filesystem::path& folder = e.rt.DataFolderInPlace();
+    std::string missing;
+    for (const char* name : kDataFiles) {
+        const std::string path = FileInFolder(folder, name);
+        if (IsRegularFile(path) && access(path.c_str(), R_OK) == 0) continue;
+        missing += (missing.empty() ? "" : ", ") + std::string(name);
+    }
+    if (missing.empty()) return "";
+    // The messages of the interface language, when the resource file is there to give them.
+    const bool messages_there = InStr(missing, "Ombrix.mph") == 0;
+    if (messages_there) Load_UI_Texts(e);
+    const std::string text =
+        messages_there ? Interface_Text(e, kMissingDataText) : std::string(kMissingDataText.own.english);
+    return text + " \"" + Utf8To1252(folder.string()) + "\": " + missing + ".";
+}
+
 void Form_Load(Engine& e) {
     DoEvents(e);
     e.Messages.reset(0, 1500);
@@ -228,8 +256,8 @@ void Form_Resize(Engine& e) {
     f.Text1[1].Height = f.Text1[0].Height;
     f.Text1[1].Top = f.Text1[0].Top;
     f.Text1[1].Left = half - 40;
-    f.Label3[0].Move(800, 400);
-    f.Label3[1].Move(900, 740);
+    // Each language name stays beside its own flag, in either direction.
+    Place_Language_Names(e);
     // The unknown-word list and the notice share the bottom band side by side, so that neither
     // covers the other: the notice at the right, as wide as its text (half the width in a narrow
     // window), the list left of it, never wider than its design width.
@@ -240,7 +268,6 @@ void Form_Resize(Engine& e) {
     f.Label7.Top = H - 1220;
     attempt([&] { SetExtent(f.Label7.Width, notice); });
     f.Label7.Left = W - notice - kBandMargin / 2;
-    f.Label7.Caption = std::string(kBottomNotice);
     DoEvents(e);
     // The yield may have run a nested resize; what follows lays out the size the window has now.
     W = f.Width;
@@ -264,8 +291,20 @@ void Form_Resize(Engine& e) {
     f.Text2[1].Left = f.Text2[3].Left = CInt(W / 2 + w / 2);
     f.Text2[0].Top = f.Text2[1].Top = f.Top + 3000;
     f.Text2[2].Top = f.Text2[3].Top = f.Top + 3600;
-    f.Caption = Space(CInt(W / 105.0)) + "(" + std::string(kCaptionText) + ")";
+    Set_Window_Texts(e);
     Focus_Main_Box(e, 0);
+}
+
+void Set_Window_Texts(Engine& e) {
+    auto& f = e.ui.Form1;
+    f.Label7.Caption = Interface_Text(e, kBottomNotice);
+    f.Label2[1].Caption = Interface_Text(e, kSubtitle);
+    f.Caption = Space(CInt(f.Width / 105.0)) + "(" + Interface_Text(e, kCaptionText) + ")";
+    // Every picture that acts as a button says what it does.
+    for (int k = 0; k <= 1; ++k) {
+        f.Image1[k].ToolTipText = Interface_Text(e, kDirectionTip);
+        f.Image4[k].ToolTipText = f.Label8[k].Caption;
+    }
 }
 
 namespace {
@@ -309,7 +348,9 @@ void Run_Translation(Engine& e, bool from_key) {
     // A tab parts words as a blank does.
     std::replace(text.begin(), text.end(), '\t', ' ');
     driver::ReplaceRows(text, kTypedTextRewrites);
-    box[e.SourceBoxIndex].Text = text;
+    // The user sees the text as it is translated; the rewriting is one step of the box's undo,
+    // so Ctrl+Z gives back the text as typed.
+    if (text != box[e.SourceBoxIndex].Text) box[e.SourceBoxIndex].EditText(text);
     e.SourceText = std::move(text);
     e.TranslationRunning = 1;
     const size_t known_errors = e.LoadErrors.size();
@@ -330,6 +371,14 @@ void Report_Run_Faults(Engine& e, size_t known_errors) {
                                     e.LoadErrors.end());
     if (faults.empty() && !e.TargetWordFile.IsOpen()) faults = e.LoadErrors;
     Show_Load_Errors(e, faults);
+    // A word-pair file that could not be read is named once; the translation went on without it.
+    if (e.LoadWarnings.size() > e.LoadWarningsShown) {
+        std::string text;
+        for (size_t k = e.LoadWarningsShown; k < e.LoadWarnings.size(); ++k)
+            text += (text.empty() ? "" : "\r\n") + e.LoadWarnings[k];
+        e.LoadWarningsShown = e.LoadWarnings.size();
+        e.rt.MsgBox(text, MsgButtons::OK, MsgIcon::Exclamation, "Ombrix");
+    }
 }
 
 void Prepare_Dictionary_Window(Engine& e) {
@@ -406,8 +455,8 @@ void Text1_KeyUp(Engine& e, int, int KeyCode, int Shift) {
         break;
     case 'E':
         if (RunActive(e)) break;
-        e.ui.Form1.Text1[0].SetText("");
-        e.ui.Form1.Text1[1].SetText("");
+        Empty_Box(e.ui.Form1.Text1[0]);
+        Empty_Box(e.ui.Form1.Text1[1]);
         Focus_Main_Box(e, 0);
         break;
     case 'F':

@@ -13,10 +13,15 @@ struct Engine;
 /// Key codes and shift bits the handlers test.
 inline constexpr int kKeyEnter = 13;
 inline constexpr int kKeyEscape = 27;
+inline constexpr int kKeyF1 = 112;
 inline constexpr int kShiftShift = 1;
 inline constexpr int kShiftCtrl = 2;
 inline constexpr int kShiftAlt = 4;
 
+/// Before the window opens: the data files the start-up reads that the data folder lacks (or
+/// cannot be read), named with the folder in one line of the interface language, or of English
+/// where the interface messages cannot be read; "" when the folder has them all.
+std::string Missing_Data_Files(Engine& e);
 /// Load of the main window: the message table, the dictionary bucket, the help window's place.
 void Form_Load(Engine& e);
 /// Activation. The first runs the start-up (interface language, direction, texts, word lists, the
@@ -24,6 +29,11 @@ void Form_Load(Engine& e);
 void Form_Activate(Engine& e);
 /// Lays out the controls for the window's size.
 void Form_Resize(Engine& e);
+/// The window's own texts in the interface language: its caption, the second title line and
+/// the notice on the bottom band.
+void Set_Window_Texts(Engine& e);
+/// Puts each language name right of its own flag, at the flag's height.
+void Place_Language_Names(Engine& e);
 /// A click on one of the text buttons; item 4 is Translate.
 void Label1_Click(Engine& e, int Index);
 /// A key pressed in one of the two large text boxes (clears the placeholder).

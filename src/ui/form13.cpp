@@ -1,18 +1,20 @@
 // The dictionary window: a one-word run for the base form, its dictionary lines decoded, synonyms.
 #include "ui/form13.h"
-#include "rules/vocabulary.h"
 
 #include "core/engine.h"
 #include "core/text.h"
 #include "data/dictionary.h"
+#include "data/look_up.h"
 #include "data/ui_texts.h"
 #include "data/word_lists.h"
 #include "driver/driver.h"
+#include "rules/vocabulary.h"
 #include "ui/form1.h"
 #include "ui/run_guard.h"
 #include "ui/ui_texts.h"
 #include "ui/windows.h"
 
+#include <algorithm>
 #include <fstream>
 #include <vector>
 
@@ -61,6 +63,26 @@ bool Copied_Unchanged(const std::string& searched, const std::string& translatio
     for (const char* genitive : {"n", "in"})
         if (EndsWith(word, genitive) && copy == Left(word, Len(word) - Len(genitive))) return true;
     return false;
+}
+
+/// The user's own pair for the word, as a sense line: the word, its class and the translation
+/// the user gave it; "" when the user has none. The pairs are those the run has just read.
+std::string User_Pair_Senses(Engine& e, const std::string& word) {
+    const std::string key = LCase(Trim(word));
+    if (key.empty()) return "";
+    const int at = Find_User_Pair_Line(e, key);
+    if (at <= 0) return "";
+    const std::string& pairs = e.TextParts.get(2);
+    // The line begins after the line end at `at` and runs to the next line end.
+    const size_t from = static_cast<size_t>(at);
+    const size_t end = std::min(pairs.find_first_of("\r\n", from), pairs.size());
+    const std::string line = pairs.substr(from, end - from);
+    const size_t open = line.find('{');
+    const size_t close = line.find('}', open);
+    if (open == std::string::npos || close == std::string::npos || close != open + 2) return "";
+    std::string label = Class_Label(line[open + 1]);
+    if (label == " (-) ") label = " - ";
+    return " " + line.substr(0, open) + label + line.substr(close + 1) + "\r\n";
 }
 
 /// The direction's word file, when no run has left one open; a file that cannot be used is
@@ -193,7 +215,7 @@ void Look_Up_Search_Word(Engine& e, std::string& Searchword, std::string& WordSt
     Searchword = e.CurrentEntryKey;
     e.SingleWordMode = 0;
     if (Trim(Searchword).empty() || e.WordFound == 0) {
-        WordString = std::string(kNotFound);
+        WordString = Interface_Text(e, kNotFound);
         Synonym.clear();
     } else {
         std::string translation = e.TargetWords.get(1);
@@ -203,9 +225,12 @@ void Look_Up_Search_Word(Engine& e, std::string& Searchword, std::string& WordSt
         }
         Open_Word_File(e);
         if (!List_Dictionary_Entries(e, Searchword, WordString)) {
-            // No line for it, and the run only copied it: a word the dictionary does not know
-            // says so, rather than leaving both boxes empty.
-            if (Copied_Unchanged(Searchword, translation)) WordString = std::string(kNotFound);
+            // No line for it: a word the user gave a pair of their own shows that pair; one the
+            // run only copied is one the dictionary does not know, and the box says so rather
+            // than staying empty.
+            WordString = User_Pair_Senses(e, Searchword);
+            if (WordString.empty() && Copied_Unchanged(Searchword, translation))
+                WordString = Interface_Text(e, kNotFound);
             Synonym.clear();
         } else {
             const bool finnish_source = IsModeAnyCase(e, Direction::FinnishToEnglish);
@@ -238,6 +263,9 @@ namespace form13 {
 void Form_Activate(Engine& e) {
     auto& w = e.ui.Form13;
     DoEvents(e);
+    w.Image2.ToolTipText = Interface_Text(e, kSearchTip);
+    for (int k = 0; k <= 1; ++k)
+        w.Image1[k].ToolTipText = w.Image8[k].ToolTipText = Interface_Text(e, kDirectionTip);
     w.Text1.SelStart = 0;
     w.Text1.SelLength = Len(w.Text1.Text);
     attempt([&] { w.Text1.SetFocus(); });

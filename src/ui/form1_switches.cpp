@@ -31,11 +31,19 @@ void Show_Direction_On_Main_Window(Engine& e, bool finnish_source) {
     }
     f.Menu_6[2].Checked = finnish_source;
     f.Menu_6[1].Checked = !finnish_source;
-    f.Label3[1].Move(british.Left + 400, british.Top);
-    f.Label3[0].Move(finnish.Left + 400, finnish.Top);
+    Place_Language_Names(e);
 }
 
 } // namespace
+
+void Place_Language_Names(Engine& e) {
+    auto& f = e.ui.Form1;
+    for (int k = 0; k <= 1; ++k) {
+        // Name 0 is the Finnish one, beside the Finnish flag (1); name 1 the English one.
+        const Image& flag = f.Image1[1 - k];
+        f.Label3[k].Move(flag.Left + 400, flag.Top);
+    }
+}
 
 void Set_Direction(Engine& e, const char* letters) {
     attempt([&] { MidSet(e.ModeString, 8, 2, letters); });
@@ -46,8 +54,11 @@ void Set_Direction(Engine& e, const char* letters) {
 }
 
 void Image1_Click(Engine& e, int) {
-    // The running translation reads the direction at every word.
-    if (RunActive(e)) return;
+    // The running translation reads the direction at every word: the switch waits, and says so.
+    if (RunActive(e)) {
+        Show_Busy_Message(e);
+        return;
+    }
     const bool english_source = DirectionOf(e) == Direction::EnglishToFinnish;
     Set_Direction(e, english_source ? "SE" : "ES");
 }
@@ -70,6 +81,7 @@ void Label8_Click(Engine& e, int Index) {
     f.Label8[shown].Visible = true;
     f.Image4[shown].Visible = true;
     Load_UI_Texts(e);
+    Set_Window_Texts(e);
 }
 
 void Image4_Click(Engine& e, int) {

@@ -1,10 +1,10 @@
 // The user word-pair editor: candidates, class choice, and appending pairs to the user files.
 #include "ui/form2.h"
-#include "rules/vocabulary.h"
 
 #include "core/engine.h"
 #include "core/files.h"
 #include "core/text.h"
+#include "rules/vocabulary.h"
 #include "ui/form1.h"
 #include "ui/run_guard.h"
 #include "ui/ui_texts.h"
@@ -36,13 +36,6 @@ bool Outside_Code_Page(const TextBox& box) {
         if (c < 32 || c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D) return true;
     }
     return false;
-}
-
-/// A file that is empty or new first gets a line break, so every pair line stands after an LF.
-bool Prepare_File(const std::filesystem::path& path) {
-    const auto size = FileSize(path);
-    if (size && *size > 0) return true;
-    return AppendToFile(path, "\r\n");
 }
 
 } // namespace
@@ -88,6 +81,8 @@ void Form_Activate(Engine& e) {
     unknown.Clear();
     for (int k = 0; k <= 3; ++k)
         w.Option1[k].Caption = e.Messages.get(77 + k);
+    w.Image3[2].ToolTipText = Interface_Text(e, kSaveTip);
+    w.Label1.Caption.clear();
     Option1_Click(e, 0);
 }
 
@@ -118,7 +113,8 @@ void Text1_KeyUp(Engine& e, int, int KeyCode, int) {
             if (e.ui.Form1.Text1[e.ActiveBoxIndex].SetFocus()) Text1_GotFocus(e, e.ActiveBoxIndex);
         });
     } else if (KeyCode == kKeyEnter) {
-        attempt([&] { e.ui.Form2.Text1[0].SetFocus(); });
+        // Enter saves, as the default button of a dialog does.
+        Save_Word_Pair(e);
     }
 }
 
@@ -132,6 +128,7 @@ void Save_Word_Pair(Engine& e) {
     auto& w = e.ui.Form2;
     TextBox& source_box = w.Text1[0];
     TextBox& target_box = w.Text1[1];
+    w.Label1.Caption.clear();
     if (RunActive(e)) {
         Show_Busy_Message(e);
         return;
@@ -155,12 +152,6 @@ void Save_Word_Pair(Engine& e) {
     e.UserDbFile = this_name;
     const auto this_file = e.rt.UserFolder() / this_name;
     const auto other_file = e.rt.UserFolder() / other_name;
-    for (const auto& file : {this_file, other_file}) {
-        if (!Prepare_File(file)) {
-            Say(e, kSaveFailedText, Utf8To1252(file.string()));
-            return;
-        }
-    }
     char digit = '9';
     for (int k = 0; k <= 5; ++k)
         if (w.Option1[k].Value) digit = kClassDigits[k];
@@ -169,20 +160,24 @@ void Save_Word_Pair(Engine& e) {
     const std::string source = Trim(LCase(source_box.Text));
     const std::string target = Trim(LCase(target_box.Text));
     const std::string braces = std::string("{") + digit + "}";
-    // Each pair line goes after a line break in one write; a failed one leaves the file as it was.
-    if (w.Check1[0].Value == 1 && !AppendLineToFile(this_file, source + braces + target + "\r\n")) {
-        Say(e, kSaveFailedText, Utf8To1252(this_file.string()));
-        return;
-    }
+    // Both files get their line, or neither does: a save that fails at the second file takes the
+    // first one's line back, so saving again never doubles it. A file that is empty or new first
+    // gets a line break, so every pair line stands after an LF; each line goes in one write.
     // A reversed line of an empty target would be a pair without a source word.
-    if (w.Check1[1].Value == 1 && !target.empty() &&
-        !AppendLineToFile(other_file, target + braces + source + "\r\n")) {
-        Say(e, kSaveFailedText, Utf8To1252(other_file.string()));
+    const bool write_this = w.Check1[0].Value == 1;
+    const bool write_other = w.Check1[1].Value == 1 && !target.empty();
+    const int failed =
+        AppendLinesToFiles({{this_file, write_this ? source + braces + target + "\r\n" : ""},
+                            {other_file, write_other ? target + braces + source + "\r\n" : ""}});
+    if (failed >= 0) {
+        Say(e, kSaveFailedText, Utf8To1252((failed == 0 ? this_file : other_file).string()));
         return;
     }
     source_box.SetText("");
     target_box.SetText("");
     source_box.Unmapped = target_box.Unmapped = 0;
+    // The status line says what was saved; the next word goes into the source box.
+    w.Label1.Caption = Interface_Text(e, kSavedText) + " " + source + " \x96 " + target;
     attempt([&] { source_box.SetFocus(); });
 }
 

@@ -19,7 +19,7 @@ void Show_Direction(Engine& e);
 void Combo2_Click(Engine& e);
 /// A class chosen: it alone is shown in bold.
 void Option1_Click(Engine& e, int Index);
-/// Esc hides the editor; Enter goes to the source box.
+/// Esc hides the editor; Enter saves the pair.
 void Text1_KeyUp(Engine& e, int Index, int KeyCode, int Shift);
 /// The save button.
 void Image3_Click(Engine& e, int Index);

@@ -16,10 +16,35 @@ void Form_Activate(Engine& e) {
     w.Left = other.Left + 700;
     for (int k = 0; k <= 2; ++k)
         w.Command1[k].Caption = e.Messages.get(123 + k);
+    w.Label1[0].Caption = Interface_Text(e, kFindLabel);
+    w.Label1[1].Caption = Interface_Text(e, kReplaceLabel);
     attempt([&] { w.Text1[0].SetFocus(); });
     w.Text1[0].SelStart = 0;
     w.Text1[0].SelLength = Len(w.Text1[0].Text);
 }
+
+namespace {
+
+/// Finds the text in the active box from `SearchStart` on and selects it there; false when it
+/// is not found (nothing changes then).
+bool Find_Next(Engine& e, const std::string& find) {
+    const int k = e.ActiveBoxIndex;
+    TextBox& box = e.ui.Form1.Text1[k];
+    if (find != e.LastFoundText) e.SearchStart = 1;
+    int p = 0;
+    assign(p, [&] { return InStr(e.SearchStart, box.Text, find); });
+    if (p == 0) return false;
+    attempt([&] {
+        if (box.SetFocus()) Text1_GotFocus(e, k);
+    });
+    box.SelStart = p - 1;
+    box.SelLength = Len(find);
+    e.SearchStart = p + 1;
+    e.LastFoundText = find;
+    return true;
+}
+
+} // namespace
 
 void Command1_Click(Engine& e, int Index) {
     auto& w = e.ui.Form4;
@@ -27,20 +52,9 @@ void Command1_Click(Engine& e, int Index) {
     const std::string find = w.Text1[0].Text;
     // An empty find text would be "found" at every position and replace nothing.
     if (find.empty()) return;
-    const int k = e.ActiveBoxIndex;
-    TextBox& box = e.ui.Form1.Text1[k];
+    TextBox& box = e.ui.Form1.Text1[e.ActiveBoxIndex];
     if (Index == 0) {
-        if (find != e.LastFoundText) e.SearchStart = 1;
-        int p = 0;
-        assign(p, [&] { return InStr(e.SearchStart, box.Text, find); });
-        if (p == 0) return;
-        attempt([&] {
-            if (box.SetFocus()) Text1_GotFocus(e, k);
-        });
-        box.SelStart = p - 1;
-        box.SelLength = Len(find);
-        e.SearchStart = p + 1;
-        e.LastFoundText = find;
+        Find_Next(e, find);
         return;
     }
     if (Index != 1 && Index != 2) return;
@@ -51,10 +65,22 @@ void Command1_Click(Engine& e, int Index) {
     }
     const std::string replacement = w.Text1[1].Text;
     if (Index == 1) {
-        const int p = InStr(box.Text, find);
-        if (p > 0) box.Text = Left(box.Text, p - 1) + replacement + Mid(box.Text, p + Len(find));
+        // The selected occurrence is replaced and the next one selected; with none selected, the
+        // first step only finds the next one, so that the user sees what a second press replaces.
+        if (box.SelLength == Len(find) && box.SelText() == find) {
+            const int start = box.SelStart;
+            box.ReplaceSelection(replacement);
+            // The search goes on after what was put in, never inside it.
+            e.SearchStart = start + Len(replacement) + 1;
+            e.LastFoundText = find;
+            if (!Find_Next(e, find)) box.Select(start, Len(replacement));
+        } else {
+            Find_Next(e, find);
+        }
     } else {
-        box.Text = Replace(box.Text, find, replacement);
+        const std::string replaced = Replace(box.Text, find, replacement);
+        // All of them in one step of the box's undo.
+        if (replaced != box.Text) box.EditText(replaced);
     }
     Show_Form(e, FormId::Form4);
 }

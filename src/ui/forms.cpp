@@ -56,7 +56,7 @@ Form1Model::Form1Model() {
     Label2[0].Caption = "Ombrix";
     Label2[0].font = font("Times New Roman", 24);
     Label2[1].Move(5640, 720, 3135, 375);
-    Label2[1].Caption = std::string(kSubtitle);
+    Label2[1].Caption = std::string(kSubtitle.own.finnish);
     Label2[1].font = font("Times New Roman", 14.25);
     Label2[0].ForeColor = kWhite;
     Label2[1].ForeColor = kLightGrey;
@@ -103,6 +103,8 @@ Form1Model::Form1Model() {
     Menu_Title[3].Visible = false;
     Menu_Title[4].Caption = "&Source";
     Menu_1[1].Caption = "Exit";
+    // Quits from anywhere in the window, as a desktop program does, with the same question.
+    Menu_1[1].Shortcut = "Ctrl+Q";
     const char* edit[] = {"Cut", "Copy", "Paste", "-", "Select all"};
     const char* keys[] = {"Ctrl+X", "Ctrl+C", "", "", "Ctrl+A"};
     for (int k = 1; k <= 5; ++k) {
@@ -143,6 +145,8 @@ Form2Model::Form2Model() {
         Check1[k].Move(180 + 1860 * k, 2520, 1860, 255);
         Check1[k].font = font("Arial", 8.25);
     }
+    Label1.Move(120, 2910, 3840, 255);
+    Label1.font = font("Arial", 8.25);
 }
 
 Form3Model::Form3Model() {
@@ -160,7 +164,10 @@ Form4Model::Form4Model() {
     Move(0, 0, 4095, 1830);
     BackColor = kDialogGrey;
     for (int k = 0; k <= 1; ++k) {
-        Text1[k].Move(120, 120 + 420 * k, 3735, 315);
+        Label1[k].Move(120, 150 + 420 * k, 1260, 255);
+        Label1[k].Caption = k == 0 ? "Find:" : "Replace with:";
+        Label1[k].font = font("Arial", 8.25);
+        Text1[k].Move(1440, 120 + 420 * k, 2415, 315);
         Text1[k].MultiLine = false;
         Text1[k].ScrollBar = false;
         Text1[k].font = font("Arial", 9.75);

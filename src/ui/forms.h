@@ -37,6 +37,7 @@ struct Form2Model : Window {
     ControlArray<OptionButton> Option1{0, 5};
     Frame Frame2;                        // around the check boxes
     ControlArray<CheckBox> Check1{0, 1}; // 0 this direction's file, 1 the reversed pair
+    Label Label1;                        // the status line: what the last save did
     Form2Model();
 };
 
@@ -49,6 +50,7 @@ struct Form3Model : Window {
 /// The find/replace window.
 struct Form4Model : Window {
     ControlArray<TextBox> Text1{0, 1}; // 0 the find text, 1 the replacement
+    ControlArray<Label> Label1{0, 1};  // the names of the two fields
     ControlArray<CommandButton> Command1{0, 2};
     Form4Model();
 };

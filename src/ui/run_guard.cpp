@@ -33,6 +33,12 @@ bool EnglishInterface(const Engine& e) {
     return e.ui.Form1.Image4.get(1).Visible;
 }
 
+std::string Interface_Text(const Engine& e, const InterfaceText& text) {
+    std::string message = e.Messages.in_range(text.number) ? e.Messages.get(text.number) : std::string();
+    if (!message.empty()) return message;
+    return std::string(EnglishInterface(e) ? text.own.english : text.own.finnish);
+}
+
 void Show_Busy_Message(Engine& e) {
     const auto& t = kBusyText;
     e.rt.MsgBox(std::string(EnglishInterface(e) ? t.english : t.finnish), MsgButtons::OK,

@@ -2,6 +2,9 @@
 #pragma once
 
 #include "ui/state.h"
+#include "ui/ui_texts.h"
+
+#include <string>
 
 namespace ombrix {
 
@@ -32,5 +35,8 @@ void Close_Open_Files(Engine& e);
 void Show_Busy_Message(Engine& e);
 /// True when the interface is English (the British offer to switch is hidden).
 bool EnglishInterface(const Engine& e);
+/// The text in the interface language: its message, or where the resource file gave none, the
+/// program's own text of that language.
+std::string Interface_Text(const Engine& e, const InterfaceText& text);
 
 } // namespace ombrix

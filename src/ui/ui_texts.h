@@ -14,13 +14,6 @@ inline constexpr std::string_view kLoadingEnglish = "LOADING DATABASES";
 /// The fixed notices under the loading notices.
 inline constexpr std::string_view kLoadingNoteLeft = "Sanakirjoja luetaan muistiin.\r\nOdota hetki.";
 inline constexpr std::string_view kLoadingNoteRight = "The dictionaries are being read.\r\nPlease wait.";
-/// The second title line and the notice line of the bottom band. The title line is fixed, so it
-/// names both directions, as the title of a two-way dictionary does.
-inline constexpr std::string_view kSubtitle = "suomi \x96 englanti \x96 suomi";
-inline constexpr std::string_view kBottomNotice =
-    "Ombrix: rule-based translation between Finnish and English";
-/// The text in brackets in the main window's caption.
-inline constexpr std::string_view kCaptionText = "Ombrix translator";
 /// The English titles of the editor, help and dictionary windows.
 inline constexpr std::string_view kEditorTitle = "User-databases";
 inline constexpr std::string_view kHelpTitle = "Help";
@@ -28,14 +21,46 @@ inline constexpr std::string_view kDictionaryTitle = "Ombrix dictionary";
 /// The synonym headings of the dictionary window.
 inline constexpr std::string_view kSynonymHeadingEnglish = "Synonyms and antonyms";
 inline constexpr std::string_view kSynonymHeadingFinnish = "Synonyymit ja antonyymit";
-/// What the dictionary window shows for a word it cannot find, in every interface language.
-inline constexpr std::string_view kNotFound = "Ei l\xF6ydy";
 
 /// Texts of the refusals and failures that the message table has no number for: Finnish, English.
 struct TwoLanguages {
     std::string_view finnish;
     std::string_view english;
 };
+
+/// Texts of the window that the interface messages carry, by number, with the program's own
+/// text of each language for a resource file that gives none.
+struct InterfaceText {
+    int number;
+    TwoLanguages own;
+};
+/// The second title line: it names both directions, as the title of a two-way dictionary does.
+inline constexpr InterfaceText kSubtitle{
+    412, {"suomi \x96 englanti \x96 suomi", "Finnish \x96 English \x96 Finnish"}};
+/// The notice line of the bottom band.
+inline constexpr InterfaceText kBottomNotice{
+    411,
+    {"Ombrix: s\xE4\xE4nt\xF6pohjainen k\xE4\xE4nn\xF6s suomen ja englannin v\xE4lill\xE4",
+     "Ombrix: rule-based translation between Finnish and English"}};
+/// The text in brackets in the main window's caption.
+inline constexpr InterfaceText kCaptionText{413, {"Ombrix-k\xE4\xE4nt\xE4j\xE4", "Ombrix translator"}};
+/// What the dictionary window shows for a word it cannot find.
+inline constexpr InterfaceText kNotFound{198, {"Ei l\xF6ydy", "Not found"}};
+/// The names of the find/replace window's two fields.
+inline constexpr InterfaceText kFindLabel{126, {"Etsi:", "Find:"}};
+inline constexpr InterfaceText kReplaceLabel{127, {"Korvaa t\xE4ll\xE4:", "Replace with:"}};
+/// The word-pair editor's save button and the line that confirms a save (the pair follows it).
+inline constexpr InterfaceText kSaveTip{196, {"Tallenna sanapari", "Save the word pair"}};
+inline constexpr InterfaceText kSavedText{197, {"Tallennettu:", "Saved:"}};
+/// The direction flags of the main window and the dictionary window.
+inline constexpr InterfaceText kDirectionTip{201, {"Vaihda k\xE4\xE4nn\xF6ssuunta", "Switch the translation direction"}};
+/// The dictionary window's search button.
+inline constexpr InterfaceText kSearchTip{199, {"Hae sanakirjasta", "Look the word up"}};
+/// A data folder that lacks files the program reads: the folder and the files follow it.
+inline constexpr InterfaceText kMissingDataText{200,
+                                                {"Ombrixin tarvitsemia tiedostoja puuttuu tietokansiosta",
+                                                 "Files that Ombrix needs are missing from the data folder"}};
+
 inline constexpr TwoLanguages kBusyText{
     "Ombrix k\xE4\xE4nt\xE4\xE4 tai lataa tietojaan. Yrit\xE4 uudelleen, kun se on valmis.",
     "Ombrix is translating or loading its data. Try again when it has finished."};

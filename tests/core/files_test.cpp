@@ -2,18 +2,21 @@
 // short file takes only the file that was read.
 #include "core/files.h"
 
+#include "support/file_size_limit.h"
 #include "support/test_engine.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <csignal>
+#include <optional>
 #include <set>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace ombrix::testing {
 namespace {
@@ -23,29 +26,6 @@ std::string Read(const std::filesystem::path& p) {
     EXPECT_TRUE(ReadWholeFile(p, bytes)) << p;
     return bytes;
 }
-
-// Files of this process may not grow past `bytes` while it lives: a write beyond it stops
-// part-way, as on a full disk.
-class FileSizeLimit {
-  public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        old_handler_ = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &old_);
-        rlimit limited = old_;
-        limited.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, old_handler_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-  private:
-    rlimit old_{};
-    void (*old_handler_)(int) = nullptr;
-};
 
 TEST(FileSaves, WriteFailingPartWayLeavesTheOldFileWhole) {
     struct Row {
@@ -157,6 +137,130 @@ TEST(FileSaves, ShortFileIsDeletedOnlyWhenReadAndShort) {
     std::string read = "stale";
     EXPECT_FALSE(ReadWholeFileDeletingShort(folder.path() / "missing.oma", read, 4));
     EXPECT_EQ(read, "");
+}
+
+// Every read of a data or pair file opens only a regular file of a sane size: a named pipe never
+// blocks the program, a folder or a device is no file, and a file of gigabytes is refused before
+// any of it is read.
+TEST(FileReads, OnlyARegularFileOfASaneSizeIsRead) {
+    struct Row {
+        const char* name;
+        std::filesystem::path (*make)(const TempFolder& folder);
+        bool read;
+    };
+    const Row rows[] = {
+        {"regular_file", [](const TempFolder& f) { return f.write("file", "talo{1}house\r\n"); }, true},
+        {"empty_file", [](const TempFolder& f) { return f.write("file", ""); }, true},
+        {"named_pipe",
+         [](const TempFolder& f) {
+             const auto p = f.path() / "pipe";
+             mkfifo(p.c_str(), 0600);
+             return p;
+         },
+         false},
+        {"folder",
+         [](const TempFolder& f) {
+             const auto p = f.path() / "folder";
+             std::filesystem::create_directory(p);
+             return p;
+         },
+         false},
+        {"device", [](const TempFolder&) { return std::filesystem::path("/dev/zero"); }, false},
+        {"link_to_a_pipe",
+         [](const TempFolder& f) {
+             const auto p = f.path() / "pipe";
+             mkfifo(p.c_str(), 0600);
+             std::filesystem::create_symlink(p, f.path() / "link");
+             return f.path() / "link";
+         },
+         false},
+        // A sparse file: its size is its length, and nothing of it is read.
+        {"several_gigabytes",
+         [](const TempFolder& f) {
+             const auto p = f.write("huge", "x");
+             std::filesystem::resize_file(p, 3 * kLargestFileRead);
+             return p;
+         },
+         false},
+        {"one_byte_too_large",
+         [](const TempFolder& f) {
+             const auto p = f.write("large", "x");
+             std::filesystem::resize_file(p, kLargestFileRead + 1);
+             return p;
+         },
+         false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        TempFolder folder;
+        const auto path = row.make(folder);
+        std::string bytes = "stale";
+        EXPECT_EQ(ReadWholeFile(path, bytes), row.read);
+        if (!row.read) { EXPECT_EQ(bytes, ""); }
+        FileBytes file;
+        EXPECT_EQ(file.Read(path), row.read);
+        if (!row.read) { EXPECT_TRUE(file.empty()); }
+        bytes = "stale";
+        EXPECT_EQ(ReadWholeFileDeletingShort(path, bytes, 0), row.read);
+        // Only a file that was read can be deleted as short.
+        if (!row.read) { EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(path))); }
+    }
+}
+
+std::string Bytes_Or_None(const std::filesystem::path& p) {
+    std::string bytes;
+    return ReadWholeFile(p, bytes) ? bytes : std::string("(none)");
+}
+
+// A pair is saved to both its files or to neither: when the second write fails (a full disk, a
+// size limit), the first file goes back to what it was, and a file the save made goes again.
+TEST(FileSaves, LinesForTwoFilesAreSavedToBothOrNeither) {
+    struct Row {
+        const char* name;
+        const char* first_before; // nullptr: no such file
+        bool second_fails;
+        const char* first_after;
+        const char* second_after_suffix; // what the second file holds after its old bytes
+        int failed;
+    };
+    const Row rows[] = {
+        {"both_written", "\r\nkoira{1}dog\r\n", false, "\r\nkoira{1}dog\r\ntalo{1}house\r\n",
+         "\r\nhouse{1}talo\r\n", -1},
+        {"new_first_file_written", nullptr, false, "\r\ntalo{1}house\r\n", "\r\nhouse{1}talo\r\n", -1},
+        {"second_fails_first_as_before", "\r\nkoira{1}dog\r\n", true, "\r\nkoira{1}dog\r\n", "", 1},
+        {"second_fails_new_first_file_goes", nullptr, true, "(none)", "", 1},
+        {"second_fails_first_without_last_break", "\r\nkoira{1}dog", true, "\r\nkoira{1}dog", "", 1},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        TempFolder folder;
+        const auto first = folder.path() / "Finnish.oma";
+        if (row.first_before) folder.write("Finnish.oma", row.first_before);
+        // The second file already reaches past the size limit: a write to it fails at once.
+        const std::string second_before = "\r\n" + std::string(5000, 'x') + "{1}y";
+        const auto second = folder.write("English.oma", second_before);
+        int failed;
+        {
+            std::optional<FileSizeLimit> limit;
+            if (row.second_fails) limit.emplace(4096);
+            failed = AppendLinesToFiles({{first, "talo{1}house\r\n"}, {second, "house{1}talo\r\n"}});
+        }
+        EXPECT_EQ(failed, row.failed);
+        EXPECT_EQ(Bytes_Or_None(first), row.first_after);
+        EXPECT_EQ(Bytes_Or_None(second), second_before + row.second_after_suffix);
+    }
+}
+
+// An empty line gives an empty or new file its first line break and nothing else.
+TEST(FileSaves, EmptyLineOnlyPreparesAnEmptyFile) {
+    TempFolder folder;
+    const auto fresh = folder.path() / "new.oma";
+    const auto empty = folder.write("empty.oma", "");
+    const auto full = folder.write("full.oma", "\r\nkoira{1}dog");
+    EXPECT_EQ(AppendLinesToFiles({{fresh, ""}, {empty, ""}, {full, ""}}), -1);
+    EXPECT_EQ(Bytes_Or_None(fresh), "\r\n");
+    EXPECT_EQ(Bytes_Or_None(empty), "\r\n");
+    EXPECT_EQ(Bytes_Or_None(full), "\r\nkoira{1}dog");
 }
 
 } // namespace

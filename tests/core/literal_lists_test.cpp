@@ -1,7 +1,6 @@
 // The tests against literals and written word lists, against the plain expressions they stand for.
 // compare, `InWords` as `InList` on the same list, `InWordsLowered` as `InList` of the lower-cased
 // word, for words that match, miss, straddle two list words or hold blanks.
-#include "core/literal_compare.h"
 #include "core/literal_lists.h"
 #include "core/text.h"
 

@@ -105,10 +105,19 @@ TEST(Text, Utf8RoundTripsAndCountsWhat1252Lacks) {
     int unmapped = -1;
     EXPECT_EQ(Utf8To1252("P\xC3\xA4iv\xC3\xA4\xC3\xA4 \xE2\x80\x93 \xE2\x82\xAC", &unmapped), "P\xE4iv\xE4\xE4 \x96 \x80");
     EXPECT_EQ(unmapped, 0);
-    EXPECT_EQ(Utf8To1252("a\xE4\xB8\xAD" "b", &unmapped), "a?b"); // a CJK character
+    // A character 1252 lacks is one undefined code of the code page in the program's text (a "?"
+    // there would end a sentence), written out as "?".
+    EXPECT_EQ(Utf8To1252("a\xE4\xB8\xAD" "b", &unmapped), "a\x81" "b"); // a CJK character
     EXPECT_EQ(unmapped, 1);
-    EXPECT_EQ(Utf8To1252("a\xFF" "b", &unmapped), "a?b"); // not UTF-8
+    EXPECT_EQ(Utf8To1252("a\xFF" "b", &unmapped), "a\x81" "b"); // not UTF-8
     EXPECT_EQ(unmapped, 1);
+    EXPECT_EQ(Utf8To1252("a\xC2\x81" "b", &unmapped), "a\x81" "b"); // a C1 control
+    EXPECT_EQ(unmapped, 1);
+    EXPECT_EQ(Utf8To1252("a?b", &unmapped), "a?b");
+    EXPECT_EQ(unmapped, 0);
+    EXPECT_EQ(Cp1252ToUtf8("a\x81" "b"), "a?b");
+    // Every undefined code, from whatever data it came, is written out as "?", never a control.
+    EXPECT_EQ(Cp1252ToUtf8("\x81\x8D\x8F\x90\x9D"), "?????");
     EXPECT_EQ(Cp1252ToUtf8("\xE4\x96\x93"), "\xC3\xA4\xE2\x80\x93\xE2\x80\x9C");
     EXPECT_EQ(Utf8To1252(Cp1252ToUtf8("\xC4\xF6\xE5\x80\x9F")), "\xC4\xF6\xE5\x80\x9F");
 }

@@ -47,8 +47,9 @@ TEST(LoadUITextsTest, CaptionsComeFromTheMessages) {
     EXPECT_EQ(f.Menu_1[1].Caption, "en 12");
     EXPECT_EQ(f.Menu_2[1].Caption, "en 17");
     EXPECT_EQ(f.Menu_2[5].Caption, "en 21");
-    EXPECT_EQ(f.Label3[1].Caption, "en 410");
-    EXPECT_EQ(f.Label3[0].Caption, "en 414");
+    // The name beside the Finnish flag is the Finnish language's, the other the English one's.
+    EXPECT_EQ(f.Label3[0].Caption, "en 410");
+    EXPECT_EQ(f.Label3[1].Caption, "en 414");
     EXPECT_EQ(f.Combo1.ToolTipText, "en 195");
     EXPECT_EQ(f.Label1[0].Caption, "EN 435");
     EXPECT_EQ(f.Label1[8].Caption, "EN 443");

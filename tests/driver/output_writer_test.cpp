@@ -49,10 +49,25 @@ INSTANTIATE_TEST_SUITE_P(
                    {"Hei maailma.", "Mit\xE4 kuuluu?", "", ""},
                    "Hei maailma. Mit\xE4 kuuluu?"},
         // A one-word sentence keeps the full stop its source has, and loses one the driver added.
-        OutputCase{
-            "one_word_translation_keeps_the_sources_stop", "Yes.@@", {"Yes.", ""}, {"Kyll\xE4.", ""}, "Kyll\xE4."},
+        OutputCase{"one_word_translation_keeps_the_sources_stop",
+                   "Yes.@@",
+                   {"Yes.", ""},
+                   {"Kyll\xE4.", ""},
+                   "Kyll\xE4."},
         OutputCase{
             "one_word_translation_loses_an_added_stop", "Yes@@", {"Yes", ""}, {"Kyll\xE4.", ""}, "Kyll\xE4"},
+        // The points inside a one-word translation stay; only the added full stop goes.
+        OutputCase{"one_word_date_keeps_its_points",
+                   "24.12.2020@@",
+                   {"24.12.2020", ""},
+                   {"24.12.2020.", ""},
+                   "24.12.2020"},
+        // Control bytes a damaged word file carried into a gloss never reach the output.
+        OutputCase{"control_bytes_of_a_gloss_are_left_out",
+                   "Koira juoksee.\r\nTalo.@@",
+                   {"Koira juoksee.", "Talo.", ""},
+                   {std::string("Do\0g\x1b runs.", 11), "Ho\x01use.", ""},
+                   "Dog runs.\r\nHouse."},
         OutputCase{"translated_text_is_not_matched_again",
                    "Yes.\r\nI see it.@@",
                    {"Yes.", "I see it.", ""},

@@ -221,8 +221,9 @@ TEST(DriverSlotAccess, InPlaceComparisonsAnswerAsTheTextHelpers) {
     for (const std::string& t : texts)
         for (const std::string& w : words) {
             EXPECT_EQ(driver::SameText(t, w), t == w) << '"' << t << "\" \"" << w << '"';
-            EXPECT_EQ(driver::HasPrefix(t, w), StartsWith(t, w)) << '"' << t << "\" \"" << w << '"';
-            EXPECT_EQ(driver::HasSuffix(t, w), EndsWith(t, w)) << '"' << t << "\" \"" << w << '"';
+            EXPECT_EQ(StartsWith(t, w), std::string_view(t).starts_with(w))
+                << '"' << t << "\" \"" << w << '"';
+            EXPECT_EQ(EndsWith(t, w), std::string_view(t).ends_with(w)) << '"' << t << "\" \"" << w << '"';
         }
 }
 

@@ -84,6 +84,50 @@ TEST_F(HomeUnset, UserFolderIsNeverTheSharedTemporaryFolder) {
     }
 }
 
+// XDG_DATA_HOME counts only as an absolute path, as the XDG rules say: a relative one would be a
+// folder of that name wherever the program is started, so the home folder's is used instead.
+TEST_F(HomeUnset, RelativeXdgDataHomeIsIgnored) {
+    TempFolder home;
+    setenv("HOME", home.path().c_str(), 1);
+    const struct {
+        const char* xdg;
+        std::filesystem::path folder;
+    } rows[] = {
+        {"relative", home.path() / ".local" / "share" / "ombrix"},
+        {"./relative", home.path() / ".local" / "share" / "ombrix"},
+        {"/absolute/data", std::filesystem::path("/absolute/data") / "ombrix"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.xdg);
+        setenv("XDG_DATA_HOME", row.xdg, 1);
+        EXPECT_EQ(UserDataFolder(), row.folder);
+    }
+    unsetenv("XDG_DATA_HOME");
+    unsetenv("HOME");
+}
+
+// Without a home the folder under the temporary folder is the same from run to run, whatever
+// has taken the first names: the pairs saved in one run are found in the next.
+TEST(PrivateFolder, IsTheSameFolderFromRunToRun) {
+    TempFolder base;
+    const std::string stem = "ombrix-" + std::to_string(getuid());
+    // Names taken by what is not this user's private folder.
+    std::ofstream(base.path() / stem) << "x";
+    mkdir((base.path() / (stem + "-1")).c_str(), 0777);
+    chmod((base.path() / (stem + "-1")).c_str(), 0777);
+    const auto first = PrivateFolderUnder(base.path());
+    ASSERT_FALSE(first.empty());
+    EXPECT_EQ(first, base.path() / (stem + "-2"));
+    for (int run = 0; run < 3; ++run)
+        EXPECT_EQ(PrivateFolderUnder(base.path()), first);
+    // Every name taken: no folder, which the programs refuse, rather than a new one each run.
+    TempFolder full;
+    std::ofstream(full.path() / stem) << "x";
+    for (int k = 1; k < 10; ++k)
+        std::ofstream(full.path() / (stem + "-" + std::to_string(k))) << "x";
+    EXPECT_TRUE(PrivateFolderUnder(full.path()).empty());
+}
+
 TEST(PrivateFolder, IsThisUsersOwnWhateverStandsUnderItsName) {
     struct Row {
         const char* name;

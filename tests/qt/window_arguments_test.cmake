@@ -1,6 +1,8 @@
 # The window program answers help, version and a wrong argument on the terminal before it starts
 # the window system: the same status and the same words with a display and without one. The
 # window system's own options pass through to it.
+# Without a display and without arguments the program says so in one line and exits 1 (not the
+# window system's own messages and an abort).
 # Usage: cmake -DEXE=path/to/ombrix -P window_arguments_test.cmake
 # Each case: the arguments (joined by "+"), the exit status, what the answer matches.
 set(cases
@@ -40,5 +42,25 @@ foreach(case ${cases})
   list(GET seen 1 with)
   if(NOT without STREQUAL with)
     message(FATAL_ERROR "ombrix ${args} answered differently with a display:\n${without}\n${with}")
+  endif()
+endforeach()
+
+# No display: one line of our own on standard error, nothing on standard output, exit 1. An
+# unreachable display is told the same way.
+foreach(display "" ":1999")
+  if(display STREQUAL "")
+    set(env --unset=DISPLAY)
+  else()
+    set(env DISPLAY=${display})
+  endif()
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=WAYLAND_DISPLAY --unset=QT_QPA_PLATFORM ${env} ${EXE}
+    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 30)
+  string(REGEX MATCHALL "\n" breaks "${err}")
+  list(LENGTH breaks lines)
+  if(NOT rc STREQUAL "1" OR NOT out STREQUAL "" OR NOT lines EQUAL 1 OR NOT err MATCHES "^ombrix: ")
+    message(FATAL_ERROR "ombrix without a display (DISPLAY '${display}') gave ${rc}, ${lines} lines: ${out}${err}")
+  endif()
+  if(display STREQUAL "" AND NOT err MATCHES "no display")
+    message(FATAL_ERROR "ombrix without a display does not say so: ${err}")
   endif()
 endforeach()

@@ -4,13 +4,19 @@
 # every window, the dictionary, the word-pair editor, the find and the help window, stays within
 # the screen with all its controls within it at both scales and on a screen smaller than the
 # dictionary's design at scale 2; a window the user moved stays where
-# they put it when keys are pressed; and Esc answered in the exit question does not bring the
-# question back. Skipped (77), naming the package, where Xvfb, openbox, xdotool, xwininfo or
+# they put it when keys are pressed; Esc answered in the exit question does not bring the
+# question back; F1 shows the help and Ctrl+Q asks the exit question (Yes ends the program); and
+# a data folder without its files is refused with one message and status 1 before any window. Skipped (77), naming the package, where Xvfb, openbox, xdotool, xwininfo or
 # xprop is missing.
 # Usage: window_manager_test.sh PATH-TO-OMBRIX [PICTURE-FOLDER]
 # With a picture folder and scrot, the screen is saved there at the first start, after a
 # translation with the unknown-word list open, and with each dialog open at both scales.
 set -u
+# The checked build reports leaks at exit; under a real window system the session bus and
+# fontconfig libraries keep buffers the program never owned, which would change its exit status
+# and add lines to its standard error. The window's own code is checked for leaks by the
+# offscreen window tests.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 exe=$1
 pictures=${2:-}
 for row in "Xvfb xvfb" "openbox openbox" "xdotool xdotool" "xwininfo x11-utils" "xprop x11-utils"; do
@@ -40,6 +46,9 @@ picture() {
   [ -n "$pictures" ] && command -v scrot >/dev/null || return 0
   mkdir -p "$pictures" && scrot --overwrite "$pictures/$1" >/dev/null 2>&1
 }
+
+# Whether process $1 has ended (gone, or a zombie its parent has not waited for yet).
+ended() { ! ps -o stat= -p "$1" 2>/dev/null | grep -qv Z; }
 
 # A window's inner part on the screen: "x y width height".
 inner_of() {
@@ -191,7 +200,8 @@ start_program() {
     >"$work/ombrix.log" 2>&1 &
   program=$!
   pids+=($program)
-  window=$(timeout 60 xdotool search --sync --name 'Ombrix translator' | head -1)
+  # The caption in the interface language, Finnish at start: "Ombrix-kääntäjä".
+  window=$(timeout 60 xdotool search --sync --name 'Ombrix-k' | head -1)
   [ -n "$window" ] || fail "the window did not appear: $(cat "$work/ombrix.log")"
 }
 
@@ -213,8 +223,40 @@ check_dialogs() {
   click_left_box
 }
 
+# A data folder that lacks the data files: one message naming the folder and what it lacks, in
+# English where the interface messages are missing too, in Finnish (the interface language at
+# start) where they are there; the program then ends with status 1 and no main window opens.
+# $1 names the case, $2 the folder, $3 words the message begins with.
+expect_data_folder_refused() {
+  local refused box rc
+  XDG_DATA_HOME=$work/user XDG_RUNTIME_DIR=$work QT_QPA_PLATFORM=xcb "$exe" --data "$2" \
+    >"$work/refused.out" 2>"$work/refused.err" &
+  refused=$!
+  pids+=($refused)
+  box=$(timeout 30 xdotool search --sync --onlyvisible --name '^Ombrix$' | head -1)
+  [ -n "$box" ] || fail "$1: no message was shown: $(cat "$work/refused.err")"
+  sleep 0.5
+  picture "data_folder_$1.png"
+  if xdotool search --name 'Ombrix-k' >/dev/null 2>&1; then fail "$1: the main window opened"; fi
+  xdotool windowactivate --sync "$box" key Return
+  wait "$refused"; rc=$?
+  [ "$rc" = 1 ] || fail "$1: the program ended with $rc, not 1"
+  [ "$(wc -l <"$work/refused.err")" = 1 ] || fail "$1: not one line on standard error: $(cat "$work/refused.err")"
+  grep -q "^ombrix: $3" "$work/refused.err" || fail "$1: the message does not begin '$3': $(cat "$work/refused.err")"
+  grep -qF "\"$2\"" "$work/refused.err" || fail "$1: the message does not name the folder: $(cat "$work/refused.err")"
+  grep -q "Finnish.db, English.db, English.wds, finnish.wds\.$" "$work/refused.err" ||
+    fail "$1: the message does not name the missing files: $(cat "$work/refused.err")"
+}
+
 # ---- scale 1 ----
 start_screen 1280x800
+mkdir -p "$work/empty" "$work/messages_only"
+expect_data_folder_refused empty "$work/empty" "Files that Ombrix needs are missing"
+built_messages=$(dirname "$exe")/share/ombrix/Ombrix.mph
+if [ -f "$built_messages" ]; then
+  cp "$built_messages" "$work/messages_only/"
+  expect_data_folder_refused messages_only "$work/messages_only" "Ombrixin tarvitsemia tiedostoja puuttuu"
+fi
 start_program 1
 # The start-up places the window at the top left, sized to the screen less 500 twips each way
 # (1246 pixels wide on this screen), before it loads the data; only then does the user move it.
@@ -251,6 +293,50 @@ xdotool key --window "$window" a
 sleep 2
 [ "$(position)" = "$moved" ] || fail "a key press moved the window from $moved to $(position)"
 
+# F1 shows the help window from the main window, whichever control has the keys.
+click_left_box
+xdotool key F1
+help=$(other_window)
+[ -n "$help" ] || fail "F1 did not show the help window"
+picture help_from_f1.png
+xdotool windowactivate --sync "$help" key alt+F4
+within 10 bash -c "! xwininfo -id $help | grep -q IsViewable" || fail "Alt+F4 did not close the help window"
+
+# The find window left from its replacement field opens again with the keys in the find field,
+# its text selected: what is typed replaces it (the picture shows "omen" found and "X" kept).
+click_left_box
+xdotool key ctrl+f
+find=$(other_window)
+[ -n "$find" ] || fail "Ctrl+F did not show the find window"
+xdotool windowactivate --sync "$find"
+xdotool type --delay 50 'kilo'
+xdotool key Tab
+xdotool type --delay 50 'X'
+xdotool key Escape
+within 10 bash -c "! xwininfo -id $find | grep -q IsViewable" || fail "Esc did not close the find window"
+click_left_box
+xdotool key ctrl+f
+within 10 bash -c "xwininfo -id $find | grep -q IsViewable" || fail "Ctrl+F did not show the find window again"
+sleep 0.5
+xdotool type --delay 50 'omen'
+xdotool key Return
+sleep 0.5
+picture find_reopened.png
+xdotool windowactivate --sync "$find" key Escape
+within 10 bash -c "! xwininfo -id $find | grep -q IsViewable" || fail "Esc did not close the find window"
+
+# Ctrl+Q asks the exit question; Esc there answers No and the program goes on.
+click_left_box
+xdotool key ctrl+q
+question=$(timeout 20 xdotool search --sync --onlyvisible --name '^Ombrix$' | head -1)
+[ -n "$question" ] || fail "Ctrl+Q did not ask whether to quit"
+picture quit_question.png
+xdotool windowactivate "$question" 2>/dev/null
+within 10 bash -c "[ \"\$(xdotool getactivewindow)\" = $question ]" || fail "the question of Ctrl+Q did not take the focus"
+xdotool key Escape
+within 10 bash -c "! xdotool search --onlyvisible --name '^Ombrix\$' >/dev/null" || fail "Esc did not close the question of Ctrl+Q"
+kill -0 "$program" 2>/dev/null || fail "the program ended after No"
+
 # Esc asks whether to quit; Esc in the question closes it, and its release asks nothing more.
 xdotool windowactivate --sync "$window"
 xdotool key Escape
@@ -263,6 +349,17 @@ within 10 bash -c "! xdotool search --onlyvisible --name '^Ombrix\$' >/dev/null"
 sleep 1
 if xdotool search --onlyvisible --name '^Ombrix$' >/dev/null 2>&1; then fail "the question came back after Esc"; fi
 kill -0 "$program" 2>/dev/null || fail "the program ended"
+# Ctrl+Q answered Yes (the question's default button) ends the program.
+click_left_box
+xdotool key ctrl+q
+question=$(timeout 20 xdotool search --sync --onlyvisible --name '^Ombrix$' | head -1)
+[ -n "$question" ] || fail "Ctrl+Q did not ask whether to quit"
+xdotool windowactivate "$question" 2>/dev/null
+within 10 bash -c "[ \"\$(xdotool getactivewindow)\" = $question ]" || fail "the question of Ctrl+Q did not take the focus"
+xdotool key Return
+within 10 ended "$program" || fail "Yes to the question of Ctrl+Q did not end the program"
+wait "$program"; status=$?
+[ "$status" = 0 ] || fail "the program ended with $status after Yes"
 stop_all
 
 # ---- scale 2 on a screen 1600 pixels wide: 800 by 500 of the program's own pixels, the main

@@ -578,7 +578,202 @@ TEST_F(WindowTest, DictionarySearchButtonIsReachedWithTabAndPressedWithSpace) {
 TEST_F(WindowTest, WindowTitleHasNoPaddingBlanks) {
     ASSERT_TRUE(StartsWith(forms.Form1.Caption, "  "));
     // Nor the brackets around the whole caption.
-    EXPECT_EQ(front->window(FormId::Form1)->windowTitle().toStdString(), "Ombrix translator");
+    // In the interface language, Finnish at start.
+    EXPECT_EQ(front->window(FormId::Form1)->windowTitle(), QString::fromUtf8("Ombrix-kääntäjä"));
+}
+
+// Clear, Ctrl+E, Replace all and a translation change the boxes as steps of their own undo:
+// Ctrl+Z in a box brings back what it held, also the source as the user typed it.
+TEST_F(WindowTest, CtrlZBringsBackWhatACommandChanged) {
+    auto* left = widget_of<QPlainTextEdit>(&forms.Form1.Text1[0]);
+    auto* right = widget_of<QPlainTextEdit>(&forms.Form1.Text1[1]);
+    struct Case {
+        const char* name;
+        const char *left, *right;
+        std::function<void()> act;
+        const char *left_after, *right_after; // nullptr: any text
+    };
+    const Case cases[] = {
+        {"Clear", "Kissa nukkuu.", "", [&] { click(&forms.Form1.Label1[0]); }, "", ""},
+        {"Ctrl+E", "Kissa nukkuu.", "The cat sleeps.",
+         [&] {
+             left->setFocus();
+             QTest::keyClick(left, Qt::Key_E, Qt::ControlModifier);
+             settle();
+         },
+         "", ""},
+        {"Replace all", "a cat and a dog", "",
+         [&] {
+             Text1_GotFocus(e, 0);
+             forms.Form4.Text1[0].SetText("a");
+             forms.Form4.Text1[1].SetText("the");
+             front->sync();
+             click(&forms.Form4.Command1[2]);
+         },
+         "the cthet thend the dog", ""},
+        {"a translation that rewrites the source", "Kissa  nukkuu.", "",
+         [&] {
+             left->setFocus();
+             QTest::keyClick(left, Qt::Key_T, Qt::ControlModifier);
+             settle();
+         },
+         "Kissa nukkuu.", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        forms.Form1.Text1[0].SetText(c.left);
+        forms.Form1.Text1[1].SetText(c.right);
+        forms.Form1.Text1[0].font.Italic = false;
+        front->sync();
+        c.act();
+        EXPECT_EQ(left->toPlainText(), QString::fromUtf8(c.left_after));
+        if (c.right_after) { EXPECT_EQ(right->toPlainText(), QString::fromUtf8(c.right_after)); }
+        for (auto* box : {left, right}) {
+            box->setFocus();
+            QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+            settle();
+        }
+        EXPECT_EQ(left->toPlainText(), QString::fromUtf8(c.left));
+        EXPECT_EQ(right->toPlainText(), QString::fromUtf8(c.right));
+        // The model holds what the boxes show.
+        EXPECT_EQ(forms.Form1.Text1[0].Text, c.left);
+        EXPECT_EQ(forms.Form1.Text1[1].Text, c.right);
+    }
+}
+
+// F1 shows the help and Ctrl+Q asks the exit question, wherever the focus is in the window.
+TEST_F(WindowTest, F1ShowsTheHelpAndCtrlQAsksToQuit) {
+    e.HelpTextEnglish = e.HelpTextFinnish = "Ohje.";
+    e.Messages[70] = "Lopetetaanko?";
+    bool ended = false;
+    rt.on_end = [&] { ended = true; };
+    QWidget* main = front->window(FormId::Form1);
+    QWidget* stops[] = {front->widget(&forms.Form1.Text1[0]), front->widget(&forms.Form1.Label1[4]),
+                        front->widget(&forms.Form1.Image1[1])};
+    for (QWidget* stop : stops) {
+        SCOPED_TRACE(stop->metaObject()->className());
+        front->window(FormId::Form3)->close();
+        settle();
+        main->activateWindow();
+        stop->setFocus();
+        settle();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+        settle();
+        EXPECT_TRUE(front->window(FormId::Form3)->isVisible());
+        EXPECT_TRUE(forms.Form3.Visible);
+        main->activateWindow();
+        stop->setFocus();
+        settle();
+        asked.clear();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Q, Qt::ControlModifier);
+        settle();
+        EXPECT_EQ(asked, std::vector<std::string>{"Lopetetaanko?"});
+        EXPECT_FALSE(ended); // answered No
+    }
+    rt.answer = [](const std::string&, MsgButtons) { return MsgResult::Yes; };
+    QTest::keyClick(front->widget(&forms.Form1.Text1[0]), Qt::Key_Q, Qt::ControlModifier);
+    settle();
+    EXPECT_TRUE(ended);
+}
+
+// Each opening of the find window puts the keys into the find field, its text selected, even
+// when the window was left from the replacement field; the fields carry their names.
+TEST_F(WindowTest, FindWindowOpensWithTheFindTextSelected) {
+    auto* left = widget_of<QPlainTextEdit>(&forms.Form1.Text1[0]);
+    auto* find = widget_of<QLineEdit>(&forms.Form4.Text1[0]);
+    auto* replacement = widget_of<QLineEdit>(&forms.Form4.Text1[1]);
+    forms.Form1.Text1[0].SetText("the cat and the dog");
+    front->sync();
+    for (const char* typed : {"cat", "dog", "the"}) {
+        SCOPED_TRACE(typed);
+        left->setFocus();
+        QTest::keyClick(left, Qt::Key_F, Qt::ControlModifier);
+        settle();
+        ASSERT_TRUE(front->window(FormId::Form4)->isVisible());
+        ASSERT_EQ(QApplication::focusWidget(), find);
+        EXPECT_EQ(find->selectedText(), find->text());
+        QTest::keyClicks(find, typed);
+        settle();
+        EXPECT_EQ(find->text(), typed);
+        // Over to the replacement, then away with Esc.
+        QTest::keyClick(find, Qt::Key_Tab);
+        settle();
+        ASSERT_EQ(QApplication::focusWidget(), replacement);
+        QTest::keyClicks(replacement, "x");
+        QTest::keyClick(replacement, Qt::Key_Escape);
+        settle();
+        ASSERT_FALSE(front->window(FormId::Form4)->isVisible());
+    }
+    for (int k = 0; k <= 1; ++k) {
+        auto* name = qobject_cast<QLabel*>(front->widget(&forms.Form4.Label1[k]));
+        ASSERT_NE(name, nullptr);
+        EXPECT_FALSE(name->text().isEmpty());
+        EXPECT_TRUE(name->isVisibleTo(front->window(FormId::Form4)));
+        EXPECT_EQ(name->buddy(), k == 0 ? static_cast<QWidget*>(find) : replacement);
+    }
+    left->setFocus();
+    QTest::keyClick(left, Qt::Key_F, Qt::ControlModifier);
+    save(front->window(FormId::Form4), "find_window_named_fields.png");
+}
+
+// After a save, with the button or with Enter, the keys go to the source word again, and the
+// status line says what was saved; the save button has a tooltip.
+TEST_F(WindowTest, EditorSaveConfirmsAndReturnsToTheSourceWord) {
+    auto* left = widget_of<QPlainTextEdit>(&forms.Form1.Text1[0]);
+    left->setFocus();
+    QTest::keyClick(left, Qt::Key_O, Qt::ControlModifier);
+    settle();
+    auto* source = widget_of<QLineEdit>(&forms.Form2.Text1[0]);
+    auto* target = widget_of<QLineEdit>(&forms.Form2.Text1[1]);
+    auto* status = widget_of<QLabel>(&forms.Form2.Label1);
+    QWidget* save_button = front->widget(&forms.Form2.Image3[2]);
+    EXPECT_FALSE(save_button->toolTip().isEmpty());
+    struct Case {
+        const char *source, *target;
+        bool with_enter;
+    } cases[] = {{"talo", "house", false}, {"kissa", "cat", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.source);
+        source->setFocus();
+        QTest::keyClicks(source, c.source);
+        target->setFocus();
+        QTest::keyClicks(target, c.target);
+        settle();
+        if (c.with_enter)
+            QTest::keyClick(target, Qt::Key_Return);
+        else
+            QTest::mouseClick(save_button, Qt::LeftButton);
+        settle();
+        EXPECT_EQ(QApplication::focusWidget(), source);
+        EXPECT_TRUE(source->text().isEmpty());
+        EXPECT_EQ(status->text(),
+                  QString::fromUtf8("Tallennettu: ") + c.source + QString::fromUtf8(" – ") + c.target);
+    }
+    std::string pairs;
+    ReadWholeFile(user.path() / "Finnish.oma", pairs);
+    EXPECT_EQ(pairs, "\r\ntalo{1}house\r\nkissa{1}cat\r\n");
+    save(front->window(FormId::Form2), "editor_after_save.png");
+}
+
+// The flags are stops of Tab: each shows a focus ring when it has the focus.
+TEST_F(WindowTest, FlagsShowTheFocus) {
+    for (const Image* flag : {&forms.Form1.Image1[1], &forms.Form1.Image1[0], &forms.Form1.Image4[0]}) {
+        auto* button = qobject_cast<QPushButton*>(front->widget(flag));
+        ASSERT_NE(button, nullptr);
+        button->setFocus();
+        settle();
+        ASSERT_TRUE(button->hasFocus());
+        // The ring is drawn on the band in a colour of its own: the focused flag's picture
+        // differs from the same flag without the focus.
+        const QImage focused = button->grab().toImage();
+        front->widget(&forms.Form1.Text1[0])->setFocus();
+        settle();
+        const QImage plain = button->grab().toImage();
+        EXPECT_NE(focused, plain);
+    }
+    front->widget(&forms.Form1.Image1[1])->setFocus();
+    settle();
+    save(front->window(FormId::Form1), "flag_with_focus.png");
 }
 
 TEST_F(WindowTest, HelpClosesOnEsc) {

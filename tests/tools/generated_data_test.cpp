@@ -239,8 +239,9 @@ TEST_F(GeneratedData, EnglishPhraseHeadwordsDoNotTakeOverEverydayWords) {
 TEST_F(GeneratedData, ResourceFileHoldsEveryMessageTheProgramShows) {
     const auto r = sample::read_back(slurp("Ombrix.mph"));
     ASSERT_TRUE(r.complete);
-    const int used[] = {1,   2,   12,  17,  18,  19,  20,  21,  24,  70,  71,  77,  78,  79,  80, 82,
-                        123, 124, 125, 195, 410, 414, 435, 436, 437, 438, 439, 440, 441, 442, 443};
+    const int used[] = {1,   2,   12,  17,  18,  19,  20,  21,  24,  70,  71,  77,  78,  79,  80,  82,
+                        123, 124, 125, 126, 127, 195, 196, 197, 198, 199, 200, 201, 410, 411, 412, 413,
+                        414, 435, 436, 437, 438, 439, 440, 441, 442, 443};
     for (int n : used) {
         ASSERT_GE(r.english.size(), static_cast<size_t>(n));
         ASSERT_GE(r.finnish.size(), static_cast<size_t>(n));

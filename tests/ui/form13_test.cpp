@@ -107,9 +107,9 @@ TEST_F(DictionaryTest, WordThatNoLookUpFindsShowsEiLoydy) {
     std::string word = "xyzzyxyzzy", inflected, senses, synonym = "stale";
     e.WordFound = 0;
     GetDictionaryWords(e, word, inflected, senses, synonym);
-    EXPECT_EQ(senses, kNotFound);
+    EXPECT_EQ(senses, "Ei l\xF6ydy");
     EXPECT_EQ(synonym, "");
-    EXPECT_EQ(ui.Form13.Text3.Text, kNotFound);
+    EXPECT_EQ(ui.Form13.Text3.Text, "Ei l\xF6ydy");
     EXPECT_EQ(ui.Form13.Text2.Text, "");
     EXPECT_EQ(e.SingleWordMode, 0);
     EXPECT_FALSE(RunActive(e));
@@ -152,14 +152,45 @@ TEST_F(DictionaryTest, UnknownShortWordThatTheRunOnlyCopiedShowsEiLoydy) {
         SCOPED_TRACE(typed);
         std::string word = typed, inflected, senses, synonym;
         GetDictionaryWords(e, word, inflected, senses, synonym);
-        EXPECT_EQ(ui.Form13.Text3.Text, kNotFound);
+        EXPECT_EQ(ui.Form13.Text3.Text, "Ei l\xF6ydy");
         EXPECT_EQ(ui.Form13.Text2.Text, "");
     }
-    // A word of the user's own pairs, with no dictionary line, still shows nothing.
-    t.user.write("Finnish.oma", "\r\nkissa{1}cat\r\n");
-    std::string word = "kissa", inflected, senses, synonym;
-    GetDictionaryWords(e, word, inflected, senses, synonym);
-    EXPECT_EQ(ui.Form13.Text3.Text, "");
+}
+
+// A word that only the user's own pairs know shows the user's pair, with its class, rather than
+// two empty boxes; a word the dictionary knows shows the dictionary's senses as before.
+TEST_F(DictionaryTest, WordOfTheUsersOwnPairsShowsThatPair) {
+    t.data.write("Finnish.db", "talo;" + P(0) + ":1\r\n");
+    Load_Bilingual_Dictionaries(e);
+    t.user.write("Finnish.oma", "\r\nkissa{1}cat\r\nzorblat{3}to zorble\r\nqwfp{9}\r\ntalo{1}hut\r\n");
+    struct Case {
+        const char *typed, *senses;
+    } cases[] = {
+        {"kissa", " kissa (n) cat\r\n"},           {"Kissa", " kissa (n) cat\r\n"},
+        {"zorblat", " zorblat (v) to zorble\r\n"}, {"qwfp", " qwfp - \r\n"},
+        {"talo", " talo (n) house\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        std::string word = c.typed, inflected, senses, synonym;
+        GetDictionaryWords(e, word, inflected, senses, synonym);
+        EXPECT_EQ(ui.Form13.Text3.Text, c.senses);
+    }
+}
+
+// The look-up's "not found" is in the interface language.
+TEST_F(DictionaryTest, NotFoundIsSaidInTheInterfaceLanguage) {
+    const struct {
+        bool english;
+        const char* said;
+    } cases[] = {{false, "Ei l\xF6ydy"}, {true, "Not found"}, {false, "Ei l\xF6ydy"}};
+    for (const auto& c : cases) {
+        Label8_Click(e, c.english ? 0 : 1);
+        std::string word = "xyzzyxyzzy", inflected, senses, synonym;
+        e.WordFound = 0;
+        GetDictionaryWords(e, word, inflected, senses, synonym);
+        EXPECT_EQ(ui.Form13.Text3.Text, c.said) << c.english;
+    }
 }
 
 TEST_F(DictionaryTest, BlankSearchChangesNothing) {

@@ -1,5 +1,6 @@
 // The main window: start-up, layout, the translate trigger, the keys, the editing commands, exit.
 #include "core/text.h"
+#include "support/dictionary_fixture.h"
 #include "ui/form1.h"
 #include "ui/form13.h"
 #include "ui/form2.h"
@@ -9,6 +10,9 @@
 #include "ui/ui_texts.h"
 #include "ui/windows.h"
 #include "ui_fixture.h"
+
+#include <algorithm>
+#include <filesystem>
 
 namespace ombrix::testing {
 namespace {
@@ -145,11 +149,11 @@ TEST_F(ResizeTest, TextButtonsCaptionAndBoxesFollowTheWidth) {
     EXPECT_EQ(f.Text1[1].Width, 7020 - 280);
     EXPECT_EQ(f.Shape3.Top, 8385 - 1420);
     EXPECT_EQ(f.Combo1.Top, 8385 - 1320);
-    // Whatever the direction, the names go back to fixed places.
-    EXPECT_EQ(f.Label3[0].Left, 800);
-    EXPECT_EQ(f.Label3[0].Top, 400);
-    EXPECT_EQ(f.Label3[1].Left, 900);
-    EXPECT_EQ(f.Label3[1].Top, 740);
+    // The names stay beside their flags (English to Finnish: the British flag upper).
+    EXPECT_EQ(f.Label3[0].Left, 480 + 400);
+    EXPECT_EQ(f.Label3[0].Top, 720);
+    EXPECT_EQ(f.Label3[1].Left, 360 + 400);
+    EXPECT_EQ(f.Label3[1].Top, 400);
     EXPECT_EQ(f.Image4[0].Left, 14040 - 1800);
     EXPECT_EQ(f.Label8[0].Left, 14040 - 1400);
 }
@@ -234,6 +238,32 @@ TEST_F(TriggerTest, SourceIsTheBoxWithTextAndTheOtherGetsTheTranslation) {
         EXPECT_EQ(e.TranslationRunning, 0);
         EXPECT_FALSE(ui.Form1.Text1[0].Locked);
     }
+}
+
+// A word-pair file that cannot be read is named once, as a warning, and the translation goes on
+// without its pairs; a run that finds it readable again says nothing.
+TEST_F(TriggerTest, UnreadablePairFileIsNamedOnceAndTheRunGoesOn) {
+    std::filesystem::create_directory(t.user.path() / "Finnish.oma");
+    e.ModeString = "Ombrix_SE";
+    const auto translate = [&] {
+        ui.Form1.Text1[0].SetText("Talo on iso.");
+        ui.Form1.Text1[1].SetText("");
+        rt.shown.clear();
+        Label1_Click(e, 4);
+        EXPECT_FALSE(Trim(ui.Form1.Text1[1].Text).empty());
+    };
+    translate();
+    ASSERT_EQ(rt.shown.size(), 1u);
+    EXPECT_EQ(rt.shown[0].icon, MsgIcon::Exclamation);
+    EXPECT_NE(rt.shown[0].text.find("\"Finnish.oma\""), std::string::npos) << rt.shown[0].text;
+    EXPECT_NE(rt.shown[0].text.find(t.user.path().string()), std::string::npos) << rt.shown[0].text;
+    translate();
+    EXPECT_TRUE(rt.shown.empty());
+    EXPECT_EQ(e.LoadWarnings.size(), 1u);
+    std::filesystem::remove(t.user.path() / "Finnish.oma");
+    t.user.write("Finnish.oma", "\r\ntalo{1}house\r\n");
+    translate();
+    EXPECT_TRUE(rt.shown.empty());
 }
 
 TEST_F(TriggerTest, RefusesTwoFullBoxesWithMessage71AndTwoBlankOnesSilently) {
@@ -562,6 +592,140 @@ TEST_F(ButtonTest, PrintingWithoutAPrinterSaysSo) {
 // The translate request keeps a text whose line ends are all CR LF without making it again: the
 // test answers exactly where the conversion would give the text itself, for line ends at either
 // end, CR and LF alone or reversed, runs of them and texts without any.
+// Clearing, the Edit menu and a translation change the boxes as steps of their own undo, so that
+// Ctrl+Z brings back what was there; a box that stays as it was gets no step.
+TEST_F(TriggerTest, CommandsThatChangeABoxDoSoAsOneUndoStep) {
+    struct Case {
+        const char* name;
+        const char *left, *right;
+        void (*act)(Engine&);
+        const char *left_after, *right_after; // nullptr: not compared (a translation)
+        int left_steps, right_steps;
+    } cases[] = {
+        {"clear left", "Talo.", "House.", [](Engine& x) { Label1_Click(x, 0); }, "", "House.", 1, 0},
+        {"clear right", "Talo.", "House.", [](Engine& x) { Label1_Click(x, 8); }, "Talo.", "", 0, 1},
+        {"clear an empty box", "", "House.", [](Engine& x) { Label1_Click(x, 0); }, "", "House.", 0, 0},
+        {"Ctrl+E", "Talo.", "House.", [](Engine& x) { Text1_KeyUp(x, 0, 'E', kShiftCtrl); }, "", "", 1, 1},
+        {"cut", "Talo.", "",
+         [](Engine& x) {
+             x.ui.Form1.Text1[0].Select(0, 4);
+             Menu_2_Click(x, 1);
+         },
+         ".", "", 1, 0},
+        // The source is rewritten (one blank for two) as one step, the translation another.
+        {"translate with a rewrite", "Kissa  nukkuu.", "", [](Engine& x) { Label1_Click(x, 4); },
+         "Kissa nukkuu.", nullptr, 1, 1},
+        {"translate as typed", "Kissa nukkuu.", "", [](Engine& x) { Label1_Click(x, 4); }, "Kissa nukkuu.",
+         nullptr, 0, 1},
+        {"translate from the right", "", "Kissa  nukkuu.", [](Engine& x) { Label1_Click(x, 4); }, nullptr,
+         "Kissa nukkuu.", 1, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto& box = ui.Form1.Text1;
+        box[0].SetText(c.left);
+        box[1].SetText(c.right);
+        Text1_GotFocus(e, 0);
+        const int left_before = box[0].UndoSteps, right_before = box[1].UndoSteps;
+        c.act(e);
+        if (c.left_after) { EXPECT_EQ(box[0].Text, c.left_after); }
+        if (c.right_after) { EXPECT_EQ(box[1].Text, c.right_after); }
+        EXPECT_EQ(box[0].UndoSteps - left_before, c.left_steps);
+        EXPECT_EQ(box[1].UndoSteps - right_before, c.right_steps);
+    }
+}
+
+// The window's own lines follow the interface language: the message of that language, or the
+// program's own text of it where the resource file gives none.
+TEST(WindowTexts, FollowTheInterfaceLanguage) {
+    struct Case {
+        bool english, messages;
+        const char *caption, *notice, *subtitle, *flag_tip;
+    } cases[] = {
+        {false, true, "(fi 413)", "fi 411", "fi 412", "fi 201"},
+        {true, true, "(en 413)", "en 411", "en 412", "en 201"},
+        {false, false, "(Ombrix-k\xE4\xE4nt\xE4j\xE4)", "Ombrix: s\xE4\xE4nt\xF6pohjainen",
+         "suomi \x96 englanti", "Vaihda k\xE4\xE4nn\xF6ssuunta"},
+        {true, false, "(Ombrix translator)", "Ombrix: rule-based", "Finnish \x96 English",
+         "Switch the translation direction"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.english ? "English" : "Finnish") +
+                     (c.messages ? " messages" : " own texts"));
+        TestEngine t;
+        Write_Word_Files(t);
+        if (c.messages) { ASSERT_TRUE(WriteResourceFixture(t.data.path(), SmallResourceSources())); }
+        Form_Load(t.e);
+        Form_Activate(t.e);
+        if (c.english) Label8_Click(t.e, 0);
+        const auto& f = t.forms.Form1;
+        EXPECT_TRUE(EndsWith(f.Caption, c.caption)) << f.Caption;
+        EXPECT_TRUE(StartsWith(f.Label7.Caption, c.notice)) << f.Label7.Caption;
+        EXPECT_TRUE(StartsWith(f.Label2[1].Caption, c.subtitle)) << f.Label2[1].Caption;
+        // The pictures that act as buttons say what they do.
+        for (int k = 0; k <= 1; ++k) {
+            EXPECT_EQ(f.Image1[k].ToolTipText, c.flag_tip) << k;
+            EXPECT_EQ(f.Image4[k].ToolTipText, f.Label8[k].Caption) << k;
+        }
+        // A resize keeps them in the language.
+        t.forms.Form1.Width = 9000;
+        Form_Resize(t.e);
+        EXPECT_TRUE(EndsWith(f.Caption, c.caption)) << f.Caption;
+        EXPECT_TRUE(StartsWith(f.Label7.Caption, c.notice)) << f.Label7.Caption;
+    }
+}
+
+// A data folder that lacks a file the start-up reads is named, with what it lacks, before the
+// window opens: in the interface language (Finnish at start) when the resource file is there to
+// give the words, in English when it is the resource file that is missing.
+TEST(MissingDataFiles, NameTheFolderAndWhatItLacks) {
+    const std::vector<std::string> all = {"Ombrix.mph", "Finnish.db", "English.db", "English.wds",
+                                          "finnish.wds"};
+    struct Case {
+        const char* name;
+        std::vector<std::string> absent;
+        const char* words; // the message's opening words; nullptr: no message
+        const char* lacking;
+    } cases[] = {
+        {"complete", {}, nullptr, ""},
+        {"one index file", {"Finnish.db"}, "fi 200", "Finnish.db."},
+        {"both word files", {"English.wds", "finnish.wds"}, "fi 200", "English.wds, finnish.wds."},
+        {"the resource file",
+         {"Ombrix.mph", "English.db"},
+         "Files that Ombrix needs are missing",
+         "Ombrix.mph, English.db."},
+        {"everything", all, "Files that Ombrix needs are missing",
+         "Ombrix.mph, Finnish.db, English.db, English.wds, finnish.wds."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestEngine t;
+        for (const auto& name : all) {
+            if (std::find(c.absent.begin(), c.absent.end(), name) != c.absent.end()) continue;
+            if (name == "Ombrix.mph")
+                ASSERT_TRUE(WriteResourceFixture(t.data.path(), SmallResourceSources()));
+            else
+                t.data.write(name, "x\r\n");
+        }
+        const std::string message = Missing_Data_Files(t.e);
+        if (!c.words) {
+            EXPECT_EQ(message, "");
+            continue;
+        }
+        EXPECT_TRUE(StartsWith(message, c.words)) << message;
+        EXPECT_NE(message.find("\"" + t.data.path().string() + "\""), std::string::npos) << message;
+        EXPECT_TRUE(EndsWith(message, c.lacking)) << message;
+        EXPECT_EQ(message.find('\n'), std::string::npos) << "one line";
+    }
+    // A folder in the place of a file is no file.
+    TestEngine t;
+    ASSERT_TRUE(WriteResourceFixture(t.data.path(), SmallResourceSources()));
+    for (const auto& name : all)
+        if (name != "Ombrix.mph" && name != "English.db") t.data.write(name, "x\r\n");
+    std::filesystem::create_directory(t.data.path() / "English.db");
+    EXPECT_TRUE(EndsWith(Missing_Data_Files(t.e), ": English.db.")) << Missing_Data_Files(t.e);
+}
+
 TEST(LineEndTest, CrlfOnlyWhereTheConversionKeepsTheText) {
     const std::string cases[] = {
         "",       "a",     "\r\n",    "\r",          "\n",          "\n\r",

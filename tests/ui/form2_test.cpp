@@ -1,6 +1,7 @@
 // The user word-pair editor: the bytes it appends, its class digits, refusals and failures.
 #include "core/files.h"
 #include "core/text.h"
+#include "support/file_size_limit.h"
 #include "ui/form2.h"
 #include "ui/run_guard.h"
 #include "ui/ui_texts.h"
@@ -202,6 +203,33 @@ TEST_F(EditorTest, FailedSaveSaysSoAndKeepsTheWords) {
     EXPECT_EQ(ui.Form2.Text1[1].Text, "house");
 }
 
+// A save that fails at the second file leaves both files as they were: saving again once the
+// disk has room writes the pair once, never twice.
+TEST_F(EditorTest, SaveFailingAtTheSecondFileLeavesBothFilesAsBefore) {
+    const std::string finnish_before = "\r\nkoira{1}dog\r\n";
+    // The second file already reaches past the size limit: a write to it fails at once.
+    const std::string english_before = "\r\n" + std::string(5000, 'x') + "{1}y\r\n";
+    t.user.write("Finnish.oma", finnish_before);
+    t.user.write("English.oma", english_before);
+    type("talo", "house");
+    form2::Option1_Click(e, 0);
+    {
+        const FileSizeLimit limit(4096);
+        Save_Word_Pair(e);
+    }
+    EXPECT_EQ(file("Finnish.oma"), finnish_before);
+    EXPECT_EQ(file("English.oma"), english_before);
+    ASSERT_EQ(rt.shown.size(), 1u);
+    EXPECT_EQ(rt.shown[0].text.rfind(std::string(kSaveFailedText.finnish), 0), 0u);
+    EXPECT_NE(rt.shown[0].text.find("English.oma"), std::string::npos) << rt.shown[0].text;
+    EXPECT_EQ(ui.Form2.Text1[0].Text, "talo");
+    rt.shown.clear();
+    Save_Word_Pair(e);
+    EXPECT_TRUE(rt.shown.empty());
+    EXPECT_EQ(file("Finnish.oma"), finnish_before + "talo{1}house\r\n");
+    EXPECT_EQ(file("English.oma"), english_before + "house{1}talo\r\n");
+}
+
 TEST_F(EditorTest, ActivationTakesOverTheUnknownWordList) {
     Hide_Form(e, FormId::Form2);
     for (const char* w : {"kolmas", "toinen", "eka"})
@@ -238,11 +266,44 @@ TEST_F(EditorTest, EscHidesAndReturnsToTheLastMainBox) {
     form2::Text1_KeyUp(e, 0, kKeyEscape, 0);
     EXPECT_FALSE(ui.Form2.Visible);
     EXPECT_TRUE(ui.Form1.Text1[1].HasFocus());
-    Show_Form(e, FormId::Form2);
+}
+
+// Enter in either word box saves, as a dialog's default button does; the status line confirms
+// what was saved and the focus goes back to the source box for the next word. A save that is
+// refused confirms nothing.
+TEST_F(EditorTest, EnterSavesConfirmsAndReturnsToTheSourceBox) {
+    struct Case {
+        const char *source, *target;
+        int box;
+        const char *status, *file;
+    } cases[] = {
+        {"talo", "house", 1, "Tallennettu: talo \x96 house", "\r\ntalo{1}house\r\n"},
+        {"kissa", "Cat ", 0, "Tallennettu: kissa \x96 cat", "\r\ntalo{1}house\r\nkissa{1}cat\r\n"},
+        {" ", "dog", 1, "", "\r\ntalo{1}house\r\nkissa{1}cat\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.source);
+        rt.shown.clear();
+        type(c.source, c.target);
+        ui.Form2.Text1[c.box].SetFocus();
+        form2::Text1_KeyUp(e, c.box, kKeyEnter, 0);
+        EXPECT_EQ(ui.Form2.Label1.Caption, c.status);
+        EXPECT_EQ(file("Finnish.oma"), c.file);
+        if (*c.status) {
+            EXPECT_TRUE(ui.Form2.Text1[0].HasFocus());
+            EXPECT_EQ(ui.Form2.Text1[0].Text, "");
+            EXPECT_TRUE(rt.shown.empty());
+        } else {
+            EXPECT_EQ(rt.shown.size(), 1u);
+        }
+    }
+    // The save button says what it does; the next opening starts without the old confirmation.
+    EXPECT_EQ(ui.Form2.Image3[2].ToolTipText, "Tallenna sanapari");
+    Hide_Form(e, FormId::Form2);
     type("talo", "house");
-    form2::Text1_KeyUp(e, 1, kKeyEnter, 0);
-    EXPECT_TRUE(ui.Form2.Text1[0].HasFocus());
-    EXPECT_FALSE(exists("Finnish.oma"));
+    Save_Word_Pair(e);
+    Show_Form(e, FormId::Form2);
+    EXPECT_EQ(ui.Form2.Label1.Caption, "");
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 #include "core/files.h"
 #include "ui/form13.h"
 #include "ui/form2.h"
+#include "ui/run_guard.h"
+#include "ui/ui_texts.h"
 #include "ui/windows.h"
 #include "ui_fixture.h"
 
@@ -105,6 +107,43 @@ TEST_F(DirectionTest, PairSavedAfterADictionaryFlagClickGoesIntoTheShownDirectio
     EXPECT_EQ(english, "\r\nhouse{1}talo\r\n");
     EXPECT_EQ(finnish, "\r\n");
     EXPECT_TRUE(ui.Form2.Image1[0].Visible); // British flag beside the source box
+}
+
+// Every way to switch the direction waits while a translation runs (it reads the direction at
+// every word) and says why, rather than dropping the click without a word.
+TEST_F(DirectionTest, SwitchDuringATranslationSaysWhyItWaits) {
+    struct Case {
+        const char* name;
+        void (*act)(Engine&);
+    } cases[] = {
+        {"British flag", [](Engine& x) { Image1_Click(x, 0); }},
+        {"Finnish flag", [](Engine& x) { Image1_Click(x, 1); }},
+        {"language name", [](Engine& x) { Label3_Click(x, 0); }},
+        {"Source menu", [](Engine& x) { Menu_6_Click(x, 1); }},
+        {"Ctrl+K", [](Engine& x) { Text1_KeyUp(x, 0, 'K', kShiftCtrl); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ui.Form1.Text1[0].SetText("Talo on iso.");
+        ui.Form1.Text1[1].SetText("");
+        rt.shown.clear();
+        bool acted = false;
+        rt.on_yield = [&] {
+            if (acted || e.ActiveRun != RunKind::Translation) return;
+            acted = true;
+            c.act(e);
+        };
+        Label1_Click(e, 4);
+        rt.on_yield = nullptr;
+        ASSERT_TRUE(acted);
+        EXPECT_EQ(e.ModeString, "Ombrix_SE");
+        ASSERT_EQ(shown_texts().size(), 1u);
+        EXPECT_EQ(shown_texts()[0], std::string(kBusyText.finnish));
+        // After the run the same request switches.
+        c.act(e);
+        EXPECT_EQ(e.ModeString, "Ombrix_ES");
+        Image1_Click(e, 0);
+    }
 }
 
 using InterfaceLanguageTest = UiTest;

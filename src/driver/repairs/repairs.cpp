@@ -1,7 +1,6 @@
 // Final repairs of a joined, translated sentence: general clean-up, the target language's fixed
 // corrections and the closing repairs for both directions.
 #include "driver/repairs/repairs.h"
-#include "rules/vocabulary.h"
 
 #include "core/engine.h"
 #include "core/literal_lists.h"
@@ -17,6 +16,7 @@
 #include "driver/slot_access.h"
 #include "rules/common/word_stage/translate_word_rules.h"
 #include "rules/fi_en/helpers/question_words.h"
+#include "rules/vocabulary.h"
 
 #include <array>
 #include <cstdint>
@@ -213,32 +213,32 @@ void Apply_General_Repairs(Engine& e) {
 
     if (const std::string_view trimmed = TrimView(s); trimmed.size() != s.size()) s = std::string(trimmed);
     // A sentence cut at a comma ends as a sentence.
-    if (driver::HasSuffix(s, ",")) s.back() = '.';
+    if (EndsWith(s, ",")) s.back() = '.';
     ReplaceInPlace(s, "  ", " ");
     ReplaceInPlace(s, "  ", " ");
     ReplaceInPlace(s, "^", " ");
     if (s == ".") s = "-";
     // A dangling "and" left by a dropped last word; a source that itself ends with the conjunction
     // ("Koira ja") keeps it. (The source is read only for a sentence that ends so.)
-    if ((driver::HasSuffix(s, " and.") || driver::HasSuffix(s, " and")) &&
+    if ((EndsWith(s, " and.") || EndsWith(s, " and")) &&
         !Ends_With_Conjunction(e.SourceSentences.get(e.CurrentSentence))) {
-        if (driver::HasSuffix(s, " and.")) ReplaceInPlace(s, " and.", ".");
-        if (driver::HasSuffix(s, " and")) s = Left(s, Len(s) - 4);
+        if (EndsWith(s, " and.")) ReplaceInPlace(s, " and.", ".");
+        if (EndsWith(s, " and")) s = Left(s, Len(s) - 4);
     }
     // The digit hyphen raised to upper case by a capitalising rule; only the first is mended.
     if (const size_t p = s.find('\xDB'); p != std::string::npos) s[p] = '-';
     // The source's closing punctuation survives a translation that lost it.
     // (A last index outside the token array has no token, and so adds nothing.)
     const std::string& last = e.SourceWords.get(e.SourceLast);
-    if (last == "." && !driver::HasSuffix(s, ".")) s += ".";
-    if (last == ":" && !driver::HasSuffix(s, ":")) s += ":";
+    if (last == "." && !EndsWith(s, ".")) s += ".";
+    if (last == ":" && !EndsWith(s, ":")) s += ":";
     if (!s.empty()) {
         s[0] = UCaseChar(s[0]);
         // A first quote followed by a blank is a stray quote, and then no quote can be trusted;
         // unless the sentence opens with a quotation, whose opening quote comes back at the end.
         const size_t p = s.find('"');
         if (p != std::string::npos && p + 1 < s.size() && s[p + 1] == ' ' &&
-            !driver::HasPrefix(LTrimView(e.SourceSentences.get(e.CurrentSentence)), kQuote))
+            !StartsWith(LTrimView(e.SourceSentences.get(e.CurrentSentence)), kQuote))
             ReplaceInPlace(s, kQuote, "");
     }
     ReplaceInPlace(s, "\r", "");
@@ -268,8 +268,8 @@ void Apply_English_Opening_Repairs(std::string& s) {
     if (p == 0) p = InStr(s, "hospital");
     if (p > 0 && InStr(s, "cut") > 0) ReplaceInPlace(s, " cut", " operation");
     // An article left without its noun.
-    if (driver::HasSuffix(s, " the")) s = Left(s, Len(s) - 4);
-    if (driver::HasSuffix(s, " the.")) s = Left(s, Len(s) - 5) + ".";
+    if (EndsWith(s, " the")) s = Left(s, Len(s) - 4);
+    if (EndsWith(s, " the.")) s = Left(s, Len(s) - 5) + ".";
     // A genitive whose apostrophe came out as a double quote: only right after a letter, so a
     // quotation that opens on an s ("small") keeps its mark.
     for (std::size_t at = s.find("\"s", 1); at != std::string::npos; at = s.find("\"s", at + 1))
@@ -290,9 +290,9 @@ void Apply_Closing_Repairs(std::string& s) {
     // The row that puts a blank after every closing bracket parts it from a mark after it, and
     // at the end of the sentence leaves a blank after it. (Each row's find text holds ") ".)
     if (s.find(") ") != std::string::npos) driver::ReplaceRows(s, kBracketMarkRewrites);
-    if (driver::HasSuffix(s, ") ")) s.pop_back();
+    if (EndsWith(s, ") ")) s.pop_back();
     ReplaceInPlace(s, "\"\"", "\".");
-    if (driver::HasSuffix(s, "'s")) s.resize(s.size() - 2);
+    if (EndsWith(s, "'s")) s.resize(s.size() - 2);
     // The topic is asked only where a row of "turn" could apply: each find text holds "urn".
     if (s.find("urn") == std::string::npos) return;
     bool topic = false;
@@ -321,14 +321,71 @@ std::string Shielded(std::string_view word) {
     return out;
 }
 
+bool HasVowelRun(std::string_view w) {
+    return w.find("aaa") != std::string_view::npos || w.find("\xE4\xE4\xE4") != std::string_view::npos;
+}
+
+/// Shields every place where `word` stands in `s`, compared without regard to case (a copied
+/// word opening the sentence has its capital there); `lower` is `s` in lower case.
+void Shield_Word(std::string& s, std::string& lower, std::string_view word) {
+    const std::string needle = LCase(word);
+    if (needle.empty() || lower.find(needle) == std::string::npos) return;
+    std::string out;
+    size_t from = 0;
+    for (size_t at = lower.find(needle); at != std::string::npos;
+         at = lower.find(needle, at + needle.size())) {
+        out.append(s, from, at - from);
+        out += Shielded(std::string_view(s).substr(at, needle.size()));
+        from = at + needle.size();
+    }
+    out.append(s, from, std::string::npos);
+    s = std::move(out);
+    lower = LCase(s);
+}
+
+/// Whether `word` (lower case) is the target of one of the user's word pairs: the pair text
+/// holds it between a pair's "}" and its line end.
+bool User_Pair_Target(const std::string& pairs, std::string_view word) {
+    const std::string needle = "}" + std::string(word);
+    for (size_t at = pairs.find(needle); at != std::string::npos; at = pairs.find(needle, at + 1)) {
+        const size_t end = at + needle.size();
+        if (end == pairs.size() || pairs[end] == '\r' || pairs[end] == '\n') return true;
+    }
+    return false;
+}
+
 void Shield_Copied_Words(const Engine& e, std::string& s) {
     // A word with such a run stands in the sentence only where the sentence holds the run.
-    if (s.find("aaa") == std::string::npos && s.find("\xE4\xE4\xE4") == std::string::npos) return;
+    std::string lower = LCase(s);
+    if (!HasVowelRun(lower)) return;
     for (int k = 1; k <= e.SourceLast; ++k) {
         const std::string_view word = TrimView(e.SourceWords.get(k));
-        if (word.find("aaa") == std::string_view::npos && word.find("\xE4\xE4\xE4") == std::string_view::npos) continue;
-        s = Replace(s, word, Shielded(word));
+        if (HasVowelRun(LCase(word))) Shield_Word(s, lower, word);
     }
+    // The user's own pair targets go into the translation as the user wrote them.
+    const std::string& pairs = e.TextParts.get(2);
+    if (pairs.empty()) return;
+    std::vector<std::string> targets;
+    for (size_t k = 0; k < lower.size();) {
+        size_t end = k;
+        while (end < lower.size() && IsLetter1252(lower[end]))
+            ++end;
+        if (end == k) {
+            ++k;
+            continue;
+        }
+        const std::string_view word = std::string_view(lower).substr(k, end - k);
+        // The target as the user wrote it, or with the case ending the translation gave it.
+        for (size_t cut = 0; HasVowelRun(word) && cut <= 4 && cut < word.size(); ++cut)
+            if (const std::string_view stem = word.substr(0, word.size() - cut);
+                HasVowelRun(stem) && User_Pair_Target(pairs, stem)) {
+                targets.emplace_back(stem);
+                break;
+            }
+        k = end;
+    }
+    for (const auto& word : targets)
+        Shield_Word(s, lower, word);
 }
 
 void Drop_Shields(std::string& s) {
@@ -380,7 +437,7 @@ void Give_Person_Verb_Its_Subject(const Engine& e, std::string& s) {
     if (subject.empty()) return;
     if (after_question_word) {
         for (const char* be : {" am?", " are?", " was?", " were?"})
-            if (driver::HasSuffix(s, be)) s.insert(s.size() - 1, " " + std::string(subject));
+            if (EndsWith(s, be)) s.insert(s.size() - 1, " " + std::string(subject));
         return;
     }
     const std::string lower = LCase(Left(s, 12));
@@ -441,14 +498,12 @@ void Give_Verb_Its_Preposition(std::string& s) {
 void Polish_Translated_Sentence(Engine& e) {
     Apply_General_Repairs(e);
     std::string& s = e.TranslatedSentence;
-    // UCase(Right(ModeString, 1)), read as its one character (none for an empty mode).
-    const char target = e.ModeString.empty() ? '\0' : UCaseChar(e.ModeString.back());
-    if (target == 'S') {
+    if (ModeEndsInAnyCase(e, Language::Finnish)) {
         Shield_Copied_Words(e, s);
         Apply_Listed_Rows<kFinnishRows>(s);
         Drop_Shields(s);
     }
-    if (target == 'E') {
+    if (ModeEndsInAnyCase(e, Language::English)) {
         Apply_English_Opening_Repairs(s);
         Give_Person_Verb_Its_Subject(e, s);
         Apply_Listed_Rows<kEnglishRows1, kEnglishRows2, kEnglishRows3, kEnglishRows4, kEnglishRows5,
@@ -458,7 +513,7 @@ void Polish_Translated_Sentence(Engine& e) {
         // A row whose replacement ends in a blank (" in a year" -> " per year ") leaves that
         // blank before the sentence's closing mark when the row matched its last words.
         for (const char* mark : {" .", " ?", " !"})
-            if (driver::HasSuffix(s, mark) && Len(s) > 2) s.erase(s.size() - 2, 1);
+            if (EndsWith(s, mark) && Len(s) > 2) s.erase(s.size() - 2, 1);
     }
     Apply_Closing_Repairs(s);
 }

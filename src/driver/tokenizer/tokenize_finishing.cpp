@@ -1,6 +1,7 @@
 // Finishing rules of each piece: punctuation split off the word into its separators, the third-
 // person possessive, negations completed by "ole" and "ollut", the particle moved next to its verb,
 // English "'s" and "%", slashes, backslash words and dialect pronouns.
+#include "driver/driver.h"
 #include "driver/tokenizer/tokenizer_rules.h"
 #include "driver/working_text.h"
 #include "rules/vocabulary.h"
@@ -164,10 +165,10 @@ void Apply_Token_Finishing(SentenceScan& s) {
         if (!s.Drop(2)) return;
         cur() += "'s";
     }
-    // ja/tai -> ja / tai
+    // ja/tai -> ja / tai; an address keeps its slashes
     {
         const int p = PositionOf(cur(), '/');
-        if (p > 1 && p < Len(cur())) {
+        if (p > 1 && p < Len(cur()) && !IsAddress(cur())) {
             const std::string after = Mid(cur(), p + 1);
             cur() = Left(cur(), p - 1);
             s.Insert(" / ", after);

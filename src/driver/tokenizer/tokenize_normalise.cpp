@@ -36,7 +36,10 @@ constexpr TextRewrite kRewritesBeforeDigits[] = {
     {" did have ", " had "},
     {"A-studiossa", "a-studiossa"},
     // Contractions whose general rule below would go wrong, and "I'm" in lower case.
-    {"can't", "cannot"},
+    {"can't", "can not"},
+    {"Can't", "Can not"},
+    {"cannot", "can not"},
+    {"Cannot", "Can not"},
     {"i'm", "i am"},
     {"I'm", "i am"},
     {"[", "("},

@@ -41,7 +41,7 @@ TEST(TokenizerNormalise, RewritesTheWorkingCopyAndKeepsTheStoredSentenceClean) {
         {"\"hei\" sanoi", "\"hei\" sanoi.", "\"hei\" sanoi"},
         {"I'm here", "i am here.", "I'm here"},
         {"i'm here", "i am here.", "i'm here"},
-        {"I can't", "I cannot.", "I can't"},
+        {"I can't", "I can not.", "I can't"},
         {"doesn't", "does not.", "doesn't"},
         {"won't", "wo not.", "won't"},
         {"he did have it", "he had it.", "he did have it"},

@@ -212,7 +212,7 @@ TEST(TokenizerTokens, EnglishContractionsAreSpeltOut) {
         {"there's time", {"there", " ", "has", " ", "time", "."}, "Ombrix_SE"},
         {"I'm here", {"i", " ", "am", " ", "here", "."}, "Ombrix_ES"},
         {"he didn't go", {"he", " ", "did", " ", "not", " ", "go", "."}, "Ombrix_ES"},
-        {"I can't go", {"I", " ", "cannot", " ", "go", "."}, "Ombrix_ES"},
+        {"I can't go", {"I", " ", "can", " ", "not", " ", "go", "."}, "Ombrix_ES"},
         // "who's" is spelt out only towards Finnish.
         {"who's there", {"who", " ", "is", " ", "there", "."}, "Ombrix_ES"},
         {"who's there", {"who's", " ", "there", "."}, "Ombrix_SE"},

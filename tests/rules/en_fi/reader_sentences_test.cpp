@@ -179,7 +179,7 @@ TEST(ReaderSentences, DidYouSeeIsNaitko) {
 TEST(ReaderSentences, TheVerbTakesThePersonOfItsSubject) {
     const FragmentRow rows[] = {
         {"He works here.", "h\xE4n tekee t\xF6it\xE4 t\xE4\xE4ll\xE4.", " t\xE4ss\xE4n"},
-        {"The shop opens at nine o'clock.", "kauppa avaa ", " avata "},
+        {"The shop opens at nine o'clock.", "kauppa avautuu ", " avata "},
         {"He goes to work by car.", "h\xE4n menee ", " menn\xE4 "},
         {"She drinks tea in the morning.", "h\xE4n juo ", " juoda "},
         {"I saw him yesterday.", "n\xE4in h\xE4net eilen", " n\xE4kin "},
@@ -255,7 +255,7 @@ TEST(ReaderSentences, NoEnglishPrepositionOrFragmentIsLeft) {
 TEST(ReaderSentences, ObjectPronounsAndMust) {
     const FragmentRow rows[] = {
         {"He saw me.", "h\xE4n n\xE4ki minut.", " we"},
-        {"Help me!", "auta minut!", " we"},
+        {"Help me!", "auta minua!", " we"},
         {"Give it to me.", "minulle.", " mlle"},
         {"Give it to him.", "h\xE4nelle.", " h\xE4netille"},
         {"Give it to us.", "meid\xE4lle.", ""},

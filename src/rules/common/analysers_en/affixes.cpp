@@ -1,10 +1,10 @@
 // The English affix analysis: a word the plain look-up missed, taken apart by its inflection and
 // derivation affixes, with the Finnish form of a derivation built from the stem's translation.
 #include "rules/common/analysers_en/analysers_en.h"
-#include "rules/vocabulary.h"
 
 #include "rules/common/analysers_en/analyser_rules.h"
 #include "rules/en_fi/forms/forms.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix {
 

@@ -11,11 +11,10 @@
 
 #include "core/engine.h"
 #include "core/fault.h"
+#include "core/literal_lists.h"
 #include "core/text.h"
 #include "data/look_up.h"
 #include "rules/common/word_stage/translate_word_rules.h"
-#include "core/literal_compare.h"
-#include "core/literal_lists.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -25,17 +24,17 @@
 
 namespace ombrix::analysers_en {
 
+using slots::LastCodeIs;
 using word_stage::CutRight;
 using word_stage::Found;
 using word_stage::IsCasePreposition;
 using word_stage::IsNumberWord;
-using word_stage::LastCodeIs;
 using word_stage::Withdraw;
 
 /// Source token `k` as typed; tokens past the sentence's last read empty. The reads give the
 /// slot itself, used within the statement that reads it (a kept word is copied).
 inline const std::string& Src(Engine& e, int k) {
-    return word_stage::Src(e, k);
+    return slots::Src(e, k);
 }
 /// The current source token.
 inline const std::string& Token(Engine& e) {

@@ -2,9 +2,9 @@
 // its hyphen, the walks over all its parts, numbers before the hyphen, and the rest after a first
 // part kept as typed. The last walk always writes the word.
 #include "rules/common/analysers_en/analysers_en.h"
-#include "rules/vocabulary.h"
 
 #include "rules/common/analysers_en/hyphen_word_rules.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::analysers_en {
 

@@ -2,9 +2,9 @@
 // number, phrases with the next word, the word's own entry; prefixes and suffixes written with a
 // hyphen ("anti-", "re-", "-like" ...) and the splits at the first hyphen.
 #include "rules/common/analysers_en/analysers_en.h"
-#include "rules/vocabulary.h"
 
 #include "rules/common/analysers_en/hyphen_word_rules.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix {
 

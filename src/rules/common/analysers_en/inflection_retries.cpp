@@ -1,10 +1,10 @@
 // The English inflection retries: the word looked up again without its past, plural, degree or
 // -ing ending, a hit kept only when its class suits the ending.
 #include "rules/common/analysers_en/analysers_en.h"
-#include "rules/vocabulary.h"
 
 #include "rules/common/analysers_en/analyser_rules.h"
 #include "rules/en_fi/forms/forms.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix {
 

@@ -1,9 +1,9 @@
 // English numbers, clock times, ordinals and ages in Finnish: "1990", "kello 17", "4 päivä",
 // "25 vuotias".
 #include "rules/common/analysers_en/analysers_en.h"
-#include "rules/vocabulary.h"
 
 #include "rules/common/analysers_en/analyser_rules.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix {
 

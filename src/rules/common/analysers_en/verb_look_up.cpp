@@ -1,10 +1,10 @@
 // The English verb look-up: an inflected verb form traced back to its base form, whose verb
 // sense goes into the slot, with the tense, -ing and third-person facts found on the way.
 #include "rules/common/analysers_en/analysers_en.h"
-#include "rules/vocabulary.h"
 
 #include "data/entries.h"
 #include "rules/common/analysers_en/analyser_rules.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix {
 

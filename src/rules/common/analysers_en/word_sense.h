@@ -27,7 +27,7 @@
 
 namespace ombrix::analysers_en::word_sense {
 
-using word_stage::FindClassCode;
+using slots::FindClassCode;
 using word_stage::InBucket;
 using word_stage::IsCapitalised;
 

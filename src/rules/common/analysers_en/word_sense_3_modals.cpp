@@ -2,9 +2,9 @@
 // hyphenated words by their parts, a final ".", "has not" as "ei ole", and the Finnish forms of
 // "to be" + -ing ("van"), "by" + -ing ("malla") and pronoun + "is"/"are" + -ing ("sa").
 #include "rules/common/analysers_en/word_sense.h"
-#include "rules/vocabulary.h"
 
 #include "rules/en_fi/forms/forms.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::analysers_en::word_sense {
 

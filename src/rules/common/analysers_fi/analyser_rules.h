@@ -19,21 +19,21 @@
 
 namespace ombrix::analysers_fi {
 
+using slots::LastCodeIs;
+using unknown_words::Analyse_Inflection;
 using word_stage::CutRight;
 using word_stage::FirstChars;
-using word_stage::LastChars;
+using word_stage::Found;
 using word_stage::IsCasePreposition;
+using word_stage::IsDigit;
 using word_stage::IsMonthOrDayName;
 using word_stage::IsNumberWord;
 using word_stage::IsPostposition;
-using word_stage::LastCodeIs;
-using word_stage::LowerCaseIs;
-using word_stage::Found;
-using word_stage::IsDigit;
+using word_stage::LastChars;
 using word_stage::LookUp;
+using word_stage::LowerCaseIs;
 using word_stage::Withdraw;
 using word_stage::Write;
-using unknown_words::Analyse_Inflection;
 
 /// How a rule ends: the next rule is tested, or the analysis is over for the word.
 enum class Flow { GoOn, Leave };
@@ -42,7 +42,7 @@ enum class Flow { GoOn, Leave };
 
 /// Source slot k as typed; slots past the sentence's last read empty, slots before it fault.
 inline const std::string& S(Engine& e, int k) {
-    return word_stage::Src(e, k);
+    return slots::Src(e, k);
 }
 inline void SetS(Engine& e, int k, std::string text) {
     e.SourceWords.set(k, std::move(text));

@@ -2,6 +2,7 @@
 // "valtaa" and "kartan" by the class of the word before, "lähteä ... kaduille" as "take to the
 // streets", and one first name kept as typed.
 #include "rules/common/analysers_fi/late_rules.h"
+
 #include "rules/vocabulary.h"
 
 #include <string_view>

@@ -2,10 +2,10 @@
 // entry with its repeat guard, the order of the rule blocks, and the first rules on the whole
 // word (plural, genitive and essive endings, contest prefixes, the word as it stands).
 #include "rules/common/analysers_fi/analysers_fi.h"
-#include "rules/vocabulary.h"
 
 #include "rules/common/analysers_fi/analyser_rules.h"
 #include "rules/fi_en/helpers/fien_helpers.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix {
 

@@ -18,24 +18,24 @@
 
 namespace ombrix::late_rules {
 
+using slots::FindClassCode;
+using slots::LastCodeIs;
+using slots::Src;
 using unknown_words::Analyse_Inflection;
 using word_stage::CutRight;
-using word_stage::FindClassCode;
 using word_stage::FirstChars;
 using word_stage::Found;
-using word_stage::IsDigit;
 using word_stage::IsCasePreposition;
+using word_stage::IsDigit;
 using word_stage::IsMonthOrDayName;
 using word_stage::IsNumberWord;
 using word_stage::IsPostposition;
 using word_stage::LastChars;
 using word_stage::LastCode;
-using word_stage::LastCodeIs;
 using word_stage::LookUp;
 using word_stage::Next;
 using word_stage::Prev;
 using word_stage::Sep;
-using word_stage::Src;
 using word_stage::TargetIsEnglish;
 using word_stage::Token;
 using word_stage::Withdraw;

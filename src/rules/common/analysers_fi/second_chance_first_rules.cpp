@@ -2,10 +2,10 @@
 // blocks, and its first rules (names, "lisää", verbs in -aa/-ää, two-word groups, colon
 // genitives and a few abbreviations).
 #include "rules/common/analysers_fi/analysers_fi.h"
-#include "rules/vocabulary.h"
 
 #include "rules/common/analysers_fi/analyser_rules.h"
 #include "rules/common/word_stage/first_name_lists.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix {
 

@@ -29,12 +29,12 @@
 
 namespace ombrix::base_forms {
 
+using slots::Src;
 using word_stage::IsCapitalised;
 using word_stage::LastCode;
 using word_stage::Next;
 using word_stage::Prev;
 using word_stage::Sep;
-using word_stage::Src;
 using word_stage::Token;
 using word_stage::Withdraw;
 using word_stage::Write;

@@ -1,12 +1,12 @@
 // Look-ups of the Finnish analysers that can only miss, told by how far the headwords of a key's
 // bucket reach into the key.
 #include "rules/common/base_forms/headword_reach.h"
-#include "rules/vocabulary.h"
 
 #include "core/text.h"
 #include "data/dictionary.h"
 #include "data/look_up.h"
 #include "rules/common/word_stage/phrase_look_ups.h"
+#include "rules/vocabulary.h"
 
 #include <algorithm>
 #include <cstddef>

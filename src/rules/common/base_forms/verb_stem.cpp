@@ -1,6 +1,7 @@
 // The verb base-form look-up: a Finnish verb form rebuilt into its infinitive by the verb-ending
 // rules of its form class, with the tense or auxiliary that the form carries.
 #include "rules/common/base_forms/base_form_rules.h"
+
 #include "rules/vocabulary.h"
 
 #include <algorithm>

@@ -2,6 +2,7 @@
 // the word without it is looked up and the English of the last part appended; and words typed
 // with a soft hyphen.
 #include "rules/common/unknown_words/stages.h"
+
 #include "rules/vocabulary.h"
 
 #include <span>

@@ -49,6 +49,9 @@ Stage Translate_Rest_After_Head(Engine& e) {
     LookUp(e, 0);
     if (SplitsFinnish(e) && !Found(e)) {
         e.SavedEntryKey = e.CurrentEntryKey;
+        // The rest may have been analysed as typed already: analysed again, since nothing shows
+        // that an analysis that found nothing would find nothing with the state the stages in
+        // between leave.
         Analyse_Inflection(e);
         if (Found(e)) {
             const std::string rest = Slot(e);

@@ -24,7 +24,7 @@ inline std::string Lower(Engine& e) {
 }
 /// The target slot at `TargetIndex`.
 inline const std::string& Slot(Engine& e) {
-    return word_stage::Tgt(e, e.TargetIndex);
+    return slots::Tgt(e, e.TargetIndex);
 }
 inline void SetSlot(Engine& e, std::string text) {
     e.TargetWords.set(e.TargetIndex, std::move(text));
@@ -99,7 +99,7 @@ inline void GiveUpPart(Engine& e) {
 /// The first part (one slot below) and the last part become one slot; the joined slot takes the
 /// last part's genitive mark.
 inline void JoinParts(Engine& e) {
-    e.TargetWords.set(e.TargetIndex - 1, word_stage::Tgt(e, e.TargetIndex - 1) + " " + Slot(e));
+    e.TargetWords.set(e.TargetIndex - 1, slots::Tgt(e, e.TargetIndex - 1) + " " + Slot(e));
     e.TargetIndex -= 1;
     e.GenitiveMarks.set(e.TargetIndex, e.GenitiveMarks.get(e.TargetIndex + 1));
 }

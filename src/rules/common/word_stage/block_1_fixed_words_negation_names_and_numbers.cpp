@@ -311,7 +311,9 @@ Exit Apply_Word_Rules_2(Engine& e, WordStage& st) {
         assign(key, [&] { return LCase(e.SourceWords[e.SourceIndex]); });
     }
     // A number followed by a number is one number (digit groups).
-    if (holds([&] { return Val(key) > 0 && InStr(key, ":") == 0 && Val(Next(e)) > 0; })) {
+    if (holds([&] {
+            return Val(key) > 0 && InStr(key, ":") == 0 && Val(Next(e)) > 0 && DigitGroups(key, Next(e));
+        })) {
         key = key + Next(e);
         e.SourceIndex += 2;
         e.SourceWords.set(e.SourceIndex, key);

@@ -298,7 +298,10 @@ Exit Apply_Word_Rules_6(Engine& e, WordStage& st) {
     std::string& key = e.LookupKey;
 
     // Two numbers ("10 000") are one number.
-    if (holds([&] { return IsDigit(LastChars(key, 1)) && Sep(e) == " "sv && IsDigit(LastChars(Next(e), 1)); })) {
+    if (holds([&] {
+            return IsDigit(LastChars(key, 1)) && Sep(e) == " "sv && IsDigit(LastChars(Next(e), 1)) &&
+                   DigitGroups(key, Next(e));
+        })) {
         e.WordFound = 1;
         e.WordClass = cls::Adjective;
         e.TargetIndex += 1;
@@ -308,15 +311,17 @@ Exit Apply_Word_Rules_6(Engine& e, WordStage& st) {
     }
     // A further digit group joins the number before it; the word after it becomes current.
     if (holds([&] {
-            return e.TargetIndex > 2 && IsDigit(LastChars(key, 1)) && IsDigit(LastChars(PrevTarget(e), 1));
+            return e.TargetIndex > 2 && IsDigit(LastChars(key, 1)) && IsDigit(LastChars(PrevTarget(e), 1)) &&
+                   DigitGroups(PrevTarget(e), key);
         })) {
         attempt([&] { e.TargetWords[e.TargetIndex - 1] = e.TargetWords[e.TargetIndex - 1] + " " + key; });
         e.SourceIndex += 2;
         assign(key, [&] { return LCase(e.SourceWords[e.SourceIndex]); });
     }
-    // The digit separator is a hyphen again (only the first).
-    const int sep_at = InStr(key, std::string(1, kDigitHyphen));
-    if (sep_at > 0) {
+    // The digit separators are hyphens again: every one, so none is left for the output
+    // ("2023-05-12").
+    for (int sep_at = InStr(key, std::string(1, kDigitHyphen)); sep_at > 0;
+         sep_at = InStr(sep_at + 1, key, std::string(1, kDigitHyphen))) {
         MidSet(key, sep_at, 1, "-");
         attempt([&] { MidSet(e.SourceWords[e.SourceIndex], sep_at, 1, "-"); });
     }

@@ -260,7 +260,10 @@ Exit Apply_Word_Rules_11(Engine& e, WordStage& st) {
         e.SourceWords.set(e.SourceIndex, key);
     }
     // Digit groups split by a blank ("3 500").
-    if (holds([&] { return IsDigit(LastChars(Token(e), 1)) && IsDigit(FirstChars(Next(e), 1)); })) {
+    if (holds([&] {
+            return IsDigit(LastChars(Token(e), 1)) && IsDigit(FirstChars(Next(e), 1)) &&
+                   DigitGroups(Token(e), Next(e));
+        })) {
         e.SourceWords.set(e.SourceIndex, Token(e) + Next(e));
         key = LCase(Token(e));
         e.SourceIndex += 2;

@@ -1,12 +1,12 @@
 // The look-ups of the finishing step's phrase search, with the ones that can only fail answered
 // without searching.
 #include "rules/common/word_stage/phrase_look_ups.h"
-#include "rules/vocabulary.h"
 
 #include "core/text.h"
 #include "data/dictionary.h"
 #include "data/look_up.h"
 #include "rules/common/word_stage/translate_word_rules.h"
+#include "rules/vocabulary.h"
 
 // Conditions join their tests with & so that every test runs, as the look-up's own do.
 #pragma GCC diagnostic ignored "-Wparentheses"

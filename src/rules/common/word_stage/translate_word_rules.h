@@ -7,6 +7,7 @@
 #include "core/text.h"
 #include "data/dictionary.h"
 #include "data/look_up.h"
+#include "rules/slot_access.h"
 #include "rules/vocabulary.h"
 
 #include <string>
@@ -53,15 +54,13 @@ Exit Apply_Word_Rules_17(Engine& e, WordStage& st);
 
 // Shorthands, in absolute slot numbers.
 
-/// Source token k as typed; tokens past the sentence's last read as empty (no stale words).
-/// Reads give the slot itself (or a shared empty text), never a copy; a slot outside the array
-/// faults as the array's own read does.
-/// What a token past the sentence's last reads as (initialised before any code runs).
-inline const std::string kNoWord;
-[[gnu::always_inline]] inline const std::string& Src(Engine& e, int k) {
-    if (e.SourceLast > 0 && k > e.SourceLast && k >= e.SourceWords.lo()) return kNoWord;
-    return std::as_const(e.SourceWords)[k];
-}
+// The slots are read with the one family of rules/slot_access.h.
+using slots::FindClassCode;
+using slots::kNoWord;
+using slots::LastCodeIs;
+using slots::Src;
+using slots::Tgt;
+
 [[gnu::always_inline]] inline const std::string& Token(Engine& e) {
     return Src(e, e.SourceIndex);
 }
@@ -74,9 +73,6 @@ inline const std::string kNoWord;
 /// The separator token after the current word.
 [[gnu::always_inline]] inline const std::string& Sep(Engine& e) {
     return Src(e, e.SourceIndex + 1);
-}
-inline const std::string& Tgt(Engine& e, int k) {
-    return std::as_const(e.TargetWords)[k];
 }
 /// The previous target word while the current word has no slot yet.
 inline const std::string& PrevTarget(Engine& e) {
@@ -99,13 +95,6 @@ inline bool LastTwoInDoubleA(std::string_view w) {
     if (t.size() == 1) return is_a(t[0]);
     // "aa", "aä" and "ää" stand in the text; "äa" does not.
     return is_a(t[0]) && is_a(t[1]) && !(t[0] == '\xE4' && t[1] == 'a');
-}
-/// The previous word's class code is `code`: `LastCode(e) == code` without a copy.
-[[gnu::always_inline]] inline bool LastCodeIs(const Engine& e, std::string_view code) {
-    const std::string& codes = e.ClassCodes;
-    // A code of two characters (every code but in a test) is compared character by character.
-    if (code.size() == 2) return codes.size() >= 2 && codes[codes.size() - 2] == code[0] && codes.back() == code[1];
-    return LastChars(codes, 2) == code;
 }
 /// `InList(list, w)` for the lists that rules test at every word, answered by their sets.
 inline bool IsNumberWord(const Engine& e, std::string_view w) {
@@ -145,6 +134,14 @@ inline bool IsDigit(std::string_view c) {
 /// The first character is unchanged by upper-casing (a capital, a digit or a sign).
 inline bool IsCapitalised(std::string_view w) {
     return w.empty() || UCaseChar(w.front()) == w.front();
+}
+
+/// Two numbers split by a blank are digit groups of one number ("3 500", "10 000") only when
+/// neither carries a point or a comma of its own: a date ("1.1.2020") or a decimal ("2.5",
+/// "2,5") is a whole number, and a list of them keeps its numbers apart.
+inline bool DigitGroups(std::string_view number, std::string_view next) {
+    return number.find_first_of(".,") == std::string_view::npos &&
+           next.find_first_of(".,") == std::string_view::npos;
 }
 
 /// A number as typed: the hyphen the splitter marked between two digits ("555-1234") is a hyphen
@@ -194,16 +191,6 @@ inline void LookUpNoun(Engine& e, int cut, std::string ending = {}) {
 inline void Withdraw(Engine& e) {
     e.WordFound = 0;
     e.TargetIndex -= 1;
-}
-
-/// Position of the first class code `code` that stands on a code boundary (an odd position,
-/// where each word's code begins), 0 when there is none. `code` may be the codes of several
-/// neighbouring words ("9001", a preposition and its noun).
-inline int FindClassCode(std::string_view codes, std::string_view code) {
-    const int width = Len(code);
-    for (int p = 1; p + width - 1 <= Len(codes); p += 2)
-        if (codes.substr(static_cast<size_t>(p - 1), static_cast<size_t>(width)) == code) return p;
-    return 0;
 }
 
 /// Element 1 of the bucket the last look-up left loaded holds a line feed and then `text`.

@@ -6,6 +6,7 @@
 #include "rules/en_fi/forms/forms.h"
 #include "rules/en_fi/forms/forms_rules.h"
 #include "rules/en_fi/forms/inflection_table.h"
+#include "rules/en_fi/place_names.h"
 #include "rules/vocabulary.h"
 
 #include <array>
@@ -45,7 +46,39 @@ constexpr WordList kPlacesOneIsInside =
 /// kadulla, in the yard: pihalla).
 constexpr WordList kPlacesOneIsOn = " katu tori piha kentt\xE4 pelto aukio ";
 
+/// The hours of the clock as English number words and the ablative of each, which "at" gives a
+/// clock time (at eight: kahdeksalta, at six: kuudelta, not the "kuusi" of the tree).
+struct ClockHour {
+    std::string_view english;
+    std::string_view ablative;
+};
+constexpr ClockHour kClockHours[] = {
+    {"one", "yhdelt\xE4"},          {"two", "kahdelta"},
+    {"three", "kolmelta"},          {"four", "nelj\xE4lt\xE4"},
+    {"five", "viidelt\xE4"},        {"six", "kuudelta"},
+    {"seven", "seitsem\xE4lt\xE4"}, {"eight", "kahdeksalta"},
+    {"nine", "yhdeks\xE4lt\xE4"},   {"ten", "kymmenelt\xE4"},
+    {"eleven", "yhdelt\xE4toista"}, {"twelve", "kahdeltatoista"},
+};
+
 } // namespace
+
+std::string_view Clock_Hour_Ablative(Engine& e) {
+    using word_stage::Src;
+    const int s = e.SourceIndex;
+    std::string word;
+    if (!assign(word, [&] { return LCase(Src(e, s)); })) return {};
+    const ClockHour* hour = nullptr;
+    for (const ClockHour& h : kClockHours)
+        if (h.english == word) hour = &h;
+    if (hour == nullptr) return {};
+    if (holds([&] {
+            return (Src(e, s + 1) == " ") & !InWordsLower<" and or ">(Src(e, s + 2)) &
+                   !word_stage::IsCasePreposition(e, LCase(Src(e, s + 2)));
+        }))
+        return {};
+    return hour->ablative;
+}
 
 bool Is_Place_One_Is_Inside(std::string_view Word) {
     return InWords<kPlacesOneIsInside>(Word);
@@ -63,8 +96,16 @@ void Attach_Case_Ending(Engine& e, std::string& Word, std::string& Ending, int& 
         const int end = InStr(start + 1, e.FinnishCaseEndings, " ");
         return Trim(Mid(e.FinnishCaseEndings, start, end - start));
     });
+    // A place name that takes the outer local cases: "in", "to" and "from" give -lla, -lle and
+    // -lta (Tampereella, Tampereelle, Tampereelta), in the word's vowel harmony below.
+    const bool outer_place = Takes_Outer_Local_Cases(Word);
+    if (outer_place) {
+        if (Ending == "ssa") Ending = "lla";
+        if (Ending == "sta") Ending = "lta";
+    }
     // "to" before a name: the illative repeats the name's last vowel (Oulu -> Ouluun)
-    if (holds([&] { return (T(e, Position) == "to") & IsCapitalised(Src(e, e.SourceIndex)); })) {
+    if (!outer_place &&
+        holds([&] { return (T(e, Position) == "to") & IsCapitalised(Src(e, e.SourceIndex)); })) {
         assign(Result, [&] { return Right(T(e, e.TargetIndex), 1) + "n"; });
         e.InflectionCut = 0;
         return;
@@ -82,6 +123,7 @@ void Attach_Case_Ending(Engine& e, std::string& Word, std::string& Ending, int& 
     if (Ending == "sta" && EndsWith(Word, "tie")) Ending = "lt\xE4";
     if (Ending == "sta" && EndsWith(Word, "ko")) Ending = "lta";
     if (Ending == "ssa" && InWordsLower<kSeasonsAndTimesOfDay>(Word)) Ending = "lla";
+
     // the ending takes the word's vowel harmony: talossa, kylässä
     Harmonise_Suffix_With_Word(e, Word, Ending, kNominalParts);
     StringSlots& t = e.InflectionTable;
@@ -102,13 +144,24 @@ void Attach_Case_Ending(Engine& e, std::string& Word, std::string& Ending, int& 
 }
 
 std::string Singular_Case_Form(Engine& e, std::string Word, std::string Ending) {
+    return Case_Form(e, std::move(Word), std::move(Ending), false);
+}
+
+std::string Case_Form(Engine& e, std::string Word, std::string Ending, bool plural) {
     using namespace finnish_forms;
     clear_fault();
     int nominal = kNominalParts;
     Fill_Finnish_Inflection_Table(e, nominal, Word);
-    Harmonise_Suffix_With_Word(e, Word, Ending, kNominalParts);
     std::string form = Word;
-    assign(form, [&] { return Form_With_Tail(e, Word, Case_Stem(e.InflectionTable, 5, Ending) + Ending); });
+    // the illative is the table's own form (kouluun, kouluihin)
+    if (Ending.empty()) {
+        assign(form, [&] { return Table_Form(e, Word, plural ? 9 : 8); });
+        return form;
+    }
+    Harmonise_Suffix_With_Word(e, Word, Ending, kNominalParts);
+    assign(form, [&] {
+        return Form_With_Tail(e, Word, Case_Stem(e.InflectionTable, plural ? 6 : 5, Ending) + Ending);
+    });
     return form;
 }
 

@@ -287,8 +287,10 @@ void Translate_Have(Engine& e, int& FiredFlag) {
         FiredFlag = 1;
         return;
     }
-    // After a modal the verb stays in its first infinitive (we can swim -> voimme uida)
-    if (e.Tense == 0 && e.SourceIndex > 2 && LastCodeIs(e, code::Verb) && holds([&] {
+    // After a modal the verb stays in its first infinitive (we can swim -> voimme uida), so it does
+    // after the question form of the modal with its subject (Voitko auttaa?, coded as an adverbial)
+    if (e.Tense == 0 && e.SourceIndex > 2 && (LastCodeIs(e, code::Verb) || LastCodeIs(e, code::Adverbial)) &&
+        holds([&] {
             return InWordsLower<" can could must may might should would ">(Src(e, e.SourceIndex - 2));
         })) {
         verb = as_it_came;

@@ -39,11 +39,19 @@ void Attach_Case_Ending(Engine& e, std::string& Word, std::string& Ending, int& 
 /// `Word` (a Finnish noun) is a building, an institution or another place that one is inside
 /// when one is at it and goes into when one goes to it (koulu: koulussa, kouluun).
 bool Is_Place_One_Is_Inside(std::string_view Word);
+/// The Finnish ablative of the current source word when it is an hour of the clock said as an
+/// English number word that ends its phrase (punctuation, "and"/"or" or a preposition comes next:
+/// at eight., at seven and, at six in the evening): kahdeksalta, kuudelta; empty otherwise.
+std::string_view Clock_Hour_Ablative(Engine& e);
 
 /// `Word` in the singular of the case of `Ending`, written with back vowels ("lla", "na", "n"):
 /// the ending in the word's vowel harmony on the stem that the case takes (viikko -> viikolla,
 /// päivä -> päivänä, yö -> yön); the word as it is where the cut is longer than the word.
 std::string Singular_Case_Form(Engine& e, std::string Word, std::string Ending);
+/// `Word` in the case of `Ending` as `Singular_Case_Form` builds it, in the plural when `plural`
+/// (kissoista); an empty `Ending` stands for the illative, which the table holds (kouluun,
+/// kouluihin).
+std::string Case_Form(Engine& e, std::string Word, std::string Ending, bool plural);
 
 /// Sets the last letter of `Ending` to "a" or "ä" after the vowels of `Word`; a word with no
 /// harmony vowel leaves it alone. Ends at its first failure (an empty ending).

@@ -3,10 +3,9 @@
 #pragma once
 
 #include "core/engine.h"
+#include "core/literal_lists.h"
 #include "core/text.h"
 #include "rules/common/word_stage/translate_word_rules.h"
-#include "core/literal_compare.h"
-#include "core/literal_lists.h"
 #include "rules/fi_en/word_forms/word_forms_rules.h"
 
 #include <string>
@@ -14,15 +13,15 @@
 
 namespace ombrix::finnish_forms {
 
+using slots::LastCodeIs;
+using slots::Src;
+using slots::Tgt;
 using word_forms::SetTag;
 using word_forms::Tag;
 using word_stage::IsCapitalised;
 using word_stage::IsCasePreposition;
 using word_stage::IsNumberWord;
 using word_stage::LastCode;
-using word_stage::LastCodeIs;
-using word_stage::Src;
-using word_stage::Tgt;
 
 /// The Finnish vowels, the letters a word's last sound is tested against.
 inline constexpr std::string_view kFinnishVowels = "aeiouy\xE4\xF6";
@@ -44,7 +43,7 @@ inline void Set_Code(Engine& e, int k, std::string_view codes) {
 /// The slot of the first word whose code, or run of codes ("9098"), is `codes`, matched at code
 /// boundaries only; 0 when there is none.
 inline int First_Code(const Engine& e, std::string_view codes) {
-    return word_stage::FindClassCode(e.ClassCodes, codes);
+    return slots::FindClassCode(e.ClassCodes, codes);
 }
 /// The codes of the two words before the current one.
 inline std::string Last_Two_Codes(const Engine& e) {

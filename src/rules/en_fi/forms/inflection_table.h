@@ -3,7 +3,6 @@
 #pragma once
 
 #include "core/engine.h"
-#include "core/literal_compare.h"
 #include "core/literal_lists.h"
 
 #include <array>

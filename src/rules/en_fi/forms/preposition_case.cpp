@@ -92,6 +92,18 @@ void Apply_Preposition_Case(Engine& e, int& FiredFlag) {
         attempt([&] { Set_Code(e, i - 2, code::Consumed); });
         return;
     }
+    // "at" and an hour of the clock said as a number word: the ablative of the number (Kauppa
+    // avautuu kahdeksalta), the preposition consumed as the case consumes it
+    if (holds([&] { return LastCodeIs(e, code::Preposition) & LCaseEquals(Tgt(e, i - 2), "at"); })) {
+        const std::string_view ablative = Clock_Hour_Ablative(e);
+        if (!ablative.empty()) {
+            attempt([&] { T(e, i) = std::string(ablative); });
+            e.WordClass = cls::Adverbial;
+            attempt([&] { Set_Code(e, i - 2, code::Consumed); });
+            FiredFlag = 1;
+            return;
+        }
+    }
     // Preposition before punctuation: a clock time after "at" takes "kello", anything else the case
     if (holds([&] {
             return LastCodeIs(e, code::Preposition) & (e.WordClass != cls::Verb) & (Src(e, s + 1) != " ");

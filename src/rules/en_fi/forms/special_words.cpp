@@ -33,8 +33,25 @@ constexpr Tails kYoTails{{{1, "y\xF6n"}, {2, "\xF6iden"}, {3, "y\xF6t"}, {4, "\x
                           {6, "\xF6i"}, {7, "y\xF6t\xE4"}, {8, "y\xF6h\xF6n"}, {9, "y\xF6hin"}}};
 constexpr Tails kKertaTails{{{1, "kerran"}, {2, "kertojen"}, {3, "kerta"}, {4, "kertoja"}, {5, "kerra"},
                              {6, "kerroi"}, {7, "kertaa"}, {8, "kertaan"}, {9, "kertoihin"}}};
-constexpr Tails kUusiTails{{{1, "uuden"}, {2, "uusien"}, {3, "uudet"}, {4, "uutta"}, {5, "uude"}, {6, "uusi"},
-                            {7, "uusia"}, {8, "uuteen"}, {9, "uusiin"}}};
+/// uusi: the partitive plural in slot 4 and the singular in slot 7, as every other table has them.
+constexpr Tails kUusiTails{{{1, "uuden"}, {2, "uusien"}, {3, "uudet"}, {4, "uusia"}, {5, "uude"}, {6, "uusi"},
+                            {7, "uutta"}, {8, "uuteen"}, {9, "uusiin"}}};
+/// The cardinals in -n: their other cases drop the n (kahdeksa-lla, seitsem\xE4-lt\xE4, kymmene-ss\xE4),
+/// the plural stem ends in i (kahdeksi-a); the tails replace the last three letters.
+struct NumeralInN {
+    std::string_view word;
+    Tails tails;
+};
+constexpr NumeralInN kNumeralsInN[] = {
+    {"seitsem\xE4n", {{{1, "m\xE4n"}, {2, "mien"}, {3, "m\xE4t"}, {4, "mi\xE4"}, {5, "m\xE4"}, {6, "mi"},
+                      {7, "m\xE4\xE4"}, {8, "m\xE4\xE4n"}, {9, "miin"}}}},
+    {"kahdeksan", {{{1, "san"}, {2, "sien"}, {3, "sat"}, {4, "sia"}, {5, "sa"}, {6, "si"}, {7, "saa"},
+                    {8, "saan"}, {9, "siin"}}}},
+    {"yhdeks\xE4n", {{{1, "s\xE4n"}, {2, "sien"}, {3, "s\xE4t"}, {4, "si\xE4"}, {5, "s\xE4"}, {6, "si"},
+                     {7, "s\xE4\xE4"}, {8, "s\xE4\xE4n"}, {9, "siin"}}}},
+    {"kymmenen", {{{1, "nen"}, {2, "nien"}, {3, "net"}, {4, "ni\xE4"}, {5, "ne"}, {6, "ni"}, {7, "nt\xE4"},
+                   {8, "neen"}, {9, "niin"}}}},
+};
 constexpr Tails kTamaTails{{{1, "t\xE4m\xE4n"}, {2, "t\xE4m\xE4n"}, {3, "t\xE4m\xE4"}, {4, "t\xE4t\xE4"},
                             {5, "t\xE4"}, {6, "t\xE4"}, {7, "t\xE4t\xE4"}, {8, "t\xE4h\xE4n"}, {9, "t\xE4m\xE4"}}};
 constexpr Tails kTarkeaTails{{{1, "rke\xE4n"}, {2, "rkeiden"}, {3, "rke\xE4t"}, {4, "rkeit\xE4"},
@@ -197,6 +214,8 @@ bool Fill_Special_Words(Engine& e, int form_class, std::string& w) {
     if (is("kerta")) return Write(e, kKertaTails, 5), true;
     if (w == "uusi" && nominal) return Write(e, kUusiTails, 4), true;
     if (w == "t\xE4m\xE4" && nominal) return Write(e, kTamaTails, 4), true;
+    for (const NumeralInN& n : kNumeralsInN)
+        if (nominal && is(n.word)) return Write(e, n.tails, 3), true;
     // adverbs in -vasti, -västi stay as they are
     if (InWords<kStiAdverbs>(RightView(w, 5)) && nominal) {
         Write_All(e, Right(w, 4), 4);

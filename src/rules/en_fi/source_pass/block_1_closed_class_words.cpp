@@ -40,6 +40,17 @@ constexpr PronounAndBe kPronounsAndBe[] = {
     {"they", "were", "he olivat", "he eiv\xE4t olleet"},
 };
 
+/// A subject pronoun after a question's opening "can" and the question form of "voida" in its
+/// person ("can you" -> "voitko").
+struct PronounAndCan {
+    std::string_view pronoun;
+    std::string_view question;
+};
+constexpr PronounAndCan kCanQuestions[] = {
+    {"i", "voinko"},    {"you", "voitko"},  {"he", "voiko h\xE4n"},  {"she", "voiko h\xE4n"},
+    {"it", "voiko se"}, {"we", "voimmeko"}, {"they", "voivatko he"},
+};
+
 /// The person form of "olla" for the pronoun `key` and the be-form `be` as typed, or null.
 const PronounAndBe* Find_Pronoun_And_Be(std::string_view key, std::string_view be) {
     // Most words are neither a pronoun nor a be-form of the table: no row is tested for them.
@@ -206,6 +217,29 @@ Exit Apply_Closed_Class_Rules(Engine& e, SourcePass& pass) {
         i += 2;
         Emit(e, "ei", cls::Negation);
         return Exit::Emitted;
+    }
+    // "can not" ("cannot", "can't"): the negation verb "ei" (the chain gives it the subject's
+    // person), and "can" in the place of "not", as after "do not": en voi uida, h\xE4n ei voi tulla.
+    // A question's subject after it ("Can't you swim?") is left to the question rules.
+    if (key == "can" && Src(e, i + 1) == " " && LCaseEquals(Next(e), "not") &&
+        !InWordsLower<" i you he she it we they ">(Src(e, i + 4))) {
+        SetSrc(e, i + 2, "can");
+        Emit(e, "ei", cls::Negation);
+        return Exit::Emitted;
+    }
+    // A question opened by "can" and its subject pronoun: the question form of "voida" in the
+    // pronoun's person, the pronoun passed over (Voitko auttaa lapsia?, Voiko h\xE4n tulla?); the verb
+    // after it stays the infinitive, as after any modal.
+    if (key == "can" && i == 1 && IsQuestion(e) && Src(e, i + 1) == " " && Src(e, i + 3) == " " &&
+        WordFollows(e)) {
+        for (const PronounAndCan& row : kCanQuestions)
+            if (LCaseEquals(Next(e), row.pronoun)) {
+                // the pronoun's token reads as the modal, so no rule takes the slot for a subject
+                i += 2;
+                SetSrc(e, i, "can");
+                Emit(e, std::string(row.question), cls::Adverbial);
+                return Exit::Emitted;
+            }
     }
     // The other forms of "do" are left to the word stage.
     if (InWords<kDoForms>(key)) return Exit::Nothing;

@@ -217,7 +217,7 @@ Exit Apply_Context_Word_Rules(Engine& e, SourcePass&) {
         return Exit::Nothing;
     // "it works" with "sen" for the pronoun: "work" is to function.
     if (key == "work") {
-        const int p = word_stage::FindClassCode(e.ClassCodes, code::Pronoun);
+        const int p = slots::FindClassCode(e.ClassCodes, code::Pronoun);
         if (p > 0 && Tgt(e, p) == "sen") {
             Emit(e, "toimia", cls::Verb);
             return Exit::Emitted;

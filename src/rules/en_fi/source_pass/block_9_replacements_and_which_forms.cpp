@@ -85,7 +85,7 @@ Exit Apply_Replacement_And_Which_Rules(Engine& e, SourcePass&) {
         AssignLower(key, Src(e, i));
     }
     // "rose" with no verb before it in the sentence: improved.
-    if (key == "rose" && e.TargetIndex > 1 && word_stage::FindClassCode(e.ClassCodes, code::Verb) == 0) {
+    if (key == "rose" && e.TargetIndex > 1 && slots::FindClassCode(e.ClassCodes, code::Verb) == 0) {
         Emit(e, "kohentua", cls::Verb);
         e.Tense = 1;
         return Exit::Emitted;

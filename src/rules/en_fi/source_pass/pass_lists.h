@@ -1,7 +1,6 @@
 // Fixed word lists (tested with `InWords`) and small tables of the pass's first blocks.
 #pragma once
 
-#include "core/literal_compare.h"
 #include "core/literal_lists.h"
 
 #include <string_view>

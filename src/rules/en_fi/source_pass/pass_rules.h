@@ -4,7 +4,6 @@
 #pragma once
 
 #include "core/engine.h"
-#include "core/literal_compare.h"
 #include "core/literal_lists.h"
 #include "core/text.h"
 #include "rules/common/word_stage/translate_word_rules.h"
@@ -59,6 +58,7 @@ Exit Apply_Article_And_Abbreviation_Rules(Engine& e, SourcePass& pass);
 Exit Apply_Word_Choice_Rules(Engine& e, SourcePass& pass);
 
 // The word stage's shorthands serve the pass as they stand.
+using slots::LastCodeIs;
 using word_stage::CutRight;
 using word_stage::InBucket;
 using word_stage::IsCapitalised;
@@ -66,15 +66,14 @@ using word_stage::IsCasePreposition;
 using word_stage::IsMonthOrDayName;
 using word_stage::IsNumberWord;
 using word_stage::LastCode;
-using word_stage::LastCodeIs;
 using word_stage::LookUp;
 using word_stage::Withdraw;
 
 // The word stage's token and slot reads give the slot itself, not a copy.
+using slots::Src;
+using slots::Tgt;
 using word_stage::Next;
 using word_stage::Prev;
-using word_stage::Src;
-using word_stage::Tgt;
 
 /// `to = LCase(from)`, written into the storage `to` already has.
 inline void AssignLower(std::string& to, std::string_view from) {

@@ -6,7 +6,6 @@
 
 #include "core/engine.h"
 #include "core/fault.h"
-#include "core/literal_compare.h"
 #include "core/rule_trace.h"
 #include "rules/fi_en/helpers/rule_terms.h"
 #include "rules/vocabulary.h"
@@ -33,7 +32,7 @@ inline Flow Fire(int& fired) {
 }
 /// Records the current word's code and ends the word.
 inline Flow Emit(Engine& e, std::string_view code) {
-    fien_rules::EmitCode(e, code);
+    slots::EmitCode(e, code);
     return Flow::EndsWord;
 }
 
@@ -42,8 +41,8 @@ inline Flow Emit(Engine& e, std::string_view code) {
 inline constexpr std::string_view kJoinedAcross = " -\x96";
 /// Records the current word's code and tag and ends the word.
 inline Flow EmitTagged(Engine& e, std::string_view code, std::string_view tag) {
-    fien_rules::EmitCode(e, code);
-    fien_rules::SetTag(e, e.TargetIndex, tag);
+    slots::EmitCode(e, code);
+    slots::SetTag(e, e.TargetIndex, tag);
     return Flow::EndsWord;
 }
 

@@ -2,7 +2,6 @@
 // from the Finnish word's form, the first mention of a noun, the class codes and the neighbours;
 // and the removal of an article a slot already begins with.
 #include "core/engine.h"
-#include "core/literal_compare.h"
 #include "core/text.h"
 #include "data/look_up.h"
 #include "rules/fi_en/helpers/fien_helpers.h"

@@ -3,7 +3,6 @@
 // them none the next time, answers "the" for a plural subject and for Finnish -ta/-tä forms, and
 // answers a single blank for a capitalised word.
 #include "core/engine.h"
-#include "core/literal_compare.h"
 #include "core/text.h"
 #include "rules/fi_en/helpers/fien_helpers.h"
 #include "rules/fi_en/helpers/rule_terms.h"

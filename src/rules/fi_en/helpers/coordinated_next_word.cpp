@@ -3,7 +3,6 @@
 // looked up ahead and joined; the current word keeps its own state on every path after the
 // look-up.
 #include "core/engine.h"
-#include "core/literal_compare.h"
 #include "core/text.h"
 #include "data/look_up.h"
 #include "rules/fi_en/helpers/fien_helpers.h"

@@ -2,7 +2,6 @@
 // head of the current target ("in house"); English wants it before the whole noun phrase, so it
 // moves into `PendingWord`. On the way the neighbouring slots are tidied.
 #include "core/engine.h"
-#include "core/literal_compare.h"
 #include "core/text.h"
 #include "rules/fi_en/helpers/fien_helpers.h"
 #include "rules/fi_en/helpers/rule_terms.h"

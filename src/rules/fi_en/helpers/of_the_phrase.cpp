@@ -2,7 +2,6 @@
 // house" in the genitive's slot. Also the word before a verbal noun in -misen joins it, and the
 // case forms -miseen, -misesta of a verbal noun take "for".
 #include "core/engine.h"
-#include "core/literal_compare.h"
 #include "core/text.h"
 #include "rules/fi_en/helpers/fien_helpers.h"
 #include "rules/fi_en/helpers/rule_terms.h"

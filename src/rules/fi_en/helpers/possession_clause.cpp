@@ -4,7 +4,6 @@
 // agreeing adjective, number or possessive before the phrase joins it, and "which" before an
 // ordinal becomes "every".
 #include "core/engine.h"
-#include "core/literal_compare.h"
 #include "core/text.h"
 #include "rules/fi_en/helpers/fien_helpers.h"
 #include "rules/fi_en/helpers/rule_terms.h"

@@ -1,7 +1,6 @@
 // Possessive agreement: a third-person possessive inside the current slot follows the current
 // possessor (`Possessive`), which the rules keep from gender and number cues.
 #include "core/engine.h"
-#include "core/literal_compare.h"
 #include "core/text.h"
 #include "rules/fi_en/helpers/fien_helpers.h"
 

@@ -4,7 +4,6 @@
 // quantifier or genitive before it is drawn into the phrase, a coordinated second phrase joins
 // the first, and the finished phrase is coded 01 and tagged "pr".
 #include "core/engine.h"
-#include "core/literal_compare.h"
 #include "core/text.h"
 #include "rules/fi_en/helpers/fien_helpers.h"
 #include "rules/fi_en/helpers/rule_terms.h"

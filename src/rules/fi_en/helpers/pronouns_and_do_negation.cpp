@@ -2,7 +2,6 @@
 // verb goes behind it (Finnish puts it first), a possessive before "is" becomes the subject
 // ("my is" -> "i am"), and a negated verb gets "do not", "does not" or "did not".
 #include "core/engine.h"
-#include "core/literal_compare.h"
 #include "core/text.h"
 #include "rules/fi_en/helpers/fien_helpers.h"
 #include "rules/fi_en/helpers/rule_terms.h"

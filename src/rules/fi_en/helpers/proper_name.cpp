@@ -3,7 +3,6 @@
 // capitalised words after it into one slot ("professor Liisa Heikkilä"), an adessive name before
 // "on" becomes "X has", and a listed first name sets the possessor's gender ("his"/"her").
 #include "core/engine.h"
-#include "core/literal_compare.h"
 #include "core/text.h"
 #include "data/look_up.h"
 #include "rules/common/word_stage/first_name_lists.h"

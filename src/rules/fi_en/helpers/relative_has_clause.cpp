@@ -3,7 +3,6 @@
 // after a prepositional phrase are swapped or joined as an apposition; a genitive joins the
 // current word with "'s" inside the pending prepositional phrase.
 #include "core/engine.h"
-#include "core/literal_compare.h"
 #include "core/text.h"
 #include "rules/fi_en/helpers/fien_helpers.h"
 #include "rules/fi_en/helpers/rule_terms.h"

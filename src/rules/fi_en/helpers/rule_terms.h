@@ -13,6 +13,7 @@
 #include "core/text.h"
 #include "rules/common/word_stage/translate_word_rules.h"
 #include "rules/fi_en/word_forms/word_forms_data.h"
+#include "rules/slot_access.h"
 #include "rules/vocabulary.h"
 
 #include <algorithm>
@@ -22,18 +23,30 @@
 
 namespace ombrix::fien_rules {
 
+// The slots, tags and codes are read and written with the one family of rules/slot_access.h.
+using slots::Code;
+using slots::CodesEndIn;
+using slots::EmitCode;
+using slots::FirstCode;
+using slots::HasCode;
+using slots::LastCodeIs;
+using slots::SetCode;
+using slots::SetTag;
+using slots::Src;
+using slots::Tag;
+using slots::Tgt;
+
 using word_stage::FirstChars;
 using word_stage::IsCasePreposition;
 using word_stage::IsMonthOrDayName;
 using word_stage::IsNumberWord;
 using word_stage::IsPostposition;
 using word_stage::LastChars;
-using word_stage::LastCodeIs;
 using word_stage::LowerCaseIs;
 
-/// Target slot k; faults outside the array.
+/// Target slot k; faults outside the array (`Tgt`, in this folder's short spelling).
 [[gnu::always_inline]] inline const std::string& W(Engine& e, int k) {
-    return std::as_const(e.TargetWords)[k];
+    return Tgt(e, k);
 }
 /// Writes target slot k; a slot outside the array is simply not written.
 inline void SetW(Engine& e, int k, std::string text) {
@@ -67,21 +80,12 @@ template <class F> inline void AssignW(Engine& e, int k, F&& compute) {
 }
 /// Source token k as typed; tokens past the sentence read as empty, slots before it fault.
 [[gnu::always_inline]] inline const std::string& S(Engine& e, int k) {
-    return word_stage::Src(e, k);
+    return Src(e, k);
 }
 inline void SetS(Engine& e, int k, std::string text) {
     e.SourceWords.set(k, std::move(text));
 }
 
-/// The two-character tag of slot k; faults below position 1. A view into `WordTags`, for a test
-/// within the statement that reads it.
-inline std::string_view Tag(const Engine& e, int k) {
-    return MidView(e.WordTags, k, 2);
-}
-/// Overwrites the tag of slot k in place; a position outside `WordTags` writes nothing.
-inline void SetTag(Engine& e, int k, std::string_view tag) {
-    attempt([&] { MidSet(e.WordTags, k, 2, tag); });
-}
 inline void ClearTag(Engine& e, int k) {
     SetTag(e, k, tag::None);
 }
@@ -93,47 +97,13 @@ inline void SetG(Engine& e, int k, int mark) {
     e.GenitiveMarks.set(k, mark);
 }
 
-/// The class code of slot k (the two characters of `ClassCodes` from position k); a view, for a
-/// test within the statement that reads it.
-inline std::string_view Code(const Engine& e, int k) {
-    return MidView(e.ClassCodes, k, 2);
-}
-/// Overwrites the code of slot k in place, never lengthening `ClassCodes`; a position below 1
-/// or past the end writes nothing.
-inline void SetCode(Engine& e, int k, std::string_view code) {
-    attempt([&] { MidSet(e.ClassCodes, k, 2, code); });
-}
 /// The previous word's code while the current word has none.
 inline std::string LastCode(const Engine& e) {
     return Right(e.ClassCodes, 2);
 }
-/// The last codes end in `codes` ("0301": the older code first). Compared in place: the codes
-/// asked for are literals, so the compare of their few characters is inlined.
-[[gnu::always_inline]] inline bool CodesEndIn(const Engine& e, std::string_view codes) {
-    const std::string& all = e.ClassCodes;
-    return all.size() >= codes.size() &&
-           __builtin_memcmp(all.data() + (all.size() - codes.size()), codes.data(), codes.size()) == 0;
-}
-/// Records the current word's code.
-inline void EmitCode(Engine& e, std::string_view code) {
-    e.ClassCodes += code;
-}
 /// Drops the codes of the last n words; nothing is dropped when fewer stand there.
 inline void DropCodes(Engine& e, int n = 1) {
     assign(e.ClassCodes, [&] { return Left(e.ClassCodes, Len(e.ClassCodes) - 2 * n); });
-}
-/// Slot of the first class code `code`, matched at code boundaries only; 0 when there is none.
-inline int FirstCode(const Engine& e, std::string_view code) {
-    return word_stage::FindClassCode(e.ClassCodes, code);
-}
-/// `ClassCodes` holds the code `code` for some word (at a code boundary). A code of two
-/// characters (every code but in a test) is compared pair by pair in place.
-inline bool HasCode(const Engine& e, std::string_view code) {
-    if (code.size() != 2) return FirstCode(e, code) > 0;
-    const std::string& codes = e.ClassCodes;
-    for (size_t p = 0; p + 2 <= codes.size(); p += 2)
-        if (codes[p] == code[0] && codes[p + 1] == code[1]) return true;
-    return false;
 }
 
 /// The first character is unchanged by upper-casing: a capital, a digit, a sign, or no
@@ -275,10 +245,10 @@ inline constexpr WordList kCaseEndingsWithOwner =
 /// possessive suffix, whose owner is a pronoun ("kirjeen \xE4idilleen": "a letter to his mother"):
 /// the genitive is then an object.
 inline bool GenitiveCanOwnWord(Engine& e) {
-    const std::string& word = word_stage::Src(e, e.SourceIndex);
+    const std::string& word = slots::Src(e, e.SourceIndex);
     if (InWords<" nsa ns\xE4 ">(LastChars(word, 3)) || InWords<kCaseEndingsWithOwner>(LastChars(word, 5)))
         return false;
-    return holds([&] { return !InWordsLower<" viime ensi ">(word_stage::Src(e, e.SourceIndex - 2)); });
+    return holds([&] { return !InWordsLower<" viime ensi ">(slots::Src(e, e.SourceIndex - 2)); });
 }
 /// `holds([&] { return reads() & test(); })` for a `test` that raises no fault and changes nothing
 /// (a word list or set asked about a word): the reads, which may fault, are made first, and the
@@ -309,6 +279,11 @@ inline void TakeIntoSlot(Engine& e, int k, std::string text) {
     if (k < 1) return;
     SetW(e, k, std::move(text));
     e.TargetIndex = k;
+}
+/// Slot k's word has been taken into another slot: the slot is emptied and coded consumed.
+inline void ConsumeSlot(Engine& e, int k) {
+    SetW(e, k, "");
+    SetCode(e, k, code::Consumed);
 }
 /// Overwrites the tags of the slots from slot k on (two characters a slot) in place; a position
 /// outside `WordTags` writes nothing.
@@ -412,6 +387,65 @@ inline void DropCurrentWord(Engine& e) {
 namespace ombrix::fien_rules {
 
 // Word lists the later stages test at every word, answered by their sets.
+
+/// A Finnish title before a capitalised name, and its English ("rouva Virtanen": "Mrs Virtanen").
+struct Title {
+    std::string_view finnish;
+    std::string_view english;
+};
+inline constexpr Title kTitles[] = {{"rouva", "Mrs"}, {"herra", "Mr"}};
+/// The English title when the current Finnish word `source` (compared in lower case) is a title
+/// and a capitalised word follows it after a blank; empty otherwise.
+inline std::string_view TitleBeforeName(Engine& e, std::string_view source) {
+    const int j = e.SourceIndex;
+    for (const Title& title : kTitles)
+        if (SameLowerCase(source, title.finnish) && S(e, j + 1) == " " && BeginsUpper(S(e, j + 2)))
+            return title.english;
+    return {};
+}
+/// A number word before "aikaan" is a clock time ("kolmen aikaan": "at about three"), and
+/// "p\xE4iv\xE4ll\xE4" after it the day's ("in the day"); the Finnish words after the number are
+/// used up. Answers whether it wrote the time: the caller records the adverbial and ends the word.
+inline bool WriteTimeOfDayAbout(Engine& e) {
+    const int i = e.TargetIndex;
+    const int j = e.SourceIndex;
+    const std::string number = e.TargetWords.get(i);
+    if (!IsNumberWord(e, number) || S(e, j + 2) != "aikaan") return false;
+    if (S(e, j + 4) == "p\xE4iv\xE4ll\xE4") {
+        SetW(e, i, "at about " + number + " in the day");
+        MoveOn(e, 4);
+    } else {
+        SetW(e, i, "at about " + number);
+        MoveOn(e, 2);
+    }
+    return true;
+}
+/// A word for a man or a woman makes the possessor "his" or "her".
+struct GenderWord {
+    std::string_view text;
+    bool at_end; // the gloss ends in `text` (after a blank); otherwise it is `text`
+    std::string_view possessive;
+};
+inline constexpr GenderWord kGenderWords[] = {
+    {" man", true, "his"}, {" woman", true, "her"}, {"women", false, "her"},
+    {"man", false, "his"}, {"woman", false, "her"},
+};
+/// `Possessive` from the English `word` when it is a man or a woman word (compared as written).
+inline void TakePossessorGender(Engine& e, std::string_view word) {
+    for (const GenderWord& g : kGenderWords)
+        if (g.at_end ? word.ends_with(g.text) : word == g.text) e.Possessive = std::string(g.possessive);
+}
+/// The English text opens with an article ("the house", "a dog"): a join puts no second one
+/// before it.
+inline bool OpensWithArticle(std::string_view text) {
+    return text.starts_with("the ") || text.starts_with("a ") || text.starts_with("an ");
+}
+/// The number word the rules last remembered (`NumberWordIndex`) stands two slots before slot k
+/// and is still a number word there: a rule that joined the counted noun into the number's slot
+/// ("three books") leaves the index behind it, and the noun after that is not counted.
+inline bool CountedByNumberWord(const Engine& e, int k) {
+    return e.NumberWordIndex == k - 2 && IsNumberWord(e, e.TargetWords.get(k - 2));
+}
 
 /// `w` is one of `TitleNouns` (title and office nouns, Finnish and English).
 inline bool IsTitleNoun(const Engine& e, std::string_view w) {

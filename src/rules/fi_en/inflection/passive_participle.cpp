@@ -1,9 +1,9 @@
 // Finnish passive participles: the infinitive rebuilt from the participle stem by fixed look-ups,
 // then the English participle and the auxiliaries the neighbouring words call for.
 #include "rules/fi_en/inflection/passive_participle.h"
-#include "rules/vocabulary.h"
 
 #include "rules/fi_en/inflection/suffix_rules.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix {
 

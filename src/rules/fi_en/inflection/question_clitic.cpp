@@ -1,10 +1,10 @@
 // The yes/no question clitic -ko/-kö: the verb behind the question form, and the English
 // question order ("did" + the verb held back, "did you" + verb, "would i" pending).
 #include "rules/fi_en/inflection/question_clitic.h"
-#include "rules/vocabulary.h"
 
 #include "rules/fi_en/inflection/suffix_rules.h"
 #include "rules/fi_en/word_forms/word_forms_data.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix {
 
@@ -219,13 +219,13 @@ void TranslateWithoutClitic(Engine& e, const std::string& entry_key) {
         clear_fault();
         if (next == "h\xE4n" || next == "se") {
             const std::string pronoun = next == "se" ? "it" : "he";
-            SetTW(e, "would " + pronoun + " " + TW(e));
+            SetTW(e, English_Conditional("would " + pronoun + " ", TW(e)));
             ConsumeNext(e);
             e.WordClass = cls::Adverbial;
             return;
         }
         if (!subject.empty()) {
-            SetTW(e, "would " + subject + " " + TW(e));
+            SetTW(e, English_Conditional("would " + subject + " ", TW(e)));
             e.WordClass = cls::ConditionalQuestion;
             return;
         }

@@ -406,7 +406,7 @@ inline bool TakeBackUnless(Engine& e, Keep keep) {
 /// Source token `k`; tokens past the sentence's last read empty, slots outside the array fault.
 /// Read in place: the rules only compare it or copy it.
 [[gnu::always_inline]] inline const std::string& S(Engine& e, int k) {
-    return word_stage::Src(e, k);
+    return slots::Src(e, k);
 }
 /// Target slot `k`; faults outside the array.
 inline std::string T(Engine& e, int k) {
@@ -423,13 +423,10 @@ inline void SetTW(Engine& e, const std::string& text) {
 inline std::string LastCode(const Engine& e) {
     return Right(e.ClassCodes, 2);
 }
+using slots::FirstCode;
 /// The two-character tag of slot `k`; faults before the first slot.
 inline std::string TagAt(const Engine& e, int k) {
     return Mid(e.WordTags, k, 2);
-}
-/// Slot of the first class code `code`, matched at code boundaries only; 0 when there is none.
-inline int FirstCode(const Engine& e, std::string_view code) {
-    return word_stage::FindClassCode(e.ClassCodes, code);
 }
 /// A word written directly, without a look-up, into the next slot. Like a look-up it first
 /// takes back a find that still stands, so the word keeps one slot.
@@ -531,7 +528,7 @@ inline void Apply(Engine& e, const Op& op) {
     case Do::Nothing:
         break;
     case Do::Prefix:
-        SetTW(e, std::string(op.text) + TW(e));
+        SetTW(e, English_Conditional(op.text, TW(e)));
         break;
     case Do::Suffix:
         SetTW(e, TW(e) + std::string(op.text));

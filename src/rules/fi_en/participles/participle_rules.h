@@ -10,7 +10,6 @@
 
 #include "core/engine.h"
 #include "core/fault.h"
-#include "core/literal_compare.h"
 #include "core/text.h"
 #include "data/look_up.h"
 #include "rules/fi_en/helpers/fien_helpers.h"

@@ -25,6 +25,12 @@ bool Diphthong_Stem_Of_Entry(const Engine& e);
 /// "bigger", "nicest", "happier", "better", "more beautiful"; a phrase takes "more"/"most".
 std::string English_Degree_Form(std::string_view word, int degree);
 
+/// "would" and a subject before a verb ("would you " and "open" give "would you open"); for a
+/// modal verb, the modal's own conditional in the place of "would", since an English modal takes
+/// no "would" ("voisitko" is "could you", not "would you could"; "can" becomes "could", "may"
+/// "might", "will" "would", "shall" "should"). Any other text is joined as it is.
+std::string English_Conditional(std::string_view would_subject, std::string_view verb);
+
 /// Whether the English word before target slot `verb` (or before the negation word in slot
 /// `negation` just before it) is "I", "you", "we" or "they": a subject that takes "do" and "have"
 /// whatever the number the rules have recorded.

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "core/engine.h"
-#include "core/literal_compare.h"
 #include "core/literal_lists.h"
 #include "core/text.h"
 #include "rules/common/word_stage/translate_word_rules.h"
@@ -12,10 +11,10 @@
 
 namespace ombrix::word_forms {
 
+using slots::LastCodeIs;
 using word_stage::FirstChars;
 using word_stage::IsNumberWord;
 using word_stage::LastChars;
-using word_stage::LastCodeIs;
 using word_stage::LowerCaseIs;
 
 /// What a stretch of a rule list tells the procedure it belongs to.

@@ -54,7 +54,7 @@ TEST(EnglishWordSenseSentences, AuxiliaryAndIngBecomeOneVerb) {
     EXPECT_NE(out.find("pelaa"), std::string::npos) << out;
     EXPECT_EQ(out.find(" on "), std::string::npos) << out;
     ASSERT_FALSE(t.e.ClassCodes.empty());
-    EXPECT_EQ(word_stage::FindClassCode(t.e.ClassCodes, "95"), 0) << t.e.ClassCodes;
+    EXPECT_EQ(slots::FindClassCode(t.e.ClassCodes, "95"), 0) << t.e.ClassCodes;
 }
 
 } // namespace

@@ -315,7 +315,7 @@ TEST(WordStageHelpers, ClassCodeSearchStopsOnlyAtCodeBoundaries) {
     for (const Case& c :
          {Case{"0195", 3}, Case{"0951", 0}, Case{"09510195", 7}, Case{"95", 1}, Case{"", 0}}) {
         SCOPED_TRACE(c.codes);
-        EXPECT_EQ(word_stage::FindClassCode(c.codes, "95"), c.position);
+        EXPECT_EQ(slots::FindClassCode(c.codes, "95"), c.position);
     }
 }
 
@@ -323,8 +323,8 @@ TEST(WordStageHelpers, TokensPastTheSentenceReadEmpty) {
     TestEngine t;
     t.e.SourceWords[5] = "stale";
     Load_Sentence(t.e, kFinnishToEnglish, {"vuonna", "."});
-    EXPECT_EQ(word_stage::Src(t.e, 3), "");
-    EXPECT_EQ(word_stage::Src(t.e, 5), "");
+    EXPECT_EQ(slots::Src(t.e, 3), "");
+    EXPECT_EQ(slots::Src(t.e, 5), "");
 }
 
 // A stale token of a longer earlier sentence must not make "vuonna" take a year.

@@ -39,7 +39,7 @@ TEST(WordStageShorthands, LastCodeIsTheTestOfLastCode) {
     for (const char* c : codes) {
         t.e.ClassCodes = c;
         for (const char* code : tested)
-            EXPECT_EQ(word_stage::LastCodeIs(t.e, code), word_stage::LastCode(t.e) == code)
+            EXPECT_EQ(slots::LastCodeIs(t.e, code), word_stage::LastCode(t.e) == code)
                 << '"' << c << "\" \"" << code << '"';
     }
 }
@@ -112,14 +112,14 @@ TEST(WordStageShorthands, SlotReadsFaultOutsideTheArrays) {
     t.e.SourceWords.set(3, "vanha");
     t.e.SourceLast = 1;
     clear_fault();
-    EXPECT_EQ(word_stage::Src(t.e, 1), "talo");
+    EXPECT_EQ(slots::Src(t.e, 1), "talo");
     EXPECT_FALSE(fault_raised());
-    EXPECT_EQ(word_stage::Src(t.e, 3), "");
+    EXPECT_EQ(slots::Src(t.e, 3), "");
     EXPECT_FALSE(fault_raised());
-    EXPECT_EQ(word_stage::Src(t.e, t.e.SourceWords.lo() - 1), "");
+    EXPECT_EQ(slots::Src(t.e, t.e.SourceWords.lo() - 1), "");
     EXPECT_TRUE(fault_raised());
     clear_fault();
-    EXPECT_EQ(word_stage::Tgt(t.e, t.e.TargetWords.hi() + 1), "");
+    EXPECT_EQ(slots::Tgt(t.e, t.e.TargetWords.hi() + 1), "");
     EXPECT_TRUE(fault_raised());
     clear_fault();
 }

@@ -77,7 +77,7 @@ TEST(SpecialWords, WordsThatEndTheFill) {
         {"koko y\xF6", N, "koko y\xF6", 2, "y\xF6n|\xF6iden|y\xF6t|\xF6it\xE4|y\xF6|\xF6i|y\xF6t\xE4|y\xF6h\xF6n|y\xF6hin"},
         {"puoltay\xF6", N, "puoltay\xF6", 2, "y\xF6n|\xF6iden|y\xF6t|\xF6it\xE4|y\xF6|\xF6i|y\xF6t\xE4|y\xF6h\xF6n|y\xF6hin"},
         {"kerta", N, "kerta", 5, "kerran|kertojen|kerta|kertoja|kerra|kerroi|kertaa|kertaan|kertoihin"},
-        {"uusi", N, "uusi", 4, "uuden|uusien|uudet|uutta|uude|uusi|uusia|uuteen|uusiin"},
+        {"uusi", N, "uusi", 4, "uuden|uusien|uudet|uusia|uude|uusi|uutta|uuteen|uusiin"},
         {"t\xE4m\xE4", N, "t\xE4m\xE4", 4, "t\xE4m\xE4n|t\xE4m\xE4n|t\xE4m\xE4|t\xE4t\xE4|t\xE4|t\xE4|t\xE4t\xE4|t\xE4h\xE4n|t\xE4m\xE4"},
         // adverbs in -vasti and -västi
         {"kovasti", N, "kovasti", 4, "asti|asti|asti|asti|asti|asti|asti|asti|asti"},

@@ -2,7 +2,7 @@
 // negated "olla" or modal of one entry after a question word and its subject, a perfect after a
 // question word, indirect questions, the question of the time, time adverbials of weeks and years
 // and weather verbs with no subject.
-#include "support/built_program.h"
+#include "rules/fi_en/chain/reader_rows.h"
 
 #include <gtest/gtest.h>
 
@@ -11,24 +11,6 @@
 
 namespace ombrix::testing {
 namespace {
-
-struct Row {
-    const char* text;                  // Windows-1252
-    std::vector<const char*> contains; // lower case
-    std::vector<const char*> absent;   // lower case
-};
-
-void ExpectRows(const std::vector<Row>& rows) {
-    BuiltProgram p;
-    for (const Row& r : rows) {
-        SCOPED_TRACE(r.text);
-        const std::string got = p.TranslateFinnish(r.text);
-        for (const char* part : r.contains)
-            EXPECT_NE(got.find(part), std::string::npos) << "want \"" << part << "\" in: " << got;
-        for (const char* part : r.absent)
-            EXPECT_EQ(got.find(part), std::string::npos) << "want no \"" << part << "\" in: " << got;
-    }
-}
 
 // "et ole", "ei voi" are one entry of the dictionary ("are not", "cannot"): its auxiliary goes
 // before the subject, "not" after it, and the verb after a modal keeps its dictionary form.

@@ -1,7 +1,7 @@
 // Comparisons through the whole Finnish-to-English chain on the generated data: comparatives
 // and superlatives of adjectives the dictionary has only in their base form, their case forms
 // and adverbs, "paras", "kuin tuo" as "than that", and "I" after "than".
-#include "support/built_program.h"
+#include "rules/fi_en/chain/reader_rows.h"
 
 #include <gtest/gtest.h>
 
@@ -10,24 +10,6 @@
 
 namespace ombrix::testing {
 namespace {
-
-struct Row {
-    const char* text;                  // Windows-1252
-    std::vector<const char*> contains; // lower case
-    std::vector<const char*> absent;   // lower case
-};
-
-void ExpectRows(const std::vector<Row>& rows) {
-    BuiltProgram p;
-    for (const Row& r : rows) {
-        SCOPED_TRACE(r.text);
-        const std::string got = p.TranslateFinnish(r.text);
-        for (const char* part : r.contains)
-            EXPECT_NE(got.find(part), std::string::npos) << "want \"" << part << "\" in: " << got;
-        for (const char* part : r.absent)
-            EXPECT_EQ(got.find(part), std::string::npos) << "want no \"" << part << "\" in: " << got;
-    }
-}
 
 // A comparative in -mpi of an adjective that is no headword itself: the English comparative.
 TEST(ReaderComparisonTest, AComparativeOfABaseFormAdjective) {

@@ -1,7 +1,7 @@
 // Modal verbs, perfects and pluperfects through the whole Finnish-to-English chain on the
 // generated data: a modal or perfect group is finite and takes no progressive, and "been" after a
 // past form of "olla" is the pluperfect, not an infinitive.
-#include "support/built_program.h"
+#include "rules/fi_en/chain/reader_rows.h"
 
 #include <gtest/gtest.h>
 
@@ -10,24 +10,6 @@
 
 namespace ombrix::testing {
 namespace {
-
-struct Row {
-    const char* text;                  // Windows-1252
-    std::vector<const char*> contains; // lower case
-    std::vector<const char*> absent;   // lower case
-};
-
-void ExpectRows(const std::vector<Row>& rows) {
-    BuiltProgram p;
-    for (const Row& r : rows) {
-        SCOPED_TRACE(r.text);
-        const std::string got = p.TranslateFinnish(r.text);
-        for (const char* part : r.contains)
-            EXPECT_NE(got.find(part), std::string::npos) << "want \"" << part << "\" in: " << got;
-        for (const char* part : r.absent)
-            EXPECT_EQ(got.find(part), std::string::npos) << "want no \"" << part << "\" in: " << got;
-    }
-}
 
 // "voi olla" is one token with the English "may be": it is finite already, and a singular noun
 // subject before it gives it no "is" and no -ing form.

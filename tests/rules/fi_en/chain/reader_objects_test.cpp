@@ -2,7 +2,7 @@
 // generated data, as a reader meets them: a genitive object takes no preposition of the word after
 // it, a first mention takes "a", an amount of a mass noun none, "joka" before a noun is "every",
 // a clock time is "at ... o'clock", a measure noun's genitive is "a cup of".
-#include "support/built_program.h"
+#include "rules/fi_en/chain/reader_rows.h"
 
 #include <gtest/gtest.h>
 
@@ -11,24 +11,6 @@
 
 namespace ombrix::testing {
 namespace {
-
-struct Row {
-    const char* text;                  // Windows-1252
-    std::vector<const char*> contains; // lower case
-    std::vector<const char*> absent;   // lower case
-};
-
-void ExpectRows(const std::vector<Row>& rows) {
-    BuiltProgram p;
-    for (const Row& r : rows) {
-        SCOPED_TRACE(r.text);
-        const std::string got = p.TranslateFinnish(r.text);
-        for (const char* part : r.contains)
-            EXPECT_NE(got.find(part), std::string::npos) << "want \"" << part << "\" in: " << got;
-        for (const char* part : r.absent)
-            EXPECT_EQ(got.find(part), std::string::npos) << "want no \"" << part << "\" in: " << got;
-    }
-}
 
 // A genitive object before a time phrase ("viime viikolla") or before a word with the third
 // person's possessive suffix ("\xE4idilleen") is no owner of that word: the preposition of the

@@ -2,7 +2,7 @@
 // data: an adessive before "on", "oli", "ei ole" or "ei ollut" is the subject of "have", also in
 // a question with "onko" or "oliko", and a past "oli" after a noun is "was" alone; a season or a
 // time of the day in the adessive tells when, never who has; "auki" is "open".
-#include "support/built_program.h"
+#include "rules/fi_en/chain/reader_rows.h"
 
 #include <gtest/gtest.h>
 
@@ -11,24 +11,6 @@
 
 namespace ombrix::testing {
 namespace {
-
-struct Row {
-    const char* text;                  // Windows-1252
-    std::vector<const char*> contains; // lower case
-    std::vector<const char*> absent;   // lower case
-};
-
-void ExpectRows(const std::vector<Row>& rows) {
-    BuiltProgram p;
-    for (const Row& r : rows) {
-        SCOPED_TRACE(r.text);
-        const std::string got = p.TranslateFinnish(r.text);
-        for (const char* part : r.contains)
-            EXPECT_NE(got.find(part), std::string::npos) << "want \"" << part << "\" in: " << got;
-        for (const char* part : r.absent)
-            EXPECT_EQ(got.find(part), std::string::npos) << "want no \"" << part << "\" in: " << got;
-    }
-}
 
 // "oli" has a headword of its own ("was"): it is no verb in its dictionary form that takes "is"
 // and the -ing form after the sentence's noun ("Train is was late.").

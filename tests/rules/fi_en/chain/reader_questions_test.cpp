@@ -2,7 +2,7 @@
 // data: the auxiliary "do", "does" or "did" before the subject and the verb in its base form, a
 // form of "be" before the subject; yes/no questions, questions about the subject and statements
 // keep their order.
-#include "support/built_program.h"
+#include "rules/fi_en/chain/reader_rows.h"
 
 #include <gtest/gtest.h>
 
@@ -11,24 +11,6 @@
 
 namespace ombrix::testing {
 namespace {
-
-struct Row {
-    const char* text;                  // Windows-1252
-    std::vector<const char*> contains; // lower case
-    std::vector<const char*> absent;   // lower case
-};
-
-void ExpectRows(const std::vector<Row>& rows) {
-    BuiltProgram p;
-    for (const Row& r : rows) {
-        SCOPED_TRACE(r.text);
-        const std::string got = p.TranslateFinnish(r.text);
-        for (const char* part : r.contains)
-            EXPECT_NE(got.find(part), std::string::npos) << "want \"" << part << "\" in: " << got;
-        for (const char* part : r.absent)
-            EXPECT_EQ(got.find(part), std::string::npos) << "want no \"" << part << "\" in: " << got;
-    }
-}
 
 TEST(ReaderQuestionsTest, APronounSubjectFollowsItsAuxiliary) {
     ExpectRows({

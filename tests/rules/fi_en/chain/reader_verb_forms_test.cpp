@@ -2,7 +2,7 @@
 // the whole Finnish-to-English chain on the generated data: the past of verbs in -sta/-stä
 // (nousi, pesi, juoksi), the stem juokse- of juosta, the past of monosyllabic -da/-dä verbs
 // (söimme), and the e-stem of adjectives in -i (suuressa, pienet).
-#include "support/built_program.h"
+#include "rules/fi_en/chain/reader_rows.h"
 
 #include <gtest/gtest.h>
 
@@ -11,24 +11,6 @@
 
 namespace ombrix::testing {
 namespace {
-
-struct Row {
-    const char* text;                  // Windows-1252
-    std::vector<const char*> contains; // lower case
-    std::vector<const char*> absent;   // lower case
-};
-
-void ExpectRows(const std::vector<Row>& rows) {
-    BuiltProgram p;
-    for (const Row& r : rows) {
-        SCOPED_TRACE(r.text);
-        const std::string got = p.TranslateFinnish(r.text);
-        for (const char* part : r.contains)
-            EXPECT_NE(got.find(part), std::string::npos) << "want \"" << part << "\" in: " << got;
-        for (const char* part : r.absent)
-            EXPECT_EQ(got.find(part), std::string::npos) << "want no \"" << part << "\" in: " << got;
-    }
-}
 
 // The past in -si of a verb in -sta/-stä keeps the verb's stem: it is read before the -taa past
 // ("noutaa" of nousi) and the -siä verb ("pesiä", to nest, of pesi). -ksi is the past of juosta

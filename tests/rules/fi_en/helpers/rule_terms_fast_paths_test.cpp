@@ -39,9 +39,9 @@ TEST(RuleTermsFastPaths, TagsAndCodesReadAsMid) {
         t.e.WordTags = text;
         t.e.ClassCodes = text;
         for (int k = -2; k <= 12; ++k) {
-            EXPECT_EQ(Reading([&] { return fien_rules::Tag(t.e, k); }), Reading([&] { return Mid(text, k, 2); }))
+            EXPECT_EQ(Reading([&] { return slots::Tag(t.e, k); }), Reading([&] { return Mid(text, k, 2); }))
                 << '"' << text << "\" " << k;
-            EXPECT_EQ(Reading([&] { return fien_rules::Code(t.e, k); }), Reading([&] { return Mid(text, k, 2); }))
+            EXPECT_EQ(Reading([&] { return slots::Code(t.e, k); }), Reading([&] { return Mid(text, k, 2); }))
                 << '"' << text << "\" " << k;
             EXPECT_EQ(Reading([&] { return fien_rules::TagPair(t.e, k); }),
                       Reading([&] { return Mid(text, k, 4); }))
@@ -71,7 +71,7 @@ TEST(RuleTermsFastPaths, CodesEndInIsTheTestOfTheLastCharacters) {
     for (const char* c : codes) {
         t.e.ClassCodes = c;
         for (const char* tail : tails)
-            EXPECT_EQ(fien_rules::CodesEndIn(t.e, tail), Right(c, Len(tail)) == tail)
+            EXPECT_EQ(slots::CodesEndIn(t.e, tail), Right(c, Len(tail)) == tail)
                 << '"' << c << "\" \"" << tail << '"';
     }
 }
@@ -132,8 +132,8 @@ TEST(RuleTermsFastPaths, HoldsWithAnswersAsTheWholeCondition) {
     for (const Reads& r : reads) {
         for (const bool test : {true, false}) {
             int asked = 0;
-            const bool plain = holds([&] { return (fien_rules::Tag(t.e, r.slot) == r.is) & test; });
-            const bool fast = fien_rules::HoldsWith([&] { return fien_rules::Tag(t.e, r.slot) == r.is; },
+            const bool plain = holds([&] { return (slots::Tag(t.e, r.slot) == r.is) & test; });
+            const bool fast = fien_rules::HoldsWith([&] { return slots::Tag(t.e, r.slot) == r.is; },
                                                     [&] {
                                                         ++asked;
                                                         return test;
@@ -245,7 +245,7 @@ TEST(RuleTermsFastPaths, HasCodeMatchesTheBoundarySearch) {
     for (const char* text : codes) {
         t.e.ClassCodes = text;
         for (const char* code : wanted)
-            EXPECT_EQ(fien_rules::HasCode(t.e, code), word_stage::FindClassCode(text, code) > 0)
+            EXPECT_EQ(slots::HasCode(t.e, code), slots::FindClassCode(text, code) > 0)
                 << '"' << text << "\" \"" << code << '"';
     }
 }

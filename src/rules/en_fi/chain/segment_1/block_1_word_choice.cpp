@@ -3,6 +3,7 @@
 // punctuation, the tense of a verb from the word before it, numbers after a preposition, and an
 // adjective after "more" or "the most" in its comparative or superlative.
 #include "rules/en_fi/chain/segment_1/chain_rules.h"
+
 #include "rules/vocabulary.h"
 
 #include <array>
@@ -49,6 +50,30 @@ constexpr WordList kAllativeVerbStems =
 constexpr WordList kGameNouns =
     " football soccer tennis chess cards golf hockey basketball volleyball baseball badminton "
     "handball rugby cricket bandy poker bridge game games match ";
+
+/// English nouns of what a program stores: "save" before them is storing, not sparing.
+constexpr WordList kStoredThings =
+    " file files document documents change changes setting settings data text texts copy image images "
+    "picture pictures project projects translation translations list lists ";
+
+/// A transitive verb of changing a thing's state and the intransitive verb of the thing's own
+/// change: avata, avautua; sulkea, sulkeutua; aloittaa, alkaa; lopettaa, loppua.
+constexpr std::array<Rewrite, 4> kIntransitiveVerbs{{
+    {"avata", "avautua"},
+    {"sulkea", "sulkeutua"},
+    {"aloittaa", "alkaa"},
+    {"lopettaa", "loppua"},
+}};
+
+/// No object follows the current verb: punctuation comes next, or a preposition or an adverb.
+bool No_Object_Follows(Engine& e) {
+    const int j = e.SourceIndex;
+    if (Punctuation_Follows(e)) return true;
+    std::string next;
+    if (!assign(next, [&] { return LCase(Src(e, j + 2)); }) || next.empty()) return false;
+    if (word_stage::IsCasePreposition(e, next)) return true;
+    return Probe_Word_Class(e, next) == cls::Adverbial;
+}
 
 } // namespace
 
@@ -113,6 +138,31 @@ Exit Apply_Word_Choice_Rules(Engine& e, ChainCall&) {
             return word() == "leikki\xE4"sv && InWordsLower<kGameNouns>(object);
         }))
         attempt([&] { T(e, i) = "pelata"; });
+
+    // A verb of opening, closing, starting or ending right after its noun subject, with no object
+    // after it (punctuation, a preposition or an adverb follows), is what the subject does
+    // itself: the intransitive verb (Kauppa avautuu kahdeksalta, Kokous alkaa), not the
+    // transitive one that takes an object (avata, aloittaa).
+    if (e.WordClass == cls::Verb && i > 2 && j > 2 && Ends(e, code::Noun) && !holds([&] {
+            return InWordsLower<" will would shall should can could may might must ">(Src(e, j - 2));
+        })) {
+        const Rewrite* intransitive = nullptr;
+        for (const Rewrite& r : kIntransitiveVerbs)
+            if (holds([&] { return word() == r.from; })) intransitive = &r;
+        if (intransitive != nullptr && No_Object_Follows(e))
+            attempt([&] { T(e, i) = std::string(intransitive->to); });
+    }
+
+    // "save" with a stored thing as its object, right after it or after a determiner, is
+    // "tallentaa" (Tallenna tiedosto), not the "s\xE4\xE4st\xE4\xE4" of saving money.
+    if (e.WordClass == cls::Verb && holds([&] {
+            const bool determiner =
+                InWordsLower<" a the this that these those my your his her its our their all ">(
+                    Src(e, j + 2));
+            return (word() == "s\xE4\xE4st\xE4\xE4"sv) &
+                   InWordsLower<kStoredThings>(Src(e, determiner ? j + 4 : j + 2));
+        }))
+        attempt([&] { T(e, i) = "tallentaa"; });
 
     // "Bill" with a capital is a bill of law.
     if (holds([&] { return (word() == "lasku"sv) & (Src(e, j) == "Bill"sv); }))

@@ -2,32 +2,76 @@
 // first word, verb objects in the genitive, nouns joined into the slot of the noun before them,
 // -massa/-m\xE4ss\xE4 progressives, "going to" as intention and a few phrase fixes.
 #include "rules/en_fi/chain/segment_1/chain_rules.h"
+#include "rules/en_fi/verb_government.h"
 #include "rules/vocabulary.h"
 
 namespace ombrix::enfi_chain {
 
 namespace {
 
-/// The beginnings that every finite form of a verb shares whose object is always in the
-/// partitive, as its action reaches no end (puhun suomea, rakastan musiikkia, katsoo televisiota);
-/// a verb of two grades is listed in both (odottaa, odotan).
-constexpr WordList kPartitiveVerbStems =
-    " puhu rakasta odota odott etsi ajattel ajatel kuuntel kuunnel katso autta auta opiskel "
-    "harrasta tutki ihail vihaa vihas pelk\xE4 kiitt\xE4 kiit\xE4 halaa halas suutel suudel "
-    "h\xE4iri k\xE4ytt\xE4 k\xE4yt\xE4 pelaa pelas pelat pelan ";
 /// English nouns of a substance or of something uncounted: without a determiner the object is
 /// a part of it, the partitive (juon kahvia, tarvitsee apua).
 constexpr WordList kMassNouns =
     " coffee tea water milk beer wine juice bread butter cheese meat rice sugar salt soup food "
     "money music help advice information news time snow rain air oil petrol wood paper sand ";
+/// The question forms of "olla": what follows them and their subject is no object (Onko h\xE4n
+/// opettaja?, Onko sinulla auto?).
+constexpr WordList kBeQuestionVerbs =
+    " onko ovatko oliko olivatko olenko oletko olemmeko oletteko olinko olitko olimmeko olitteko ";
 /// The allative pronouns of the person a verb of giving or telling is done to (antoi minulle).
 constexpr WordList kAllativePronouns = " minulle sinulle h\xE4nelle meille teille heille ";
 /// The English words before a noun that make it a definite whole (the coffee: kahvin).
 constexpr WordList kDefiniteDeterminers = " the this that these those my your his her its our their ";
 
+/// The verb in slot `verb_slot` stands in the slot of its negation (the negated conditional:
+/// eiv\xE4t ostaisi).
+bool Verb_Is_Negated(Engine& e, int verb_slot) {
+    return holds([&] {
+        const std::string_view verb = Tgt(e, verb_slot);
+        return InWords<" en et ei emme ette eiv\xE4t ">(verb.substr(0, verb.find(' '))) &
+               (verb.find(' ') != std::string_view::npos);
+    });
+}
+
+/// The current noun ends its phrase: punctuation comes next, or a preposition, a conjunction or
+/// an adverb of time or place (bread yesterday, bread in the morning), no noun it would modify
+/// and no verb of a clause of its own.
+bool Noun_Phrase_Ends(Engine& e) {
+    const int j = e.SourceIndex;
+    if (holds([&] { return Src(e, j + 1) != " "sv; })) return true;
+    std::string next;
+    if (!assign(next, [&] { return LCase(Src(e, j + 2)); })) return false;
+    return word_stage::IsCasePreposition(e, next) ||
+           InWords<" and or but today yesterday tomorrow now again too also here there every ">(next);
+}
+
+/// The determiners of an object noun of its own (the pen, a house, my books).
+constexpr WordList kObjectDeterminers = " a an the this that these those my your his her its our their ";
+
+/// The row of the verb government table for the verb in slot `verb_slot` (its last word), or
+/// null; a row that holds for some English verbs only holds when one of them stands among the
+/// five source words before the current object (like milk, like the milk, do you like milk, like
+/// the dog and the cat).
+const VerbGovernment* Governing_Verb(Engine& e, int verb_slot) {
+    const VerbGovernment* row = nullptr;
+    attempt([&] {
+        const std::string_view slot = Tgt(e, verb_slot);
+        const size_t blank = slot.rfind(' ');
+        row = Find_Verb_Government(blank == std::string_view::npos ? slot : slot.substr(blank + 1));
+    });
+    if (row == nullptr || row->english.empty()) return row;
+    const int j = e.SourceIndex;
+    for (int back = 2; back <= 10 && j - back >= 1; back += 2) {
+        bool english = false;
+        attempt([&] { english = InListLower(row->english, Src(e, j - back)); });
+        if (english) return row;
+    }
+    return nullptr;
+}
+
 /// The current noun, the object of the verb in slot `verb_slot`, is in the partitive: the verb is
-/// negated, or it is one of the verbs of `kPartitiveVerbStems`, or the noun is a mass noun or a
-/// plural that no determiner makes definite.
+/// negated, or it governs the partitive, or the noun is a mass noun or a plural that no
+/// determiner makes definite.
 bool Object_Takes_Partitive(Engine& e, int verb_slot) {
     const int i = e.TargetIndex;
     const int j = e.SourceIndex;
@@ -37,13 +81,12 @@ bool Object_Takes_Partitive(Engine& e, int verb_slot) {
     // A name left as typed keeps the form the genitive gives such names (Oslon, Russian:n).
     if (holds([&] { return IsCapitalised(Src(e, j)) & Same_Lower_Case(Src(e, j), Tgt(e, i)); })) return false;
     if (Ends(e, Seq<code::Negation, code::Verb>)) return true;
-    // a verb in the slot of its negation (the negated conditional: eivät ostaisi)
-    if (holds([&] {
-            const std::string_view verb = Tgt(e, verb_slot);
-            return InWords<" en et ei emme ette eiv\xE4t ">(verb.substr(0, verb.find(' '))) & (verb.find(' ') != std::string_view::npos);
-        }))
+    if (Verb_Is_Negated(e, verb_slot)) return true;
+    // (a verb slot that is not there reads as a fault, which lets the partitive stand)
+    if (!e.TargetWords.in_range(verb_slot)) return true;
+    if (const VerbGovernment* row = Governing_Verb(e, verb_slot);
+        row && row->governed == GovernedCase::Partitive)
         return true;
-    if (Last_Word_Begins_With<kPartitiveVerbStems>(e, verb_slot)) return true;
     if (j > 2 && holds([&] { return InWordsLower<kDefiniteDeterminers>(Src(e, j - 2)); })) return false;
     return e.PluralFlag > 0 || holds([&] { return InWordsLower<kMassNouns>(Src(e, j)); });
 }
@@ -124,6 +167,37 @@ Exit Apply_Verb_Object_And_Genitive_Join_Rules(Engine& e, ChainCall& call) {
     const bool after_person = Ends(e, Seq<code::Verb, code::Adverbial>) && i > 4 &&
                               holds([&] { return InWords<kAllativePronouns>(Tgt(e, i - 2)); });
     const int verb_slot = after_question_subject || after_person ? i - 4 : i - 2;
+    // An object pronoun after a verb that governs another case takes that case (auttaa minua,
+    // pelk\xE4\xE4n h\xE4nt\xE4, luotan h\xE4neen), the partitive after a negation (en n\xE4e h\xE4nt\xE4).
+    if (Ends(e, code::Verb) && i > 2 && e.TargetWords.in_range(i - 2)) {
+        const VerbGovernment* row = Governing_Verb(e, i - 2);
+        const bool negated = Ends(e, Seq<code::Negation, code::Verb>) || Verb_Is_Negated(e, i - 2);
+        std::string_view form;
+        if (row != nullptr || negated)
+            attempt([&] {
+                form = Governed_Pronoun(word(), row != nullptr ? row->governed : GovernedCase::Partitive);
+            });
+        if (!form.empty()) {
+            attempt([&] { T(e, i) = std::string(form); });
+            Append(e, code::Pronoun);
+            Fill_Empty_Separator(e);
+            return Exit::Done;
+        }
+    }
+    // The object of a verb that governs the elative or the illative takes that case, singular or
+    // plural, negated or not (pid\xE4n maidosta, h\xE4n pit\xE4\xE4 kissoista, luotamme l\xE4\xE4k\xE4riin).
+    if ((Ends(e, code::Verb) || after_question_subject || after_person) && e.WordClass < cls::Verb &&
+        e.TargetWords.in_range(verb_slot)) {
+        const VerbGovernment* row = Governing_Verb(e, verb_slot);
+        if (row != nullptr && row->governed != GovernedCase::Partitive &&
+            holds([&] { return PositionOf(word(), ' ') == 0; })) {
+            const char* ending = row->governed == GovernedCase::Elative ? "sta" : "";
+            attempt([&] { T(e, i) = Case_Form(e, Tgt(e, i), ending, e.PluralFlag > 0); });
+            Append(e, code::Noun);
+            Fill_Empty_Separator(e);
+            return Exit::Done;
+        }
+    }
     if ((Ends(e, code::Verb) || owned || after_question_subject || after_person) && e.WordClass < cls::Verb &&
         holds([&] { return !InWords<" lis\xE4 paljon ">(word()); }) && Object_Takes_Partitive(e, verb_slot)) {
         if (e.PluralFlag > 0) {
@@ -137,8 +211,12 @@ Exit Apply_Verb_Object_And_Genitive_Join_Rules(Engine& e, ChainCall& call) {
         return Exit::Done;
     }
     // The object of a verb in the genitive (osti kirjan), a plural one in the nominative plural
-    // (osti kirjat, sulje ovet); the object of an imperative in the nominative (Sulje ovi.).
-    if ((Ends(e, code::Verb) || after_person) && (e.WordClass < cls::Verb || e.WordClass == cls::Adjective) &&
+    // (osti kirjat, sulje ovet); the object of an imperative in the nominative (Sulje ovi.). A
+    // question's verb keeps the object's case after its subject (Luitko sin\xE4 kirjan?).
+    const bool question_object = after_question_subject && e.WordClass < cls::Verb &&
+                                 !holds([&] { return InWordsLower<kBeQuestionVerbs>(Tgt(e, i - 4)); });
+    if ((Ends(e, code::Verb) || after_person || question_object) &&
+        (e.WordClass < cls::Verb || e.WordClass == cls::Adjective) &&
         holds([&] { return !InWords<" lis\xE4 paljon ">(word()); })) {
         const std::string_view code = e.WordClass == cls::Adjective ? code::Adjective : code::Noun;
         if (e.PluralFlag > 0 && e.WordClass < cls::Verb) {
@@ -159,6 +237,46 @@ Exit Apply_Verb_Object_And_Genitive_Join_Rules(Engine& e, ChainCall& call) {
         Append(e, code::Noun);
         Fill_Empty_Separator(e);
         return Exit::Done;
+    }
+
+    // The second conjunct of an object (cheese and bread) is the verb's object as well, where its
+    // case is sure from the verb, its own determiner or the noun itself: the case the verb and the
+    // noun give an object, then joined into the first conjunct's slot (s\xF6imme juustoa ja leip\xE4\xE4,
+    // pid\xE4n maidosta ja leiv\xE4st\xE4, ostin kirjan ja kyn\xE4n); an article before the second has coded
+    // the first as an adverbial. A conjunct that a comma sets off or a verb follows opens a clause
+    // of its own, one that a noun follows is that noun's modifier: both are left to the join below.
+    if ((Ends(e, Seq<code::Verb, code::Noun>) || Ends(e, Seq<code::Verb, code::Adverbial>)) &&
+        e.WordClass < cls::Verb && i > 4 && j > 2 && e.TargetWords.in_range(i - 4) && holds([&] {
+            return (LastChars(Tgt(e, i - 2), 3) == " ja"sv) | (LastChars(Tgt(e, i - 2), 4) == " tai"sv);
+        }) &&
+        !holds([&] {
+            return (LastChars(Tgt(e, i - 2), 4) == ", ja"sv) | (LastChars(Tgt(e, i - 2), 5) == ", tai"sv);
+        }) &&
+        holds([&] { return PositionOf(word(), ' ') == 0; }) && Noun_Phrase_Ends(e)) {
+        const VerbGovernment* row = Governing_Verb(e, i - 4);
+        const bool own_determiner = holds([&] { return InWordsLower<kObjectDeterminers>(Src(e, j - 2)); });
+        const bool mass = e.PluralFlag == 0 && holds([&] { return InWordsLower<kMassNouns>(Src(e, j)); });
+        if (row != nullptr || own_determiner || mass || Verb_Is_Negated(e, i - 4)) {
+            if (row != nullptr && row->governed != GovernedCase::Partitive) {
+                const char* ending = row->governed == GovernedCase::Elative ? "sta" : "";
+                attempt([&] { T(e, i) = Case_Form(e, Tgt(e, i), ending, e.PluralFlag > 0); });
+            } else if (Object_Takes_Partitive(e, i - 4)) {
+                if (e.PluralFlag > 0) {
+                    attempt([&] { Fill(e, kNominalParts, T(e, i)); });
+                    attempt([&] { T(e, i) = Table_Form(e, Tgt(e, i), 4); });
+                } else {
+                    Make_Partitive_Singular(e);
+                }
+            } else if (e.PluralFlag > 0) {
+                attempt([&] { Fill(e, kNominalParts, T(e, i)); });
+                attempt([&] { T(e, i) = Table_Form(e, Tgt(e, i), 3); });
+            } else if (!Is_Opening_Imperative(e, i - 4)) {
+                Make_Genitive(e);
+            }
+            attempt([&] { T(e, i - 2) = Tgt(e, i - 2) + Join_Separator(e, i - 1) + Tgt(e, i); });
+            e.TargetIndex -= 2;
+            return Exit::Done;
+        }
     }
 
     // A noun after a verb and its object joins the object's slot.

@@ -3,6 +3,7 @@
 // a past verb, capitals kept, the source read again as "to" after a form of "k\xE4yd\xE4", "noin"
 // before a -minen noun and number words two slots back.
 #include "rules/en_fi/chain/segment_1/chain_rules.h"
+
 #include "rules/vocabulary.h"
 
 #include <algorithm>

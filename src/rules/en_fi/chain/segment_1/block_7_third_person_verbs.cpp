@@ -2,6 +2,7 @@
 // surname read as a common noun, "vasen"), class fixes, a have-question opened by "is", the
 // present third person singular from the infinitive, and the illative of a noun after "to".
 #include "rules/en_fi/chain/segment_1/chain_rules.h"
+
 #include "rules/vocabulary.h"
 
 #include <array>

@@ -6,7 +6,6 @@
 
 #include "core/engine.h"
 #include "core/fault.h"
-#include "core/literal_compare.h"
 #include "core/literal_lists.h"
 #include "core/text.h"
 #include "rules/common/word_stage/translate_word_rules.h"
@@ -144,7 +143,7 @@ int Probe_Word_Class(Engine& e, const std::string& key);
 
 // The word stage's shorthands serve the chain as they stand: `Src` reads a token past the
 // sentence's last as empty, `Tgt` faults before the first slot.
-using word_stage::FindClassCode;
+using slots::FindClassCode;
 using word_stage::IsCapitalised;
 
 /// The previous word's code, as the word stage's `LastCode` gives it (the last two characters of
@@ -157,8 +156,8 @@ inline std::string_view LastCode(const Engine& e) {
 
 // The word stage's token and slot reads give the slot itself, not a copy (a rule's `word()`
 // copies it).
-using word_stage::Src;
-using word_stage::Tgt;
+using slots::Src;
+using slots::Tgt;
 
 /// The `n` characters from `p` are all blanks; compared a run at a time, up to the first other
 /// character.

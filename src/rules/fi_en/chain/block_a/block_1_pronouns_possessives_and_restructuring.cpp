@@ -4,11 +4,11 @@
 // "third" as adjectives, a few glosses, "osa" + genitive, hyphen coordination, a prepositional
 // participle phrase rebuilt as a "which" clause, and consumed slots after "to have".
 #include "rules/fi_en/chain/block_a/block_a.h"
-#include "rules/vocabulary.h"
 
 #include "rules/common/word_stage/first_name_lists.h"
 #include "rules/fi_en/helpers/fien_helpers.h"
 #include "rules/fi_en/word_forms/word_forms.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::block_a {
 
@@ -29,16 +29,6 @@ constexpr PartitivePronoun kPartitivePronouns[] = {
     {"heit\xE4", "they are"}, {"h\xE4nt\xE4", "he is"}, {"sit\xE4", "it is"},
 };
 
-/// A word for a man or a woman makes the possessor "his" or "her".
-struct GenderWord {
-    std::string_view text;
-    bool at_end; // the gloss ends in `text` (after a blank); otherwise it is `text`
-    std::string_view possessive;
-};
-constexpr GenderWord kGenderWords[] = {
-    {" man", true, "his"}, {" woman", true, "her"}, {"women", false, "her"},
-    {"man", false, "his"}, {"woman", false, "her"},
-};
 
 /// "osa" + genitive + noun: "part of" + "X's" + noun.
 void JoinPartOf(Engine& e) {
@@ -123,8 +113,7 @@ Flow Pronouns_Possessives_And_Restructuring(Engine& e, Locals& v) {
         SetG(e, i, 1);
     }
     // Man and woman words tell the possessor's gender.
-    for (const GenderWord& g : kGenderWords)
-        if (g.at_end ? EndsWith(w(), g.text) : w() == g.text) e.Possessive = std::string(g.possessive);
+    TakePossessorGender(e, w());
     if (w() == "parane") {
         set("improve");
         e.WordClass = cls::Verb;

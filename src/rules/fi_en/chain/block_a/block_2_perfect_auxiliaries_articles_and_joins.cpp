@@ -5,9 +5,9 @@
 // "entistä", hyphen compounds, quoted words, names after a minister's title and a sentence-initial
 // genitive name, -nsa/-nsä forms in -ing as subject + "be", and a handful of glosses.
 #include "rules/fi_en/chain/block_a/block_a.h"
-#include "rules/vocabulary.h"
 
 #include "rules/fi_en/helpers/fien_helpers.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::block_a {
 

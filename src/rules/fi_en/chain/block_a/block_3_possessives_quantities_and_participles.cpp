@@ -5,10 +5,10 @@
 // "being" + noun as a "which is" clause, plural "are", two capitalised words of which the first
 // is genitive, participles in -tu/-ty as adjectives, and "should" for "pitää" before -ly.
 #include "rules/fi_en/chain/block_a/block_a.h"
-#include "rules/vocabulary.h"
 
 #include "rules/fi_en/chain/block_a/listed_names.h"
 #include "rules/fi_en/word_forms/word_forms.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::block_a {
 

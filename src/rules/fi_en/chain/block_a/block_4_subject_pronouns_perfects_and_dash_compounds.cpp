@@ -5,12 +5,12 @@
 // part ends in a dash joined over "ja"/"tai" with the looked-up word after it, and the classes of
 // adverbials and possessives.
 #include "rules/fi_en/chain/block_a/block_a.h"
-#include "rules/vocabulary.h"
 
 #include "data/look_up.h"
 #include "rules/fi_en/chain/block_a/listed_names.h"
 #include "rules/fi_en/helpers/fien_helpers.h"
 #include "rules/fi_en/inflection/finnish_inflection.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::block_a {
 

@@ -5,10 +5,10 @@
 // a -lainen/-läinen word glossed "... resident" or "... person" shortened and joined with the
 // noun after it.
 #include "rules/fi_en/chain/block_a/block_a.h"
-#include "rules/vocabulary.h"
 
 #include "rules/fi_en/chain/block_a/listed_names.h"
 #include "rules/fi_en/helpers/fien_helpers.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::block_a {
 

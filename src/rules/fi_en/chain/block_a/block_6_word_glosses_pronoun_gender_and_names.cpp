@@ -4,10 +4,10 @@
 // his/her and him/her agreed with `Possessive`, listed names written back where the dictionary
 // gave the common noun, and a leading possessive moved out of the gloss into `PendingWord`.
 #include "rules/fi_en/chain/block_a/block_a.h"
-#include "rules/vocabulary.h"
 
 #include "rules/fi_en/chain/block_a/listed_names.h"
 #include "rules/fi_en/word_forms/word_forms.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::block_a {
 

@@ -2,11 +2,11 @@
 // its rule list in order. A later segment runs only when no rule of an earlier one has ended the
 // block, and sees every change those rules made.
 #include "rules/fi_en/chain/block_b/block_b_rules.h"
-#include "rules/vocabulary.h"
 
 #include "core/engine.h"
 #include "core/rule_trace.h"
 #include "rules/fi_en/chain/chain.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix {
 
@@ -29,7 +29,7 @@ void Apply_FiEn_Rules_7_Inner(Engine& e, int& FiredFlag) {
     if (stage_flow::Probed(e, kBlockB, &FiredFlag)) return;
     clear_fault();
     // The Finnish negative verb of the sentence, found at a code boundary only.
-    e.NegationCodePosition = fien_rules::FirstCode(e, code::Negation);
+    e.NegationCodePosition = slots::FirstCode(e, code::Negation);
     block_b::Locals v(FiredFlag);
     rule_trace::NestedFired(e, "block B", {});
     for (size_t k = 0; k < std::size(kSegments); ++k) {

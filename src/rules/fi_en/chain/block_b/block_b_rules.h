@@ -38,7 +38,7 @@ inline Flow Fire(Locals& v) {
 }
 /// Records the current word's code and fires.
 inline Flow Emit(Engine& e, Locals& v, std::string_view code) {
-    fien_rules::EmitCode(e, code);
+    slots::EmitCode(e, code);
     return Fire(v);
 }
 /// Ends the block without touching the flag: stage 7 goes on with the word unless an earlier

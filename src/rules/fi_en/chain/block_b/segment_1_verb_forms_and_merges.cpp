@@ -4,11 +4,11 @@
 // into an earlier slot (prepositional and genitive phrases, "perhaps the ... is", two nouns under
 // one preposition), the possessive, and still, already and also placed with a held auxiliary.
 #include "rules/fi_en/chain/block_b/block_b_rules.h"
-#include "rules/vocabulary.h"
 
 #include "rules/fi_en/chain/block_b/block_b.h"
 #include "rules/fi_en/helpers/fien_helpers.h"
 #include "rules/fi_en/word_forms/word_forms.h"
+#include "rules/vocabulary.h"
 
 #include <string_view>
 

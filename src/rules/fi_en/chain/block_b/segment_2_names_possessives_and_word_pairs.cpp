@@ -4,13 +4,13 @@
 // articles and codes around a noun between a verb and an adverbial, participle phrases handed to
 // their restructuring, proper names, and his, her or their from gender words and first names.
 #include "rules/fi_en/chain/block_b/block_b_rules.h"
-#include "rules/vocabulary.h"
 
 #include "rules/common/word_stage/first_name_lists.h"
 #include "rules/fi_en/chain/block_b/block_b.h"
 #include "rules/fi_en/helpers/fien_helpers.h"
 #include "rules/fi_en/participles/participles.h"
 #include "rules/fi_en/word_forms/word_forms.h"
+#include "rules/vocabulary.h"
 
 #include <string_view>
 

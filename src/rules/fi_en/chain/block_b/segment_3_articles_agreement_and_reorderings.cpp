@@ -4,10 +4,10 @@
 // with their subjects, perfect auxiliaries, "does", "were" and the -ing form, comparatives with
 // "than", "own" with its noun, degree words with numbers, and a leading "not" in a slot of its own.
 #include "rules/fi_en/chain/block_b/block_b_rules.h"
-#include "rules/vocabulary.h"
 
 #include "rules/fi_en/helpers/fien_helpers.h"
 #include "rules/fi_en/word_forms/word_forms.h"
+#include "rules/vocabulary.h"
 
 #include <string_view>
 

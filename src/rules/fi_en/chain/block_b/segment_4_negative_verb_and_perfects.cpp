@@ -4,11 +4,11 @@
 // object pronoun before a verb turned into its subject), fixed readings of single translations,
 // and noun-phrase joins and code repairs keyed on the codes and tags of the last words.
 #include "rules/fi_en/chain/block_b/block_b_rules.h"
-#include "rules/vocabulary.h"
 
 #include "rules/fi_en/chain/block_b/block_b.h"
 #include "rules/fi_en/helpers/fien_helpers.h"
 #include "rules/fi_en/word_forms/word_forms.h"
+#include "rules/vocabulary.h"
 
 #include <string_view>
 

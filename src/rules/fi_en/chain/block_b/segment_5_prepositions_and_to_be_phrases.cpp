@@ -4,12 +4,12 @@
 // preposition joined, participle phrases and questions with "have" handed to their procedures,
 // possession with "on" ("X:llä on" -> "X have"), and an article for a verb, adjective and noun.
 #include "rules/fi_en/chain/block_b/block_b_rules.h"
-#include "rules/vocabulary.h"
 
 #include "rules/fi_en/chain/block_b/block_b.h"
 #include "rules/fi_en/helpers/fien_helpers.h"
 #include "rules/fi_en/participles/participles.h"
 #include "rules/fi_en/word_forms/word_forms.h"
+#include "rules/vocabulary.h"
 
 #include <string_view>
 

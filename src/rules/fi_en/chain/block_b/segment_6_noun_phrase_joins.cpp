@@ -5,11 +5,11 @@
 // third person, "are ...ing", infinitives, participles as adjectives, "have"/"has" perfects,
 // "does not"), "already" and " can" put in place, and single-word repairs.
 #include "rules/fi_en/chain/block_b/block_b_rules.h"
-#include "rules/vocabulary.h"
 
 #include "rules/fi_en/helpers/fien_helpers.h"
 #include "rules/fi_en/participles/participles.h"
 #include "rules/fi_en/word_forms/word_forms.h"
+#include "rules/vocabulary.h"
 
 #include <string_view>
 

@@ -6,12 +6,12 @@
 // multi-word preposition phrases, and last a genitive, participle, genitive and postposition
 // merged into one phrase.
 #include "rules/fi_en/chain/block_b/block_b_rules.h"
-#include "rules/vocabulary.h"
 
 #include "data/first_names.h"
 #include "rules/fi_en/helpers/fien_helpers.h"
 #include "rules/fi_en/participles/participles.h"
 #include "rules/fi_en/word_forms/word_forms.h"
+#include "rules/vocabulary.h"
 
 #include <string_view>
 
@@ -23,12 +23,6 @@ namespace {
 
 using namespace fien_rules;
 
-/// A title before a capitalised name.
-struct Title {
-    std::string_view finnish;
-    std::string_view english;
-};
-constexpr Title kTitles[] = {{"rouva", "Mrs"}, {"herra", "Mr"}};
 
 /// What an English preposition phrase needs besides its text to act as one preposition.
 enum class PhraseTest {

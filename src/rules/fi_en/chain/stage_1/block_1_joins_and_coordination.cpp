@@ -290,12 +290,19 @@ Flow Joins_And_Coordination(Engine& e, Locals& v) {
         DropCodes(e);
         SetG(e, i, 1);
     }
-    // A noun + "ei ole" at the clause's end: "there is no" + noun (the repairs turn " nx " into " no "),
-    // "there are no" when the noun was made plural ("Omenoita ei ole.": "there are no apples").
-    if (LastCodeIs(e, code::Noun) && w() == "is not" && S(e, j + 1) != " " && i > 2 &&
+    // A noun + "ei ole" (or "ei ollut") at the clause's end: "there is no" (was) + noun (the
+    // repairs turn " nx " into " no "), "there are no" (were) when the noun was made plural
+    // ("Omenoita ei ole.": "there are no apples"). The noun is no longer the sentence's first
+    // word: a capital it had for that goes ("Rahaa ei ole.": "There is no money.").
+    if (LastCodeIs(e, code::Noun) && (w() == "is not" || w() == "was not") && S(e, j + 1) != " " && i > 2 &&
         holds([&] { return Tag(e, i - 2) == tag::None; })) {
         const bool plural = j > 2 && e.PluralisedWordIndex == j - 2;
-        SetW(e, i - 2, (plural ? "there are nx " : "there is nx ") + e.TargetWords.get(i - 2));
+        const bool past = w() == "was not";
+        std::string noun = e.TargetWords.get(i - 2);
+        if (i - 2 == 1 && !SameLowerCase(noun, S(e, j - 2))) Lower(noun, 1);
+        const std::string_view be = past ? (plural ? "there were nx " : "there was nx ")
+                                         : (plural ? "there are nx " : "there is nx ");
+        SetW(e, i - 2, std::string(be) + noun);
         i -= 2;
         return Flow::EndsWord;
     }

@@ -46,13 +46,6 @@ struct PerfectAuxiliary {
 constexpr PerfectAuxiliary kPerfectAuxiliaries[] = {
     {"is", "has"}, {"are", "have"}, {"was", "had"}, {"were", "had"}};
 
-/// The negation word of the sentence is written into the verb group: its own slot is emptied.
-void ConsumeNegation(Engine& e, Locals& v) {
-    SetW(e, v.NegationPos, "");
-    SetCode(e, v.NegationPos, code::Consumed);
-    v.NegationPos = 0;
-}
-
 /// Splits the current slot into its first word, a blank and "not", which become the current word.
 Flow SplitOffNot(Engine& e, const SplitNegation& s) {
     int& i = e.TargetIndex;
@@ -133,12 +126,14 @@ Flow Negations_Pronoun_Gender_And_Years(Engine& e, Locals& v) {
     for (const NegatedGroup& n : kNegatedGroups) {
         if (v.NegationPos > 0 && FirstChars(w(), n.group.size()) == n.group) {
             set(Replace(w(), n.group, n.negated));
-            ConsumeNegation(e, v);
+            ConsumeSlot(e, v.NegationPos);
+            v.NegationPos = 0;
         }
     }
     if (w() == "can" && v.NegationPos > 0) {
         set("cannot");
-        ConsumeNegation(e, v);
+        ConsumeSlot(e, v.NegationPos);
+        v.NegationPos = 0;
         e.WordClass = cls::Auxiliary;
     }
     // A female possessor: "he" -> "she".

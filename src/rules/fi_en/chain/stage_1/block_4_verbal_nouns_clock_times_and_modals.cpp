@@ -38,6 +38,20 @@ void JoinFront(Engine& e, const std::string& text) {
     e.TargetIndex -= 2;
 }
 
+/// What a slot holds beside the "clock" of "kello" (with its article), with a blank after it: ""
+/// for the word alone ("clock", "a clock", or emptied), "fire " for "fire clock", "in the
+/// restaurant " for "clock in the restaurant". A slot without the word is all kello's own and
+/// gives "".
+std::string WordsBesideClock(const std::string& slot) {
+    const std::string padded = " " + slot + " ";
+    if (InStr(padded, " clock ") == 0) return {};
+    std::string rest = padded;
+    for (const char* clock : {" a clock ", " an clock ", " the clock ", " clock "})
+        rest = Replace(rest, clock, " ");
+    rest = Trim(Replace(rest, "  ", " "));
+    return rest.empty() ? rest : rest + " ";
+}
+
 /// W(i-2) & " " & W(i) into slot i-2 as the current word: one code goes, the genitive mark of the
 /// word joined in moves along.
 void JoinQuantity(Engine& e) {
@@ -200,7 +214,9 @@ Flow Verbal_Nouns_Clock_Times_And_Modals(Engine& e, Locals& v) {
             SetCode(e, i, code::Noun);
             return Flow::EndsWord;
         }
-        JoinFront(e, "at " + w() + " o'clock");
+        // An earlier rule may have joined the words before "kello" into its slot ("fire clock",
+        // "clock in the restaurant"): they stay, and the time follows them.
+        JoinFront(e, WordsBesideClock(prev()) + "at " + w() + " o'clock");
         return Flow::EndsWord;
     }
     // A trailing " for" before a separator: only that one goes ("the forest for" keeps "forest").
@@ -228,8 +244,15 @@ Flow Verbal_Nouns_Clock_Times_And_Modals(Engine& e, Locals& v) {
         JoinFront(e, "is worth" + v.WorkText + " " + w());
         return Flow::EndsWord;
     }
-    // "klo 7": "at 07:00"; "klo 7 asti": "up to 07:00".
+    // "klo 7": "at 07:00"; "klo 7 asti": "up to 07:00"; "klo 5 jälkeen": "after 5 o'clock", as
+    // the later rule of hours has it (the number's own rule would end the word before it).
     if (Len(w()) < 3 && j > 2 && i > 2 && InWords<" kello klo ">(S(e, j - 2)) && Val(w()) > 0) {
+        if (S(e, j + 2) == "j\xE4lkeen") {
+            if (prev() == "at") SetW(e, i - 2, "");
+            set("after " + w() + " o'clock");
+            MoveOn(e, 2);
+            return Emit(e, code::Consumed);
+        }
         v.WorkText = "at";
         if (Len(w()) == 2) set(w() + ":00");
         if (Len(w()) == 1) set("0" + w() + ":00");
@@ -272,7 +295,7 @@ Flow Verbal_Nouns_Clock_Times_And_Modals(Engine& e, Locals& v) {
     // Two auxiliaries in the sentence: the first one, if not the previous word, is consumed.
     v.FoundPos = FirstCode(e, code::Auxiliary);
     if (v.FoundPos > 2 && v.FoundPos != i - 2 &&
-        word_stage::FindClassCode(Mid(e.ClassCodes, v.FoundPos + 2), code::Auxiliary) > 0)
+        slots::FindClassCode(Mid(e.ClassCodes, v.FoundPos + 2), code::Auxiliary) > 0)
         SetCode(e, v.FoundPos, code::Consumed);
     if (w() == "has died" && v.NegationPos == 0) {
         EmitCode(e, code::Verb);

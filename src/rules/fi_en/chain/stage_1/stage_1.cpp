@@ -1,11 +1,11 @@
 // Head of the Finnish-to-English rule chain: the per-word set-up, the stage's rule blocks in list
 // order, and the hand-off to the second stage.
 #include "rules/fi_en/chain/stage_1/stage_1.h"
-#include "rules/vocabulary.h"
 
 #include "core/engine.h"
 #include "core/text.h"
 #include "rules/fi_en/chain/chain.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix {
 

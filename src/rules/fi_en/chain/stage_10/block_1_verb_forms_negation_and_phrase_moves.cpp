@@ -195,7 +195,7 @@ Flow Block_1_Verb_Forms_Negation_And_Phrase_Moves(Engine& e, Locals& v) {
         // A multi-word preposition phrase goes before the noun it follows, a comma after it.
         AssignW(e, i - 2, [&] { return w() + " " + W(e, i - 2); });
         StepBack(e, 2);
-        SetS(e, s + 1, ", ");
+        CommaAfterWord(e);
         SetCode(e, i, code::Consumed);
         return Leave();
     }
@@ -240,7 +240,7 @@ Flow Block_1_Verb_Forms_Negation_And_Phrase_Moves(Engine& e, Locals& v) {
         SetCode(e, i, code::Consumed);
         SetG(e, i, 0);
         ClearTag(e, i);
-        SetS(e, s + 1, ", ");
+        CommaAfterWord(e);
         return Leave();
     }
     if (LastCodeIs(e, code::Verb) && e.WordClass == cls::Unnamed) {

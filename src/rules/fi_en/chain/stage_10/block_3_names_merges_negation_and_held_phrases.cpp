@@ -282,7 +282,7 @@ Flow Block_3_Names_Merges_Negation_And_Held_Phrases(Engine& e, Locals& v) {
         AssignW(e, i - 2, [&] { return w() + " " + W(e, i - 2); });
         StepBack(e, 2);
         SetCode(e, i, code::Consumed);
-        SetS(e, s + 1, ", ");
+        CommaAfterWord(e);
         return Leave();
     }
     if (w() == "from year" && Val(S(e, s + 2)) > 0 && S(e, s + 4) == "saakka") {

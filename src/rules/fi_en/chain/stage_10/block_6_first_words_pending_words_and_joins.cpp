@@ -29,6 +29,17 @@ constexpr WordList kPossessives = " my your our their his her its ";
 constexpr WordList kDegreeWords =
     " closely very really too little under over still yet nearly almost ";
 
+/// The pending possessive already opens the current noun phrase: the previous slot is it or
+/// begins with it ("my best"), or the previous slot is an adjective after it ("my" "best").
+bool PossessiveOpensPhrase(Engine& e) {
+    const int i = e.TargetIndex;
+    if (i <= 2) return false;
+    const std::string& pending = e.PendingWord;
+    const std::string& before = e.TargetWords.get(i - 2);
+    if (before == pending || StartsWith(before, pending + " ")) return true;
+    return i > 4 && Code(e, i - 2) == code::Adjective && e.TargetWords.get(i - 4) == pending;
+}
+
 } // namespace
 
 Flow First_Words_Pending_Words_And_Joins(Engine& e, Locals& v) {
@@ -55,8 +66,11 @@ Flow First_Words_Pending_Words_And_Joins(Engine& e, Locals& v) {
         Merge(e);
         SetG(e, i, 1);
     }
-    if (e.PreviousWordClass == cls::Verb && LastCodeIs(e, code::Consumed) && g() > 0)
-        SetCode(e, i - 2, code::Verb);
+    if (e.PreviousWordClass == cls::Verb && LastCodeIs(e, code::Consumed) && g() > 0) SetCode(e, i - 2, code::Verb);
+    // A pending possessive that already opens the noun phrase is said once: Finnish says it with
+    // the pronoun and the suffix ("minun paras ystäväni": "my" stands before "best").
+    if (!e.PendingWord.empty() && InWords<kPossessives>(e.PendingWord) && PossessiveOpensPhrase(e))
+        e.PendingWord.clear();
     // A pending possessive goes before the word.
     if (!e.PendingWord.empty() && InWords<kPossessives>(e.PendingWord)) {
         Fix_Target_Case_And_Number(e);

@@ -206,7 +206,8 @@ Flow Run_2_Perfect_Forms_Titles_And_Possessive_Joins(Engine& e, Locals& v) {
     // A "by ...ing" phrase goes in front of the previous slot, with a comma after it.
     if ((Right(w(), 3) == "ing") & (Left(w(), 3) == "by ") & LastCodeIs(e, code::Noun)) {
         WriteW(e, t - 2, w() + " " + W(e, t - 2));
-        WriteS(e, s + 1, ", ");
+        // The comma goes over a plain blank only: the sentence's closing mark stays.
+        if (S(e, s + 1) == " ") WriteS(e, s + 1, ", ");
         t -= 2;
         return OverwriteCodeAndLeave(e, t, code::Consumed);
     }

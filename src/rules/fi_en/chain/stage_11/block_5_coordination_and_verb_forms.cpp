@@ -75,7 +75,7 @@ Flow Run_5_Coordination_And_Verb_Forms(Engine& e, Locals& v) {
             // nested
             if (Tag(e, t - 2) == tag::None) return EndWithTaggedCode(e, v, code::Noun, tag::Prepositional);
         }
-        if (t - 2 == e.NumberWordIndex) e.PluralFlag = 1;
+        if (CountedByNumberWord(e, t)) e.PluralFlag = 1;
         if (t > 2) {
             // nested
             if ((Tag(e, t - 2) == tag::Numeral) & (S(e, s - 2) == e.PreviousEntryKey)) {

@@ -1,10 +1,10 @@
 // The closing of a word that no rule of the last stage completed: its forms, the pending word in
 // front of it, its tag and its code.
 #include "rules/fi_en/chain/stage_11/stage_11.h"
-#include "rules/vocabulary.h"
 
 #include "core/text.h"
 #include "rules/fi_en/word_forms/word_forms.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::stage_11 {
 

@@ -12,7 +12,7 @@ namespace ombrix::stage_11 {
 /// The common end for a rule that ends with a code and a tag: the tag of the current slot is
 /// written now, the code is recorded by the frame as the stage ends.
 inline Flow EndWithTaggedCode(Engine& e, Locals& v, std::string_view code, std::string_view tag) {
-    fien_rules::SetTag(e, e.TargetIndex, tag);
+    slots::SetTag(e, e.TargetIndex, tag);
     return EndWithCode(v, code);
 }
 

@@ -1,12 +1,12 @@
 // The last stage of the Finnish-to-English rule chain: the entry rule, the rule runs in list
 // order, then the closing of a word that no rule completed. Its first failing statement ends it.
 #include "rules/fi_en/chain/stage_11/stage_11.h"
-#include "rules/vocabulary.h"
 
 #include "core/engine.h"
 #include "core/fault.h"
 #include "core/text.h"
 #include "rules/fi_en/chain/chain.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix {
 
@@ -71,7 +71,7 @@ void Apply_FiEn_Rules_11(Engine& e) {
     // the one the closing would give, so the codes stay aligned with the slots for the later
     // words of the sentence.
     if (!completed && Len(e.ClassCodes) < e.TargetIndex + 1)
-        fien_rules::EmitCode(e, stage_flow::ClosingCode(e.WordClass));
+        slots::EmitCode(e, stage_flow::ClosingCode(e.WordClass));
     if (e.Trace) [[unlikely]]
         Trace_End(e, at, completed);
 }

@@ -81,23 +81,23 @@ inline Flow EndWithCode(Locals& v, std::string_view code) {
 }
 /// The common end itself: the chosen code, when a rule or the closing chose one, is recorded.
 inline void RecordChosenCode(Engine& e, const Locals& v) {
-    if (!v.ChosenCode.empty()) fien_rules::EmitCode(e, v.ChosenCode);
+    if (!v.ChosenCode.empty()) slots::EmitCode(e, v.ChosenCode);
 }
 /// Records the current word's code, then its tag (at `TargetIndex` as it now stands), and ends
 /// the word.
 inline Flow EmitTagged(Engine& e, std::string_view code, std::string_view tag) {
-    fien_rules::EmitCode(e, code);
-    fien_rules::SetTag(e, e.TargetIndex, tag);
+    slots::EmitCode(e, code);
+    slots::SetTag(e, e.TargetIndex, tag);
     return Flow::EndsWord;
 }
 /// Overwrites the code of slot k (the slot the current word was merged into) and ends the word.
 inline Flow OverwriteCodeAndLeave(Engine& e, int k, std::string_view code) {
-    fien_rules::SetCode(e, k, code);
+    slots::SetCode(e, k, code);
     return Flow::EndsWord;
 }
 /// Writes the current word's tag and ends the word without a code.
 inline Flow TagAndLeave(Engine& e, std::string_view tag) {
-    fien_rules::SetTag(e, e.TargetIndex, tag);
+    slots::SetTag(e, e.TargetIndex, tag);
     return Flow::EndsWord;
 }
 /// After a call that took the fired flag: the word ends, without a code, when the call acted.

@@ -69,8 +69,8 @@ Flow Genitives_First_Words_And_Tenses(Engine& e, Locals& v) {
     // "would" + "vaikuttaa": "would seem".
     if (w() == "impact on" && e.PendingWord == "would") set("seem");
     // A verb in its dictionary form after a genitive: the infinitive.
-    if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Verb && csw == e.CurrentEntryKey && e.Tense == 0 &&
-        e.PendingWord.empty() && tag_before(tag::Genitive)) {
+    if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Verb && DictionaryForm(e) && e.Tense == 0 && e.PendingWord.empty() &&
+        tag_before(tag::Genitive)) {
         set("to " + w());
         return Emit(e, code::Verb);
     }
@@ -85,6 +85,12 @@ Flow Genitives_First_Words_And_Tenses(Engine& e, Locals& v) {
             return Leave();
         }
         if (g() == 0 && e.WordClass < cls::Verb) {
+            // A title before a name ("Rouva Virtanen tuli."): the title, as inside a sentence.
+            if (const std::string_view title = TitleBeforeName(e, csw); !title.empty()) set(std::string(title));
+            // A man or a woman word tells the possessor's gender here too, as later in the chain
+            // ("Nainen ja hänen lapsensa": "her child"); the word has its first capital only
+            // because it opens the sentence.
+            TakePossessorGender(e, LCase(w()));
             Fix_Target_Case_And_Number(e);
             e.ClassCodes = code::Noun;
             return Leave();
@@ -114,7 +120,7 @@ Flow Genitives_First_Words_And_Tenses(Engine& e, Locals& v) {
         if (FirstChars(w(), n.head.size()) == n.head && S(e, j + 1) != " ") return Emit(e, code::Consumed);
     }
     // A noun two slots after a number word is plural.
-    if (e.WordClass < cls::Verb && e.NumberWordIndex == i - 2) e.PluralFlag = 1;
+    if (e.WordClass < cls::Verb && CountedByNumberWord(e, i)) e.PluralFlag = 1;
     // Every word that reaches here says whether it is a number word.
     e.NumberWordIndex = IsNumberWord(e, w()) ? i : 0;
     // "last" or "different" before a prepositional noun: one phrase, the current word.

@@ -21,6 +21,8 @@ using namespace fien_rules;
 
 /// Auxiliaries and modals the negation follows inside a verb phrase ("is not going").
 constexpr WordList kLeadingAuxiliaries = " is am are has have was were can could would should ";
+/// The Finnish forms of "olla" and the negation verb that open an existential clause after a place.
+constexpr WordList kFormsOfBe = " on oli ovat olivat ei eiv\xE4t olisi ";
 
 } // namespace
 
@@ -137,7 +139,9 @@ Flow Negated_Auxiliaries_Joins_And_Adverbs(Engine& e, Locals& v) {
         }
         JoinBeforePrevious(e, " " + v.ArticleText + " ");
         SetCode(e, i, code::Consumed);
-        if (S(e, j + 1) == " ") SetS(e, j + 1, ", ");
+        // The comma marks off a phrase that opens the sentence, not one inside it, and not one
+        // before the verb "olla" of an existential clause ("Pöydän alla on kissa.").
+        if (S(e, j + 1) == " " && i == 1 && !InWordsLower<kFormsOfBe>(FirstWord(S(e, j + 2)))) SetS(e, j + 1, ", ");
         return Leave();
     }
     set(Trim(w()));

@@ -194,9 +194,11 @@ Flow Fixed_Phrases_Prepositions_And_Titles(Engine& e, Locals& v) {
         e.WordClass = cls::Adverbial;
         return Emit(e, code::Consumed);
     }
-    // "Se, että": "the fact that".
+    // "Se, että": "the fact that", without the Finnish comma before "that" (the final repairs
+    // would otherwise read "fact, " as a noun that wants its article).
     if (w() == "it" && i == 1 && S(e, j + 1) == ", " && S(e, j + 2) == "ett\xE4") {
         set("the fact");
+        SetS(e, j + 1, " ");
         e.WordClass = cls::Adverbial;
     }
     if (w() == "in ther words" && Val(S(e, j + 2)) > 0) return Emit(e, code::Consumed);

@@ -1,11 +1,11 @@
 // The second segment of the Finnish-to-English rule chain: the per-word set-up, the stage's rule
 // blocks in list order, and the hand-off to the third stage for every word no rule completed.
 #include "rules/fi_en/chain/stage_2/stage_2.h"
-#include "rules/vocabulary.h"
 
 #include "core/engine.h"
 #include "core/text.h"
 #include "rules/fi_en/chain/chain.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix {
 

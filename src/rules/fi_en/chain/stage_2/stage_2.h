@@ -76,7 +76,7 @@ inline Flow FiredCall(Engine& e, Locals& v, void (*procedure)(Engine&, int&)) {
 /// The sentence's negation word has gone into the verb group: its slot is emptied and consumed.
 inline void EmptyNegationWord(Engine& e, const Locals& v) {
     fien_rules::SetW(e, v.NegationPos, "");
-    fien_rules::SetCode(e, v.NegationPos, code::Consumed);
+    slots::SetCode(e, v.NegationPos, code::Consumed);
 }
 
 

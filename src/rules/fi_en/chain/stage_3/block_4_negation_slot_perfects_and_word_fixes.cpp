@@ -39,12 +39,6 @@ struct NegatedPerfect {
 constexpr NegatedPerfect kNegatedPerfects[] = {
     {"is not", "has not"}, {"are not", "have not"}, {"am not", "have not"}};
 
-/// The negation word's slot is consumed: emptied and coded "88".
-void ConsumeNegationWord(Engine& e, int slot) {
-    SetW(e, slot, "");
-    SetCode(e, slot, code::Consumed);
-}
-
 } // namespace
 
 Flow Negation_Slot_Perfects_And_Word_Fixes(Engine& e, Locals& v) {
@@ -147,12 +141,12 @@ Flow Negation_Slot_Perfects_And_Word_Fixes(Engine& e, Locals& v) {
     v.NegationPos = FirstCode(e, code::Negation);
     if (v.NegationPos > 0 && w() == "more" && csw == "en\xE4\xE4") {
         set("no longer");
-        ConsumeNegationWord(e, v.NegationPos);
+        ConsumeSlot(e, v.NegationPos);
         return Emit(e, code::Consumed);
     }
     // A negated passive perfect: "is not" and the participle.
     if (v.NegationPos > 0 && e.WordClass == cls::Verb && e.Tense == 2 && e.PendingWord == "is") {
-        ConsumeNegationWord(e, v.NegationPos);
+        ConsumeSlot(e, v.NegationPos);
         Make_Past_Form(e);
         EmitCode(e, code::Verb);
         SetTag(e, i, tag::PastParticiple);
@@ -190,14 +184,14 @@ Flow Negation_Slot_Perfects_And_Word_Fixes(Engine& e, Locals& v) {
         v.AuxText.clear();
         if (v.BlankPos > 0 && InStr(" am is are was were ", " " + Left(w(), v.BlankPos)) > 0) {
             v.AuxText = Left(w(), v.BlankPos) + "not";
-            ConsumeNegationWord(e, v.NegationPos);
+            ConsumeSlot(e, v.NegationPos);
             set(v.AuxText + " " + Right(w(), Len(w()) - v.BlankPos));
             return Emit(e, code::Verb);
         }
         v.AuxText = e.SubjectPlural == 0 && !PluralVerbSubjectBefore(e, i, v.NegationPos) ? "does not " : "do not ";
         set(v.AuxText + w());
         EmitCode(e, code::Verb);
-        ConsumeNegationWord(e, v.NegationPos);
+        ConsumeSlot(e, v.NegationPos);
         v.NegationPos = 0;
         return Leave();
     }

@@ -30,12 +30,6 @@ void AsPhrase(Engine& e, Locals& v) {
     SetW(e, e.TargetIndex, "as " + v.Article + " " + e.TargetWords.get(e.TargetIndex));
 }
 
-/// The negation word of the sentence is consumed: its slot emptied and coded "88".
-void ConsumeNegation(Engine& e, int p) {
-    SetW(e, p, "");
-    SetCode(e, p, code::Consumed);
-}
-
 } // namespace
 
 Flow Run_1_Verb_Forms_Essives_And_Progressives(Engine& e, Locals& v) {
@@ -128,7 +122,7 @@ Flow Run_1_Verb_Forms_Essives_And_Progressives(Engine& e, Locals& v) {
         v.NegationPos = FirstCode(e, code::Negation);
         if (v.NegationPos > 0) {
             v.JoiningText += "not ";
-            ConsumeNegation(e, v.NegationPos);
+            ConsumeSlot(e, v.NegationPos);
         }
         set(v.JoiningText + w());
         return Emit(e, code::Verb);
@@ -199,7 +193,7 @@ Flow Run_1_Verb_Forms_Essives_And_Progressives(Engine& e, Locals& v) {
         set(e.PendingWord + " not " + w());
         EmitCode(e, code::Verb);
         SetTag(e, i, tag::PastParticiple);
-        ConsumeNegation(e, v.NegationPos);
+        ConsumeSlot(e, v.NegationPos);
         return Leave();
     }
     // A negated passive: "is not", "are not", "have not" + the participle.
@@ -209,7 +203,7 @@ Flow Run_1_Verb_Forms_Essives_And_Progressives(Engine& e, Locals& v) {
         Make_Past_Form(e);
         set(v.JoiningText + w());
         EmitCode(e, code::Verb);
-        ConsumeNegation(e, v.NegationPos);
+        ConsumeSlot(e, v.NegationPos);
         return Leave();
     }
     // A verb after "not" is complete.

@@ -46,12 +46,6 @@ std::string_view RewriteOf(std::span<const AuxiliaryRewrite> rows, std::string_v
 /// Multi-word English prepositions that dictionary entries give as one word.
 constexpr std::string_view kPrepositionPhrases[] = {"from under", "in front of", "by the end of"};
 
-/// The sentence's negation word is consumed: its slot emptied and coded "88".
-void ConsumeSlot(Engine& e, int k) {
-    SetW(e, k, "");
-    SetCode(e, k, code::Consumed);
-}
-
 } // namespace
 
 Flow Run_2_Auxiliaries_Participles_And_Negations(Engine& e, Locals& v) {

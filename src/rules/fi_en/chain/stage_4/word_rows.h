@@ -30,8 +30,8 @@ template <const auto& Rows> inline Flow ApplyWordRows(Engine& e) {
         if (!r.becomes.empty()) fien_rules::SetW(e, e.TargetIndex, std::string(r.becomes));
         if (r.word_class > 0) e.WordClass = r.word_class;
         if (r.plural) e.PluralFlag = 1;
-        if (!r.code.empty()) fien_rules::EmitCode(e, r.code);
-        if (!r.tag.empty()) fien_rules::SetTag(e, e.TargetIndex, r.tag);
+        if (!r.code.empty()) slots::EmitCode(e, r.code);
+        if (!r.tag.empty()) slots::SetTag(e, e.TargetIndex, r.tag);
         if (!r.code.empty()) return Flow::EndsWord;
     }
     return Flow::GoOn;

@@ -34,16 +34,7 @@ Flow Pronouns_Names_And_Word_Choice(Engine& e, Locals&) {
     // "people" is plural.
     if (EndsWith(w(i), "people")) e.PluralFlag = 1;
     // A number word before "aikaan" is a clock time, "päivällä" after it the day.
-    if (IsNumberWord(e, w(i)) && s(j + 2) == "aikaan" && s(j + 4) == "p\xE4iv\xE4ll\xE4") {
-        SetW(e, i, "at about " + w(i) + " in the day");
-        MoveOn(e, 4);
-        return Emit(e, code::Adverbial);
-    }
-    if (IsNumberWord(e, w(i)) && s(j + 2) == "aikaan") {
-        SetW(e, i, "at about " + w(i));
-        MoveOn(e, 2);
-        return Emit(e, code::Adverbial);
-    }
+    if (WriteTimeOfDayAbout(e)) return Emit(e, code::Adverbial);
     // "teki" is the past of "make".
     if (w(i) == "made" && s(j) == "teki") {
         SetW(e, i, "make");

@@ -25,6 +25,9 @@ void MakePerfectParticiple(Engine& e) {
     if (PositionOf(W(e, i), ' ') == 0 && e.Tense == 3) SetW(e, i, "been " + W(e, i));
 }
 
+/// Adverbs that stand between an auxiliary and its participle ("has already gone").
+constexpr WordList kAdverbsInVerbGroup = " already still also again now just never ever always often ";
+
 /// "is", "are", "am" inside slot k become "has", "have", "have", one after the other.
 void BeToHave(Engine& e, int k) {
     if (holds([&] { return InStr(W(e, k), " is ") > 0; }))
@@ -150,6 +153,15 @@ Flow Verb_Groups_Noun_Joins_And_Postpositions(Engine& e, Locals&) {
         if (w(i - 2) == "is") SetW(e, i - 2, "has");
         if (w(i - 2) == "are") SetW(e, i - 2, "have");
         if (w(i - 2) == "am") SetW(e, i - 2, "have");
+        // An adverb between the auxiliary and the participle ("oli jo mennyt": "had already
+        // gone"): the auxiliary before it takes the perfect's form, "was" and "were" the past
+        // perfect's.
+        if (i > 4 && InWords<kAdverbsInVerbGroup>(w(i - 2))) {
+            const std::string& auxiliary = w(i - 4);
+            if (auxiliary == "is") SetW(e, i - 4, "has");
+            else if (auxiliary == "are" || auxiliary == "am") SetW(e, i - 4, "have");
+            else if (auxiliary == "was" || auxiliary == "were") SetW(e, i - 4, "had");
+        }
         EmitCode(e, code::Verb);
         SetTag(e, i, tag::PastParticiple);
         return Leave();

@@ -84,7 +84,7 @@ Flow Perfect_Verbs_Genitive_Coordination_And_Agreement(Engine& e, Locals& v) {
         return EmitTagged(e, code::Verb, tag::PastParticiple);
     }
     // "... mieltä ... vastaan" ending the sentence: "... against"; "vastaan" is consumed.
-    if (EndsWith(S(e, j), " miel\xE4") && holds([&] { return S(e, e.SourceLast - 1) == "vastaan"; })) {
+    if (EndsWith(S(e, j), " mielt\xE4") && holds([&] { return S(e, e.SourceLast - 1) == "vastaan"; })) {
         set(w() + " against");
         SetS(e, e.SourceLast - 1, "");
     }

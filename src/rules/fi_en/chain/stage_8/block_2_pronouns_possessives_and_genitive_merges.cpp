@@ -246,7 +246,7 @@ Flow Block_2_Pronouns_Possessives_And_Genitive_Merges(Engine& e, Locals& v) {
         return EmitTagged(e, code::Adjective, tag::Numeral);
     }
     // A noun right after a number word is plural.
-    if (e.WordClass < cls::Verb && e.NumberWordIndex == i - 2) {
+    if (e.WordClass < cls::Verb && CountedByNumberWord(e, i)) {
         e.PluralFlag = 1;
         e.NumberWordIndex = 0;
         e.LookupClass = e.WordClass;

@@ -160,7 +160,7 @@ Flow Participles_Genitive_Joins_And_Pending_Words(Engine& e, Locals& v) {
         if (holds([&] { return StartsWith(prev(), "from the "); }))
             AssignW(e, i - 2, [&] { return Replace(prev(), "from the ", ""); });
         v.JoinText = e.PreviousPendingWord.empty() ? " the " : " ";
-        if (holds([&] { return BeginsUpper(prev()); })) v.JoinText = " ";
+        if (holds([&] { return BeginsUpper(prev()) || OpensWithArticle(prev()); })) v.JoinText = " ";
         TakeIntoSlot(e, i - 2, w() + v.JoinText + prev());
         SetCode(e, i, code::Consumed);
         ClearTag(e, i);

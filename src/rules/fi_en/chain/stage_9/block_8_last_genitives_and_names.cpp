@@ -211,7 +211,7 @@ Flow Last_Genitive_And_Name_Rules(Engine& e, Locals& v) {
     // A preposition phrase of several words before the noun it governs, with " the " unless a
     // capital; a blank after it becomes a comma.
     if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Phrase && i > 2) {
-        v.JoinText = holds([&] { return BeginsLower(prev()); }) ? " the " : " ";
+        v.JoinText = holds([&] { return BeginsLower(prev()) && !OpensWithArticle(prev()); }) ? " the " : " ";
         TakeIntoSlot(e, i - 2, w() + v.JoinText + prev());
         SetCode(e, i, code::Consumed);
         ClearTag(e, i);

@@ -2,12 +2,12 @@
 // third-person plural verbs, partitives and plurals, past participles, past and conditional
 // forms, local cases as prepositions, possessive suffixes and clitics, agent participles.
 #include "rules/fi_en/inflection/segment_1/segment_1.h"
-#include "rules/vocabulary.h"
 
 #include "rules/common/base_forms/base_forms.h"
 #include "rules/fi_en/helpers/fien_helpers.h"
 #include "rules/fi_en/helpers/question_words.h"
 #include "rules/fi_en/inflection/number_by_table.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::inflection {
 

@@ -3,10 +3,10 @@
 // -jettu, -ten, -essaan, -vansa, -dotaan); cases and possessives; plurals; questions in -ko/-kö,
 // handed to the question clitic; a listed surname.
 #include "rules/fi_en/inflection/segment_1/segment_1.h"
-#include "rules/vocabulary.h"
 
 #include "rules/fi_en/inflection/question_clitic.h"
 #include "rules/fi_en/inflection/surnames.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::inflection {
 

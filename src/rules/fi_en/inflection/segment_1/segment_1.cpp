@@ -2,11 +2,11 @@
 // passive rewrites), the first whole-word rules, the five blocks of suffix rules, and the hand-on
 // to the second segment.
 #include "rules/fi_en/inflection/segment_1/segment_1.h"
-#include "rules/vocabulary.h"
 
 #include "core/rule_trace.h"
 #include "rules/fi_en/inflection/finnish_inflection.h"
 #include "rules/fi_en/inflection/surnames.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix {
 
@@ -21,7 +21,11 @@ void Analyse_Finnish_Inflection_1(Engine& e) {
     e.WordFound = 0;
     e.SubjectPlural = e.SavedPluralFlag;
 
-    // The same key at the same slot was analysed already in this sentence.
+    // The same key at the same slot was analysed already in this sentence. Nothing else of an
+    // analysis is kept for a later word, though about half the analyses of running text are of a
+    // word analysed before: an analysis reads the word's neighbours, the codes of the words before
+    // it and the running values (tense, number, the pending preposition), and one that fails
+    // leaves some of them changed, so the same word elsewhere may be translated otherwise.
     if (e.LastAnalysedWord == e.LookupKey && !e.CompoundReanalysis && e.TargetIndex == e.LastAnalysedIndex)
         return;
     e.LastAnalysedWord = e.LookupKey;

@@ -2,9 +2,9 @@
 // passive participles and the present passive, the clitics -han/-pas and -kaan, possessive
 // suffixes, the conditional with its person endings, the past in -si/-ni and the plural -t.
 #include "rules/fi_en/inflection/segment_5/segment_5.h"
-#include "rules/vocabulary.h"
 
 #include "rules/common/analysers_fi/analysers_fi.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::inflection {
 

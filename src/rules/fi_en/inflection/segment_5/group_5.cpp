@@ -3,9 +3,9 @@
 // a possessive, elatives by their neighbours, a participle stem before a case ending (the case's
 // preposition + passive) and the adessives handed to the case-ending analysis.
 #include "rules/fi_en/inflection/segment_5/segment_5.h"
-#include "rules/vocabulary.h"
 
 #include "rules/common/analysers_fi/analysers_fi.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::inflection {
 

@@ -3,10 +3,10 @@
 // "i" of a first word in -aan, comparatives and verbal nouns in -maksi/-seksi ("for", "to be"),
 // -avaa after "mitään" or "ei ole"; then the passive participles and the comparatives.
 #include "rules/fi_en/inflection/segment_6/segment_6.h"
-#include "rules/vocabulary.h"
 
 #include "rules/common/analysers_fi/analysers_fi.h"
 #include "rules/fi_en/inflection/passive_participle.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::inflection {
 

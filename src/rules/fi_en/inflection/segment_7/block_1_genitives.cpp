@@ -3,9 +3,9 @@
 // follow, possessive suffixes and person endings, -han/-hän, partitives after numbers, passive
 // participles, the conditional, elatives in -sta/-stä and single endings up to -vuodet.
 #include "rules/fi_en/inflection/segment_7/segment_7.h"
-#include "rules/vocabulary.h"
 
 #include "rules/common/base_forms/base_forms.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::inflection {
 

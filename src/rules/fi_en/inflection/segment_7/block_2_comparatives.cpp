@@ -4,11 +4,11 @@
 // the translative -viksi, the clitics -han/-hän and -kaan/-kään stripped for the rules that
 // follow, and a verb after the negation "ei".
 #include "rules/fi_en/inflection/segment_7/segment_7.h"
-#include "rules/vocabulary.h"
 
 #include "rules/common/base_forms/base_forms.h"
 #include "data/class_context.h"
 #include "rules/common/analysers_fi/analysers_fi.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::inflection {
 

@@ -3,11 +3,11 @@
 // third infinitives in -maan, -han/-hän, -tettavana and present participles in -va, -hen,
 // passives in -tiin, genitive plurals in -sten, and the words in -kin.
 #include "rules/fi_en/inflection/segment_7/segment_7.h"
-#include "rules/vocabulary.h"
 
 #include "rules/common/base_forms/base_forms.h"
 #include "rules/common/analysers_fi/analysers_fi.h"
 #include "rules/fi_en/inflection/passive_participle.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::inflection {
 

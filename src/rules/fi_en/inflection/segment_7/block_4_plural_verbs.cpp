@@ -4,10 +4,10 @@
 // illatives and -aan/-ään possessives, participles, derived nouns in -lainen and elatives after
 // an elative.
 #include "rules/fi_en/inflection/segment_7/segment_7.h"
-#include "rules/vocabulary.h"
 
 #include "rules/common/base_forms/base_forms.h"
 #include "rules/fi_en/inflection/passive_participle.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::inflection {
 

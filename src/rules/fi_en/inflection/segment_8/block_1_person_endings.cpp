@@ -3,10 +3,10 @@
 // negation verb, the impersonal passive, the clitics -kin, -pa/-pä and -han/-hän, partitives,
 // the second person in -t, the translative of participles and the person endings -mme/-tte.
 #include "rules/fi_en/inflection/segment_7/segment_7.h"
-#include "rules/vocabulary.h"
 
 #include "rules/common/base_forms/base_forms.h"
 #include "rules/common/analysers_fi/analysers_fi.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::inflection {
 

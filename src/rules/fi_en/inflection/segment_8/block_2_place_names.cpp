@@ -4,11 +4,11 @@
 // names, names of waters, roads and villages, and at the end the name genitive of a capitalised
 // word in -n/-in or the hand-off to the compound splitter.
 #include "rules/fi_en/inflection/segment_7/segment_7.h"
-#include "rules/vocabulary.h"
 
 #include "rules/common/base_forms/base_forms.h"
 #include "rules/common/unknown_words/unknown_words.h"
 #include "rules/fi_en/inflection/passive_participle.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::inflection {
 

@@ -143,7 +143,7 @@ TEST(SegmentQuantities, TagSlotSearchAnswersAsTheWalkOverCodeBoundaries) {
                                                "  ", " ", "th", "h\xE4", ""};
     for (const std::string& text : texts)
         for (const std::string& tag : searched)
-            EXPECT_EQ(enfi_chain::segment_2::Find_Tag_Slot(text, tag), word_stage::FindClassCode(text, tag))
+            EXPECT_EQ(enfi_chain::segment_2::Find_Tag_Slot(text, tag), slots::FindClassCode(text, tag))
                 << "[" << (text.size() > 40 ? text.substr(0, 40) + "..." : text) << "] [" << tag << "]";
 }
 

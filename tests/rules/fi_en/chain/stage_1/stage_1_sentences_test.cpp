@@ -68,7 +68,7 @@ TEST(Stage1SentencesTest, BuiltDataReachTheNegationRules) {
         // "ei ole" is "is not" for the rules; a noun before it at the clause's end: "there is no".
         {"H\xE4n ei ole kotona.", "is not"},
         // (The sentence's first word keeps the capital of its source word.)
-        {"Rahaa ei ole.", "There is no Money"},
+        {"Rahaa ei ole.", "There is no money"},
         // "ei" is "no" for the rules; a "no" left over reads "not".
         {"H\xE4n ei juokse.", "not"},
     };

@@ -129,7 +129,8 @@ TEST(Stage10Block1Test, PrepositionPhrasesMovedBeforeTheirNoun) {
          .codes = "88",
          .ends_word = true,
          .target_index = 1,
-         .check = [](const Engine& e) { EXPECT_EQ(e.SourceWords.get(4), ", "); }},
+         // The comma goes over a plain blank only: the sentence's closing mark stays.
+         .check = [](const Engine& e) { EXPECT_EQ(e.SourceWords.get(4), "."); }},
         {.name = "a capitalised noun: one blank",
          .context = {.source = {"Pekan", "edess\xE4"}, .english = {"Pekka", "in front of"}, .codes = "01", .word_class = 81},
          .want = "in front of Pekka",

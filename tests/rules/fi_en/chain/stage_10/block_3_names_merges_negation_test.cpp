@@ -126,7 +126,8 @@ TEST(Stage10Block3Test, NamesAndPhrases) {
         {.name = "a preposition phrase after the possessor's noun goes before it, a comma after",
          .context = {.source = {"talonsa", "edess\xE4"}, .english = {"house", "in front of"}, .codes = "01", .word_class = 81, .previous_pending = "its"},
          .want = "in front of house", .codes = "88", .ends_word = true, .target_index = 1,
-         .check = [](const Engine& e) { EXPECT_EQ(e.SourceWords.get(4), ", "); }},
+         // The comma goes over a plain blank only: the sentence's closing mark stays.
+         .check = [](const Engine& e) { EXPECT_EQ(e.SourceWords.get(4), "."); }},
         {.name = "\"from year\" with \"saakka\": \"since the year\"",
          .context = {.source = {"vuodesta", "2000", "saakka"}, .index = 1, .english = {"from year"}},
          .want = "since the year", .codes = "", .ends_word = false,

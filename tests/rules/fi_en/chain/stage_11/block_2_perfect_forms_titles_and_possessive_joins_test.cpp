@@ -58,7 +58,8 @@ TEST(Stage11Run2ContinuedTest, PossessiveJoinsPhrasesAndSentenceRepairs) {
          .codes = "88",
          .ends_word = true,
          .target_index = 1,
-         .check = [](const Engine& e) { EXPECT_EQ(e.SourceWords.get(4), ", "); }},
+         // The comma goes over a plain blank only: the sentence's closing mark stays.
+         .check = [](const Engine& e) { EXPECT_EQ(e.SourceWords.get(4), "."); }},
         {.name = "\"yh\xE4 ... on\" at the end after a first noun: \"there is still\"",
          .context = {.source = {"talo", "iso", "yh\xE4", "on"}, .index = 2, .english = {"house", "big"}, .codes = "01"},
          .want = "big",

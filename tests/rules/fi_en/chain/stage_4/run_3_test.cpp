@@ -584,8 +584,8 @@ stage_4::Flow PlainWordRows(Engine& e, std::span<const stage_4::WordRow> rows) {
         if (!r.becomes.empty()) fien_rules::SetW(e, e.TargetIndex, std::string(r.becomes));
         if (r.word_class > 0) e.WordClass = r.word_class;
         if (r.plural) e.PluralFlag = 1;
-        if (!r.code.empty()) fien_rules::EmitCode(e, r.code);
-        if (!r.tag.empty()) fien_rules::SetTag(e, e.TargetIndex, r.tag);
+        if (!r.code.empty()) slots::EmitCode(e, r.code);
+        if (!r.tag.empty()) slots::SetTag(e, e.TargetIndex, r.tag);
         if (!r.code.empty()) return stage_4::Flow::EndsWord;
     }
     return stage_4::Flow::GoOn;

@@ -284,7 +284,7 @@ TEST(Stage7PerfectVerbsTest, WordChoices) {
          .ends_word = false,
          .words = {{1, "quite"}}},
         {.name = "\"mielt\xE4 ... vastaan\": \" against\", \"vastaan\" consumed",
-         .context = {.source = {"x", "eri miel\xE4", "vastaan"},
+         .context = {.source = {"x", "eri mielt\xE4", "vastaan"},
                      .index = 2,
                      .english = {"x", "of a different opinion"},
                      .codes = "29"},

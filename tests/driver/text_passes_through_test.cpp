@@ -1,0 +1,152 @@
+// Whole sentences on the built data, as the command line translates them: brackets, numbers,
+// dates, addresses, copied words, characters outside the code page and a capital letter ending a
+// sentence come out as they went in, the words around them translated; and the rows where none
+// of that is at stake translate as before.
+#include "core/engine.h"
+#include "core/text.h"
+#include "forms/runtime.h"
+#include "support/test_engine.h"
+#include "ui/form1.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace ombrix::testing {
+namespace {
+
+/// The program on the built data, with a user folder of its own: started up once, then one
+/// translation per call (UTF-8 in and out, as the command line converts it).
+class Program {
+  public:
+    Program() {
+        Form_Load(e);
+        Form_Activate(e);
+    }
+    std::string Translate(const std::string& utf8, bool from_finnish) {
+        e.ModeString = from_finnish ? "Ombrix_SE" : "Ombrix_ES";
+        forms.Form1.Text1[0].Text = Utf8To1252(utf8);
+        forms.Form1.Text1[1].Text.clear();
+        Label1_Click(e, 4);
+        return Cp1252ToUtf8(forms.Form1.Text1[1].Text);
+    }
+    const TempFolder& user_folder() const { return user; }
+    Engine& engine() { return e; }
+
+  private:
+    TempFolder user;
+    HeadlessRuntime rt{OMBRIX_DATA_DIR, user.path()};
+    Forms forms;
+    std::unique_ptr<Engine> owned = std::make_unique<Engine>(forms, rt);
+    Engine& e = *owned;
+};
+
+struct Row {
+    bool from_finnish;
+    const char* text;
+    const char* translation;
+};
+
+void Check_Rows(Program& p, std::initializer_list<Row> rows) {
+    for (const auto& r : rows) {
+        SCOPED_TRACE(std::string(r.from_finnish ? "fi: " : "en: ") + r.text);
+        EXPECT_EQ(p.Translate(r.text, r.from_finnish), r.translation);
+    }
+}
+
+TEST(TextPassesThrough, BracketOpeningAFinnishSentenceStaysAndGluesNoWord) {
+    Program p;
+    Check_Rows(p, {
+                      {true, "(Talo on iso.)", "(House is big)."},
+                      {true, "(talo)", "(House)"},
+                      {true, "(Koira juoksee.)", "(Dog runs)."},
+                      {true, "(talo", "(House"},
+                      // In running text the bracketed sentence ends at its bracket.
+                      {true, "Talo on iso. (Talo on iso.) Koira juoksee.",
+                       "House is big. (House is big). Dog runs."},
+                      // The word after a brace is copied, the braces stay.
+                      {true, "{talo}", "{Talo}"},
+                      // Brackets inside a sentence and in English were right already.
+                      {true, "Koira (talo) juoksee.", "Dog (house) run."},
+                      {true, "Talo (iso.) on.", "House (big) is."},
+                      {false, "(The dog runs.)", "(Koira juoksee)."},
+                      {false, "(dog)", "(Koira)"},
+                  });
+}
+
+TEST(TextPassesThrough, DatesAndNumberListsKeepTheirSeparators) {
+    Program p;
+    Check_Rows(
+        p, {
+               {true, "1.1.2020 2.2.2020", "1.1.2020 2.2.2020."},
+               {true, "Luvut 1.5 2.5 3.5", "Numbers 1.5 2.5 3.5."},
+               {true, "12.5.2023 2023-05-12", "12.5.2023 2023-05-12."},
+               {true, "24.12.2020", "24.12.2020"},
+               {true, "Se oli 1.1.2020 2.2.2020 v\xC3\xA4lill\xC3\xA4.", "It was 1.1.2020 2.2.2020 between."},
+               {false, "1.1.2020 2.2.2020", "1.1.2020 2.2.2020."},
+               // Digit groups of one number are still joined.
+               {true, "Talo maksaa 3 500 euroa.", "House is paying 3500 euros."},
+               {true, "Hinta on 3 500:lla.", "Price is in 3500."},
+               {false, "The price is 10 000 euros.", "Hinta on 10000 euro."},
+               {true, "Luvut 1.5, 2.5 ja 3.5.", "Numbers 1.5, 2.5 and 3.5."},
+           });
+}
+
+TEST(TextPassesThrough, CapitalLetterEndingASentenceEndsItAsAFullStopDoes) {
+    Program p;
+    Check_Rows(p, {
+                      // Two sentences now; the letter itself is still read as an article.
+                      {false, "We chose plan A. The dog runs.", "Valitsimme pohjapiirroksen. Koira juoksee."},
+                      {false, "He got an A. The teacher was happy.",
+                       "H\xC3\xA4n sai Er\xC3\xA4s. Opettaja oli iloinen."},
+                      // An initial before a name stays one sentence.
+                      {false, "Mr J. Smith came.", "Herra J, Smith tuli."},
+                  });
+}
+
+TEST(TextPassesThrough, CharacterOutsideTheCodePageIsACharacterNotASentenceEnd) {
+    Program p;
+    Check_Rows(p, {
+                      {true, "Koira \xF0\x9F\x98\x80 juoksee.", "Dog ? runs."},
+                      {true, "Tapasin \xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD\xD0\xB0 eilen.",
+                       "I met the ????? yesterday."},
+                      // A question mark typed is still a sentence end.
+                      {true, "Mit\xC3\xA4? Ei mit\xC3\xA4\xC3\xA4n.", "What? No anything."},
+                  });
+}
+
+TEST(TextPassesThrough, AddressesAndPathsAreOneUnchangedToken) {
+    Program p;
+    Check_Rows(p, {
+                      {true, "Katso https://www.example.com/path sivulta.",
+                       "Watch https://www.example.com/path from the page."},
+                      {true, "Katso www.Example.com sivulta.", "Watch www.Example.com from the page."},
+                      {true, "L\xC3\xA4het\xC3\xA4 viesti osoitteeseen Matti@Example.com huomenna.",
+                       "Send the message to an address Matti@Example.com tomorrow."},
+                      {true, "Tiedosto on /usr/share/doc/readme.txt kansiossa.",
+                       "File is /usr/share/doc/readme.txt in the folder."},
+                      {false, "See https://www.example.com/index.html now.",
+                       "N\xC3\xA4"
+                       "e https://www.example.com/index.html nyt."},
+                      {false, "Open /home/matti/index.html now.", "Avaa /home/matti/index.html nyt."},
+                      {false, "Write to matti@example.com today.",
+                       "Kirjoita matti@example.com t\xC3\xA4n\xC3\xA4\xC3\xA4n."},
+                      // A slash between two words still parts them.
+                      {true, "Koira ja/tai kissa.", "Dog and / or cat."},
+                  });
+}
+
+TEST(TextPassesThrough, CopiedWordsAndTheUsersOwnPairsKeepTheirVowels) {
+    Program p;
+    p.user_folder().write("English.oma", "\r\nzorb{1}tqaaaaa\r\n");
+    Check_Rows(p, {
+                      {false, "saaab", "Saaab"},
+                      // The user's target keeps its vowels, with the case ending the sentence gives it.
+                      {false, "I saw zorb today.", "N\xC3\xA4in tqaaaaan t\xC3\xA4n\xC3\xA4\xC3\xA4n."},
+                      {false, "Zaaaxor runs.", "Zaaaxor juoksee."},
+                  });
+}
+
+} // namespace
+} // namespace ombrix::testing

@@ -1,0 +1,120 @@
+// Sentences whose English lost, doubled or misplaced a word at one rule of the Finnish-to-English
+// chain, end to end on the generated data: each row names what the English must hold and what it
+// must not, and beside each mended sentence stands one where the rule's own result must stay.
+#include "rules/fi_en/chain/reader_rows.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace ombrix::testing {
+namespace {
+
+// "kello" + a number writes the time into the slot of "kello": the words an earlier rule joined
+// into that slot stay, before the time.
+TEST(ReaderRuleFaultsTest, AClockTimeKeepsTheWordsBeforeKello) {
+    ExpectRows({
+        {"Tapasimme ravintolassa kello seitsem\xE4n.", {"we met", "restaurant", "at seven o'clock"}, {}},
+        {"Kaupat sulkeutuvat kello yhdeks\xE4n.", {"shops", "at nine o'clock"}, {}},
+        {"H\xE4n tuli kello viisi.", {"he", "at five o'clock"}, {"he at five"}},
+        // The time alone keeps its own result.
+        {"Me tapasimme kello seitsem\xE4n.", {"we met at seven o'clock"}, {"clock at", " a at"}},
+        {"Kello on viisi.", {"it is five o'clock"}, {}},
+    });
+}
+
+// A possessive said by both the pronoun and the suffix is written once.
+TEST(ReaderRuleFaultsTest, APossessiveThatOpensTheNounPhraseIsWrittenOnce) {
+    ExpectRows({
+        {"Sin\xE4 olet minun paras yst\xE4v\xE4ni.", {"my best friend"}, {"my best my"}},
+        {"Minun paras yst\xE4v\xE4ni asuu t\xE4\xE4ll\xE4.", {"my best friend"}, {"my best my"}},
+        // The suffix alone still gives the possessive.
+        {"Sin\xE4 olet minun yst\xE4v\xE4ni.", {"my friend"}, {"my my"}},
+        {"Tapasin yst\xE4v\xE4ni.", {"my friend"}, {}},
+    });
+}
+
+// "Se, että": "the fact that", with one article and no comma before "that".
+TEST(ReaderRuleFaultsTest, TheFactThatHasOneArticle) {
+    ExpectRows({
+        {"Se, ett\xE4 h\xE4n l\xE4hti, oli hyv\xE4.", {"the fact that he left"}, {"the the", "fact, that"}},
+    });
+}
+
+// A number word counts the noun after it only while it stands before that noun: a rule that
+// joined the counted noun into the number's slot leaves the next noun singular.
+TEST(ReaderRuleFaultsTest, OnlyTheCountedNounIsPlural) {
+    ExpectRows({
+        {"H\xE4n osti kolme kirjaa kaupasta.", {"three books", "from the shop"}, {"shops"}},
+        {"Ostin kaksi omenaa.", {"two apples"}, {}},
+    });
+}
+
+// A genitive and its postposition before the verb of an existential clause take no comma, and a
+// finite verb that is its own headword takes no "to" after a genitive.
+TEST(ReaderRuleFaultsTest, APostpositionPhraseBeforeTheVerb) {
+    ExpectRows({
+        {"P\xF6yd\xE4n alla on kissa.", {"under the table is"}, {"table,"}},
+        {"Talon edess\xE4 on auto.", {"in front of the house is"}, {"to be", "to is", "house,"}},
+    });
+}
+
+// A modal's conditional question: "could you", not "would you could".
+TEST(ReaderRuleFaultsTest, AModalsConditionalTakesNoWould) {
+    ExpectRows({
+        {"Voisitko avata ikkunan?", {"could you open"}, {"would you could"}},
+        // Other verbs keep "would".
+        {"Tulisitko huomenna?", {"would you"}, {}},
+    });
+}
+
+// An adverb between the auxiliary and the participle: the past perfect is "had".
+TEST(ReaderRuleFaultsTest, APastPerfectWithAnAdverbBetween) {
+    ExpectRows({
+        {"H\xE4n oli jo mennyt kotiin.", {"had already gone"}, {"was already"}},
+        {"H\xE4n on jo mennyt kotiin.", {"has already gone"}, {}},
+        {"H\xE4n oli mennyt kotiin.", {"had gone"}, {}},
+    });
+}
+
+// A partitive subject and "ei ole" or "ei ollut" at the clause's end: "there is no", "there was
+// no", without the capital the noun had as the sentence's first word.
+TEST(ReaderRuleFaultsTest, ThereIsNoAndThereWasNo) {
+    ExpectRows({
+        {"Rahaa ei ole.", {"there is no money"}, {}},
+        {"Rahaa ei ollut.", {"there was no money"}, {"money was not"}},
+    });
+    BuiltProgram p;
+    EXPECT_EQ(p.TranslateAsWritten("Ombrix_SE", "Rahaa ei ole."), "There is no money.");
+}
+
+// The title before a name at a sentence's start, as inside a sentence.
+TEST(ReaderRuleFaultsTest, ATitleBeforeAName) {
+    ExpectRows({
+        {"Rouva Virtanen tuli.", {"mrs virtanen"}, {"madam"}},
+        {"Herra Virtanen tuli.", {"mr virtanen"}, {}},
+        // A title without a name keeps its own word.
+        {"Rouva tuli.", {}, {"mrs"}},
+    });
+}
+
+// A man or a woman word that opens the sentence tells the possessor's gender.
+TEST(ReaderRuleFaultsTest, AGenderWordOpeningTheSentence) {
+    ExpectRows({
+        {"Nainen ja h\xE4nen lapsensa istuivat.", {"her child"}, {"his child"}},
+        {"Mies ja h\xE4nen lapsensa istuivat.", {"his child"}, {"her child"}},
+    });
+}
+
+// "klo 5 jälkeen": "after 5 o'clock".
+TEST(ReaderRuleFaultsTest, AnHourWithJalkeen) {
+    ExpectRows({
+        {"Kokous alkaa klo 5 j\xE4lkeen.", {"after 5"}, {"05:00 after"}},
+        // Without "jälkeen" the hour keeps its own form.
+        {"Kokous alkaa klo 5.", {"at 5"}, {"after"}},
+    });
+}
+
+} // namespace
+} // namespace ombrix::testing
