@@ -18,9 +18,6 @@ namespace {
 using namespace fien_rules;
 
 constexpr std::string_view kDigits = "0123456789";
-/// Finnish conjunctions that open a clause of their own after a comma.
-constexpr WordList kClauseConjunctions =
-    " ja tai mutta vaan sek\xE4 jos kun koska vaikka ett\xE4 jotta kuin kunnes ennen ";
 
 /// The comparative before the previous word: "bigger than house".
 Flow ComparativeBefore(Engine& e) {
@@ -205,25 +202,18 @@ Flow Run_5_Genitives_Postpositions_And_Agreement(Engine& e, Locals& v) {
     // "ett\xE4" opens an object clause, which English joins to its verb without a comma ("He knew
     // that you came").
     if (SameLowerCase(csw, "ett\xE4") && w() == "that" && i > 2 && W(e, i - 1) == ", ") SetW(e, i - 1, " ");
-    // A relative clause after a noun: "who" for a person. After a common noun the clause restricts
-    // it and stands without commas ("The man who lives here is a teacher"); after a name it only
-    // adds to it and keeps them ("Matti, who lives here, ..."). A restricting clause of the
-    // sentence's first noun ends at the next comma, where the main clause goes on without it
-    // (unless a conjunction opens another clause there).
+    // A relative clause after a noun: "who" for a person. After a common noun later in the
+    // sentence the clause restricts it and takes no comma ("I saw the man who lived here"); after a
+    // name it only adds to it and keeps it ("Matti, who lives here, ..."). A clause of the
+    // sentence's first noun keeps both its commas: the one that closes it also parts the Finnish
+    // words the later rules read.
     if (LastCodeIs(e, code::Noun) && w() == "which" && InWordsLower<" joka jotka ">(csw) && i > 2 && j > 2 &&
         W(e, i - 1) == ", ") {
         const std::string noun = prev();
         if (IsPersonNoun(e, noun)) set("who");
         const std::string& typed = S(e, j - 2);
         const bool name = SameLowerCase(noun, typed) || (j > 3 && BeginsUpper(typed));
-        if (!name) {
-            SetW(e, i - 1, " ");
-            for (int k = j + 1; i == 3 && k < e.SourceLast; k += 2) {
-                if (S(e, k) == " ") continue;
-                if (S(e, k) == ", " && !InWordsLower<kClauseConjunctions>(S(e, k + 1))) SetS(e, k, " ");
-                break;
-            }
-        }
+        if (!name && i > 3) SetW(e, i - 1, " ");
     }
     // Adverbs and "will be" phrases are complete; a time or manner adverb right after its verb
     // goes after the verb's object or place, once that is written.
