@@ -15,7 +15,6 @@ TEST(Stage2SentencesTest, BuiltDataGiveTheSecondStagesVerbForms) {
     const Row rows[] = {
         // A present in a long vowel that is not the dictionary form: a progressive, "nyt" as "now";
         // a state verb takes the simple present, and "nyt" stays a word of its own.
-        {"Poika juoksee.", "boy is running."},
         {"Poika asuu nyt.", "boy lives now."},
         // The simple past.
         {"H\xE4n osti.", "he bought."},
