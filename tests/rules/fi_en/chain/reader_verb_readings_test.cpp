@@ -26,11 +26,11 @@ TEST(CommonVerbFormsTest, FormsOfTheCommonVerbsCarryTheirPersonAndTense) {
         int tense;
     };
     const std::vector<FormRow> rows = {
-        {"tuli", "tulla", 3, 1},       {"tulen", "tulla", 1, 0},      {"tulimme", "tulla", 4, 1},
-        {"tule", "tulla", 0, 0},       {"asutte", "asua", 5, 0},      {"asuu", "asua", 3, 0},
-        {"halua", "haluta", 0, 0},     {"haluaa", "haluta", 3, 0},    {"haluavat", "haluta", 6, 0},
-        {"otin", "ottaa", 1, 1},       {"otan", "ottaa", 1, 0},       {"ottavat", "ottaa", 6, 0},
-        {"laita", "laittaa", 0, 0},    {"vastaa", "vastata", 3, 0},   {"korvaa", "korvata", 3, 0},
+        {"tuli", "tulla", 3, 1},    {"tulen", "tulla", 1, 0},    {"tulimme", "tulla", 4, 1},
+        {"tule", "tulla", 0, 0},    {"asutte", "asua", 5, 0},    {"asuu", "asua", 3, 0},
+        {"halua", "haluta", 0, 0},  {"haluaa", "haluta", 3, 0},  {"haluavat", "haluta", 6, 0},
+        {"otin", "ottaa", 1, 1},    {"otan", "ottaa", 1, 0},     {"ottavat", "ottaa", 6, 0},
+        {"laita", "laittaa", 0, 0}, {"vastaa", "vastata", 0, 0}, {"korvaa", "korvata", 0, 0},
     };
     for (const FormRow& r : rows) {
         SCOPED_TRACE(r.form);
@@ -39,6 +39,13 @@ TEST(CommonVerbFormsTest, FormsOfTheCommonVerbsCarryTheirPersonAndTense) {
         EXPECT_EQ(f->infinitive, r.infinitive);
         EXPECT_EQ(f->person, r.person);
         EXPECT_EQ(f->tense, r.tense);
+    }
+    // The negative stem of a verb in -ata is its third person singular too.
+    for (const char* both : {"vastaa", "korvaa"}) {
+        SCOPED_TRACE(both);
+        const word_stage::CommonVerbForm* f = word_stage::Common_Verb_Form(e, both);
+        ASSERT_NE(f, nullptr);
+        EXPECT_TRUE(f->third_too);
     }
     // Nouns, the infinitive-only forms and the verb "olla" (its forms have rules of their own) are
     // no such forms.
@@ -56,10 +63,12 @@ TEST(ReaderVerbReadingsTest, AFiniteFormOfACommonVerbIsTheVerb) {
         {"Emme halua menn\xE4.", {"want"}, {"desire"}},
         {"H\xE4n ei halua sy\xF6d\xE4.", {"want"}, {"desire"}},
         {"Tulimme ajoissa.", {"we came", "in time"}, {"fire"}},
-        {"Laita kirja p\xF6yd\xE4lle.", {"book"}, {"edge"}},
+        {"Laita kirja p\xF6yd\xE4lle.", {"put", "book"}, {"edge"}},
+        {"Asumme Porissa.", {"we live in pori"}, {"outfit"}},
         {"Se korvaa vanhan.", {"replac"}, {"ear"}},
         {"H\xE4n vastaa kysymykseen.", {"answer"}, {"just"}},
-        {"J\xE4\xE4 t\xE4nne.", {"stay"}, {"ice"}},
+        {"J\xE4\xE4 t\xE4nne.", {"remain here"}, {"ice"}},
+        {"H\xE4n j\xE4\xE4 kotiin.", {"remain"}, {"ice"}},
     });
 }
 
@@ -72,14 +81,31 @@ TEST(ReaderVerbReadingsTest, TheNounStaysWhereTheSentenceMarksIt) {
         // an attribute before it
         {"Iso tuli paloi.", {"fire"}, {"came"}},
         // a genitive before it
-        {"Takan tuli paloi.", {"fire"}, {"came"}},
+        {"Talon tuli sammui.", {"fire"}, {"came"}},
         // a finite verb before it: the word is its object
         {"H\xE4n n\xE4ki tulen.", {"fire"}, {"come"}},
         // a case form the verb cannot have
         {"Tulessa on l\xE4mp\xF6\xE4.", {"fire"}, {"came"}},
+        // a first person that the dictionary has as a noun of its own
+        {"Palvelin ilmoitti virheest\xE4.", {"server"}, {"served"}},
+        // an attribute agreeing with its noun
+        {"Julkista avainta ei ole.", {"key"}, {"release"}},
+        // joined to a noun by "ja"
+        {"Suuri lukusali ja tilaa lapsille.", {"space"}, {"order"}},
         // forms the analysis already read as the verb
         {"Tulin kotiin my\xF6h\xE4\xE4n.", {"i came home late"}, {}},
         {"Menimme kotiin.", {"we went home"}, {}},
+        {"H\xE4n kertoo lis\xE4\xE4.", {"he is telling more"}, {}},
+    });
+}
+
+// The singular partitive of a noun in -i on its e-stem stays singular.
+TEST(ReaderVerbReadingsTest, TheSingularPartitiveOfANounInIStaysSingular) {
+    ExpectRows({
+        {"Luin sanomalehte\xE4 aamulla.", {"newspaper in"}, {"newspapers"}},
+        {"Pistokkeen nime\xE4 ei saatu selvitetty\xE4.", {"name"}, {"names"}},
+        // the plural partitive stays plural
+        {"Ostin kirjoja.", {"books"}, {}},
     });
 }
 
