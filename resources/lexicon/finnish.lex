@@ -1272,3 +1272,6 @@ yksikäsitteinen | adj | unambiguous
 vakiintunut | adj | established
 yhteensopimaton | adj | incompatible
 valintaikkunatiedosto | n | dialog file
+// "sammua" (of a fire or a light: go out): the dictionary runs two senses into one gloss, "go out
+// die" ("Tuli sammui." gave "Fire went out die.").
+sammua | v | go out

@@ -76,7 +76,7 @@ TEST(ReaderVerbReadingsTest, AFiniteFormOfACommonVerbIsTheVerb) {
 TEST(ReaderVerbReadingsTest, TheNounStaysWhereTheSentenceMarksIt) {
     ExpectRows({
         // the subject of a finite verb after it
-        {"Tuli sammui.", {"fire"}, {"came"}},
+        {"Tuli sammui.", {"fire went out"}, {"came", "die"}},
         {"J\xE4\xE4 sulaa.", {"ice"}, {"stay"}},
         // an attribute before it
         {"Iso tuli paloi.", {"fire"}, {"came"}},
