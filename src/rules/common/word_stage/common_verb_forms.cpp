@@ -370,6 +370,10 @@ bool Read_As_Common_Verb(Engine& e) {
     const CommonVerbForm* form = Common_Verb_Form(e, e.LookupKey);
     if (form == nullptr) return false;
     const CommonVerbForm reading = *form;
+    // A word alone in its sentence keeps the noun of a headword or of a third person's form
+    // (tuli, tilaa): without a sentence nothing reads it as the verb.
+    if (e.SourceLast <= 2 && (Found(e) || reading.person == 3 || reading.person == 6 || reading.third_too))
+        return false;
     if (Noun_Is_Marked(e, reading, Found(e))) return false;
     // A third person that no look-up has found yet is taken from the analysis only where a noun
     // stands behind it with a case ending (korva-a, vasta-a, näky-y): elsewhere the analysis reads
