@@ -162,7 +162,7 @@ void Add_Verb_Forms(FormMap& forms, const std::string& verb, const std::string& 
     // third persons of the present (ottaa, ottavat beside otan) and their past weakens in the first
     // and second persons as the present does (otti, otin).
     const size_t n = verb.size();
-    const bool vowel_stem = n > 2 && IsVowel(verb[n - 2]) && verb[n - 2] != verb[n - 1];
+    const bool vowel_stem = n > 2 && IsVowel(verb[n - 2]);
     const std::string strong = vowel_stem ? verb.substr(0, n - 1) : stem;
     std::string weak_past = past;
     if (vowel_stem && strong != stem && strong.size() > 1 && stem.size() > 1 &&
@@ -370,10 +370,9 @@ bool Read_As_Common_Verb(Engine& e) {
     const CommonVerbForm* form = Common_Verb_Form(e, e.LookupKey);
     if (form == nullptr) return false;
     const CommonVerbForm reading = *form;
-    // A word alone in its sentence keeps the noun of a headword or of a third person's form
-    // (tuli, tilaa): without a sentence nothing reads it as the verb.
-    if (e.SourceLast <= 2 && (Found(e) || reading.person == 3 || reading.person == 6 || reading.third_too))
-        return false;
+    // A word alone in its sentence keeps the reading of its headword or of the analysis (tuli,
+    // tilaa, arvot): without a sentence nothing reads it as the verb.
+    if (e.SourceLast <= 2) return false;
     if (Noun_Is_Marked(e, reading, Found(e))) return false;
     // A third person that no look-up has found yet is taken from the analysis only where a noun
     // stands behind it with a case ending (korva-a, vasta-a, näky-y): elsewhere the analysis reads
