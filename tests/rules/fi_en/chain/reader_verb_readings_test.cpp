@@ -61,7 +61,10 @@ TEST(ReaderVerbReadingsTest, AFiniteFormOfACommonVerbIsTheVerb) {
         {"Tulen huomenna takaisin.", {"come"}, {"fire"}},
         {"Miss\xE4 te asutte?", {"live"}, {"outfit"}},
         {"Emme halua menn\xE4.", {"want"}, {"desire"}},
-        {"H\xE4n ei halua sy\xF6d\xE4.", {"want"}, {"desire"}},
+        {"H\xE4n ei halua sy\xF6"
+         "d\xE4.",
+         {"want"},
+         {"desire"}},
         {"Tulimme ajoissa.", {"we came", "in time"}, {"fire"}},
         {"Laita kirja p\xF6yd\xE4lle.", {"put", "book"}, {"edge"}},
         {"Asumme Porissa.", {"we live in pori"}, {"outfit"}},
