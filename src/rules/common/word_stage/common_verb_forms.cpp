@@ -13,7 +13,6 @@
 #include "rules/vocabulary.h"
 
 #include <algorithm>
-#include <map>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -80,8 +79,8 @@ template <class Take> void For_Each_Entry(std::string_view entries, Take take) {
 /// The verbs of the Finnish dictionary (headwords in -a/-ä with an entry of the verb class), each
 /// with how often it stands as a word of the English dictionary's Finnish translations: the
 /// measure by which the grammar tables choose their common words.
-std::map<std::string, int> Count_Verb_Translations(Engine& e) {
-    std::map<std::string, int> counts;
+std::unordered_map<std::string, int> Count_Verb_Translations(Engine& e) {
+    std::unordered_map<std::string, int> counts;
     For_Each_Index_Line(e.FinnishBuckets, [&](std::string_view headword, std::string_view entries) {
         const char last = headword.back();
         if ((last != 'a' && last != '\xE4') || !IsFinnishWord(headword) || headword == "olla"sv) return;
@@ -90,19 +89,27 @@ std::map<std::string, int> Count_Verb_Translations(Engine& e) {
         if (verb) counts.emplace(std::string(headword), 0);
     });
     if (counts.empty()) return counts;
-    std::unordered_map<long long, int> by_position;
+    // The positions the English entries name, each with how many entries name it.
+    std::vector<long long> positions;
+    positions.reserve(1 << 17);
     For_Each_Index_Line(e.EnglishBuckets, [&](std::string_view, std::string_view entries) {
-        For_Each_Entry(entries, [&](long long position, char) { ++by_position[position]; });
+        For_Each_Entry(entries, [&](long long position, char) { positions.push_back(position); });
     });
+    std::sort(positions.begin(), positions.end());
     WordFile words;
-    if (by_position.empty() || !words.Open(FileInFolder(e.rt.DataFolderInPlace(), "finnish.wds"))) return {};
+    if (positions.empty() || !words.Open(FileInFolder(e.rt.DataFolderInPlace(), "finnish.wds"))) return {};
     std::string line;
     std::string word;
-    for (const auto& [position, count] : by_position) {
+    for (size_t at = 0; at < positions.size();) {
+        const long long position = positions[at];
+        size_t next = at;
+        while (next < positions.size() && positions[next] == position)
+            ++next;
+        const int count = static_cast<int>(next - at);
+        at = next;
         if (!words.ReadLineAt(position, line)) continue;
-        line = LCase(line);
         for (size_t k = 0; k <= line.size(); ++k) {
-            const char c = k < line.size() ? line[k] : ' ';
+            const char c = k < line.size() ? LCaseChar(line[k]) : ' ';
             if ((c >= 'a' && c <= 'z') || c == '\xE4' || c == '\xF6' || c == '\xE5') {
                 word += c;
                 continue;
@@ -118,12 +125,13 @@ std::map<std::string, int> Count_Verb_Translations(Engine& e) {
 
 /// The common verbs: the most often met, most often first, ties alphabetical.
 std::vector<std::string> Common_Verbs(Engine& e) {
-    const std::map<std::string, int> counts = Count_Verb_Translations(e);
+    const std::unordered_map<std::string, int> counts = Count_Verb_Translations(e);
     std::vector<std::pair<std::string, int>> ranked;
     for (const auto& [verb, count] : counts)
         if (count > 0) ranked.emplace_back(verb, count);
-    std::stable_sort(ranked.begin(), ranked.end(),
-                     [](const auto& a, const auto& b) { return a.second > b.second; });
+    std::sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) {
+        return a.second != b.second ? a.second > b.second : a.first < b.first;
+    });
     if (ranked.size() > kCommonVerbs) ranked.resize(kCommonVerbs);
     std::vector<std::string> verbs;
     for (auto& [verb, count] : ranked)
