@@ -1272,3 +1272,19 @@ yksikäsitteinen | adj | unambiguous
 vakiintunut | adj | established
 yhteensopimaton | adj | incompatible
 valintaikkunatiedosto | n | dialog file
+// "sammua" (of a fire or a light: go out): the dictionary runs two senses into one gloss, "go out
+// die" ("Tuli sammui." gave "Fire went out die.").
+sammua | v | go out
+// The largest Finnish towns that the dictionary lacks, kept as names: without a headword their
+// case forms were split as compounds ("Jyväskylässä" gave "in the Jyväs Village"). Salo is left
+// out: it is a common noun too.
+espoo | pn | Espoo
+vantaa | pn | Vantaa
+jyväskylä | pn | Jyväskylä
+kouvola | pn | Kouvola
+joensuu | pn | Joensuu
+lappeenranta | pn | Lappeenranta
+hämeenlinna | pn | Hämeenlinna
+vaasa | pn | Vaasa
+seinäjoki | pn | Seinäjoki
+rovaniemi | pn | Rovaniemi

@@ -3,6 +3,7 @@
 // and the first fixed translations.
 #include "rules/common/analysers_en/analysers_en.h"
 #include "rules/common/analysers_fi/analysers_fi.h"
+#include "rules/common/word_stage/common_verb_forms.h"
 #include "rules/common/word_stage/translate_word_names.h"
 #include "rules/common/word_stage/translate_word_rules.h"
 #include "rules/vocabulary.h"
@@ -42,6 +43,9 @@ Exit Apply_Word_Rules_3(Engine& e, WordStage& st) {
             }
         }
         LookUp(e, 0);
+        // A noun that is also a finite form of a common verb ("jää"): the verb, unless the
+        // sentence marks the noun.
+        if (Found(e) && Read_As_Common_Verb(e)) return Exit::Finishing;
         if (Found(e)) return Exit::Finishing;
     }
     // A number that already has its translation.

@@ -1,5 +1,6 @@
 // Word stage rules, fourth stretch: Finnish plural verbs after a noun, English verb and noun
 // forms, the whole-word look-up and the fixed words, names and verb endings around it.
+#include "rules/common/word_stage/common_verb_forms.h"
 #include "rules/common/word_stage/translate_word_names.h"
 #include "rules/common/word_stage/translate_word_rules.h"
 #include "rules/fi_en/helpers/fien_helpers.h"
@@ -250,6 +251,9 @@ Exit Apply_Word_Rules_8(Engine& e, WordStage& st) {
 
     // The whole word, in both directions.
     LookUp(e, 0);
+    // A finite form of a common verb that is also a noun's form (or that only the analysis would
+    // find) is the verb, unless the sentence marks the noun.
+    if (Read_As_Common_Verb(e)) return Exit::Finishing;
     if (Found(e)) return Exit::Finishing;
 
     // The prefixes "eu-" and "3d-": the rest, with the prefix as typed.

@@ -98,9 +98,10 @@ Exit Apply_Word_Rules_9(Engine& e, WordStage&) {
         Write(e, Token(e), cls::ProperNoun);
         return Exit::Plain;
     }
-    // Fixed words and names.
+    // Fixed words and names. The town's inessive is "in" the town, as any other place's is.
     if (Token(e) == kPlaceInessive && e.SourceIndex > 2) {
         Write(e, std::string(kPlace), cls::ProperNoun);
+        if (e.PendingWord.empty()) e.PendingWord = "in";
         return Exit::Plain;
     }
     for (const FixedWord& row : kFixedWordsBeforeColonEndings) {

@@ -146,7 +146,9 @@ bool Block4PastAfterUntranslated(Engine& e) {
 
 constexpr auto kBlock4Last = table<Row>({
     row(ends(2, " si "), Block4PastAfterUntranslated, look({{2, "ta"}, {2, "da"}}, Keep::Verb, {tense(1)})),
-    row(ends(2, " ea e\xE4 "), look({{2, "i"}}, {plural()})),
+    // -ea/-eä on the e-stem of a noun in -i is its singular partitive (lehteä of lehti; the plural
+    // is lehtiä)
+    row(ends(2, " ea e\xE4 "), look({{2, "i"}})),
     // -nsa: the possessive on a noun
     row(ends(3, " nsa ns\xE4 "), look({{4, "s"}}, Keep::NounOrName, {pending_possessive()}), look({{2, ""}}),
         look({{3, ""}}, Keep::NounOrName, {pending_possessive()})),

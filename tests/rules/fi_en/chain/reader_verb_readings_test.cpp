@@ -1,0 +1,116 @@
+// A word form that is both a finite form of a common verb and a noun's form, through the whole
+// Finnish-to-English chain on the generated data: the verb a Finnish reader means, unless the
+// sentence marks the noun (an attribute or determiner before it, a finite verb before it, or the
+// subject of a finite verb after it).
+#include "rules/common/word_stage/common_verb_forms.h"
+#include "rules/fi_en/chain/reader_rows.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace ombrix::testing {
+namespace {
+
+// The forms of the common verbs: the persons of the present and the past and the negative stem,
+// with the strong grade of the third persons and the weak past of the first and second.
+TEST(CommonVerbFormsTest, FormsOfTheCommonVerbsCarryTheirPersonAndTense) {
+    BuiltProgram p;
+    p.TranslateFinnish("Hei.");
+    Engine& e = p.Watched();
+    struct FormRow {
+        const char* form;
+        const char* infinitive;
+        int person;
+        int tense;
+    };
+    const std::vector<FormRow> rows = {
+        {"tuli", "tulla", 3, 1},    {"tulen", "tulla", 1, 0},    {"tulimme", "tulla", 4, 1},
+        {"tule", "tulla", 0, 0},    {"asutte", "asua", 5, 0},    {"asuu", "asua", 3, 0},
+        {"halua", "haluta", 0, 0},  {"haluaa", "haluta", 3, 0},  {"haluavat", "haluta", 6, 0},
+        {"otin", "ottaa", 1, 1},    {"otan", "ottaa", 1, 0},     {"ottavat", "ottaa", 6, 0},
+        {"laita", "laittaa", 0, 0}, {"vastaa", "vastata", 0, 0}, {"korvaa", "korvata", 0, 0},
+    };
+    for (const FormRow& r : rows) {
+        SCOPED_TRACE(r.form);
+        const word_stage::CommonVerbForm* f = word_stage::Common_Verb_Form(e, r.form);
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(f->infinitive, r.infinitive);
+        EXPECT_EQ(f->person, r.person);
+        EXPECT_EQ(f->tense, r.tense);
+    }
+    // The negative stem of a verb in -ata is its third person singular too.
+    for (const char* both : {"vastaa", "korvaa"}) {
+        SCOPED_TRACE(both);
+        const word_stage::CommonVerbForm* f = word_stage::Common_Verb_Form(e, both);
+        ASSERT_NE(f, nullptr);
+        EXPECT_TRUE(f->third_too);
+    }
+    // Nouns, the infinitive-only forms and the verb "olla" (its forms have rules of their own) are
+    // no such forms.
+    for (const char* other : {"talo", "kirja", "p\xF6yt\xE4", "tulla", "olen", "on", "oli"}) {
+        SCOPED_TRACE(other);
+        EXPECT_EQ(word_stage::Common_Verb_Form(e, other), nullptr);
+    }
+}
+
+TEST(ReaderVerbReadingsTest, AFiniteFormOfACommonVerbIsTheVerb) {
+    ExpectRows({
+        {"H\xE4n tuli eilen.", {"came"}, {"fire"}},
+        {"Tulen huomenna takaisin.", {"come"}, {"fire"}},
+        {"Miss\xE4 te asutte?", {"live"}, {"outfit"}},
+        {"Emme halua menn\xE4.", {"want"}, {"desire"}},
+        {"H\xE4n ei halua sy\xF6"
+         "d\xE4.",
+         {"want"},
+         {"desire"}},
+        {"Tulimme ajoissa.", {"we came", "in time"}, {"fire"}},
+        {"Laita kirja p\xF6yd\xE4lle.", {"put", "book"}, {"edge"}},
+        {"Asumme Porissa.", {"we live in pori"}, {"outfit"}},
+        {"Se korvaa vanhan.", {"replac"}, {"ear"}},
+        {"H\xE4n vastaa kysymykseen.", {"answer"}, {"just"}},
+        {"J\xE4\xE4 t\xE4nne.", {"remain here"}, {"ice"}},
+        {"H\xE4n j\xE4\xE4 kotiin.", {"remain"}, {"ice"}},
+    });
+}
+
+// The noun stays where the sentence marks it.
+TEST(ReaderVerbReadingsTest, TheNounStaysWhereTheSentenceMarksIt) {
+    ExpectRows({
+        // the subject of a finite verb after it
+        {"Tuli sammui.", {"fire went out"}, {"came", "die"}},
+        {"J\xE4\xE4 sulaa.", {"ice"}, {"stay"}},
+        // an attribute before it
+        {"Iso tuli paloi.", {"fire"}, {"came"}},
+        // a genitive before it
+        {"Talon tuli sammui.", {"fire"}, {"came"}},
+        // a finite verb before it: the word is its object
+        {"H\xE4n n\xE4ki tulen.", {"fire"}, {"come"}},
+        // a case form the verb cannot have
+        {"Tulessa on l\xE4mp\xF6\xE4.", {"fire"}, {"came"}},
+        // a first person that the dictionary has as a noun of its own
+        {"Palvelin ilmoitti virheest\xE4.", {"server"}, {"served"}},
+        // an attribute agreeing with its noun
+        {"Julkista avainta ei ole.", {"key"}, {"release"}},
+        // joined to a noun by "ja"
+        {"Suuri lukusali ja tilaa lapsille.", {"space"}, {"order"}},
+        // forms the analysis already read as the verb
+        {"Tulin kotiin my\xF6h\xE4\xE4n.", {"i came home late"}, {}},
+        {"Menimme kotiin.", {"we went home"}, {}},
+        {"H\xE4n kertoo lis\xE4\xE4.", {"he is telling more"}, {}},
+    });
+}
+
+// The singular partitive of a noun in -i on its e-stem stays singular.
+TEST(ReaderVerbReadingsTest, TheSingularPartitiveOfANounInIStaysSingular) {
+    ExpectRows({
+        {"Luin sanomalehte\xE4 aamulla.", {"newspaper in"}, {"newspapers"}},
+        {"Pistokkeen nime\xE4 ei saatu selvitetty\xE4.", {"name"}, {"names"}},
+        // the plural partitive stays plural
+        {"Ostin kirjoja.", {"books"}, {}},
+    });
+}
+
+} // namespace
+} // namespace ombrix::testing
