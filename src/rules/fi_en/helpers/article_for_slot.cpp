@@ -140,6 +140,10 @@ constexpr WordList kLanguageNames =
     " finnish english swedish german french russian estonian norwegian danish "
     "spanish italian latin greek japanese chinese ";
 
+/// Uncountable nouns beside the mass nouns of food and matter: an amount of them takes no
+/// article either ("Onko sinulla aikaa?": "Do you have time?").
+constexpr WordList kUncountableNouns = " time work help information advice news luck fun ";
+
 /// What the reader's article of a noun phrase is.
 enum class ArticleKind { None, Definite, Indefinite };
 
@@ -175,7 +179,11 @@ bool IsPlural(const PhraseAtSlot& p) {
 }
 /// An amount of a mass noun, its partitive ("Joimme teet\xE4.": "We drank tea.").
 bool IsMassAmount(const PhraseAtSlot& p) {
-    return p.current && MassAmount(p.e.CurrentSourceWord, p.e.CurrentEntryKey, p.words);
+    if (!p.current) return false;
+    const std::string& source = p.e.CurrentSourceWord;
+    const std::string& key = p.e.CurrentEntryKey;
+    return MassAmount(source, key, p.words) ||
+           (PartitiveSpelling(source, key) && InWords<kUncountableNouns>(p.words));
 }
 /// An adjective that makes the phrase definite opens it.
 bool OpensDefinite(const PhraseAtSlot& p) {

@@ -57,8 +57,7 @@ constexpr ExistentialQuantity kExistentialQuantities[] = {
     {"monta", true}, {"useita", true}, {"paljon", false}};
 
 /// The existential sentence: a place or time phrase opening the sentence, "on" or "oli", and an
-/// indefinite subject closing the clause: a partitive, a quantity word and its noun, or a
-/// singular common noun. True when the current word is that subject; `quantity` is then the
+/// indefinite subject closing the clause: a partitive, or a quantity word and its noun. True when the current word is that subject; `quantity` is then the
 /// quantity word's row or null.
 bool ExistentialSubject(Engine& e, const ExistentialQuantity*& quantity) {
     const int i = e.TargetIndex;
@@ -77,10 +76,9 @@ bool ExistentialSubject(Engine& e, const ExistentialQuantity*& quantity) {
     const bool place = Tag(e, 1) == tag::Prepositional || Code(e, 1) == code::Adverbial;
     if (!place || !InWords<" on oli ">(S(e, 3)) || !InWords<" is was ">(W(e, 3)) || S(e, 2) != " ")
         return false;
-    // Without a quantity word the subject is a partitive or a singular noun in its dictionary form.
-    if (quantity == nullptr && !PartitiveSpelling(e.CurrentSourceWord, e.CurrentEntryKey) &&
-        (e.CurrentSourceWord != e.CurrentEntryKey || e.PluralFlag > 0))
-        return false;
+    // Without a quantity word the subject is a partitive (a noun in its dictionary form may be
+    // the glossed adjective of "it is cold": "Talvella on kylm\xE4.").
+    if (quantity == nullptr && !PartitiveSpelling(e.CurrentSourceWord, e.CurrentEntryKey)) return false;
     return BeginsLower(e.CurrentSourceWord) && BeginsLower(W(e, i));
 }
 

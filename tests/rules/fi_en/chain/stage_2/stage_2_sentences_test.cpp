@@ -14,13 +14,13 @@ TEST(Stage2SentencesTest, BuiltDataGiveTheSecondStagesVerbForms) {
     };
     const Row rows[] = {
         // A present in a long vowel that is not the dictionary form: a progressive, "nyt" as "now".
-        {"Poika asuu nyt.", "boy is now living."},
+        {"Poika asuu nyt.", "the boy is now living."},
         // The simple past.
         {"H\xE4n osti.", "he bought."},
         // The dictionary form at a clause's end after the first noun: the third person.
-        {"Poika laulaa.", "boy sings."},
+        {"Poika laulaa.", "the boy sings."},
         // ... before "nyt": the progressive with "now".
-        {"Poika laulaa nyt.", "boy is now singing."},
+        {"Poika laulaa nyt.", "the boy is now singing."},
     };
     BuiltProgram p;
     for (const Row& r : rows) {
@@ -38,7 +38,7 @@ TEST(Stage2SentencesTest, AShortSentenceAfterALongOneReadsNoWordOfIt) {
     EXPECT_NE(both.find(alone), std::string::npos) << both << " / " << alone;
     EXPECT_EQ(alone.find("now"), std::string::npos) << alone;
     const std::string sung = p.TranslateFinnish("Poika laulaa nyt kovaa. Poika laulaa.");
-    EXPECT_NE(sung.find("boy sings."), std::string::npos) << sung;
+    EXPECT_NE(sung.find("the boy sings."), std::string::npos) << sung;
 }
 
 // "tapaa" read as the partitive of "tapa" after a phrase: "way" goes before the phrase.
