@@ -51,7 +51,9 @@ TEST(ReaderArticlesTest, MassNounsAndPlaceNamesTakeNoArticle) {
          {"the bread"}},
         {"Joimme teet\xE4 keitti\xF6ss\xE4.", {"we drank tea in the kitchen"}, {"the tea"}},
         {"P\xE4\xE4ministeri matkusti Norjaan.", {"to norway"}, {"the norway"}},
-        {"K\xE4vin eilen Tampereella.", {"in tampere"}, {"on tampere"}},
+        {"K\xE4vin eilen Tampereella.", {"tampere"}, {"on tampere"}},
+        {"Olin eilen Tampereella.", {"in tampere"}, {"on tampere"}},
+        {"H\xE4n asuu Tampereella.", {"in tampere"}, {"on tampere"}},
         // a capitalised word that is no place name keeps "on"
         {"Pitk\xE4n k\xE4\xE4nn\xF6ksen voi keskeytt\xE4\xE4 Esc-n\xE4pp\xE4imell\xE4.",
          {"on esc"},
