@@ -46,7 +46,7 @@ TEST_P(OrdinaryInput, ComesOutWhole) {
 
 const Row kRows[] = {
     {"LetterBetweenDigitsKeepsTheNumber", "en", "It is 1e5.", "Se on 1e5."},
-    {"ByteOrderMarkIsNoCharacter", "fi", "\xEF\xBB\xBFKoira juoksee.", "Dog runs."},
+    {"ByteOrderMarkIsNoCharacter", "fi", "\xEF\xBB\xBFKoira juoksee.", "The dog runs."},
     {"TypographicQuotesAreKept", "fi", "H\xC3\xA4n sanoi \xE2\x80\x9Ckoira\xE2\x80\x9D eilen.",
      "He said \"the dog\" yesterday."},
     {"TypographicQuotesOpeningTheSentenceAreKept", "en",

@@ -87,7 +87,7 @@ const Row kRows[] = {
     {"GoodMorningNotDoubled", "fi", "Hyvää huomenta.", "Good morning.", true},
     {"WordsAfterLoneCommaKept", "fi", "Koira , kissa ja hevonen juoksee.", "horse", true},
     {"WordsAfterEmptiedClockWordKept", "fi", "Tavataan kello 10 aikaan, ja sitten syödään.", "10:00,", true},
-    {"WindowsLineEndsEndLines", "fi", "Koira juoksee.\r\nKissa nukkuu.", "runs.\r\nCat", true},
+    {"WindowsLineEndsEndLines", "fi", "Koira juoksee.\r\nKissa nukkuu.", "runs.\r\nThe cat", true},
     // Everyday text with mixed punctuation, English source.
     {"CommaAndFullStop", "en", "The dog runs, the cat sleeps.", "", true},
     {"TwoSentences", "en", "The house is old. The tree is green.", "", true},

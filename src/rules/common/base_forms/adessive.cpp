@@ -149,10 +149,14 @@ Flow Possession_Rules(Engine& e, const std::string& word) {
     // "olevan" after an adessive is read as "on".
     if (Trim(Next(e)) == "olevan") e.SourceWords.set(e.SourceIndex + 2, "on");
 
-    // The default preposition; before punctuation or at the sentence end it stands.
+    // The default preposition; before punctuation or at the sentence end it stands, but a place
+    // name (a proper noun, capitalised inside the sentence) takes "in" ("Kävin Tampereella.": "in
+    // Tampere").
     e.PendingWord = "on";
-    if (!Trim(Sep(e)).empty()) return Flow::Leaves;
-    if (e.SourceIndex + 2 >= e.SourceLast) return Flow::Leaves;
+    if (!Trim(Sep(e)).empty() || e.SourceIndex + 2 >= e.SourceLast) {
+        if (e.TargetIndex > 1 && IsCapitalised(word) && e.WordClass == cls::ProperNoun) e.PendingWord = "in";
+        return Flow::Leaves;
+    }
 
     // owner + "ole" -> "has"
     if (Next(e) == "ole") {

@@ -126,6 +126,117 @@ void Choose_Article_For_Slot(Engine& e, int& Index, std::string& Article) {
     if (InWordsLower<kUWords>(word)) Article = "a";
 }
 
+namespace {
+
+/// First words that determine the noun phrase they open: it takes no article of its own.
+constexpr WordList kDeterminingWords = " a an the this that these those many several all every some any no "
+                                       "much few each another other both own my your his her its our their ";
+/// Adjectives that make the noun after them definite: "the following solution", "the same day".
+constexpr WordList kDefiniteAdjectives = " following next last first same previous only ";
+
+/// Names of languages, which the word file holds in lower case ("suomi": "finnish") and English
+/// writes as names.
+constexpr WordList kLanguageNames =
+    " finnish english swedish german french russian estonian norwegian danish "
+    "spanish italian latin greek japanese chinese ";
+
+/// Uncountable nouns beside the mass nouns of food and matter: an amount of them takes no
+/// article either ("Onko sinulla aikaa?": "Do you have time?").
+constexpr WordList kUncountableNouns = " time work help information advice news luck fun ";
+
+/// What the reader's article of a noun phrase is.
+enum class ArticleKind { None, Definite, Indefinite };
+
+/// What a case of the article choice reads: the slot, its noun's role, and whether the slot is
+/// the current word's (its Finnish word then the current source word).
+struct PhraseAtSlot {
+    const Engine& e;
+    const std::string& words;
+    NounRole role;
+    bool current;
+};
+
+/// A name keeps no article: a capitalised English word or a language's name, a Finnish word
+/// capitalised inside the sentence (at its first word the capital is the sentence's own), a word
+/// in capitals, a proper noun of the dictionary, and a word left untranslated.
+bool IsName(const PhraseAtSlot& p) {
+    const std::string& source = p.e.CurrentSourceWord;
+    if (BeginsUpper(p.words) || InWordsLower<kLanguageNames>(FirstWord(p.words))) return true;
+    if (!p.current) return false;
+    if (p.e.LookupClass == cls::ProperNoun) return true;
+    if (Len(source) > 1 && UnchangedByUpperCase(source)) return true;
+    if (p.e.SourceIndex > 1 && BeginsUpper(source)) return true;
+    return SameLowerCase(LastWordOf(p.words), source);
+}
+/// A determiner, possessive, article or number word already opens the phrase.
+bool IsDetermined(const PhraseAtSlot& p) {
+    const std::string first = FirstWord(p.words);
+    return InWordsLower<kDeterminingWords>(first) || IsNumberWord(p.e, first);
+}
+/// A plural has no indefinite article, nor the definite one where a rule asks for a singular's.
+bool IsPlural(const PhraseAtSlot& p) {
+    return p.current && p.e.PluralFlag > 0;
+}
+/// An amount of a mass noun, its partitive ("Joimme teet\xE4.": "We drank tea.").
+bool IsMassAmount(const PhraseAtSlot& p) {
+    if (!p.current) return false;
+    const std::string& source = p.e.CurrentSourceWord;
+    const std::string& key = p.e.CurrentEntryKey;
+    return MassAmount(source, key, p.words) ||
+           (PartitiveSpelling(source, key) && InWords<kUncountableNouns>(p.words));
+}
+/// An adjective that makes the phrase definite opens it.
+bool OpensDefinite(const PhraseAtSlot& p) {
+    return InWordsLower<kDefiniteAdjectives>(FirstWord(p.words));
+}
+template <NounRole R> bool HasRole(const PhraseAtSlot& p) {
+    return p.role == R;
+}
+
+/// One case of the choice: when it applies, the article it gives.
+struct ArticleCase {
+    bool (*applies)(const PhraseAtSlot&);
+    ArticleKind article;
+};
+/// The cases in order; the first that applies decides. A noun in a place case takes "the" (also
+/// a plural: "in the houses"); a singular countable noun takes "the" as the sentence's first noun,
+/// "a" or "an" as an object, a complement of "be" and what "have" has.
+constexpr ArticleCase kArticleCases[] = {
+    {IsName, ArticleKind::None},
+    {IsDetermined, ArticleKind::None},
+    {HasRole<NounRole::Place>, ArticleKind::Definite},
+    {IsPlural, ArticleKind::None},
+    {OpensDefinite, ArticleKind::Definite},
+    {IsMassAmount, ArticleKind::None},
+    {HasRole<NounRole::FirstSubject>, ArticleKind::Definite},
+    {HasRole<NounRole::Object>, ArticleKind::Indefinite},
+    {HasRole<NounRole::Complement>, ArticleKind::Indefinite},
+    {HasRole<NounRole::Possessed>, ArticleKind::Indefinite},
+};
+
+/// "a" or "an" before `words`, by the sound of its first word.
+std::string IndefiniteArticle(const std::string& words) {
+    const std::string first = LCase(FirstWord(words));
+    if (InWords<kUWords>(first) || StartsWith(first, "eu") || StartsWith(first, "uni")) return "a";
+    if (InWords<kSilentH>(first) || StartsWith(first, "honour")) return "an";
+    return VowelFirst(first) ? "an" : "a";
+}
+
+} // namespace
+
+void Choose_Article_For_Role(Engine& e, int Index, NounRole role, std::string& Article) {
+    Article.clear();
+    std::string words;
+    if (!assign(words, [&] { return W(e, Index); }) || TrimView(words).empty()) return;
+    const PhraseAtSlot phrase{e, words, role, Index == e.TargetIndex};
+    for (const ArticleCase& c : kArticleCases) {
+        if (!c.applies(phrase)) continue;
+        if (c.article == ArticleKind::Definite) Article = "the";
+        if (c.article == ArticleKind::Indefinite) Article = IndefiniteArticle(words);
+        return;
+    }
+}
+
 void Strip_Leading_Article(Engine& e, int& Index) {
     std::string w;
     if (!assign(w, [&] { return W(e, Index); })) return;

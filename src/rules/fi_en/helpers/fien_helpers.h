@@ -25,6 +25,22 @@ void Detach_Leading_Preposition(Engine& e);
 /// moving `TargetIndex` and `SourceIndex` (seen through `Index` when the caller passes one).
 void Choose_Article_For_Slot(Engine& e, int& Index, std::string& Article);
 
+/// What the noun phrase of a slot is in its clause, as the rule that builds the phrase knows it.
+enum class NounRole {
+    FirstSubject, ///< the sentence's first noun, its subject: "The window is open."
+    Object,       ///< an object in the accusative: "I bought a new telephone."
+    Complement,   ///< the complement of "be": "He is a doctor."
+    Possessed,    ///< what "have" has: "Do you have a pencil?"
+    Place,        ///< a noun in a place case: "to the station", but "to Norway"
+};
+
+/// Chooses the article of target slot `Index` for a noun phrase in `role` into `Article` ("",
+/// "the", "a" or "an"), the caller putting it in front: none for a name, a phrase its first word
+/// already determines (a determiner, possessive or number), a plural and an amount of a mass
+/// noun; otherwise the article of the role. Moves no index. Reads the current Finnish word as
+/// the slot's source when `Index` is the current slot.
+void Choose_Article_For_Role(Engine& e, int Index, NounRole role, std::string& Article);
+
 /// Attaches the current word to a prepositional phrase: the pending preposition (or the one the
 /// slot begins with) goes in front, a preceding adjective, number, quantifier or genitive joins
 /// the phrase, a coordinated second phrase joins the first. Sets `Fired` to 1 when the word is

@@ -179,6 +179,11 @@ inline bool HeadIn(std::string_view list, std::string_view w, int n) {
 inline bool HeadIn(std::string_view list, std::string_view w) {
     return HeadIn(list, w, InStr(w, " "));
 }
+/// The last word of `w`: what follows its last blank (all of `w` without one).
+inline std::string_view LastWordOf(std::string_view w) {
+    const size_t blank = w.rfind(' ');
+    return blank == std::string_view::npos ? w : w.substr(blank + 1);
+}
 /// The text of `w` before its first blank; the whole of `w` when it has none.
 inline std::string FirstWord(std::string_view w) {
     const int p = InStr(w, " ");
@@ -234,8 +239,15 @@ inline constexpr WordList kMassNouns =
     "food money music snow rain oil petrol ";
 /// Whether the English `english` of the Finnish `source` (dictionary form `key`) is an amount of a
 /// mass noun, the noun's partitive ("juon kahvia": "I drink coffee"), which takes no article.
+/// Coordinated mass nouns are one amount ("leip\xE4\xE4 ja juustoa": "bread and cheese").
 inline bool MassAmount(std::string_view source, std::string_view key, std::string_view english) {
-    return PartitiveSpelling(source, key) && InWords<kMassNouns>(english);
+    if (!PartitiveSpelling(source, key)) return false;
+    for (;;) {
+        const size_t joint = std::min(english.find(" and "), english.find(" or "));
+        if (joint == std::string_view::npos) return InWords<kMassNouns>(english);
+        if (!InWords<kMassNouns>(english.substr(0, joint))) return false;
+        english.remove_prefix(joint + (english.substr(joint, 5) == " and " ? 5 : 4));
+    }
 }
 using word_forms::IsStateVerb;
 /// English adverbs of time and of manner that follow the verb's object or place rather than

@@ -175,7 +175,7 @@ TEST(ReaderSentencesTest, ANameKeepsItsCapitalsAtTheSentencesStart) {
         {true, "Yhdysvallat on suuri maa.", "United States is"},
         {true, "Iso-Britannia on saari.", "Great Britain is"},
         {true, "Linus Torvalds kirjoitti Linuxin.", "Linus Torvalds wrote"},
-        {true, "Koira juoksee.", "Dog runs."},
+        {true, "Koira juoksee.", "The dog runs."},
         {false, "Linus Torvalds wrote Linux.", "Linus Torvalds kirjoitti"},
     };
     for (const auto& r : rows) {

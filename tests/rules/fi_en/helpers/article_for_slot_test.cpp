@@ -57,6 +57,114 @@ TEST(ArticleForSlotTest, FirstMentionAndTheLaterPath) {
     });
 }
 
+struct RoleRow {
+    const char* name;
+    RuleContext context;
+    NounRole role;
+    std::string want;
+};
+
+void ExpectRoleRows(const std::vector<RoleRow>& rows) {
+    for (const RoleRow& r : rows) {
+        SCOPED_TRACE(r.name);
+        RuleEngine t;
+        t.Place(r.context);
+        std::string article = "?";
+        Choose_Article_For_Role(t.e, t.e.TargetIndex, r.role, article);
+        EXPECT_EQ(article, r.want);
+    }
+}
+
+// The article of a noun phrase by what it is in its clause: a singular countable noun takes "the"
+// as the sentence's first noun and in a place case, "a" or "an" as an object, a complement or
+// what "have" has; names, determined phrases, plurals and amounts of a mass noun take none.
+TEST(ArticleForSlotTest, TheArticleOfANounPhraseByItsRole) {
+    ExpectRoleRows({
+        {"the sentence's first noun",
+         {.source = {"Ikkuna"}, .english = {"window"}},
+         NounRole::FirstSubject,
+         "the"},
+        {"an object",
+         {.source = {"ostin", "puhelimen"}, .english = {"i bought", "new telephone"}},
+         NounRole::Object,
+         "a"},
+        {"an object with a vowel",
+         {.source = {"ostin", "omenan"}, .english = {"i bought", "apple"}},
+         NounRole::Object,
+         "an"},
+        {"a complement",
+         {.source = {"on", "l\xE4\xE4k\xE4rin\xE4"},
+          .english = {"is", "doctor"},
+          .entry_key = "l\xE4\xE4k\xE4ri"},
+         NounRole::Complement,
+         "a"},
+        {"what \"have\" has, a countable partitive",
+         {.source = {"onko", "kyn\xE4\xE4"}, .english = {"do you have", "pencil"}, .entry_key = "kyn\xE4"},
+         NounRole::Possessed,
+         "a"},
+        {"\"hour\" as an object",
+         {.source = {"odotin", "tunnin"}, .english = {"i waited", "hour"}},
+         NounRole::Object,
+         "an"},
+        {"\"university\" as a complement",
+         {.source = {"on", "yliopisto"}, .english = {"is", "university"}},
+         NounRole::Complement,
+         "a"},
+        {"a place",
+         {.source = {"menin", "asemalle"}, .english = {"i went", "station"}},
+         NounRole::Place,
+         "the"},
+        {"a plural place",
+         {.source = {"menin", "taloihin"}, .english = {"i went", "houses"}, .plural = 1},
+         NounRole::Place,
+         "the"},
+        // where it must not act
+        {"a place name",
+         {.source = {"matkusti", "Norjaan"}, .english = {"travelled", "Norway"}},
+         NounRole::Place,
+         ""},
+        {"a name at the sentence's start",
+         {.source = {"Matti"}, .english = {"Matti"}},
+         NounRole::FirstSubject,
+         ""},
+        {"a word in capitals", {.source = {"NATO"}, .english = {"nato"}}, NounRole::FirstSubject, ""},
+        {"a capitalised source word inside the sentence",
+         {.source = {"ostin", "Nokian"}, .english = {"i bought", "nokia"}},
+         NounRole::Object,
+         ""},
+        {"an untranslated word", {.source = {"Xyzzy"}, .english = {"xyzzy"}}, NounRole::FirstSubject, ""},
+        {"a determiner first",
+         {.source = {"ostin", "tuon"}, .english = {"i bought", "that car"}},
+         NounRole::Object,
+         ""},
+        {"a possessive first",
+         {.source = {"ostin", "autoni"}, .english = {"i bought", "my car"}},
+         NounRole::Object,
+         ""},
+        {"a number first",
+         {.source = {"ostin", "kolme"}, .english = {"i bought", "three cars"}},
+         NounRole::Object,
+         ""},
+        {"a plural object",
+         {.source = {"ostin", "autot"}, .english = {"i bought", "cars"}, .plural = 1},
+         NounRole::Object,
+         ""},
+        {"a plural first noun",
+         {.source = {"Koirat"}, .english = {"dogs"}, .plural = 1},
+         NounRole::FirstSubject,
+         ""},
+        {"an amount of a mass noun",
+         {.source = {"onko", "rahaa"}, .english = {"do you have", "money"}, .entry_key = "raha"},
+         NounRole::Possessed,
+         ""},
+        {"coordinated mass nouns",
+         {.source = {"sy\xF6mme", "juustoa"}, .english = {"eat", "bread and cheese"}, .entry_key = "juusto"},
+         NounRole::Object,
+         ""},
+        {"an empty slot", {.source = {"ostin", "x"}, .english = {"i bought", ""}}, NounRole::Object, ""},
+    });
+}
+
 TEST(ArticleForSlotTest, FormsAndNeighboursThatDecide) {
     ExpectArticleRows({
         {"a name gets none", {.source = {"Helsinki"}, .english = {"Helsinki"}}, ""},

@@ -234,8 +234,11 @@ Flow Noun_Groups_Genitive_Chains_And_Participles(Engine& e, Locals& v) {
         if ((e.PluralFlag > 0 || !MassAmount(csw, e.CurrentEntryKey, w())) && !name) set("the " + w());
         return Emit(e, code::Noun);
     }
+    // A noun between a verb and a prepositional noun takes "the"; an amount of a mass noun none
+    // ("Joimme teet\xE4 keitti\xF6ss\xE4.": "We drank tea in the kitchen.").
     if (CodesEndIn(e, Seq<code::Verb, code::Noun>) && e.WordClass < cls::Verb && !e.PendingWord.empty() &&
-        i > 2 && holds([&] { return (Tag(e, i - 2) == tag::None) & (PositionOf(prev(), ' ') == 0); }))
+        i > 2 && holds([&] { return (Tag(e, i - 2) == tag::None) & (PositionOf(prev(), ' ') == 0); }) &&
+        holds([&] { return !MassAmount(S(e, j() - 2), e.PreviousEntryKey, prev()); }))
         SetW(e, i - 2, "the " + prev());
     if (LastCodeIs(e, code::Noun) && w() == "over" && csw == "yli" && S(e, j() + 1) != " " && i > 2 &&
         holds([&] { return Tag(e, i - 2) == tag::Genitive; })) {

@@ -48,6 +48,41 @@ constexpr Possession kPossessions[] = {
     {"ei ole", 1, "do not have"}, {"ei ollut", -1, "did not have"},
 };
 
+/// Quantity words of an existential sentence's subject, and the number of "be" they ask for:
+/// "monta lasta" and "useita kirkkoja" are plural, "paljon lunta" follows its noun.
+struct ExistentialQuantity {
+    std::string_view finnish;
+    bool plural;
+};
+constexpr ExistentialQuantity kExistentialQuantities[] = {
+    {"monta", true}, {"useita", true}, {"paljon", false}};
+
+/// The existential sentence: a place or time phrase opening the sentence, "on" or "oli", and an
+/// indefinite subject closing the clause: a partitive, or a quantity word and its noun. True when the current word is that subject; `quantity` is then the
+/// quantity word's row or null.
+bool ExistentialSubject(Engine& e, const ExistentialQuantity*& quantity) {
+    const int i = e.TargetIndex;
+    const int j = e.SourceIndex;
+    quantity = nullptr;
+    if (e.WordClass >= cls::Verb || !e.PendingWord.empty() || e.GenitiveMarks.get(i) > 0 ||
+        S(e, j + 1) == " " || e.LookupClass == cls::ProperNoun)
+        return false;
+    if (i == 7) {
+        for (const ExistentialQuantity& q : kExistentialQuantities)
+            if (SameLowerCase(S(e, 5), q.finnish)) quantity = &q;
+        if (quantity == nullptr) return false;
+    } else if (i != 5) {
+        return false;
+    }
+    const bool place = Tag(e, 1) == tag::Prepositional || Code(e, 1) == code::Adverbial;
+    if (!place || !InWords<" on oli ">(S(e, 3)) || !InWords<" is was ">(W(e, 3)) || S(e, 2) != " ")
+        return false;
+    // Without a quantity word the subject is a partitive (a noun in its dictionary form may be
+    // the glossed adjective of "it is cold": "Talvella on kylm\xE4.").
+    if (quantity == nullptr && !PartitiveSpelling(e.CurrentSourceWord, e.CurrentEntryKey)) return false;
+    return BeginsLower(e.CurrentSourceWord) && BeginsLower(W(e, i));
+}
+
 } // namespace
 
 Flow Verb_Negations_And_Progressives(Engine& e, Locals& v) {
@@ -180,6 +215,25 @@ Flow Joins_Articles_And_Possession(Engine& e, Locals& v) {
     if (LastCodeIs(e, code::Noun) && w() == "is not" && S(e, j + 1) != " " && tag_before(tag::None)) {
         MoveIntoPrevious(e, "there is nx " + e.TargetWords.get(i - 2));
         return Leave();
+    }
+    // The existential sentence: "there is" or "there are" (by the subject's number; "was",
+    // "were" after "oli"), the subject, then the place or time phrase ("Puistossa on monta
+    // lasta.": "There are many children in the park.").
+    if (const ExistentialQuantity* quantity = nullptr; ExistentialSubject(e, quantity)) {
+        if (quantity != nullptr && quantity->plural) e.PluralFlag = 1;
+        Fix_Target_Case_And_Number(e);
+        v.ArticleText.clear();
+        if (quantity == nullptr) Choose_Article_For_Role(e, i, NounRole::Complement, v.ArticleText);
+        const bool past = S(e, 3) == "oli";
+        const bool plural = e.PluralFlag > 0;
+        std::string place = e.TargetWords.get(1);
+        Lower(place, 1);
+        SetW(e, 1, "there");
+        SetCode(e, 1, code::Other);
+        ClearTag(e, 1);
+        SetW(e, 3, past ? (plural ? "were" : "was") : (plural ? "are" : "is"));
+        set((v.ArticleText.empty() ? "" : v.ArticleText + " ") + w() + " " + place);
+        return Emit(e, code::Noun);
     }
     // A capitalised genitive before a lower-case genitive noun is consumed by it.
     if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && g() > 0 && BeginsLower(S(e, j)) &&

@@ -33,6 +33,22 @@ constexpr PassiveAuxiliary kPassiveAuxiliaries[] = {
     {" are", " have been"},
 };
 
+/// Finnish verb endings of the third person: the present in a long vowel ("haukkuu") and the
+/// past in -i ("kasvoi").
+constexpr WordList kThirdPersonEndings = " aa ee ii oo uu \xE4\xE4 \xF6\xF6 yy ";
+
+/// Whether the sentence's first word is the subject of the word after it: that word follows a
+/// blank and reads as a finite verb ("on", "oli", "ei", a present in a long vowel, a past in -i).
+/// A label before a colon, a heading and a noun before a number or a name are no subjects.
+bool VerbFollowsFirstWord(Engine& e) {
+    const int j = e.SourceIndex;
+    if (j != 1 || S(e, j + 1) != " ") return false;
+    const std::string& next = S(e, j + 2);
+    if (next.empty() || !BeginsLower(next) || StartsInDigit(next)) return false;
+    return InWords<" on oli ei ">(next) || InWords<kThirdPersonEndings>(LastChars(next, 2)) ||
+           next.back() == 'i';
+}
+
 } // namespace
 
 Flow Genitives_First_Words_And_Tenses(Engine& e, Locals& v) {
@@ -91,7 +107,17 @@ Flow Genitives_First_Words_And_Tenses(Engine& e, Locals& v) {
             // ("Nainen ja hänen lapsensa": "her child"); the word has its first capital only
             // because it opens the sentence.
             TakePossessorGender(e, LCase(w()));
+            // A common noun in its dictionary form opening the sentence before its verb is its
+            // subject: "the" ("Koira haukkuu.": "The dog is barking.").
+            v.ArticleText.clear();
+            if (SameLowerCase(csw, e.CurrentEntryKey) && VerbFollowsFirstWord(e))
+                Choose_Article_For_Role(e, i, NounRole::FirstSubject, v.ArticleText);
             Fix_Target_Case_And_Number(e);
+            if (!v.ArticleText.empty()) {
+                std::string noun = w();
+                Lower(noun, 1);
+                set(v.ArticleText + " " + noun);
+            }
             e.ClassCodes = code::Noun;
             return Leave();
         }

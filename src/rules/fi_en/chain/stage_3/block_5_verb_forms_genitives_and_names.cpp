@@ -229,10 +229,21 @@ Flow Verb_Forms_Genitives_And_Names(Engine& e, Locals& v) {
         set("the " + w());
         return Emit(e, code::Noun);
     }
-    // A genitive after an adjective after a genitive: one noun slot.
+    // A genitive after an adjective after a genitive: one noun slot. After a verb (its code
+    // consumed by the genitive pair, or after an adverb), not after a genitive ("t\xE4m\xE4n": "this"),
+    // and before the clause's end it is the verb's object in the accusative: "a" or "an" ("Ostin uuden
+    // puhelimen.": "I bought a new telephone.").
     if (LastCodeIs(e, code::Adjective) && e.WordClass < cls::Verb && g() > 0 && tag_before(tag::Genitive)) {
+        const bool object = i > 4 && S(e, j() + 1) != " " && G(e, i - 4) == 0 &&
+                            !InWordsLower<" this that these those ">(LastWordOf(W(e, i - 4))) &&
+                            (CodesEndIn(e, Seq<code::Verb, code::Adjective>) ||
+                             CodesEndIn(e, Seq<code::Consumed, code::Adjective>));
         Fix_Target_Case_And_Number(e);
         JoinIntoPrevious(e, " ");
+        if (object) {
+            Choose_Article_For_Role(e, i, NounRole::Object, v.ArticleText);
+            if (!v.ArticleText.empty()) set(v.ArticleText + " " + w());
+        }
         SetCode(e, i, code::Noun);
         return Leave();
     }

@@ -172,7 +172,9 @@ Flow Plural_Past_And_Possessive_Joins(Engine& e, Locals& v) {
     // A noun with its preposition after a noun and a verb: preposition, "the" and the noun.
     if (CodesEndIn(e, Seq<code::Noun, code::Verb>) && e.WordClass < cls::Verb && !e.PendingWord.empty()) {
         Fix_Target_Case_And_Number(e);
-        set(e.PendingWord + " the " + w());
+        // A place name takes none: "to Norway".
+        Choose_Article_For_Role(e, i, NounRole::Place, v.ArticleText);
+        set(e.PendingWord + " " + (v.ArticleText.empty() ? "" : v.ArticleText + " ") + w());
         EmitCode(e, code::Noun);
         SetTag(e, i, tag::Prepositional);
         return Leave();

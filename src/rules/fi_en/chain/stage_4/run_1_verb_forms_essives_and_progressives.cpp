@@ -93,9 +93,16 @@ Flow Run_1_Verb_Forms_Essives_And_Progressives(Engine& e, Locals& v) {
         SetCode(e, i, code::Consumed);
         return Leave();
     }
-    // The essive: "as a teacher".
+    // The essive: "as a teacher". Right after a form of "be" it is the complement itself ("H\xE4n
+    // on l\xE4\xE4k\xE4rin\xE4.": "He is a doctor.").
     if (IsEssive(e)) {
         Fix_Target_Case_And_Number(e);
+        if (i > 2 && (e.PendingWord.empty() || e.PendingWord == "as") &&
+            holds([&] { return InWords<" is are was were be been am ">(LastWordOf(W(e, i - 2))); })) {
+            Choose_Article_For_Role(e, i, NounRole::Complement, v.Article);
+            if (!v.Article.empty()) SetW(e, i, v.Article + " " + e.TargetWords.get(i));
+            return Emit(e, code::Consumed);
+        }
         AsPhrase(e, v);
         return Emit(e, code::Consumed);
     }

@@ -15,13 +15,13 @@ TEST(Stage2SentencesTest, BuiltDataGiveTheSecondStagesVerbForms) {
     const Row rows[] = {
         // A present in a long vowel that is not the dictionary form: a progressive, "nyt" as "now";
         // a state verb takes the simple present, and "nyt" stays a word of its own.
-        {"Poika asuu nyt.", "boy lives now."},
+        {"Poika asuu nyt.", "the boy lives now."},
         // The simple past.
         {"H\xE4n osti.", "he bought."},
         // The dictionary form at a clause's end after the first noun: the third person.
-        {"Poika laulaa.", "boy sings."},
+        {"Poika laulaa.", "the boy sings."},
         // ... before "nyt": the progressive with "now".
-        {"Poika laulaa nyt.", "boy is now singing."},
+        {"Poika laulaa nyt.", "the boy is now singing."},
     };
     BuiltProgram p;
     for (const Row& r : rows) {
@@ -39,7 +39,7 @@ TEST(Stage2SentencesTest, AShortSentenceAfterALongOneReadsNoWordOfIt) {
     EXPECT_NE(both.find(alone), std::string::npos) << both << " / " << alone;
     EXPECT_EQ(alone.find("now"), std::string::npos) << alone;
     const std::string sung = p.TranslateFinnish("Poika laulaa nyt kovaa. Poika laulaa.");
-    EXPECT_NE(sung.find("boy sings."), std::string::npos) << sung;
+    EXPECT_NE(sung.find("the boy sings."), std::string::npos) << sung;
 }
 
 // "tapaa" read as the partitive of "tapa" after a phrase: "way" goes before the phrase.

@@ -31,7 +31,7 @@ TEST(Stage3SentencesTest, BuiltDataReachTheThirdStage) {
         // "be" after a plural subject.
         {"Pojat innostuvat.", "boys are excited."},
         // The negation word takes its code "78" here; the verb after it gets "does not"/"do not".
-        {"Poika ei tule kotiin.", "boy does not come home."},
+        {"Poika ei tule kotiin.", "the boy does not come home."},
         {"Pojat eiv\xE4t tule kotiin.", "boys do not come home."},
     };
     ExpectSentences(rows, std::size(rows));

@@ -48,7 +48,7 @@ TEST(Stage4SentencesTest, BuiltDataGiveTheEssiveAsAnAsPhrase) {
 // Stage 2 writes the postposition's phrase from the genitive this stage marks.
 TEST(Stage4SentencesTest, BuiltDataPutThePostpositionBeforeItsGenitive) {
     BuiltProgram p;
-    EXPECT_EQ(p.TranslateFinnish("Auto on talon takana."), "car is behind the house.");
+    EXPECT_EQ(p.TranslateFinnish("Auto on talon takana."), "the car is behind the house.");
 }
 
 } // namespace

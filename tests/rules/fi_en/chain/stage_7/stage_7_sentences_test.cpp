@@ -52,9 +52,9 @@ TEST(Stage7SentencesTest, NegatedPresentVerbTakesDoesNot) {
         const char* english;
     };
     const Row rows[] = {
-        {"Poika ei mene.", "boy does not go."},
+        {"Poika ei mene.", "the boy does not go."},
         {"H\xE4n ei tule.", "he does not come."},
-        {"Poika ei mene kotiin.", "boy does not go home."},
+        {"Poika ei mene kotiin.", "the boy does not go home."},
     };
     BuiltProgram p;
     for (const Row& r : rows) {
@@ -73,7 +73,7 @@ TEST(Stage7SentencesTest, APluralNounBeforeClauseFinalEiOleTakesThereAreNo) {
 // The first noun of a sentence takes no article from the second stage.
 TEST(Stage7SentencesTest, PerfectParticipleTakesHas) {
     BuiltProgram p;
-    EXPECT_EQ(p.TranslateFinnish("Mies on tullut."), "man has come.");
+    EXPECT_EQ(p.TranslateFinnish("Mies on tullut."), "the man has come.");
 }
 
 } // namespace

@@ -1,0 +1,83 @@
+// Articles and the existential "there is" through the whole Finnish-to-English chain on the
+// generated data, as a reader meets them: a singular countable noun takes "the" as the sentence's
+// first noun and in a place case, "a" or "an" as an object, a complement of "be" and what "have"
+// has; names, amounts of mass nouns, plurals and determined phrases take none; a place phrase,
+// "on" and an indefinite subject read "there is" or "there are".
+#include "rules/fi_en/chain/reader_rows.h"
+
+#include <gtest/gtest.h>
+
+namespace ombrix::testing {
+namespace {
+
+TEST(ReaderArticlesTest, ASentencesFirstNounAsItsSubjectTakesThe) {
+    ExpectRows({
+        {"Ikkuna on auki.", {"the window is open"}, {}},
+        {"Koira haukkuu.", {"the dog is barking"}, {}},
+        {"Kirja on p\xF6yd\xE4ll\xE4.", {"the book is"}, {}},
+        // names, words in capitals, plurals and a sentence-initial postposition phrase take none
+        {"Matti tuli kotiin.", {"matti"}, {"the matti"}},
+        {"Suomi on kaunis maa.", {}, {"the fin"}},
+        {"NATO on liittouma.", {}, {"the "}},
+        {"Koirat haukkuvat.", {"dogs"}, {"the dogs"}},
+        {"P\xF6yd\xE4n alla on kissa.", {"under the table"}, {"the under"}},
+        // a label before a colon and a noun before a number are no subjects
+        {"Varoitus: muisti loppui.", {"warning:"}, {"the warning"}},
+        {"Luku 2 kertoo kaiken.", {"number 2"}, {"the number"}},
+    });
+}
+
+TEST(ReaderArticlesTest, AnObjectAComplementAndWhatHaveHasTakeAOrAn) {
+    ExpectRows({
+        {"Ostin uuden puhelimen.", {"i bought a new telephone"}, {}},
+        {"H\xE4n kirjoitti pitk\xE4n kirjeen.", {"he wrote a long letter"}, {}},
+        {"Ostin omenan.", {"i bought an apple"}, {}},
+        {"Onko sinulla kyn\xE4\xE4?", {"do you have a pencil"}, {}},
+        {"H\xE4n on l\xE4\xE4k\xE4rin\xE4 sairaalassa.", {"he is a doctor in the hospital"}, {"as a doctor"}},
+        // an essive that is no complement keeps "as"
+        {"H\xE4n ty\xF6skentelee opettajana.", {"as teacher"}, {}},
+        // a determiner, a possessive or a number opens the phrase
+        {"Ostin t\xE4m\xE4n uuden auton.", {"this new car"}, {"this a new"}},
+        {"Ostin kolme uutta autoa.", {"three"}, {"a three"}},
+        // a genitive object before a time phrase is still being read
+        {"Ostin uuden auton viime viikolla.", {"new car"}, {"on the new car"}},
+    });
+}
+
+TEST(ReaderArticlesTest, MassNounsAndPlaceNamesTakeNoArticle) {
+    ExpectRows({
+        {"Me sy\xF6mme leip\xE4\xE4 ja juustoa aamulla.",
+         {"we eat bread and cheese in the morning"},
+         {"the bread"}},
+        {"Joimme teet\xE4 keitti\xF6ss\xE4.", {"we drank tea in the kitchen"}, {"the tea"}},
+        {"P\xE4\xE4ministeri matkusti Norjaan.", {"to norway"}, {"the norway"}},
+        {"K\xE4vin eilen Tampereella.", {"tampere"}, {"on tampere"}},
+        {"Olin eilen Tampereella.", {"in tampere"}, {"on tampere"}},
+        {"H\xE4n asuu Tampereella.", {"in tampere"}, {"on tampere"}},
+        // a capitalised word that is no place name keeps "on"
+        {"Pitk\xE4n k\xE4\xE4nn\xF6ksen voi keskeytt\xE4\xE4 Esc-n\xE4pp\xE4imell\xE4.",
+         {"on esc"},
+         {"in esc"}},
+        // a common noun in a place case keeps "the"
+        {"Mies matkusti kaupunkiin.", {"to the city"}, {}},
+        {"H\xE4n istuu p\xF6yd\xE4ll\xE4.", {"on the table"}, {}},
+    });
+}
+
+TEST(ReaderArticlesTest, APlaceOnAndAnIndefiniteSubjectReadThereIsOrThereAre) {
+    ExpectRows({
+        {"Puistossa on monta lasta.", {"there are many children in the park"}, {"is many"}},
+        {"Kaupungissa on monta kirkkoa.", {"there are many churches in the city"}, {}},
+        {"Puistossa oli monta lasta.", {"there were many children in the park"}, {}},
+        {"Kaupungissa on useita kirkkoja.", {"there are several churches in the city"}, {}},
+        {"Keitti\xF6ss\xE4 on maitoa.", {"there is milk in the kitchen"}, {}},
+        // a definite subject, a name and a clause that goes on keep the Finnish order
+        {"Puistossa on Matti.", {}, {"there"}},
+        {"Puistossa lapset leikkiv\xE4t.", {}, {"there"}},
+        // the negated form stays as it was
+        {"Rahaa ei ole.", {"there is no money"}, {}},
+    });
+}
+
+} // namespace
+} // namespace ombrix::testing
