@@ -1272,3 +1272,7 @@ yksikäsitteinen | adj | unambiguous
 vakiintunut | adj | established
 yhteensopimaton | adj | incompatible
 valintaikkunatiedosto | n | dialog file
+
+// "sulkeutua" (to close, of a shop or a door; the intransitive of "sulkea") is not in the
+// dictionary: "Kaupat sulkeutuvat kello yhdeksän." kept the verb Finnish.
+sulkeutua | v | close
