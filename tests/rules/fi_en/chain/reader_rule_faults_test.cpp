@@ -162,5 +162,14 @@ TEST(ReaderRuleFaultsTest, ANumberBeforeVuoteenIsASpanOfYears) {
     });
 }
 
+// A month before "lopulle saakka": "until the end of June".
+TEST(ReaderRuleFaultsTest, AMonthBeforeLopulleSaakka) {
+    ExpectRows({
+        {"Se on auki kes\xE4kuun lopulle saakka.", {"until the end of june"}, {"june end", "until."}},
+        // Without "saakka" the month's genitive stays as it was.
+        {"Se on auki kes\xE4kuun lopulle.", {"june end"}, {"until"}},
+    });
+}
+
 } // namespace
 } // namespace ombrix::testing
