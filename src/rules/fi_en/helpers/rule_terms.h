@@ -252,7 +252,8 @@ inline bool GenitiveIsObjectBeforeRecipient(const Engine& e) {
         return false;
     // A verb in the present or the simple past; a participle may be a passive's ("on annettu").
     const std::string_view verb_tag = slots::Tag(e, verb);
-    if ((slots::Code(e, verb) != code::Verb && verb_tag != tag::SimplePast) || verb_tag == tag::PastParticiple)
+    if ((slots::Code(e, verb) != code::Verb && verb_tag != tag::SimplePast) ||
+        verb_tag == tag::PastParticiple)
         return false;
     const std::string& english = slots::Tgt(e, verb);
     return !InWords<" is are was were be been ">(FirstWord(english)) || EndsWith(english, "ing");
