@@ -1288,3 +1288,7 @@ hämeenlinna | pn | Hämeenlinna
 vaasa | pn | Vaasa
 seinäjoki | pn | Seinäjoki
 rovaniemi | pn | Rovaniemi
+
+// "sulkeutua" (to close, of a shop or a door; the intransitive of "sulkea") is not in the
+// dictionary: "Kaupat sulkeutuvat kello yhdeksän." kept the verb Finnish.
+sulkeutua | v | close

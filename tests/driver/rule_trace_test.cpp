@@ -119,14 +119,13 @@ TEST(RuleTrace, NamesTheStageAndBlockThatEndedEachWord) {
 TEST(RuleTrace, NamesTheNestedBlockSegmentThatFired) {
     TracedProgram program;
     ExpectTrace(program, {"Ombrix_SE",
-                          "Kolmen aikaan h\xE4n tuli kotiin.",
-                          {{"Kolmen", "three", "stage 1: Verb_Groups_And_Genitive_Phrases"},
-                           {"aikaan", "time the three",
+                          "Talon hinnan m\xE4\xE4r\xE4\xE4 \x94kauppa\x94.",
+                          {{"Talon", nullptr, "stage "},
+                           {"hinnan", nullptr, "stage "},
+                           {"määrää", nullptr, "stage "},
+                           {"kauppa", nullptr,
                             "stage 7: Word_Fixes_Nested_Block_And_Subject_Pronouns, block B: "
-                            "Segment_3_Articles_Agreement_And_Reorderings"},
-                           {"hän", nullptr, "stage "},
-                           {"tuli", nullptr, "stage "},
-                           {"kotiin", nullptr, "stage "}}});
+                            "Segment_6_Noun_Phrase_Joins"}}});
 }
 
 // Tokens that never reach the chain say so, each on a line of its own, and the words after them

@@ -275,14 +275,34 @@ inline void NoteAdverbAfterVerb(Engine& e) {
 /// Case endings with the third person's possessive suffix after them ("\xE4idilleen", "talossaan").
 inline constexpr WordList kCaseEndingsWithOwner =
     " lleen llaan ll\xE4\xE4n ssaan ss\xE4\xE4n ltaan lt\xE4\xE4n kseen ";
+/// Whether the genitive noun before the current Finnish word, a word in the allative, is the
+/// object of the verb just before it, and the current word its recipient ("antoi kukan
+/// \xE4idille": "gave the flower to mother"). Only after an active verb: after a passive or a
+/// negated verb the object is no genitive form, so there the genitive owns the word ("annetaan
+/// paketin asennukselle").
+inline bool GenitiveIsObjectBeforeRecipient(const Engine& e) {
+    const std::string& word = slots::Src(e, e.SourceIndex);
+    const int verb = e.TargetIndex - 4;
+    if (LastChars(word, 3) != "lle" || verb < 1 || !LastCodeIs(e, code::Noun) || HasCode(e, code::Negation) ||
+        IsPostposition(e, word))
+        return false;
+    // A verb in the present or the simple past; a participle may be a passive's ("on annettu").
+    const std::string_view verb_tag = slots::Tag(e, verb);
+    if ((slots::Code(e, verb) != code::Verb && verb_tag != tag::SimplePast) ||
+        verb_tag == tag::PastParticiple)
+        return false;
+    const std::string& english = slots::Tgt(e, verb);
+    return !InWords<" is are was were be been ">(FirstWord(english)) || EndsWith(english, "ing");
+}
 /// Whether a genitive noun before the current Finnish word can be its owner ("talon katolla":
 /// "on the roof of the house"). Not over a time phrase the word opens with "viime" or "ensi"
 /// ("auton viime viikolla": the car and "last week"), nor before a word with the third person's
-/// possessive suffix, whose owner is a pronoun ("kirjeen \xE4idilleen": "a letter to his mother"):
-/// the genitive is then an object.
+/// possessive suffix, whose owner is a pronoun ("kirjeen \xE4idilleen": "a letter to his mother"),
+/// nor before the recipient of the verb whose object it is: the genitive is then an object.
 inline bool GenitiveCanOwnWord(Engine& e) {
     const std::string& word = slots::Src(e, e.SourceIndex);
-    if (InWords<" nsa ns\xE4 ">(LastChars(word, 3)) || InWords<kCaseEndingsWithOwner>(LastChars(word, 5)))
+    if (InWords<" nsa ns\xE4 ">(LastChars(word, 3)) || InWords<kCaseEndingsWithOwner>(LastChars(word, 5)) ||
+        GenitiveIsObjectBeforeRecipient(e))
         return false;
     return holds([&] { return !InWordsLower<" viime ensi ">(slots::Src(e, e.SourceIndex - 2)); });
 }

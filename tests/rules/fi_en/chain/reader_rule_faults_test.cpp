@@ -16,7 +16,7 @@ namespace {
 TEST(ReaderRuleFaultsTest, AClockTimeKeepsTheWordsBeforeKello) {
     ExpectRows({
         {"Tapasimme ravintolassa kello seitsem\xE4n.", {"we met", "restaurant", "at seven o'clock"}, {}},
-        {"Kaupat sulkeutuvat kello yhdeks\xE4n.", {"shops", "at nine o'clock"}, {}},
+        {"Kaupat sulkeutuvat kello yhdeks\xE4n.", {"shops close at nine o'clock"}, {"sulkeutuvat"}},
         {"H\xE4n tuli kello viisi.", {"he", "at five o'clock"}, {"he at five"}},
         // The time alone keeps its own result.
         {"Me tapasimme kello seitsem\xE4n.", {"we met at seven o'clock"}, {"clock at", " a at"}},
@@ -113,6 +113,61 @@ TEST(ReaderRuleFaultsTest, AnHourWithJalkeen) {
         {"Kokous alkaa klo 5 j\xE4lkeen.", {"after 5"}, {"05:00 after"}},
         // Without "jälkeen" the hour keeps its own form.
         {"Kokous alkaa klo 5.", {"at 5"}, {"after"}},
+    });
+}
+
+// A genitive form right after an active verb, before a word in the allative, is the verb's
+// object and the word its recipient; after a passive the genitive owns the word.
+TEST(ReaderRuleFaultsTest, AnObjectBeforeItsRecipient) {
+    ExpectRows({
+        {"H\xE4n antoi kukan \xE4idille.", {"gave the flower to", "mother"}, {"to the flower"}},
+        {"H\xE4n antoi kirjan pojalle.", {"gave the book to the boy"}, {"to the book"}},
+        {"Annoin kukan \xE4idille.", {"i gave the flower to"}, {"to the flower"}},
+        // After a passive the genitive keeps its owner's place.
+        {"Kukka annettiin talon omistajalle.", {"to the house owner"}, {"house to"}},
+        // Another case keeps the owner too.
+        {"H\xE4n istui talon katolla.", {"on the house roof"}, {}},
+    });
+}
+
+// A partitive personal pronoun before a past passive is its subject: "we were praised".
+TEST(ReaderRuleFaultsTest, APartitivePronounBeforeAPassiveIsItsSubject) {
+    ExpectRows({
+        {"Meit\xE4 kehuttiin.", {"we were praised"}, {"us"}},
+        {"Minua kehuttiin.", {"i was praised"}, {"me was"}},
+        {"Eilen meit\xE4 kehuttiin.", {"we were praised"}, {"us"}},
+        {"Heit\xE4 autettiin.", {"they were helped"}, {}},
+        // An object pronoun after an active verb stays the object.
+        {"H\xE4n kehui meit\xE4.", {"praised us"}, {"we"}},
+    });
+}
+
+// A number word before "aikaan": the time of day, "at about three".
+TEST(ReaderRuleFaultsTest, ANumberWordBeforeAikaanIsATimeOfDay) {
+    ExpectRows({
+        {"Kolmen aikaan h\xE4n tuli kotiin.", {"at about three"}, {"time the"}},
+        {"H\xE4n tuli kolmen aikaan.", {"at about three"}, {"time the"}},
+        // A genitive number before another noun is no time.
+        {"Kolmen viikon kuluttua tulimme.", {}, {"at about"}},
+    });
+}
+
+// A number before "vuoteen": a span of years, "for 10 years"; other numbers stay numerals.
+TEST(ReaderRuleFaultsTest, ANumberBeforeVuoteenIsASpanOfYears) {
+    ExpectRows({
+        {"H\xE4n ei ole k\xE4ynyt t\xE4\xE4ll\xE4 10 vuoteen.", {"for 10 years"}, {"beds", "to 10"}},
+        {"H\xE4n osti 10 kirjaa.", {"10 books"}, {"years"}},
+        // "vuoteen" without a number before it is the bed's illative.
+        {"H\xE4n meni vuoteeseen.", {"to the bed"}, {"years"}},
+    });
+}
+
+// A month before "lopulle saakka": "until the end of June".
+TEST(ReaderRuleFaultsTest, AMonthBeforeLopulleSaakka) {
+    ExpectRows({
+        {"Se on auki kes\xE4kuun lopulle saakka.", {"until the end of june"}, {"june end", "until."}},
+        // Without "saakka" the month's genitive stays as it was.
+        {"Se on auki kes\xE4kuun lopulle.", {"june end"}, {"until"}},
     });
 }
 

@@ -262,6 +262,9 @@ Flow Verb_Groups_And_Genitive_Phrases(Engine& e, Locals& v) {
         JoinIntoPrevious(e, e.TargetWords.get(i - 1));
         return Flow::EndsWord;
     }
+    // A number word before "aikaan" is a clock time ("Kolmen aikaan h\xE4n tuli."), as the later
+    // rule of clock times has it, before the genitive number is taken for an adjective.
+    if (WriteTimeOfDayAbout(e)) return Emit(e, code::Adverbial);
     // A genitive adjective.
     if (e.WordClass == cls::Adjective && !LastCodeIs(e, code::Adjective) && g() > 0) {
         EmitCode(e, code::Adjective);

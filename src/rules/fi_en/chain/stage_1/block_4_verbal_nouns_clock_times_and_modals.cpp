@@ -285,6 +285,13 @@ Flow Verbal_Nouns_Clock_Times_And_Modals(Engine& e, Locals& v) {
         set("in relation to");
         e.WordClass = cls::Phrase;
     }
+    // A number before "vuoteen" is a span of years ("10 vuoteen": "for 10 years"), as the later
+    // rule of such numbers has it, before the number is closed as a numeral.
+    if (e.PendingWord.empty() && g() == 0 && Val(w()) > 0 && EndsInDigit(w()) && S(e, j + 2) == "vuoteen") {
+        set("for " + w() + " years");
+        MoveOn(e, 2);
+        return Emit(e, code::Consumed);
+    }
     // A number alone: a numeral.
     if (e.PendingWord.empty() && g() == 0 && Val(w()) > 0) {
         e.WordClass = cls::Adjective;

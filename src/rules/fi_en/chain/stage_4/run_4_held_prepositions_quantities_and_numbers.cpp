@@ -267,6 +267,9 @@ Flow Run_4_Held_Prepositions_Quantities_And_Numbers(Engine& e, Locals& v) {
         holds([&] { return Tag(e, i - 2) == tag::Genitive; }) && !GenitiveCanOwnWord(e)) {
         ClearTag(e, i - 2);
         SetG(e, i - 2, 0);
+        // The object of the verb before it takes "the", as a noun after a verb does.
+        if (GenitiveIsObjectBeforeRecipient(e) && PositionOf(prev(), ' ') == 0)
+            SetW(e, i - 2, "the " + prev());
     }
     // A held preposition before a genitive + noun: "in the house of ...".
     if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && held() &&

@@ -66,8 +66,11 @@ Flow Run_5_Genitives_Postpositions_And_Agreement(Engine& e, Locals& v) {
     if (i > 2 && e.WordClass < cls::Verb && g() == 0 && e.PendingWord.empty() &&
         holds([&] { return EndsWith(prev(), "others"); }))
         AssignW(e, i - 2, [&] { return Replace(prev(), "others", "other"); });
-    // A genitive noun after a word that is no genitive.
+    // A genitive noun after a word that is no genitive. Not a month before "lopulta" or
+    // "lopulle (saakka)": its start or end is a time phrase that a later rule builds
+    // ("kes\xE4kuun lopulle saakka": "until the end of June").
     if (i > 2 && e.WordClass < cls::Verb && g() > 0 &&
+        !(IsMonthOrDayName(e, LCase(w())) && StartsWith(S(e, j + 2), "lopul")) &&
         holds([&] { return Tag(e, i - 2) != tag::Genitive; })) {
         Fix_Target_Case_And_Number(e);
         EmitCode(e, code::Noun);

@@ -168,15 +168,16 @@ Flow Verb_Forms_Infinitives_And_Genitive_Joins(Engine& e, Locals& v) {
     if (LastCodeIs(e, code::Verb) && w() == "they") set("them");
     if (!e.PendingWord.empty() && e.WordClass < cls::Verb && g() > 0) SetG(e, i, 0);
     // A month with "lopulta", "lopulle saakka" or "lopulle ... saakka"; the words are consumed.
-    if (IsMonthOrDayName(e, w()) && S(e, j() + 2) == "lopulta") {
+    // The month may have its capital already ("June").
+    if (IsMonthOrDayName(e, LCase(w())) && S(e, j() + 2) == "lopulta") {
         e.PendingWord = "from";
         MoveOn(e, 2);
     }
-    if (IsMonthOrDayName(e, w()) && S(e, j() + 2) == "lopulle saakka") {
+    if (IsMonthOrDayName(e, LCase(w())) && S(e, j() + 2) == "lopulle saakka") {
         e.PendingWord = "until the end of";
         MoveOn(e, 2);
     }
-    if (IsMonthOrDayName(e, w()) && S(e, j() + 2) == "lopulle" && S(e, j() + 4) == "saakka") {
+    if (IsMonthOrDayName(e, LCase(w())) && S(e, j() + 2) == "lopulle" && S(e, j() + 4) == "saakka") {
         set("until the end of " + w());
         MoveOn(e, 4);
         e.WordClass = cls::Adverbial;

@@ -87,6 +87,48 @@ TEST(Stage1Block2Test, PrepositionalPhrasesAndGenitives) {
     });
 }
 
+// A number word before "aikaan" is the time of day already here, where its genitive would
+// otherwise end it as an adjective; without "aikaan" the genitive number keeps that.
+TEST(Stage1Block2Test, ANumberWordBeforeAikaanIsATimeOfDay) {
+    ExpectStageRows({
+        {"\"kolmen aikaan\": \"at about three\", \"aikaan\" used up",
+         {.source = {"Kolmen", "aikaan", "h\xE4n", "tuli"},
+          .index = 1,
+          .english = {"three"},
+          .genitive = {1},
+          .word_class = 5},
+         "at about three",
+         "08",
+         0,
+         {},
+         {},
+         3},
+        {"... and \"p\xE4iv\xE4ll\xE4\" after it: \"in the day\"",
+         {.source = {"kolmen", "aikaan", "p\xE4iv\xE4ll\xE4"},
+          .index = 1,
+          .english = {"three"},
+          .genitive = {1},
+          .word_class = 5},
+         "at about three in the day",
+         "08",
+         0,
+         {},
+         {},
+         5},
+        {"a genitive number before a noun stays a genitive adjective",
+         {.source = {"kolmen", "talon", "katto"},
+          .index = 1,
+          .english = {"three"},
+          .genitive = {1},
+          .word_class = 5},
+         "three",
+         "05",
+         0,
+         {},
+         {{1, "g1"}}},
+    });
+}
+
 TEST(Stage1Block2Test, ConditionalAfterANegation) {
     ExpectStageRows({
         {"\"would not\" and the negation slot emptied",

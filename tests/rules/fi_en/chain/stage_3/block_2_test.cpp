@@ -34,6 +34,48 @@ TEST(Stage3Block2Test, ReiluBeforeANumber) {
     });
 }
 
+// A past participle after a pending "was": the passive in the subject's number, and after a
+// partitive personal pronoun in that pronoun's person, which becomes the subject.
+TEST(Stage3Block2Test, APassiveAfterAPartitivePronoun) {
+    Expect({
+        {.name = "\"meit\xE4 kehuttiin\": \"we were praised\"",
+         .context = {.source = {"Meit\xE4", "kehuttiin"},
+                     .english = {"us", "praise"},
+                     .codes = "88",
+                     .word_class = 3,
+                     .pending = "was",
+                     .tense = 2},
+         .want = "were praised",
+         .codes = "2903",
+         .ends_word = true,
+         .words = {{1, "we"}},
+         .tags = {{3, "pp"}}},
+        {.name = "\"minua kehuttiin\": \"i was praised\"",
+         .context = {.source = {"minua", "kehuttiin"},
+                     .english = {"me", "praise"},
+                     .codes = "88",
+                     .word_class = 3,
+                     .pending = "was",
+                     .tense = 2},
+         .want = "was praised",
+         .codes = "2903",
+         .ends_word = true,
+         .words = {{1, "i"}}},
+        {.name = "a noun before it keeps its slot, and the subject's number chooses",
+         .context = {.source = {"lapset", "kehuttiin"},
+                     .english = {"children", "praise"},
+                     .codes = "01",
+                     .word_class = 3,
+                     .pending = "was",
+                     .tense = 2,
+                     .subject_plural = 1},
+         .want = "were praised",
+         .codes = "0103",
+         .ends_word = true,
+         .words = {{1, "children"}}},
+    });
+}
+
 TEST(Stage3Block2Test, PrepositionalPhrases) {
     Expect({
         {.name = "a preposition heading the word after a consumed slot: kept as the pending word",

@@ -61,10 +61,9 @@ TEST(Stage5SentencesTest, BuiltDataReachTheFifthStage) {
     }
 }
 
-// Disabled: the rules give "it is auki to the june end until.". The fifth stage's rule sits on the
-// month word and reads "lopulle" and "saakka" after it, but the second stage completes a month in
-// the genitive first, and the third joins the pending "to" of "lopulle" with its article.
-TEST(Stage5SentencesTest, DISABLED_AMonthBeforeLopulleSaakkaIsUntilTheEndOf) {
+// The fifth stage's rule sits on the month word and reads "lopulle" and "saakka" after it; the
+// fourth stage leaves such a month's genitive to it.
+TEST(Stage5SentencesTest, AMonthBeforeLopulleSaakkaIsUntilTheEndOf) {
     BuiltProgram p;
     const std::string got = p.TranslateFinnish("Se on auki kes\xE4kuun lopulle saakka.");
     EXPECT_NE(got.find("until the end of june"), std::string::npos) << got;
