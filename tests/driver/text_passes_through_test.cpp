@@ -58,19 +58,26 @@ void Check_Rows(Program& p, std::initializer_list<Row> rows) {
 TEST(TextPassesThrough, BracketOpeningAFinnishSentenceStaysAndGluesNoWord) {
     Program p;
     Check_Rows(p, {
-                      {true, "(Talo on iso.)", "(House is big)."},
+                      // The bracketed sentence keeps its own mark inside its bracket.
+                      {true, "(Talo on iso.)", "(House is big.)"},
+                      {true, "(Talo on iso!)", "(House is big!)"},
+                      // A sentence start has its capital, in a bracket as well.
                       {true, "(talo)", "(House)"},
-                      {true, "(Koira juoksee.)", "(Dog runs)."},
+                      {true, "(Koira juoksee.)", "(Dog runs.)"},
                       {true, "(talo", "(House"},
                       // In running text the bracketed sentence ends at its bracket.
                       {true, "Talo on iso. (Talo on iso.) Koira juoksee.",
-                       "House is big. (House is big). Dog runs."},
-                      // The word after a brace is copied, the braces stay.
+                       "House is big. (House is big.) Dog runs."},
+                      // Also before the next bracketed sentence.
+                      {true, "(H\xC3\xA4n tuli.) (H\xC3\xA4n l\xC3\xA4hti.)", "(He fire.) (He left.)"},
+                      {false, "(He came.) (She went.)", "(H\xC3\xA4n tuli.) (H\xC3\xA4n meni.)"},
+                      // The word after a brace is copied, the braces stay; its capital is the
+                      // sentence start's, as in "(talo)".
                       {true, "{talo}", "{Talo}"},
                       // Brackets inside a sentence and in English were right already.
                       {true, "Koira (talo) juoksee.", "Dog (house) run."},
                       {true, "Talo (iso.) on.", "House (big) is."},
-                      {false, "(The dog runs.)", "(Koira juoksee)."},
+                      {false, "(The dog runs.)", "(Koira juoksee.)"},
                       {false, "(dog)", "(Koira)"},
                   });
 }
@@ -95,13 +102,39 @@ TEST(TextPassesThrough, DatesAndNumberListsKeepTheirSeparators) {
 
 TEST(TextPassesThrough, CapitalLetterEndingASentenceEndsItAsAFullStopDoes) {
     Program p;
+    Check_Rows(p,
+               {
+                   // Two sentences, and the letter is copied: no article stands before a mark.
+                   {false, "We chose plan A. The dog runs.", "Valitsimme pohjapiirroksen A. Koira juoksee."},
+                   {false, "He got an A. The teacher was happy.", "H\xC3\xA4n sai A. Opettaja oli iloinen."},
+                   {false, "Plan A, then plan B.", "Suunnittele A, se suunnittelee B:n."},
+                   {false, "A. The dog runs.", "A. Koira juoksee."},
+                   // An initial before a name stays one sentence.
+                   {false, "Mr J. Smith came.", "Herra J, Smith tuli."},
+                   // An article before its word still goes.
+                   {false, "A dog runs.", "Koira juoksee."},
+                   {false, "I saw a dog.", "N\xC3\xA4in koiran."},
+                   {false, "A (big) dog runs.", "(Iso) koira juoksee."},
+               });
+}
+
+TEST(TextPassesThrough, EveryBracketOfTheTextComesOutInItsOrder) {
+    Program p;
     Check_Rows(p, {
-                      // Two sentences now; the letter itself is still read as an article.
-                      {false, "We chose plan A. The dog runs.", "Valitsimme pohjapiirroksen. Koira juoksee."},
-                      {false, "He got an A. The teacher was happy.",
-                       "H\xC3\xA4n sai Er\xC3\xA4s. Opettaja oli iloinen."},
-                      // An initial before a name stays one sentence.
-                      {false, "Mr J. Smith came.", "Herra J, Smith tuli."},
+                      // A list's letter in brackets is no article: it stayed out with its bracket.
+                      {false, "(a) adjective, (v) verb", "(A) adjektiivi, (v) verbi."},
+                      {false, "Choose (a) or (b).", "Valitse (a) tai (b)."},
+                      {false, "Options: a), b) and c).", "Optiot: a), h) ja c)."},
+                      // A run of closing brackets stays whole.
+                      {false, "((Double)) brackets here.", "((Double)) haarukoi t\xC3\xA4ll\xC3\xA4."},
+                      {true, "Koira ((iso)) juoksee.", "Dog ((big)) run."},
+                      // Square brackets stay square.
+                      {true, "[talo]", "[House]"},
+                      {true, "Koira [talo] juoksee.", "Dog [house] run."},
+                      {false, "Look at [this] and [that].", "Katsele [t\xC3\xA4m\xC3\xA4] ja [ett\xC3\xA4]."},
+                      // Round brackets as before.
+                      {false, "The (big) dog runs.", "(Iso) koira juoksee."},
+                      {true, "Talo (iso) on.", "House (big) is."},
                   });
 }
 
