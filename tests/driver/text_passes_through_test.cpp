@@ -165,6 +165,10 @@ TEST(TextPassesThrough, AddressesAndPathsAreOneUnchangedToken) {
                       {false, "Open /home/matti/index.html now.", "Avaa /home/matti/index.html nyt."},
                       {false, "Write to matti@example.com today.",
                        "Kirjoita matti@example.com t\xC3\xA4n\xC3\xA4\xC3\xA4n."},
+                      // An address opening a sentence keeps its small letter.
+                      {true, "www.example.com on alhaalla.", "www.example.com is down."},
+                      {false, "www.example.com is down.", "www.example.com on alempana."},
+                      {true, "matti@example.com vastaa.", "matti@example.com just."},
                       // A slash between two words still parts them.
                       {true, "Koira ja/tai kissa.", "Dog and / or cat."},
                   });

@@ -5,6 +5,7 @@
 #include "core/engine.h"
 #include "core/literal_lists.h"
 #include "core/text.h"
+#include "driver/driver.h"
 #include "driver/repairs/repairs_english_rows_1.h"
 #include "driver/repairs/repairs_english_rows_2.h"
 #include "driver/repairs/repairs_english_rows_3.h"
@@ -233,7 +234,7 @@ void Apply_General_Repairs(Engine& e) {
     if (last == "." && !EndsWith(s, ".")) s += ".";
     if (last == ":" && !EndsWith(s, ":")) s += ":";
     if (!s.empty()) {
-        s[0] = UCaseChar(s[0]);
+        if (!Opens_With_Address(s)) s[0] = UCaseChar(s[0]);
         // A first quote followed by a blank is a stray quote, and then no quote can be trusted;
         // unless the sentence opens with a quotation, whose opening quote comes back at the end.
         const size_t p = s.find('"');
@@ -514,6 +515,10 @@ void Give_Verb_Its_Preposition(std::string& s) {
 }
 
 } // namespace
+
+bool Opens_With_Address(std::string_view sentence) {
+    return IsAddress(sentence.substr(0, std::min(sentence.find(' '), sentence.size())));
+}
 
 void Polish_Translated_Sentence(Engine& e) {
     Apply_General_Repairs(e);
