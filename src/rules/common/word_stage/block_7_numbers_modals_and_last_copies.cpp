@@ -278,19 +278,15 @@ Exit Apply_Word_Rules_17(Engine& e, WordStage& st) {
         Write(e, key, cls::Adjective);
         return Exit::Plain;
     }
-    // Closed-class English words are copied for the case rules. The key must be a whole listed
-    // word: a bare suffix test would let "is" match inside "his" and "rom" inside "from".
-    const struct {
-        std::string_view list;
-        int word_class;
-    } closed_classes[] = {
-        {e.EnglishCasePrepositions, 90},
-        {" my your our their his her its ", 98},
-        {" i you we they he she it ", 29},
-    };
-    for (const auto& row : closed_classes) {
-        if (!Found(e) && InList(row.list, key)) Write(e, key, row.word_class);
-    }
+    // Closed-class English words are copied for the case rules, the first list that holds the key
+    // giving its class. The key must be a whole listed word: a bare suffix test would let "is"
+    // match inside "his" and "rom" inside "from". The prepositions are asked of their set.
+    if (IsCasePreposition(e, key))
+        Write(e, key, 90);
+    else if (InWords<" my your our their his her its ">(key))
+        Write(e, key, 98);
+    else if (InWords<" i you we they he she it ">(key))
+        Write(e, key, 29);
     return Exit::GoOn;
 }
 
