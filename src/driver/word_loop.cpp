@@ -102,8 +102,11 @@ void TakeLookupKey(Engine& e) {
 bool ArticleBeforeMark(const Engine& e) {
     // (The dictionary window's word and a double-clicked one are words of their own.)
     if (e.SingleWordMode > 0 || e.DoubleClickMode > 0 || !InWordsLower<" a an the ">(Token(e))) return false;
+    // Before the sentence's end only the capital letter: a sentence of an article alone has
+    // nothing to translate.
     const std::string& next = NextSeparator(e);
-    return e.SourceIndex + 1 >= e.SourceLast || next.empty() || next.front() != ' ';
+    if (e.SourceIndex + 1 >= e.SourceLast || next.empty()) return Token(e) == "A";
+    return next.front() != ' ';
 }
 
 /// English articles before a Finnish target: kept only when article and noun form an entry.

@@ -126,7 +126,7 @@ TEST(TextPassesThrough, EveryBracketOfTheTextComesOutInItsOrder) {
                       {false, "Choose (a) or (b).", "Valitse (a) tai (b)."},
                       {false, "Options: a), b) and c).", "Optiot: a), h) ja c)."},
                       // A run of closing brackets stays whole.
-                      {false, "((Double)) brackets here.", "((Double)) haarukoi t\xC3\xA4ll\xC3\xA4."},
+                      {false, "((Double)) brackets here.", "((Double)) haarukoi t\xC3\xA4\xC3\xA4ll\xC3\xA4."},
                       {true, "Koira ((iso)) juoksee.", "Dog ((big)) run."},
                       // Square brackets stay square.
                       {true, "[talo]", "[House]"},
