@@ -593,3 +593,12 @@ give me | only
 // "plane" gave the geometric "taso" first ("The plane is late." gave "Taso on myöhässä."): a
 // reader of everyday English means the aircraft; the level stays a later sense.
 plane | n | lentokone
+
+// "meeting" gave "tapaaminen" (an encounter of two people) first ("What time does the meeting
+// start?" gave "tapaaminen"): a reader of a calendar or a program message means the arranged
+// gathering; the encounter stays a later sense.
+meeting | n | kokous
+
+// "rose" gave the colour adjective "ruusunpunainen" first ("The flower is a rose." gave "Kukka on
+// ruusunpunainen."): a reader means the flower; the colour stays a later sense.
+rose | n | ruusu

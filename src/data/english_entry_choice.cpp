@@ -60,7 +60,17 @@ bool Choose_English_Entry(Engine& e) {
     std::string candidate;
     e.VerbSenseHint = 1;
     e.NounContextCheck = 0;
-    // 3-4. A past form, an -ing form or a verb request takes the verb.
+    // 3-4. A past form, an -ing form or a verb request takes the verb. A word with a noun sense
+    // right after an article or a preposition other than "to" is that noun whatever a rule asked
+    // for ("in summer it is", "a rose"): English puts no bare verb there.
+    if (e.Tense == 0 && e.IngFlag == 0 && e.PreferVerbSense > 0 && tags.Has(":1") && e.SourceIndex > 2 &&
+        !EndsWith(e.LookupKey, "ing") && holds([&] {
+            return article_two_back() |
+                   (class_context::CodesEnd(e, code::Preposition) & !InWordsLower<" to ">(two_back()));
+        })) {
+        e.PreferVerbSense = 0;
+        e.PreferNominalSense = 1;
+    }
     if (e.Tense > 0) e.PreferVerbSense = 1;
     if (((e.Tense > 0 && e.PreferNominalSense == 0) || e.IngFlag > 0 || e.PreferVerbSense > 0) &&
         tags.Has(":3"))
@@ -89,6 +99,9 @@ bool Choose_English_Entry(Engine& e) {
         e.PreferVerbSense = 0;
         m = 0;
         if (tags.Has(":5") && !tags.Has(":1")) return Fetch_Chosen(e, ":5");
+        // A word that ends its phrase after the article is its noun: no noun follows for an
+        // adjective to modify ("The flower is a rose.").
+        if (tags.Has(":1") && holds([&] { return !TrimView(next_token()).empty(); })) return Fetch(e, ":1");
     }
     // 9. A noun or adjective before a finite verb.
     if (tags.Has(":1") && tags.Has(":5") && e.Tense == 0 &&

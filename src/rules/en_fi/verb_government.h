@@ -18,10 +18,13 @@ enum class GovernedCase { Partitive, Elative, Illative };
 /// grades has a row for each: odota-n, odott-aa), the case, and the English verbs the Finnish
 /// one renders with this government when it renders others without it (pit\xE4\xE4 is "like" with
 /// the elative but "keep" with the accusative); empty when it holds whatever the English verb.
+/// `prepositions` lists the English prepositions that belong to the English verb the Finnish one
+/// renders ("wait for", "listen to", "look at"): the noun after one of them is the object.
 struct VerbGovernment {
     std::string_view stem;
     GovernedCase governed;
     std::string_view english = {};
+    std::string_view prepositions = {};
 };
 
 inline constexpr std::string_view kLikeForms = " like likes liked liking ";
@@ -32,14 +35,14 @@ inline constexpr std::array kVerbGovernment = std::to_array<VerbGovernment>({
     // disturbing, using, playing
     {"puhu", GovernedCase::Partitive},
     {"rakasta", GovernedCase::Partitive},
-    {"odota", GovernedCase::Partitive},
-    {"odott", GovernedCase::Partitive},
-    {"etsi", GovernedCase::Partitive},
-    {"ajattel", GovernedCase::Partitive},
-    {"ajatel", GovernedCase::Partitive},
-    {"kuuntel", GovernedCase::Partitive},
-    {"kuunnel", GovernedCase::Partitive},
-    {"katso", GovernedCase::Partitive},
+    {"odota", GovernedCase::Partitive, {}, " for "},
+    {"odott", GovernedCase::Partitive, {}, " for "},
+    {"etsi", GovernedCase::Partitive, {}, " for "},
+    {"ajattel", GovernedCase::Partitive, {}, " about of "},
+    {"ajatel", GovernedCase::Partitive, {}, " about of "},
+    {"kuuntel", GovernedCase::Partitive, {}, " to "},
+    {"kuunnel", GovernedCase::Partitive, {}, " to "},
+    {"katso", GovernedCase::Partitive, {}, " at "},
     {"autta", GovernedCase::Partitive},
     {"auta", GovernedCase::Partitive},
     {"opiskel", GovernedCase::Partitive},
@@ -108,6 +111,15 @@ inline const VerbGovernment* Find_Verb_Government(std::string_view verb) {
         for (const VerbGovernment& row : kVerbGovernment)
             if (row.stem == verb.substr(0, n)) return &row;
     return nullptr;
+}
+
+/// The English preposition `preposition` (lower case) belongs to the verb whose finite form is
+/// `verb` (its last word is read): "odotamme" and "for".
+inline bool Verb_Takes_Preposition(std::string_view verb, std::string_view preposition) {
+    const size_t blank = verb.rfind(' ');
+    const VerbGovernment* row =
+        Find_Verb_Government(blank == std::string_view::npos ? verb : verb.substr(blank + 1));
+    return row != nullptr && !row->prepositions.empty() && InList(row->prepositions, preposition);
 }
 
 } // namespace ombrix

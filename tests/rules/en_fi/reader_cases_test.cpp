@@ -206,5 +206,102 @@ TEST(ReaderCases, SensesChosenByTheObject) {
                   });
 }
 
+// A word with a noun sense after a preposition or an article was read as a verb ("in summer it"
+// gave "viet\xE4 kes\xE4\xE4", "a rose" the past of "rise"): it is the noun; a verb after "to" or a
+// subject pronoun, and a word after an article that a noun follows, keep their readings.
+TEST(ReaderCases, ANounAfterAnArticleOrAPrepositionIsNoVerb) {
+    BuiltProgram p;
+    ExpectRows(p, {
+                      {"In summer it is warm and light.", "kes\xE4ll\xE4 on l\xE4mmin ja valoisa.", "viet"},
+                      {"The flower is a rose.", "kukka on ruusu.", ""},
+                      {"I bought a rose.", "ostin ruusun.", ""},
+                      {"The children play in summer.", "lapset leikkiv\xE4t kes\xE4ll\xE4.", ""},
+                      // must not act
+                      {"I want to see him.", "haluan n\xE4hd\xE4 h\xE4net.", ""},
+                      {"I went to buy a car.", "menin ostamaan auton.", ""},
+                      {"They shot a man.", "he ampuivat miehen.", ""},
+                      {"She has a red car.", "h\xE4nell\xE4 on punainen auto.", ""},
+                  });
+}
+
+// "it is" of the weather gave "se on" with the pronoun inflected ("sess\xE4"): where an adverbial
+// of time or place sets the scene, the Finnish clause has no subject; "it" alone may stand for a
+// thing named before and keeps "se", and so does "it" before an adjective of no weather.
+TEST(ReaderCases, TheItOfTheWeatherIsNoSubject) {
+    BuiltProgram p;
+    ExpectRows(p, {
+                      {"In winter it is cold.", "talvella on kylm\xE4.", "se "},
+                      {"In the evening it was dark.", "illalla oli pime\xE4.", ""},
+                      {"It is warm today.", "on l\xE4mmin t\xE4n\xE4\xE4n.", ""},
+                      {"It is light.", "se on valoisa.", "kevyt"},
+                      // must not act
+                      {"It is cold.", "se on kylm\xE4.", ""},
+                      {"It is new.", "se on uusi.", ""},
+                      {"The bag is light.", "laukku on kevyt.", ""},
+                  });
+}
+
+// "What time does the meeting start?" gave "Mik\xE4 aika alkaako tapaaminen?": "what time" asks the
+// hour as "when" does, so the verb has no question ending; "meeting" is the arranged gathering.
+TEST(ReaderCases, WhatTimeAsksAsWhenDoes) {
+    BuiltProgram p;
+    ExpectRows(p, {
+                      {"What time does the meeting start?", "mihin aikaan kokous alkaa?", "alkaako"},
+                      {"The meeting starts at eight.", "kokous alkaa kahdeksalta.", ""},
+                      // must not act
+                      {"When does the meeting start?", "milloin kokous alkaa?", ""},
+                      {"How much does this cost?", "paljonko t\xE4m\xE4 maksaa?", ""},
+                  });
+}
+
+// An English noun compound as the object gave its first noun the object's case and the head the
+// genitive ("Avaa ty\xF6kalupalkki asetusten."): the first noun is the genitive, the head the
+// object; a single object and one a preposition follows keep their forms.
+TEST(ReaderCases, ANounCompoundIsAGenitiveAndItsHead) {
+    BuiltProgram p;
+    ExpectRows(p, {
+                      {"Open the toolbar settings.", "avaa ty\xF6kalupalkin asetukset.", "asetusten"},
+                      {"I opened the toolbar settings.", "avasin ty\xF6kalupalkin asetukset.", ""},
+                      // must not act
+                      {"Open the toolbar.", "avaa ty\xF6kalupalkki.", ""},
+                      {"He bought the car.", "h\xE4n osti auton.", ""},
+                      {"We ate bread and cheese.", "s\xF6imme leip\xE4\xE4 ja juustoa.", ""},
+                  });
+}
+
+// "wait for" gave the translative ("Odotamme bussiksi"), "as" after an object "kun": the
+// preposition that belongs to the verb leaves its noun the verb's object, in the case the verb
+// governs; "as a ..." after an object is the essive; a verb that owns no preposition keeps the
+// preposition's case.
+TEST(ReaderCases, APrepositionOfTheVerbLeavesItsObject) {
+    BuiltProgram p;
+    ExpectRows(p, {
+                      {"I wait for the bus.", "odotan bussia.", "bussiksi"},
+                      {"He waits for the bus.", "h\xE4n odottaa bussia.", ""},
+                      {"We wait for him.", "odotamme h\xE4nt\xE4.", ""},
+                      {"Wait for me.", "odota minua.", ""},
+                      {"They listen to music.", "he kuuntelevat musiikkia.", ""},
+                      {"Save the file as a filter.", "tallenna tiedosto suodattimena.", "kun"},
+                      // must not act
+                      {"We went to school.", "menimme kouluun.", ""},
+                      {"He works as a teacher.", "h\xE4n tekee t\xF6it\xE4 opettajana.", ""},
+                  });
+}
+
+// "I am" before an -ing form gave the -massa form of being about to do it ("Olen odotamassa
+// bussiksi."): it is the present of the first person, as "I wait" is; "I am" before an adjective
+// or a noun keeps "olen".
+TEST(ReaderCases, IAmWithAnIngFormIsThePresent) {
+    BuiltProgram p;
+    ExpectRows(p, {
+                      {"I am waiting for the bus.", "odotan bussia.", "odotamassa"},
+                      {"I am going home.", "menen kotiin.", ""},
+                      {"I am tired and I am going home.", "olen v\xE4synyt ja menen kotiin.", ""},
+                      // must not act
+                      {"I am tired.", "olen v\xE4synyt.", ""},
+                      {"I am a teacher.", "olen opettaja.", ""},
+                  });
+}
+
 } // namespace
 } // namespace ombrix::testing

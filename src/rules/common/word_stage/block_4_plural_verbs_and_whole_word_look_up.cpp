@@ -91,6 +91,14 @@ Exit Apply_Word_Rules_7(Engine& e, WordStage&) {
                 attempt([&] { MidSet(e.ClassCodes, e.TargetIndex - 2, 2, code::Consumed); });
                 e.TargetWords.set(e.TargetIndex - 2, "");
             };
+            // "olen" is "I am" as the source pass joined them: the -ing form is the present of
+            // the first person (I am waiting: odotan), the pronoun given back for the person
+            // ending, as "I wait" has it.
+            if (aux == "olen"sv) {
+                e.TargetWords.set(e.TargetIndex - 2, "i");
+                attempt([&] { MidSet(e.ClassCodes, e.TargetIndex - 2, 2, code::Pronoun); });
+                return Exit::Plain;
+            }
             if (InWords<" olen olet olemme ">(aux)) {
                 e.IngFlag = 1;
                 return Exit::Plain;

@@ -8,6 +8,7 @@
 #include "rules/en_fi/source_pass/pass_lists.h"
 #include "rules/en_fi/source_pass/pass_rules.h"
 #include "rules/en_fi/source_pass/two_letter_words.h"
+#include "rules/en_fi/verb_government.h"
 #include "rules/vocabulary.h"
 
 namespace ombrix::source_pass {
@@ -50,6 +51,32 @@ constexpr PronounAndCan kCanQuestions[] = {
     {"i", "voinko"},    {"you", "voitko"},  {"he", "voiko h\xE4n"},  {"she", "voiko h\xE4n"},
     {"it", "voiko se"}, {"we", "voimmeko"}, {"they", "voivatko he"},
 };
+
+/// The adjectives of the weather, the warmth and the light, which English states with an "it"
+/// that stands for nothing ("it is warm"): the closed class of such predicates.
+constexpr WordList kWeatherAdjectives =
+    " warm cold hot cool chilly mild light dark bright sunny windy rainy cloudy foggy frosty snowy humid ";
+/// The words that set the time or the place of a clause about the weather: the prepositions of an
+/// adverbial of time or place and the adverbs of time and place.
+constexpr WordList kSceneSetters =
+    " in at on during today tonight now here outside inside yesterday tomorrow ";
+
+/// "it" and "is"/"was" before an adjective of the weather or the light, in a sentence whose
+/// adverbial of time or place sets the scene before "it", or right after the adjective in the
+/// present ("In summer it is warm", "It is warm today"): the "it" stands for nothing. Alone ("It
+/// is cold.") it may stand for a thing named before, and the pronoun is kept; a past that opens
+/// the sentence is left to the pronoun too, as its be-form would stand first.
+bool Is_Weather_It(Engine& e) {
+    const int i = e.SourceIndex;
+    return e.LookupKey == "it" && holds([&] {
+               return (Src(e, i + 1) == " ") & InWordsLower<" is was ">(Src(e, i + 2)) &
+                      (Src(e, i + 3) == " ") & InWordsLower<kWeatherAdjectives>(Src(e, i + 4));
+           }) &&
+           ((i > 2 && holds([&] { return InWordsLower<kSceneSetters>(Src(e, 1)); })) || holds([&] {
+                return (Src(e, i + 5) == " ") & InWordsLower<kSceneSetters>(Src(e, i + 6)) &
+                       InWordsLower<" is ">(Src(e, i + 2));
+            }));
+}
 
 /// The person form of "olla" for the pronoun `key` and the be-form `be` as typed, or null.
 const PronounAndBe* Find_Pronoun_And_Be(std::string_view key, std::string_view be) {
@@ -151,6 +178,15 @@ Exit Apply_Closed_Class_Rules(Engine& e, SourcePass& pass) {
     std::string& key = e.LookupKey;
     int& i = e.SourceIndex;
 
+    // "it is" of the weather or the light: the Finnish clause has no subject, "on"/"oli" alone
+    // (Kes\xE4ll\xE4 on l\xE4mmin, Talvella on kylm\xE4), the adjective after it as it stands.
+    if (Is_Weather_It(e)) {
+        const bool past = InWordsLower<" was ">(Src(e, i + 2));
+        i += 2;
+        Emit(e, past ? "oli" : "on", cls::Other);
+        if (past) e.Tense = 1;
+        return Exit::Emitted;
+    }
     // A subject pronoun and a form of "be": the person form of "olla" at once ("I am" ->
     // "olen", "I am not" -> "en ole"); the be-form and its "not" are passed over, so they leave
     // no word of their own.
@@ -204,6 +240,19 @@ Exit Apply_Closed_Class_Rules(Engine& e, SourcePass& pass) {
         return Exit::Emitted;
     }
     if (starts_with_number && InStr(key, "-year-") > 0) return Translate_Age_Adjective(e, InStr(key, "-"));
+    // A preposition that belongs to the verb before it ("wait for", "listen to"): the Finnish verb
+    // takes the noun after it as its object, in the case the verb governs (odotan bussia,
+    // odotamme sinua, kuuntelen musiikkia), so the preposition leaves no word of its own.
+    if (InWords<kKeptPrepositions>(key) && e.WordFound == 0 && WordFollows(e) && LastCodeIs(e, code::Verb) &&
+        i > 2 && holds([&] {
+            return (Src(e, i - 1) == " ") & (Src(e, i + 1) == " ") &
+                   Verb_Takes_Preposition(Tgt(e, e.TargetIndex - 1), key);
+        })) {
+        Step_To_Next_Word(e);
+        // an article after it goes with it: the noun is the current word
+        if (InWords<kArticles>(key) && WordFollows(e) && holds([&] { return Src(e, i + 1) == " "; }))
+            Step_To_Next_Word(e);
+    }
     // A preposition that opens a dictionary phrase with the next word.
     if (IsCasePreposition(e, key) && Opens_Dictionary_Phrase(e)) return Exit::Nothing;
     // "by" before an -ing form is left to the word stage.

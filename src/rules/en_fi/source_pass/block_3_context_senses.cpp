@@ -156,6 +156,17 @@ Exit Apply_Context_Sense_Rules(Engine& e, SourcePass&) {
         RewriteWord(e, "leaked");
         e.Tense = 3;
     }
+    // "light" said of what "it" is, or joined by "and" to such a predicate ("it is light", "it is
+    // warm and light"), is the light of day, "valoisa", not the weight "kevyt".
+    if (key == "light" && i > 4 && holds([&] {
+            const bool after_it_is = InWordsLower<" is was ">(Prev(e)) & LCaseEquals(Src(e, i - 4), "it");
+            const bool joined = (i > 8) && LCaseEquals(Prev(e), "and") &&
+                                InWordsLower<" is was ">(Src(e, i - 6)) && LCaseEquals(Src(e, i - 8), "it");
+            return after_it_is | joined;
+        })) {
+        Emit(e, "valoisa", cls::Adjective);
+        return Exit::Emitted;
+    }
     // "back" after a plural noun that is no genitive is a verb.
     if (LastCodeIs(e, code::Noun) && key == "back" && e.SubjectPlural > 0 &&
         holds([&] { return e.GenitiveMarks[e.TargetIndex - 1] == 0; })) {

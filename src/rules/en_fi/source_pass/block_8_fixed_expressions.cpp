@@ -36,6 +36,15 @@ Exit Apply_Fixed_Expression_Rules(Engine& e, SourcePass& pass) {
         Emit(e, "pohjois", cls::Noun);
         return Exit::Emitted;
     }
+    // "What time" asking when something happens ("What time does the meeting start?"): the
+    // question phrase of the hour, "mihin aikaan", which asks as "when" does. Before a be-form it
+    // asks the time itself ("What time is it?") and is left to the words.
+    if (key == "what" && IsQuestion(e) && LCaseEquals(Next(e), "time") &&
+        holds([&] { return InWordsLower<" do does did will can could would should ">(Src(e, i + 4)); })) {
+        Emit(e, "mihin aikaan", cls::Adverbial);
+        i += 2;
+        return Exit::Emitted;
+    }
     if (key == "thank" && Next(e) == "you") {
         Emit(e, "kiitoksia", cls::Other);
         i += 2;

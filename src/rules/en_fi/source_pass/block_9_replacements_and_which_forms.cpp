@@ -38,8 +38,10 @@ Exit Apply_Replacement_And_Which_Rules(Engine& e, SourcePass&) {
         Emit(e, "Rev", cls::ProperNoun);
         return Exit::Emitted;
     }
+    // "rose" after an article is the flower, the noun; no reading of the verb's past applies.
+    const bool rose_verb = key == "rose" && !(i > 2 && InWordsLower<kArticles>(Prev(e)));
     // "prices rose": the transitive past for the later stages.
-    if (key == "rose" && e.TargetIndex > 1 && e.SubjectPlural > 0) RewriteWord(e, "raised");
+    if (rose_verb && e.TargetIndex > 1 && e.SubjectPlural > 0) RewriteWord(e, "raised");
     // "which are": in a question the pronoun and the verb, in a statement the relative.
     if (key == "which") {
         for (const WhichForm& f : kWhichForms) {
@@ -85,7 +87,8 @@ Exit Apply_Replacement_And_Which_Rules(Engine& e, SourcePass&) {
         AssignLower(key, Src(e, i));
     }
     // "rose" with no verb before it in the sentence: improved.
-    if (key == "rose" && e.TargetIndex > 1 && slots::FindClassCode(e.ClassCodes, code::Verb) == 0) {
+    if (rose_verb && key == "rose" && e.TargetIndex > 1 &&
+        slots::FindClassCode(e.ClassCodes, code::Verb) == 0) {
         Emit(e, "kohentua", cls::Verb);
         e.Tense = 1;
         return Exit::Emitted;

@@ -98,6 +98,12 @@ INSTANTIATE_TEST_SUITE_P(
                 5,
                 Written({"n\xE4ki", " ", "x", " "}, "0301"),
                 NoSlot("rose")},
+        // After an article "rose" is the flower, with no verb before it too.
+        PassRow{"RoseAfterAnArticleIsTheNoun",
+                {"x", " ", "a", " ", "rose", "."},
+                5,
+                Written({"x", " ", "y", " "}, "0109"),
+                NoSlot("rose")},
         // "03" across two codes ("10" "30") is no verb's code.
         PassRow{"RoseFindsTheVerbCodeOnlyAtACodeBoundary",
                 {"x", " ", "y", " ", "rose", "."},

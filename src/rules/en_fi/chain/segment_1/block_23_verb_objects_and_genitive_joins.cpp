@@ -71,8 +71,10 @@ const VerbGovernment* Governing_Verb(Engine& e, int verb_slot) {
 
 /// The current noun, the object of the verb in slot `verb_slot`, is in the partitive: the verb is
 /// negated, or it governs the partitive, or the noun is a mass noun or a plural that no
-/// determiner makes definite.
-bool Object_Takes_Partitive(Engine& e, int verb_slot) {
+/// determiner makes definite. `words_before` is the number of English nouns of the phrase before
+/// the current one (the head of "the toolbar settings" has one), so the determiner stands before
+/// them.
+bool Object_Takes_Partitive(Engine& e, int verb_slot, int words_before = 0) {
     const int i = e.TargetIndex;
     const int j = e.SourceIndex;
     // A phrase of several words (kupillinen teetä) is left to the genitive, which inflects its
@@ -87,7 +89,10 @@ bool Object_Takes_Partitive(Engine& e, int verb_slot) {
     if (const VerbGovernment* row = Governing_Verb(e, verb_slot);
         row && row->governed == GovernedCase::Partitive)
         return true;
-    if (j > 2 && holds([&] { return InWordsLower<kDefiniteDeterminers>(Src(e, j - 2)); })) return false;
+    if (verb_slot > 2 && holds([&] { return slots::Code(e, verb_slot - 2) == code::Negation; })) return true;
+    const int determiner = j - 2 - 2 * words_before;
+    if (determiner >= 1 && holds([&] { return InWordsLower<kDefiniteDeterminers>(Src(e, determiner)); }))
+        return false;
     return e.PluralFlag > 0 || holds([&] { return InWordsLower<kMassNouns>(Src(e, j)); });
 }
 
@@ -95,6 +100,31 @@ bool Object_Takes_Partitive(Engine& e, int verb_slot) {
 /// after "Ole hyvä ja" (Please).
 bool Is_Opening_Imperative(Engine& e, int verb_slot) {
     return (verb_slot == 1 || verb_slot == 3) && holds([&] { return Tag(e, verb_slot) == tag::Imperative; });
+}
+
+/// The current noun as the object of the verb in slot `verb_slot`, in the case the verb and the
+/// noun give it: a governed elative or illative, the partitive, the nominative plural, the
+/// nominative after an opening imperative, else the genitive (the accusative of a whole).
+/// `words_before` as for `Object_Takes_Partitive`.
+void Make_Object_Case(Engine& e, int verb_slot, int words_before = 0) {
+    const int i = e.TargetIndex;
+    const VerbGovernment* row = Governing_Verb(e, verb_slot);
+    if (row != nullptr && row->governed != GovernedCase::Partitive) {
+        const char* ending = row->governed == GovernedCase::Elative ? "sta" : "";
+        attempt([&] { T(e, i) = Case_Form(e, Tgt(e, i), ending, e.PluralFlag > 0); });
+    } else if (Object_Takes_Partitive(e, verb_slot, words_before)) {
+        if (e.PluralFlag > 0) {
+            attempt([&] { Fill(e, kNominalParts, T(e, i)); });
+            attempt([&] { T(e, i) = Table_Form(e, Tgt(e, i), 4); });
+        } else {
+            Make_Partitive_Singular(e);
+        }
+    } else if (e.PluralFlag > 0) {
+        attempt([&] { Fill(e, kNominalParts, T(e, i)); });
+        attempt([&] { T(e, i) = Table_Form(e, Tgt(e, i), 3); });
+    } else if (!Is_Opening_Imperative(e, verb_slot)) {
+        Make_Genitive(e);
+    }
 }
 
 /// A -minen noun as the progressive: the ending by the last letter of the stem (pelaamassa).
@@ -169,17 +199,39 @@ Exit Apply_Verb_Object_And_Genitive_Join_Rules(Engine& e, ChainCall& call) {
     const int verb_slot = after_question_subject || after_person ? i - 4 : i - 2;
     // An object pronoun after a verb that governs another case takes that case (auttaa minua,
     // pelk\xE4\xE4n h\xE4nt\xE4, luotan h\xE4neen), the partitive after a negation (en n\xE4e h\xE4nt\xE4).
-    if (Ends(e, code::Verb) && i > 2 && e.TargetWords.in_range(i - 2)) {
+    // A pronoun right after a question's verb is its subject (Autatko sin\xE4?).
+    if (Ends(e, code::Verb) && i > 2 && e.TargetWords.in_range(i - 2) &&
+        !holds([&] { return InWords<" ko k\xF6 ">(LastChars(Tgt(e, i - 2), 2)); })) {
         const VerbGovernment* row = Governing_Verb(e, i - 2);
         const bool negated = Ends(e, Seq<code::Negation, code::Verb>) || Verb_Is_Negated(e, i - 2);
         std::string_view form;
         if (row != nullptr || negated)
             attempt([&] {
-                form = Governed_Pronoun(word(), row != nullptr ? row->governed : GovernedCase::Partitive);
+                // "you", whatever the rules wrote for it so far, is taken as one person
+                const bool you = LCaseEquals(Src(e, j), "you");
+                form = Governed_Pronoun(you ? "sinut" : std::string_view(word()),
+                                        row != nullptr ? row->governed : GovernedCase::Partitive);
             });
         if (!form.empty()) {
             attempt([&] { T(e, i) = std::string(form); });
             Append(e, code::Pronoun);
+            Fill_Empty_Separator(e);
+            return Exit::Done;
+        }
+    }
+    // A singular noun in the object's place right before another noun is the modifier of an
+    // English noun compound (the toolbar settings, the school bus): the genitive that owns the
+    // next noun, which is the object itself.
+    if (Ends(e, code::Verb) && e.WordClass == cls::Noun && e.PluralFlag == 0 && i > 2 && holds([&] {
+            return (PositionOf(word(), ' ') == 0) & (Src(e, j + 1) == " "sv) & !IsCapitalised(Src(e, j));
+        })) {
+        std::string next;
+        if (assign(next, [&] { return LCase(Src(e, j + 2)); }) && !next.empty() &&
+            !word_stage::IsCasePreposition(e, next) && !InWords<" and or but than as like ">(next) &&
+            Probe_Word_Class(e, next) == cls::Noun) {
+            Make_Genitive(e);
+            Append(e, code::Noun);
+            Set_Tag(e, i, tag::Genitive);
             Fill_Empty_Separator(e);
             return Exit::Done;
         }
@@ -257,28 +309,23 @@ Exit Apply_Verb_Object_And_Genitive_Join_Rules(Engine& e, ChainCall& call) {
         const bool own_determiner = holds([&] { return InWordsLower<kObjectDeterminers>(Src(e, j - 2)); });
         const bool mass = e.PluralFlag == 0 && holds([&] { return InWordsLower<kMassNouns>(Src(e, j)); });
         if (row != nullptr || own_determiner || mass || Verb_Is_Negated(e, i - 4)) {
-            if (row != nullptr && row->governed != GovernedCase::Partitive) {
-                const char* ending = row->governed == GovernedCase::Elative ? "sta" : "";
-                attempt([&] { T(e, i) = Case_Form(e, Tgt(e, i), ending, e.PluralFlag > 0); });
-            } else if (Object_Takes_Partitive(e, i - 4)) {
-                if (e.PluralFlag > 0) {
-                    attempt([&] { Fill(e, kNominalParts, T(e, i)); });
-                    attempt([&] { T(e, i) = Table_Form(e, Tgt(e, i), 4); });
-                } else {
-                    Make_Partitive_Singular(e);
-                }
-            } else if (e.PluralFlag > 0) {
-                attempt([&] { Fill(e, kNominalParts, T(e, i)); });
-                attempt([&] { T(e, i) = Table_Form(e, Tgt(e, i), 3); });
-            } else if (!Is_Opening_Imperative(e, i - 4)) {
-                Make_Genitive(e);
-            }
+            Make_Object_Case(e, i - 4);
             attempt([&] { T(e, i - 2) = Tgt(e, i - 2) + Join_Separator(e, i - 1) + Tgt(e, i); });
             e.TargetIndex -= 2;
             return Exit::Done;
         }
     }
 
+    // The head of an English noun compound whose modifier stands in the object's place as its
+    // genitive (Avaa ty\xF6kalupalkin asetukset): the head is the verb's
+    // object, in the case the verb and the head give it.
+    if (Ends(e, Seq<code::Verb, code::Noun>) && e.WordClass < cls::Verb && i > 4 &&
+        holds([&] { return (Tag(e, i - 2) == tag::Genitive) & (PositionOf(word(), ' ') == 0); })) {
+        Make_Object_Case(e, i - 4, 1);
+        attempt([&] { T(e, i - 2) = Tgt(e, i - 2) + Join_Separator(e, i - 1) + Tgt(e, i); });
+        e.TargetIndex -= 2;
+        return Exit::Done;
+    }
     // A noun after a verb and its object joins the object's slot.
     if (Ends(e, Seq<code::Verb, code::Noun>) && e.WordClass < cls::Verb) {
         Join_Genitive_Into_Previous(e);

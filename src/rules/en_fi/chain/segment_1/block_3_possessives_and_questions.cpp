@@ -132,8 +132,11 @@ Exit Apply_Possessive_And_Question_Rules(Engine& e, ChainCall& call) {
             const std::string& here = Src(e, j);
             const std::string& before = Src(e, j - 2);
             const std::string& after = Src(e, j + 2);
+            // "what" or "which" and the noun it asks about ("What time does ...") ask as one word.
+            const bool asking_noun_phrase = j > 4 && InWordsLower<" what which ">(Src(e, j - 4));
             return rendering == "tehd\xE4"sv && last == "?"sv && InWordsLower<" do does ">(here) &&
-                   InWordsLower<" what where when how why which much many long often ">(before) &&
+                   (InWordsLower<" what where when how why which much many long often ">(before) ||
+                    asking_noun_phrase) &&
                    !InWordsLower<" i you he she it we they my your his her its our their ">(after);
         })) {
         e.TargetIndex -= 2;

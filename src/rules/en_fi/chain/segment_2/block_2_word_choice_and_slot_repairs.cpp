@@ -306,8 +306,13 @@ Exit Apply_Word_Choice_And_Slot_Repair_Rules(Engine& e, ChainCall&) {
     }
 
     // A singular lower-case noun whose own dictionary line has an adjective entry, and no
-    // adjective before it: the adjective's translation. The class stays the noun's.
-    if (LastCode(e) != code::Adjective && e.PendingWord.empty() && e.WordClass < cls::Verb &&
+    // adjective before it: the adjective's translation. The class stays the noun's. A noun that an
+    // article opens and punctuation closes is the noun itself (The flower is a rose.): no noun
+    // follows for the adjective to describe.
+    const bool article_noun =
+        j > 2 &&
+        holds([&] { return InWordsLower<" a an the ">(Src(e, j - 2)) & !Trim(Src(e, j + 1)).empty(); });
+    if (!article_noun && LastCode(e) != code::Adjective && e.PendingWord.empty() && e.WordClass < cls::Verb &&
         e.PluralFlag == 0 && InStr(e.DictionaryLine, ":5") > 0 && !IsCapitalised(Src(e, j)) &&
         Own_Dictionary_Line(e))
         Take_Adjective_Reading(e);
