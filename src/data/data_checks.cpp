@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
 #include <span>
 #include <string>
 #include <string_view>
@@ -115,6 +116,10 @@ bool Crlf_Line_Ends_Sound(std::string_view bytes) {
     return true;
 }
 
+/// The last lines of a word file that no index line names: the index's position of one was moved.
+constexpr std::string_view kLinesNamedByNone =
+    "the last lines of its word file are named by none of its lines (a position moved to another line)";
+
 int Hex_Value(char c) {
     return kIndexHexValue[static_cast<unsigned char>(c)];
 }
@@ -169,6 +174,51 @@ std::string Damaged_File_Message(const Engine& e, const std::string& what, const
            "\" is damaged: " + why + ".";
 }
 
+std::optional<DataFault> Data_Fault_Of(const std::string& line) {
+    // "Cannot read the <what> "<name>" in the data folder "<folder>"." and "The <what> "<name>"
+    // in the data folder "<folder>" is damaged: <why>.": the name is the first quoted text, the
+    // folder runs to the quote before the line's own ending.
+    constexpr std::string_view kUnreadable = "Cannot read the ";
+    constexpr std::string_view kDamaged = "The ";
+    constexpr std::string_view kInFolder = "\" in the data folder \"";
+    constexpr std::string_view kIsDamaged = "\" is damaged: ";
+    const bool unreadable = line.starts_with(kUnreadable);
+    if (!unreadable && !line.starts_with(kDamaged)) return std::nullopt;
+    const size_t name_at = line.find('"');
+    const size_t in_folder = name_at == std::string::npos ? name_at : line.find(kInFolder, name_at + 1);
+    if (in_folder == std::string::npos) return std::nullopt;
+    const size_t folder_at = in_folder + kInFolder.size();
+    const size_t folder_end =
+        unreadable ? (line.ends_with("\".") ? line.size() - 2 : std::string::npos) : line.rfind(kIsDamaged);
+    if (folder_end == std::string::npos || folder_end < folder_at) return std::nullopt;
+    DataFault fault{unreadable ? DataFaultKind::Unreadable : DataFaultKind::Damaged,
+                    line.substr(name_at + 1, in_folder - name_at - 1),
+                    line.substr(folder_at, folder_end - folder_at)};
+    if (unreadable) {
+        // A file there that the reads refuse: not a regular file, or too large.
+        std::error_code ec;
+        const auto path = std::filesystem::path(fault.folder) / fault.name;
+        const auto status = std::filesystem::status(path, ec);
+        if (!ec && std::filesystem::exists(status) &&
+            (!std::filesystem::is_regular_file(status) || FileSize(path).value_or(0) > kLargestFileRead))
+            fault.kind = DataFaultKind::Refused;
+        return fault;
+    }
+    // "line <n> ..." of a dictionary index.
+    const std::string_view why = std::string_view(line).substr(folder_end + kIsDamaged.size());
+    if (line.starts_with("The dictionary index ") && why.starts_with("line ")) {
+        long long n = 0;
+        size_t k = 5;
+        for (; k < why.size() && why[k] >= '0' && why[k] <= '9'; ++k)
+            n = n * 10 + (why[k] - '0');
+        if (k > 5) {
+            fault.kind = DataFaultKind::BadIndexLine;
+            fault.line = n;
+        }
+    }
+    return fault;
+}
+
 std::string Word_File_Shape_Fault(std::string_view bytes) {
     if (bytes.empty()) return "it is empty";
     // A sound file (nearly every one) is told by its bytes alone; a damaged one is read line by
@@ -188,6 +238,7 @@ std::string Index_File_Shape_Fault(std::string_view bytes, const std::string_vie
     const std::string_view b(bytes);
     size_t pos = 0;
     long long number = 0;
+    long long named = 0; // as `IndexLineChecks` keeps it: the last word-file line named first
     while (pos < b.size()) {
         ++number;
         // The line's name is built only for the fault that names it.
@@ -235,12 +286,23 @@ std::string Index_File_Shape_Fault(std::string_view bytes, const std::string_vie
                     return p > size ? where() + " of the index points past its end"
                                     : where() + " of the index points into the middle of one of its lines";
                 }
+                if (p > named) {
+                    if (named != 0 && static_cast<uint64_t>(p) != IndexLineChecks::Next_Line_Start(
+                                                                      *words, static_cast<uint64_t>(named)))
+                        return where() +
+                               " points to a line of its word file out of the order the file was written "
+                               "in (a position moved to another line)";
+                    named = p;
+                }
             }
             at = next;
             if (line_ends) break;
         }
         pos = at;
     }
+    if (words && named != 0 &&
+        IndexLineChecks::Next_Line_Start(*words, static_cast<uint64_t>(named)) <= words->size())
+        return std::string(kLinesNamedByNone);
     return {};
 }
 
@@ -276,6 +338,8 @@ std::string IndexLineChecks::Fault(bool english, bool& words_at_fault) const {
     if (!sound_) {
         std::string fault = Index_File_Shape_Fault(bytes_, positions_ ? &words_ : nullptr, words_at_fault);
         if (!fault.empty()) return fault;
+    } else if (positions_ && named_ != 0 && Next_Line_Start(words_, named_) <= words_.size()) {
+        return std::string(kLinesNamedByNone);
     }
     // The keys of the runs in a table of their own, a power of two of slots at most half full
     // (no packed key is 0: it holds its length). A key that comes back is looked for in order.

@@ -5,6 +5,7 @@
 #include "core/files.h"
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -47,6 +48,25 @@ void Check_Data_Files(Engine& e, DataFileBytes& read);
 /// Checks the resource file the loading of the grammar tables kept in `read` (for
 /// `Check_Data_Files` to name what is wrong with it) and leaves its pages to the next file read.
 void Check_Kept_Resource_File(DataFileBytes& read);
+
+/// The kinds of fault of a data file that the window names in the interface language.
+enum class DataFaultKind {
+    Unreadable,   ///< the file is missing or cannot be read
+    Refused,      ///< not a regular file, or larger than the largest file the program reads
+    BadIndexLine, ///< a line of a dictionary index is wrong (its number in `line`)
+    Damaged,      ///< any other damage of the file's shape
+};
+/// A data-file fault as a line of `LoadErrors` names it.
+struct DataFault {
+    DataFaultKind kind;
+    std::string name;   ///< the file's name
+    std::string folder; ///< the data folder, as the line gives it
+    long long line = 0; ///< the index line, for `BadIndexLine`
+};
+/// The fault that a line of `LoadErrors` names, read from the line as `Unreadable_File_Message`
+/// and `Damaged_File_Message` build it (a file that cannot be read is asked for its kind and size
+/// to tell a refused one); nothing for any other line.
+std::optional<DataFault> Data_Fault_Of(const std::string& line);
 
 /// "The <what> "<name>" in the data folder "<folder>" is damaged: <why>."
 std::string Damaged_File_Message(const Engine& e, const std::string& what, const std::string& name,

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -72,8 +73,8 @@ class IndexLineChecks {
                 for (int v; (v = kIndexHexValue[static_cast<unsigned char>(*d)]) >= 0; ++d)
                     position = position * 16 + static_cast<unsigned>(v);
             }
-            if (d == p || d - p > 12 || end - d < 2 || d[0] != ':' || d[1] < '0' || d[1] > '9' || position == 0 ||
-                !Names_Line_Start(position)) {
+            if (d == p || d - p > 12 || end - d < 2 || d[0] != ':' || d[1] < '0' || d[1] > '9' ||
+                position == 0 || !Names_Line_Start(position) || !Names_Line_In_Order(position)) {
                 sound_ = false;
                 return;
             }
@@ -104,12 +105,31 @@ class IndexLineChecks {
         if (!positions_) return true;
         return p - 3 < inner_starts_ ? words_[p - 2] == '\n' : p == 1;
     }
+    // Whether a line start names a line in the order the word file was written in: each line is
+    // written when an index line first names it, so a line not named before is the one after the
+    // last line named (the first may follow lines of no index line). A position moved to the
+    // start of another line breaks that order.
+    bool Names_Line_In_Order(uint64_t p) {
+        if (!positions_ || p <= named_) return true;
+        if (named_ != 0 && p != Next_Line_Start(words_, named_)) return false;
+        named_ = p;
+        return true;
+    }
 
+  public:
+    /// The position of the line after the one at position `p` of `words` (past its end for the last).
+    static uint64_t Next_Line_Start(std::string_view words, uint64_t p) {
+        const void* lf = std::memchr(words.data() + p - 1, '\n', words.size() - (p - 1));
+        return lf ? static_cast<uint64_t>(static_cast<const char*>(lf) - words.data()) + 2 : words.size() + 1;
+    }
+
+  private:
     std::string_view bytes_;
     std::string_view words_;
     uint64_t inner_starts_; // how many positions lie from 3 to the word file's size
     bool positions_;
     bool sound_;
+    uint64_t named_ = 0;         // the last line of the word file that a line named first
     std::vector<uint64_t> keys_; // one a run, packed: the characters and, above them, the length
 };
 

@@ -3,6 +3,7 @@
 #include "core/literal_lists.h"
 #include "core/text.h"
 #include "driver/driver.h"
+#include "driver/repairs/repairs.h"
 #include "driver/slot_access.h"
 #include "driver/tokenizer/tokenize_in_place.h"
 #include "rules/vocabulary.h"
@@ -188,12 +189,11 @@ void Join_Target_Words(Engine& e) {
     driver::ReplaceRows(s, kSequenceRepairs);
 
     // After a sentence that ended with a comma the text goes on in lower case. The case is
-    // that of the first letter, after the opening marks before it ("(Iso) koira").
+    // that of the first letter, after the opening marks before it ("(Iso) koira"). An address
+    // opening the sentence keeps its case, as it keeps all of it.
     const size_t first = std::min(s.find_first_not_of(kOpeningMarks), s.size() - 1);
-    if (e.PreviousSentenceEnd != ",")
-        s[first] = UCaseChar(s[first]);
-    else
-        s[first] = LCaseChar(s[first]);
+    if (!Opens_With_Address(s))
+        s[first] = e.PreviousSentenceEnd != "," ? UCaseChar(s[first]) : LCaseChar(s[first]);
 
     e.PreviousSentenceEnd = RightView(TrimView(s), 1);
     if (StartsWith(s, ". ")) s.clear();

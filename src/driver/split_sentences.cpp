@@ -55,12 +55,15 @@ constexpr TextRewrite kQuotedMarkRewrites[] = {
 constexpr char kClosingStop = '\x03';
 
 /// What follows a closing bracket at `after` ends its sentence: the end of the text or of a line,
-/// or a blank and a capital letter.
+/// or a blank and a capital letter, also behind opening brackets and quotes ("(He came.) (She
+/// went.)").
 bool ClosesSentence(std::string_view w, size_t after) {
     const std::string_view rest = w.substr(after);
     if (rest.empty() || rest.starts_with(kMark) || rest.starts_with("\r\n")) return true;
-    return rest.size() > 1 && rest[0] == ' ' && UCaseChar(rest[1]) == rest[1] &&
-           LCaseChar(rest[1]) != rest[1];
+    if (rest.size() < 2 || rest[0] != ' ') return false;
+    const size_t letter = rest.find_first_not_of("([\" ", 1);
+    return letter != std::string_view::npos && UCaseChar(rest[letter]) == rest[letter] &&
+           LCaseChar(rest[letter]) != rest[letter];
 }
 
 bool IsDigit(char c) {

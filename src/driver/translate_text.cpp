@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <vector>
 
 namespace ombrix {
 
@@ -214,6 +215,25 @@ void KeepMarksOfTheSource(const Engine& e, std::string& s) {
     s = s.substr(0, cut) + "\"" + s.substr(cut);
 }
 
+/// Square brackets are read as round ones (the rules know one kind of bracket); the translation
+/// gets its source's kinds back: its round brackets, in order, take the kinds of the source
+/// sentence's brackets where both have as many and each opens or closes as its source does.
+void KeepBracketKinds(const Engine& e, std::string& s) {
+    const std::string_view source = e.SourceSentences.get(e.CurrentSentence);
+    if (source.find_first_of("[]") == std::string_view::npos) return;
+    std::string kinds;
+    for (const char c : source)
+        if (c == '(' || c == ')' || c == '[' || c == ']') kinds += c;
+    std::vector<size_t> at;
+    for (size_t k = 0; k < s.size(); ++k)
+        if (s[k] == '(' || s[k] == ')') at.push_back(k);
+    if (at.size() != kinds.size()) return;
+    for (size_t k = 0; k < at.size(); ++k)
+        if ((s[at[k]] == '(') != (kinds[k] == '(' || kinds[k] == '[')) return;
+    for (size_t k = 0; k < at.size(); ++k)
+        s[at[k]] = kinds[k];
+}
+
 bool CutAfter(const Engine& e, int sentence) {
     return sentence >= 0 && static_cast<size_t>(sentence) < e.CutSentences.size() &&
            e.CutSentences[static_cast<size_t>(sentence)];
@@ -267,6 +287,7 @@ void Finish_Translated_Sentence(Engine& e) {
     Polish_Translated_Sentence(e);
     if (TargetIs(e, Language::Finnish)) ReplaceRows(s, kFinnishTargetRepairs);
     KeepMarksOfTheSource(e, s);
+    KeepBracketKinds(e, s);
     JoinCutSentence(e, s);
     GoOnAfterQuotationOrColon(e, s);
     // Blanks and line breaks at the front of the working text follow this sentence's translation.

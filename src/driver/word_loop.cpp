@@ -96,6 +96,19 @@ void TakeLookupKey(Engine& e) {
     }
 }
 
+/// An article that a mark follows, not a word, is none: a capital "A" so is the letter or a name
+/// ("We chose plan A.", "He got an A, then"), a small one a list's letter ("(a) noun", "a), b)"),
+/// any of them a word quoted ("(The) dog"). An article always has a word after it.
+bool ArticleBeforeMark(const Engine& e) {
+    // (The dictionary window's word and a double-clicked one are words of their own.)
+    if (e.SingleWordMode > 0 || e.DoubleClickMode > 0 || !InWordsLower<" a an the ">(Token(e))) return false;
+    // Before the sentence's end only the capital letter: a sentence of an article alone has
+    // nothing to translate.
+    const std::string& next = NextSeparator(e);
+    if (e.SourceIndex + 1 >= e.SourceLast || next.empty()) return Token(e) == "A";
+    return next.front() != ' ';
+}
+
 /// English articles before a Finnish target: kept only when article and noun form an entry.
 void HandleArticle(Engine& e) {
     if (e.LookupKey == "a" && SrcOrEmpty(e, e.SourceIndex + 2) == "to" &&
@@ -216,6 +229,8 @@ void CopyTokenAsTyped(Engine& e) {
     CopyToTarget(e, copied);
 }
 
+WordLoopExit EndWord(Engine& e);
+
 /// One pass of the loop: the token at `SourceIndex` and the separator after it.
 WordLoopExit TranslateToken(Engine& e) {
     rule_trace::TokenStart(e);
@@ -232,8 +247,19 @@ WordLoopExit TranslateToken(Engine& e) {
         SetToken(e, Mid(Token(e), 2));
     }
     if (TargetIs(e, Language::Finnish)) {
-        HandleArticle(e);
-        rule_trace::StepOver(e, "an English article, its place kept", "an English article, left out");
+        // Such a word is no article, whether it stands alone or after one ("an A.").
+        if (!ArticleBeforeMark(e)) {
+            HandleArticle(e);
+            rule_trace::StepOver(e, "an English article, its place kept", "an English article, left out");
+        }
+        if (ArticleBeforeMark(e)) {
+            CopyTokenAsTyped(e);
+            e.ClassCodes += code::Other;
+            rule_trace::NotInChain(
+                e, "passed through as typed (a letter or a word a mark follows, not an article)");
+            rule_trace::WordLeft(e);
+            return EndWord(e);
+        }
     }
     SplitBackslashToken(e);
 
@@ -261,7 +287,11 @@ WordLoopExit TranslateToken(Engine& e) {
         rule_trace::NotInChain(e, "passed through as typed (a blank or control token)");
     }
     rule_trace::WordLeft(e);
+    return EndWord(e);
+}
 
+/// The end of a word: the separator after it and the word's values carried on to the next.
+WordLoopExit EndWord(Engine& e) {
     if (e.DoubleClickMode > 0) return WordLoopExit::EndRun;
     // The separator after the word is copied to the next target slot.
     e.SourceIndex += 1;

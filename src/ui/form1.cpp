@@ -105,6 +105,21 @@ bool Has_Crlf_Line_Ends_Only(std::string_view text) {
     return true;
 }
 
+std::string Data_Fault_Text(const Engine& e, const std::string& line) {
+    const std::optional<DataFault> fault = Data_Fault_Of(line);
+    if (!fault) return line;
+    const InterfaceText* kinds[] = {&kUnreadableDataText, &kRefusedDataText, &kBadIndexLineText,
+                                    &kDamagedDataText};
+    const InterfaceText& kind = *kinds[static_cast<int>(fault->kind)];
+    // The messages of the interface language where they could be read, else the line in English.
+    const std::string message =
+        e.Messages.in_range(kind.number) ? e.Messages.get(kind.number) : std::string();
+    if (message.empty()) return line;
+    const std::string at_line =
+        fault->kind == DataFaultKind::BadIndexLine ? " " + std::to_string(fault->line) + ":" : std::string();
+    return message + at_line + " \"" + fault->name + "\" (" + Utf8To1252(fault->folder) + ").";
+}
+
 namespace {
 
 /// Shows the data faults in one message box, one line each.
@@ -112,7 +127,7 @@ void Show_Load_Errors(Engine& e, const std::vector<std::string>& lines) {
     if (lines.empty()) return;
     std::string text;
     for (const auto& line : lines)
-        text += (text.empty() ? "" : "\r\n") + line;
+        text += (text.empty() ? "" : "\r\n") + Data_Fault_Text(e, line);
     e.rt.MsgBox(text, MsgButtons::OK, MsgIcon::Critical, "Ombrix");
 }
 

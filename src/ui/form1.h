@@ -22,6 +22,12 @@ inline constexpr int kShiftAlt = 4;
 /// cannot be read), named with the folder in one line of the interface language, or of English
 /// where the interface messages cannot be read; "" when the folder has them all.
 std::string Missing_Data_Files(Engine& e);
+/// A line of `LoadErrors` as the window shows it: a data file's fault in the interface messages,
+/// one per kind (a file that cannot be read, one refused for its kind or size, a bad line of a
+/// dictionary index, other damage), with the file, its folder and the line filled in; the line as
+/// it is (in English, as the command line gives it) where the messages could not be read or the
+/// line names no data file.
+std::string Data_Fault_Text(const Engine& e, const std::string& line);
 /// Load of the main window: the message table, the dictionary bucket, the help window's place.
 void Form_Load(Engine& e);
 /// Activation. The first runs the start-up (interface language, direction, texts, word lists, the

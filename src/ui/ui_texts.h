@@ -60,6 +60,20 @@ inline constexpr InterfaceText kSearchTip{199, {"Hae sanakirjasta", "Look the wo
 inline constexpr InterfaceText kMissingDataText{200,
                                                 {"Ombrixin tarvitsemia tiedostoja puuttuu tietokansiosta",
                                                  "Files that Ombrix needs are missing from the data folder"}};
+/// The faults of a data file, one text a kind: a file that cannot be read, one refused for its kind
+/// or size, a bad line of a dictionary index (its number follows) and any other damage; the file
+/// and its folder follow.
+inline constexpr InterfaceText kUnreadableDataText{
+    202, {"Ombrix ei voi lukea t\xE4t\xE4 tietotiedostoa:", "Ombrix cannot read this data file:"}};
+inline constexpr InterfaceText kRefusedDataText{
+    203,
+    {"T\xE4m\xE4 tietotiedosto ei ole tavallinen enint\xE4\xE4n 1 Gt:n tiedosto, joten Ombrix ei lue "
+     "sit\xE4:",
+     "This data file is not a regular file of at most 1 GB, so Ombrix does not read it:"}};
+inline constexpr InterfaceText kBadIndexLineText{
+    204, {"Sanakirjan hakemisto on vioittunut rivill\xE4", "The dictionary index is damaged at line"}};
+inline constexpr InterfaceText kDamagedDataText{
+    205, {"T\xE4m\xE4 tietotiedosto on vioittunut:", "This data file is damaged:"}};
 
 inline constexpr TwoLanguages kBusyText{
     "Ombrix k\xE4\xE4nt\xE4\xE4 tai lataa tietojaan. Yrit\xE4 uudelleen, kun se on valmis.",

@@ -134,8 +134,11 @@ TEST_P(DamagedDataTest, IsNamedInOneLineAndShownAtStartUp) {
     EXPECT_NE(line.find(std::string("\"") + c.file + "\""), std::string::npos) << line;
     EXPECT_NE(line.find(data.path().string()), std::string::npos) << line;
     EXPECT_EQ(line.find('\n'), std::string::npos) << line;
+    // The window names it in its interface language (English where the messages cannot be read).
     ASSERT_EQ(rt.shown.size(), 1u);
-    EXPECT_EQ(rt.shown[0].text, line);
+    EXPECT_EQ(rt.shown[0].text, Data_Fault_Text(e, line));
+    EXPECT_NE(rt.shown[0].text.find(std::string("\"") + c.file + "\""), std::string::npos)
+        << rt.shown[0].text;
     EXPECT_EQ(rt.shown[0].icon, MsgIcon::Critical);
 }
 
@@ -221,7 +224,7 @@ TEST(DamagedDataTest, WordFileDamagedDuringARunIsNamedByTheRun) {
     ASSERT_EQ(e.LoadErrors.size(), 1u);
     EXPECT_NE(e.LoadErrors[0].find("\"finnish.wds\""), std::string::npos);
     ASSERT_EQ(rt.shown.size(), 1u);
-    EXPECT_EQ(rt.shown[0].text, e.LoadErrors[0]);
+    EXPECT_EQ(rt.shown[0].text, Data_Fault_Text(e, e.LoadErrors[0]));
     EXPECT_EQ(forms.Form1.Text1[1].Text.find("Viinikellari"), std::string::npos);
     // The next run without a usable word file says so again.
     forms.Form1.Text1[1].Text.clear();

@@ -58,19 +58,26 @@ void Check_Rows(Program& p, std::initializer_list<Row> rows) {
 TEST(TextPassesThrough, BracketOpeningAFinnishSentenceStaysAndGluesNoWord) {
     Program p;
     Check_Rows(p, {
-                      {true, "(Talo on iso.)", "(The house is big)."},
+                      // The bracketed sentence keeps its own mark inside its bracket.
+                      {true, "(Talo on iso.)", "(House is big.)"},
+                      {true, "(Talo on iso!)", "(House is big!)"},
+                      // A sentence start has its capital, in a bracket as well.
                       {true, "(talo)", "(House)"},
-                      {true, "(Koira juoksee.)", "(Dog runs)."},
+                      {true, "(Koira juoksee.)", "(Dog runs.)"},
                       {true, "(talo", "(House"},
                       // In running text the bracketed sentence ends at its bracket.
                       {true, "Talo on iso. (Talo on iso.) Koira juoksee.",
-                       "The house is big. (The house is big). The dog runs."},
-                      // The word after a brace is copied, the braces stay.
+                       "House is big. (House is big.) Dog runs."},
+                      // Also before the next bracketed sentence.
+                      {true, "(H\xC3\xA4n tuli.) (H\xC3\xA4n l\xC3\xA4hti.)", "(He fire.) (He left.)"},
+                      {false, "(He came.) (She went.)", "(H\xC3\xA4n tuli.) (H\xC3\xA4n meni.)"},
+                      // The word after a brace is copied, the braces stay; its capital is the
+                      // sentence start's, as in "(talo)".
                       {true, "{talo}", "{Talo}"},
                       // Brackets inside a sentence and in English were right already.
                       {true, "Koira (talo) juoksee.", "Dog (house) run."},
                       {true, "Talo (iso.) on.", "House (big) is."},
-                      {false, "(The dog runs.)", "(Koira juoksee)."},
+                      {false, "(The dog runs.)", "(Koira juoksee.)"},
                       {false, "(dog)", "(Koira)"},
                   });
 }
@@ -86,8 +93,8 @@ TEST(TextPassesThrough, DatesAndNumberListsKeepTheirSeparators) {
                {true, "Se oli 1.1.2020 2.2.2020 v\xC3\xA4lill\xC3\xA4.", "It was 1.1.2020 2.2.2020 between."},
                {false, "1.1.2020 2.2.2020", "1.1.2020 2.2.2020."},
                // Digit groups of one number are still joined.
-               {true, "Talo maksaa 3 500 euroa.", "The house is paying 3500 euros."},
-               {true, "Hinta on 3 500:lla.", "The price is in 3500."},
+               {true, "Talo maksaa 3 500 euroa.", "House is paying 3500 euros."},
+               {true, "Hinta on 3 500:lla.", "Price is in 3500."},
                {false, "The price is 10 000 euros.", "Hinta on 10000 euro."},
                {true, "Luvut 1.5, 2.5 ja 3.5.", "Numbers 1.5, 2.5 and 3.5."},
            });
@@ -95,13 +102,39 @@ TEST(TextPassesThrough, DatesAndNumberListsKeepTheirSeparators) {
 
 TEST(TextPassesThrough, CapitalLetterEndingASentenceEndsItAsAFullStopDoes) {
     Program p;
+    Check_Rows(p,
+               {
+                   // Two sentences, and the letter is copied: no article stands before a mark.
+                   {false, "We chose plan A. The dog runs.", "Valitsimme pohjapiirroksen A. Koira juoksee."},
+                   {false, "He got an A. The teacher was happy.", "H\xC3\xA4n sai A. Opettaja oli iloinen."},
+                   {false, "Plan A, then plan B.", "Suunnittele A, se suunnittelee B:n."},
+                   {false, "A. The dog runs.", "A. Koira juoksee."},
+                   // An initial before a name stays one sentence.
+                   {false, "Mr J. Smith came.", "Herra J, Smith tuli."},
+                   // An article before its word still goes.
+                   {false, "A dog runs.", "Koira juoksee."},
+                   {false, "I saw a dog.", "N\xC3\xA4in koiran."},
+                   {false, "A (big) dog runs.", "(Iso) koira juoksee."},
+               });
+}
+
+TEST(TextPassesThrough, EveryBracketOfTheTextComesOutInItsOrder) {
+    Program p;
     Check_Rows(p, {
-                      // Two sentences now; the letter itself is still read as an article.
-                      {false, "We chose plan A. The dog runs.", "Valitsimme pohjapiirroksen. Koira juoksee."},
-                      {false, "He got an A. The teacher was happy.",
-                       "H\xC3\xA4n sai Er\xC3\xA4s. Opettaja oli iloinen."},
-                      // An initial before a name stays one sentence.
-                      {false, "Mr J. Smith came.", "Herra J, Smith tuli."},
+                      // A list's letter in brackets is no article: it stayed out with its bracket.
+                      {false, "(a) adjective, (v) verb", "(A) adjektiivi, (v) verbi."},
+                      {false, "Choose (a) or (b).", "Valitse (a) tai (b)."},
+                      {false, "Options: a), b) and c).", "Optiot: a), h) ja c)."},
+                      // A run of closing brackets stays whole.
+                      {false, "((Double)) brackets here.", "((Double)) haarukoi t\xC3\xA4\xC3\xA4ll\xC3\xA4."},
+                      {true, "Koira ((iso)) juoksee.", "Dog ((big)) run."},
+                      // Square brackets stay square.
+                      {true, "[talo]", "[House]"},
+                      {true, "Koira [talo] juoksee.", "Dog [house] run."},
+                      {false, "Look at [this] and [that].", "Katsele [t\xC3\xA4m\xC3\xA4] ja [ett\xC3\xA4]."},
+                      // Round brackets as before.
+                      {false, "The (big) dog runs.", "(Iso) koira juoksee."},
+                      {true, "Talo (iso) on.", "House (big) is."},
                   });
 }
 
@@ -125,13 +158,17 @@ TEST(TextPassesThrough, AddressesAndPathsAreOneUnchangedToken) {
                       {true, "L\xC3\xA4het\xC3\xA4 viesti osoitteeseen Matti@Example.com huomenna.",
                        "Send the message to an address Matti@Example.com tomorrow."},
                       {true, "Tiedosto on /usr/share/doc/readme.txt kansiossa.",
-                       "The file is /usr/share/doc/readme.txt in the folder."},
+                       "File is /usr/share/doc/readme.txt in the folder."},
                       {false, "See https://www.example.com/index.html now.",
                        "N\xC3\xA4"
                        "e https://www.example.com/index.html nyt."},
                       {false, "Open /home/matti/index.html now.", "Avaa /home/matti/index.html nyt."},
                       {false, "Write to matti@example.com today.",
                        "Kirjoita matti@example.com t\xC3\xA4n\xC3\xA4\xC3\xA4n."},
+                      // An address opening a sentence keeps its small letter.
+                      {true, "www.example.com on alhaalla.", "www.example.com is down."},
+                      {false, "www.example.com is down.", "www.example.com on alempana."},
+                      {true, "matti@example.com vastaa.", "matti@example.com just."},
                       // A slash between two words still parts them.
                       {true, "Koira ja/tai kissa.", "Dog and / or cat."},
                   });

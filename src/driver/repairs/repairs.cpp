@@ -5,6 +5,7 @@
 #include "core/engine.h"
 #include "core/literal_lists.h"
 #include "core/text.h"
+#include "driver/driver.h"
 #include "driver/repairs/repairs_english_rows_1.h"
 #include "driver/repairs/repairs_english_rows_2.h"
 #include "driver/repairs/repairs_english_rows_3.h"
@@ -233,7 +234,7 @@ void Apply_General_Repairs(Engine& e) {
     if (last == "." && !EndsWith(s, ".")) s += ".";
     if (last == ":" && !EndsWith(s, ":")) s += ":";
     if (!s.empty()) {
-        s[0] = UCaseChar(s[0]);
+        if (!Opens_With_Address(s)) s[0] = UCaseChar(s[0]);
         // A first quote followed by a blank is a stray quote, and then no quote can be trusted;
         // unless the sentence opens with a quotation, whose opening quote comes back at the end.
         const size_t p = s.find('"');
@@ -392,6 +393,26 @@ void Drop_Shields(std::string& s) {
     std::erase(s, kShield);
 }
 
+/// Stands for a closing bracket of a run that the source sentence has, while the rows run.
+constexpr char kSourceBracket = '\x04';
+
+/// A run of closing brackets that the source sentence has ("((iso))") stays as it is: the rows
+/// mend only the doubled bracket that the rules make.
+void Shield_Source_Brackets(const Engine& e, std::string& s) {
+    if (s.find("))") == std::string::npos ||
+        e.SourceSentences.get(e.CurrentSentence).find("))") == std::string::npos)
+        return;
+    for (size_t at = s.find("))"); at != std::string::npos; at = s.find("))", at)) {
+        const size_t end = std::min(s.find_first_not_of(')', at), s.size());
+        std::fill(s.begin() + static_cast<std::ptrdiff_t>(at), s.begin() + static_cast<std::ptrdiff_t>(end),
+                  kSourceBracket);
+        at = end;
+    }
+}
+void Unshield_Source_Brackets(std::string& s) {
+    std::replace(s.begin(), s.end(), kSourceBracket, ')');
+}
+
 /// A first- or second-person form of "olla" or of the negation verb that opens a Finnish sentence
 /// (after its pronoun or alone: the form carries the person) gives an English sentence without
 /// its subject ("Olen kotona." gave "Am home.", "En tiedä." "Does not know."): the subject is
@@ -495,6 +516,10 @@ void Give_Verb_Its_Preposition(std::string& s) {
 
 } // namespace
 
+bool Opens_With_Address(std::string_view sentence) {
+    return IsAddress(sentence.substr(0, std::min(sentence.find(' '), sentence.size())));
+}
+
 void Polish_Translated_Sentence(Engine& e) {
     Apply_General_Repairs(e);
     std::string& s = e.TranslatedSentence;
@@ -506,8 +531,10 @@ void Polish_Translated_Sentence(Engine& e) {
     if (ModeEndsInAnyCase(e, Language::English)) {
         Apply_English_Opening_Repairs(s);
         Give_Person_Verb_Its_Subject(e, s);
+        Shield_Source_Brackets(e, s);
         Apply_Listed_Rows<kEnglishRows1, kEnglishRows2, kEnglishRows3, kEnglishRows4, kEnglishRows5,
                           kEnglishRows6>(s);
+        Unshield_Source_Brackets(s);
         Give_Verb_Its_Preposition(s);
         Keep_Question_Word_Who(e, s);
         // A row whose replacement ends in a blank (" in a year" -> " per year ") leaves that

@@ -54,9 +54,12 @@ void Apply_Token_Finishing(SentenceScan& s) {
     // A closing character becomes the separator after the word; it also goes in front of the
     // working text, from which the driver moves it onto the translation (driver/working_text.h)
     if (LastIn(kClosingPunctuation, cur())) {
-        // A run of full stops (an ellipsis) closes the word as one mark.
+        // A run of full stops (an ellipsis) or of closing brackets ("((iso))") closes the word as
+        // one mark.
         int n = 1;
         while (EndsWith(cur(), "..") && Mid(cur(), Len(cur()) - n, 1) == ".")
+            ++n;
+        while (EndsWith(cur(), "))") && Mid(cur(), Len(cur()) - n, 1) == ")")
             ++n;
         const std::string mark = Right(cur(), n);
         s.Cut(n);
@@ -123,16 +126,21 @@ void Apply_Token_Finishing(SentenceScan& s) {
     }
     if (cur() == "uus") cur() = "uusi";
     // One more final punctuation mark is dropped; a closing quote before the mark split off
-    // ("kyll\xE4\","), and a question or exclamation mark with the bracket that closes it
-    // ("miksi?)", "miksi?)."), go in front of it in the separator
+    // ("kyll\xE4\","), and a question or exclamation mark or the full stop of a bracketed
+    // sentence with the bracket that closes it ("miksi?)", "miksi?).", "(Talo on iso.)"), go in
+    // front of it in the separator
     if ((EndsWith(cur(), "?)") || EndsWith(cur(), "!)")) && InWords<" . , ">(TrimView(s.SeparatorText)) &&
         Len(cur()) > 2) {
         s.SeparatorText = Right(cur(), 2) + s.SeparatorText;
         s.Cut(2);
-    } else if ((EndsWith(cur(), "?") || EndsWith(cur(), "!")) && StartsWith(s.SeparatorText, ")") &&
-               Len(cur()) > 1) {
-        s.SeparatorText = Right(cur(), 1) + s.SeparatorText;
-        s.Cut(1);
+    } else if ((EndsWith(cur(), "?") || EndsWith(cur(), "!") || EndsWith(cur(), ".")) &&
+               StartsWith(s.SeparatorText, ")") && Len(cur()) > 1) {
+        // (An ellipsis goes whole: "[OSIO...]".)
+        int n = 1;
+        while (EndsWith(cur(), "..") && n + 1 < Len(cur()) && Mid(cur(), Len(cur()) - n, 1) == ".")
+            ++n;
+        s.SeparatorText = Right(cur(), n) + s.SeparatorText;
+        s.Cut(n);
     } else if (!cur().empty() && LastIn(kFinalMarks, cur())) {
         if (EndsWith(cur(), "\"") && std::string_view(s.SeparatorText) != " ") s.SeparatorText = "\"" + s.SeparatorText;
         s.Cut(1);

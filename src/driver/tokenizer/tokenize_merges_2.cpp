@@ -113,10 +113,14 @@ void Apply_Token_Merges_2(SentenceScan& s) {
         cur() = Replace(cur(), "(", "");
     }
     // A closing bracket on the word before goes into the separator after it, in front of the
-    // separator's own mark ("(iso), kissa" keeps its comma)
+    // separator's own mark ("(iso), kissa" keeps its comma) (each of a run of them: "((iso))"
+    // keeps both)
     if (e.SourceLast > 2) {
         if (EndsWith(s.Previous(), ")")) {
-            s.SeparatorBefore() = ")" + s.ClauseMarkBefore() + " ";
+            const std::string_view word = s.Previous();
+            const size_t last = word.find_last_not_of(')');
+            const size_t closing = last == std::string_view::npos ? word.size() : word.size() - 1 - last;
+            s.SeparatorBefore() = std::string(closing, ')') + s.ClauseMarkBefore() + " ";
             s.Previous() = Replace(s.Previous(), ")", "");
         }
     }

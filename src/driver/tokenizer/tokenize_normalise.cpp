@@ -142,10 +142,11 @@ bool Normalise_Sentence(Engine& e, std::string& WorkingCopy) {
     // "asettaa ... syytteeseen": the complement comes next to its verb.
     if (held.HoldsAll(kBothWordsOfAsettaa) && InStr(w, " asettaa ") > 0 && InStr(w, " syytteeseen") > 0)
         ReplaceRows(w, held, kAsettaaComplementNextToVerb);
-    // Every working copy ends in a punctuation mark; a closing quote after the sentence's own
-    // mark ("yes.\"") ends it already.
-    const bool quote_closes = Right(w, 1) == "\"" && Len(w) > 1 && InStr(".!?", Mid(w, Len(w) - 1, 1)) > 0;
-    if (!w.empty() && InStr(".!:;?", Right(w, 1)) == 0 && !quote_closes) w += ".";
+    // Every working copy ends in a punctuation mark; a closing quote or bracket after the
+    // sentence's own mark ("yes.\"", "(Talo on iso.)") ends it already.
+    const bool mark_closes =
+        (Right(w, 1) == "\"" || Right(w, 1) == ")") && Len(w) > 1 && InStr(".!?", Mid(w, Len(w) - 1, 1)) > 0;
+    if (!w.empty() && InStr(".!:;?", Right(w, 1)) == 0 && !mark_closes) w += ".";
 
     WorkingCopy = std::move(w);
     return true;
