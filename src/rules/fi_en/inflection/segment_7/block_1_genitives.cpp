@@ -19,8 +19,10 @@ bool VerbBefore(Engine& e) {
     return holds([&] { return (e.PreviousWordClass == cls::Verb) | Holds(e.EntryList, ":3"); });
 }
 
-// Genitives of present participles: "to be", "is"/"are" and "will" phrasings. Every rule but
-// R8 looks the participle up with its -n cut.
+// Genitives of present participles: "to be", "is"/"are" and "will" phrasings. Every rule looks
+// the participle up with its -n cut, but the one after a possessor (a marked word before it, or
+// a pending "his", "their" or "its"), which looks up the verb's infinitive ("lukevan" ->
+// "lukea").
 Outcome ParticipleGenitives(Engine& e) {
     const int i = e.TargetIndex;
     if (FirstTrial(e, {lw(1)})) {
