@@ -1,7 +1,8 @@
-// The one way a rule leaves a stage of the Finnish-to-English chain or one of its nested blocks,
-// shared by every stage: a rule goes on, or it ends the word (for a nested block: ends the
-// block, and the stage that called it decides what follows). A rule that completes the word
-// records the word's code as it leaves.
+// How a rule leaves a stage of the Finnish-to-English chain or one of its nested blocks, shared by
+// every stage: with the one exit type of the rule layer (rules/stage_flow.h), a rule goes on, or
+// it ends the word (for a nested block: ends the block, and the stage that called it decides what
+// follows). A rule that completes the word records the word's code as it leaves; the joins the
+// stages share and the runner of a stage's block list are here too.
 #pragma once
 
 #include "core/engine.h"
