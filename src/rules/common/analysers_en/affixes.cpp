@@ -4,6 +4,7 @@
 
 #include "rules/common/analysers_en/analyser_rules.h"
 #include "rules/en_fi/forms/forms.h"
+#include "rules/stage_flow.h"
 #include "rules/vocabulary.h"
 
 namespace ombrix {
@@ -12,8 +13,7 @@ using namespace analysers_en;
 
 namespace {
 
-/// How a rule block leaves the analysis.
-enum class Flow { GoOn, Leave };
+using stage_flow::Flow;
 
 /// A derivation whose stem was found: the word "not" or "again" joined to the stem's translation
 /// with a hyphen for an English target, in the stem's slot and with the stem's class. Without

@@ -1,16 +1,15 @@
 // What the rule groups of the hyphenated English word analysis share.
 #pragma once
 
-#include "rules/common/analysers_en/analysers_en.h"
 #include "rules/common/analysers_en/analyser_rules.h"
+#include "rules/common/analysers_en/analysers_en.h"
+#include "rules/stage_flow.h"
 
 #include <string>
 
 namespace ombrix::analysers_en {
 
-/// How a rule group ends: the next group runs, or the analysis is over (with a translation, or
-/// given up with `WordFound` = 0).
-enum class Flow { GoOn, Leave };
+using stage_flow::Flow;
 
 /// The working values of one analysis.
 struct HyphenWord {

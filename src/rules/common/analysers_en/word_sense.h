@@ -18,6 +18,7 @@
 #include "core/text.h"
 #include "rules/common/analysers_en/analyser_rules.h"
 #include "rules/common/analysers_en/analysers_en.h"
+#include "rules/stage_flow.h"
 #include "rules/vocabulary.h"
 
 #include <algorithm>
@@ -31,8 +32,7 @@ using slots::FindClassCode;
 using word_stage::InBucket;
 using word_stage::IsCapitalised;
 
-/// How a rule leaves the list: the next rule runs, or the procedure returns.
-enum class Flow { GoOn, Leave };
+using stage_flow::Flow;
 
 /// What one call keeps while its rules run.
 struct SenseCall {

@@ -10,27 +10,25 @@ namespace ombrix::analysers_en::word_sense {
 
 namespace {
 
-enum class Hyphen { Leave, GoOn };
-
 /// A hyphenated word that nothing found whole: both parts joined by "-" in one slot.
-Hyphen Hyphen_Parts(Engine& e, SenseCall& s) {
+Flow Hyphen_Parts(Engine& e, SenseCall& s) {
     Analyse_English_Affixes(e);
-    if (Found(e)) return Hyphen::Leave;
+    if (Found(e)) return Flow::Leave;
     const int p = InStr(Word(e), "-");
     e.LookupKey = Left(Word(e), p - 1);
     PlainLookUp(e);
-    if (NotFound(e)) return Hyphen::GoOn;
+    if (NotFound(e)) return Flow::GoOn;
     e.LookupKey = Mid(s.KeptKey, p + 1);
     PlainLookUp(e);
     if (NotFound(e)) Analyse_English_Affixes(e);
     if (NotFound(e)) {
         // Only the first part: its slot is given up.
         e.TargetIndex -= 1;
-        return Hyphen::GoOn;
+        return Flow::GoOn;
     }
     e.TargetWords.set(e.TargetIndex - 1, e.TargetWords.get(e.TargetIndex - 1) + "-" + TW(e));
     e.TargetIndex -= 1;
-    return Hyphen::Leave;
+    return Flow::Leave;
 }
 
 /// "to be" + -ing: the verb's present participle ("laulava") in the slot of "to". Answers
@@ -98,7 +96,7 @@ Flow Choose_Sense_After_Modals(Engine& e, SenseCall& s) {
     }
     // A hyphenated word by its parts.
     if (InStr(Word(e), "-") > 0 && ToFinnish(e) && NotFound(e)) {
-        if (Hyphen_Parts(e, s) == Hyphen::Leave) return Flow::Leave;
+        if (Hyphen_Parts(e, s) == Flow::Leave) return Flow::Leave;
     }
     // A final "." comes off ("etc.").
     e.LookupKey = s.KeptKey;

@@ -12,23 +12,21 @@ namespace {
 /// copied unchanged, never translated as the words.
 constexpr std::string_view kKeptNames[] = {"Kivi", "Nokia"};
 
-enum class Step { Leave, GoOn };
-
 /// A word before punctuation or alone in its sentence: looked up, analysed, else copied as a
 /// name.
-Step Clause_Final_Word(Engine& e) {
+Flow Clause_Final_Word(Engine& e) {
     PlainLookUp(e);
-    if (Found(e)) return Step::Leave;
+    if (Found(e)) return Flow::Leave;
     Analyse_English_Affixes(e);
     if (NotFound(e)) {
         NewSlot(e, Token(e));
         e.WordFound = 1;
         e.WordClass = cls::ProperNoun;
-        return Step::Leave;
+        return Flow::Leave;
     }
     if (e.PreferVerbSense > 0 && e.WordClass != cls::Verb) Withdraw(e);
     if (Found(e) && e.PreferNominalSense > 0 && e.Tense == 0 && e.WordClass > cls::ProperNoun) Withdraw(e);
-    if (e.SourceLast > 2 && Found(e)) return Step::Leave;
+    if (e.SourceLast > 2 && Found(e)) return Flow::Leave;
     // A sentence of one word: the affix analysis's guess gives way to the preferred class.
     if (Found(e)) Withdraw(e);
     ClassLookUp(e, e.PreferVerbSense > 0 ? ":3" : ":1");
@@ -36,7 +34,7 @@ Step Clause_Final_Word(Engine& e) {
     if (Found(e) && e.WordClass == cls::Verb && e.SourceIndex > 2 &&
         holds([&] { return InWordsLower<kArticles>(PrevWord(e)); }))
         Withdraw(e);
-    return Found(e) ? Step::Leave : Step::GoOn;
+    return Found(e) ? Flow::Leave : Flow::GoOn;
 }
 
 /// The block for a word that begins with a lower-case letter: verb readings by the previous
@@ -71,7 +69,7 @@ void Lower_Case_Block(Engine& e, SenseCall& s) {
 Flow Choose_Sense_Of_Clause_Final_Words(Engine& e, SenseCall& s) {
     // Before punctuation, or a sentence of one word.
     if (NotFound(e) && ((ToFinnish(e) && Sep(e) != " ") || e.SourceLast < 3)) {
-        if (Clause_Final_Word(e) == Step::Leave) return Flow::Leave;
+        if (Clause_Final_Word(e) == Flow::Leave) return Flow::Leave;
     }
     // -ing after "when" or "after".
     if (EndsWith(Word(e), "ing") && e.TargetIndex > 1 && NotFound(e) &&

@@ -9,8 +9,9 @@
 #include "core/engine.h"
 #include "core/fault.h"
 #include "core/text.h"
-#include "rules/common/word_stage/translate_word_rules.h"
 #include "rules/common/unknown_words/stages.h"
+#include "rules/common/word_stage/translate_word_rules.h"
+#include "rules/stage_flow.h"
 
 #include <algorithm>
 #include <string>
@@ -35,8 +36,7 @@ using word_stage::LowerCaseIs;
 using word_stage::Withdraw;
 using word_stage::Write;
 
-/// How a rule ends: the next rule is tested, or the analysis is over for the word.
-enum class Flow { GoOn, Leave };
+using stage_flow::Flow;
 
 // Shorthands.
 

@@ -32,7 +32,7 @@ std::string By_Owner_Number(Engine& e, const char* singular, const char* plural)
 Flow Close_Possession(Engine& e) {
     e.WordClass = cls::Adverbial;
     e.PendingWord.clear();
-    return Flow::Leaves;
+    return Flow::Leave;
 }
 
 /// The verb token `k` places ahead is emptied: the driver then passes it without a word.
@@ -60,7 +60,7 @@ Flow Possession_Rules(Engine& e, const std::string& word) {
     // "on" with a participle in -vaa/-ava after it describes the thing: "with".
     if (IsAdessive(key) && Next(e) == "on" && LastIn(WordAfterNext(e), 3, " vaa v\xE4\xE4 ")) {
         e.PendingWord = "with";
-        return Flow::Leaves;
+        return Flow::Leave;
     }
     // owner + "oli ollut" -> "had been"
     if (IsAdessive(key) && Next(e) == "oli ollut") {
@@ -81,10 +81,10 @@ Flow Possession_Rules(Engine& e, const std::string& word) {
     if (IsAdessive(key) && Next(e) == "on" && LastIn(WordAfterNext(e), 3, " ava \xE4v\xE4 ") &&
         !InList(" oltava ik\xE4v\xE4 ", WordAfterNext(e))) {
         e.PendingWord = "with";
-        return Flow::Leaves;
+        return Flow::Leave;
     }
 
-    if (!IsAdessive(word)) return Flow::GoesOn;
+    if (!IsAdessive(word)) return Flow::GoOn;
 
     // owner + "ei" + a verb other than "ole" -> "does not have"
     if (Next(e) == "ei" && WordAfterNext(e) != "ole") {
@@ -155,7 +155,7 @@ Flow Possession_Rules(Engine& e, const std::string& word) {
     e.PendingWord = "on";
     if (!Trim(Sep(e)).empty() || e.SourceIndex + 2 >= e.SourceLast) {
         if (e.TargetIndex > 1 && IsCapitalised(word) && e.WordClass == cls::ProperNoun) e.PendingWord = "in";
-        return Flow::Leaves;
+        return Flow::Leave;
     }
 
     // owner + "ole" -> "has"
@@ -182,7 +182,7 @@ Flow Possession_Rules(Engine& e, const std::string& word) {
         e.SourceIndex += 2;
         return Close_Possession(e);
     }
-    return Flow::GoesOn;
+    return Flow::GoOn;
 }
 
 /// The preposition of an adessive word, and "at" before a table for every case.
@@ -265,7 +265,7 @@ void Translate_Adessive(Engine& e) {
     if (!Found(e)) return;
     const std::string word = Token(e);
     e.LookupKey = LCase(word);
-    if (Possession_Rules(e, word) == Flow::Leaves) return;
+    if (Possession_Rules(e, word) == Flow::Leave) return;
     Preposition_Rules(e, word);
 }
 

@@ -14,6 +14,7 @@
 #include "rules/common/base_forms/ending_filter.h"
 #include "rules/common/base_forms/headword_reach.h"
 #include "rules/common/word_stage/translate_word_rules.h"
+#include "rules/stage_flow.h"
 #include "rules/vocabulary.h"
 
 #include <array>
@@ -39,11 +40,7 @@ using word_stage::Token;
 using word_stage::Withdraw;
 using word_stage::Write;
 
-/// How a stretch of the case-ending rules leaves.
-enum class Flow : std::uint8_t {
-    GoesOn, ///< no rule ended the analysis: the next rule runs
-    Leaves, ///< a rule ended the analysis: no later rule and no hand-over runs
-};
+using stage_flow::Flow;
 
 inline bool Found(const Engine& e) {
     return e.WordFound > 0;
@@ -344,7 +341,7 @@ constexpr Row writes(KeyTest test, std::string_view noun) {
     return r;
 }
 
-/// Runs rows in order; `Flow::Leaves` when a row that ends the analysis acted.
+/// Runs rows in order; `Flow::Leave` when a row that ends the analysis acted.
 Flow Run_Rows(Engine& e, std::span<const Row> rows);
 
 // The blocks of the rule list, in their order.

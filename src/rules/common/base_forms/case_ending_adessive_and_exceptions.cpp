@@ -71,9 +71,9 @@ Flow Case_Ending_Adessive_And_Exception_Rules(Engine& e, CaseEndingCall& c) {
     if (LastChars(key, 6) == "tiell\xE4" && Val(key) == 0 && IsCapitalised(Token(e))) {
         Write(e, Left(key, Len(key) - 6) + " road", cls::ProperNoun);
         e.PendingWord = "on";
-        return Flow::Leaves;
+        return Flow::Leave;
     }
-    if (Run_Rows(e, kAdessiveStemRows) == Flow::Leaves) return Flow::Leaves;
+    if (Run_Rows(e, kAdessiveStemRows) == Flow::Leave) return Flow::Leave;
     // -eilla + "on ollut": plural "on"; a preceding "also on" loses its preposition
     if (!Found(e) && LastIn(key, 5, " eilla eill\xE4 ") && Next(e) == "on ollut") {
         LookUp(e, 5, "i");
@@ -82,19 +82,19 @@ Flow Case_Ending_Adessive_And_Exception_Rules(Engine& e, CaseEndingCall& c) {
                 e.TargetWords[e.TargetIndex - 2] = "also " + Mid(e.TargetWords[e.TargetIndex - 2], 9);
             e.PluralFlag = 1;
             e.PendingWord = "on";
-            return Flow::Leaves;
+            return Flow::Leave;
         }
     }
-    if (Run_Rows(e, kPellaRows) == Flow::Leaves) return Flow::Leaves;
+    if (Run_Rows(e, kPellaRows) == Flow::Leave) return Flow::Leave;
     // with a rifle; "on" before "on"
     if (!Found(e) && LastChars(key, 10) == "kiv\xE4\xE4rill\xE4") {
         LookUp(e, 3);
         if (Found(e)) {
             e.PendingWord = Next(e) == "on" ? "on" : "with";
-            return Flow::Leaves;
+            return Flow::Leave;
         }
     }
-    if (Run_Rows(e, kNeissaRows) == Flow::Leaves) return Flow::Leaves;
+    if (Run_Rows(e, kNeissaRows) == Flow::Leave) return Flow::Leave;
     // -lla + "itsellään" (by oneself): the word moves onto the reflexive's place
     if (!Found(e) && IsAdessive(key) && Next(e) == "itsell\xE4\xE4n" && InStr(key, " ") == 0) {
         e.SourceWords.set(e.SourceIndex + 2, Token(e));
@@ -103,21 +103,21 @@ Flow Case_Ending_Adessive_And_Exception_Rules(Engine& e, CaseEndingCall& c) {
     }
     // The essive -na/-nä: its two letters are the case ending
     if (!Found(e) && LastIn(key, 2, " na n\xE4 ")) c.CaseCut = 2;
-    if (Run_Rows(e, kStationRows) == Flow::Leaves) return Flow::Leaves;
+    if (Run_Rows(e, kStationRows) == Flow::Leave) return Flow::Leave;
     // "teillä" not before "on" is the pronoun "you"
     if (!Found(e) && key == "teill\xE4"sv && Next(e) != "on") {
         Write(e, "you", cls::ProperNoun);
-        return Flow::Leaves;
+        return Flow::Leave;
     }
     if (!Found(e) && key == "pystytetyksi"sv) {
         Write(e, "erect", cls::Verb);
         e.Tense = 3;
         e.PendingWord = "to be";
-        return Flow::Leaves;
+        return Flow::Leave;
     }
     if (!Found(e) && key == "olleissa"sv) {
         Write(e, "be", cls::Verb);
-        return Flow::Leaves;
+        return Flow::Leave;
     }
     // -ksella of an -s noun: "by" (a ring is worn "with"), unless "olla" follows
     if (!Found(e) && LastIn(key, 6, " ksella ksell\xE4 ") && !InList(" on oli ei ole ", Next(e)) &&
@@ -125,10 +125,10 @@ Flow Case_Ending_Adessive_And_Exception_Rules(Engine& e, CaseEndingCall& c) {
         LookUp(e, 6, "s");
         if (Found(e)) {
             e.PendingWord = e.CurrentEntryKey == "sormus"sv ? "with" : "by";
-            return Flow::Leaves;
+            return Flow::Leave;
         }
     }
-    if (Run_Rows(e, kMaallaRows) == Flow::Leaves) return Flow::Leaves;
+    if (Run_Rows(e, kMaallaRows) == Flow::Leave) return Flow::Leave;
     // -vista: a -va noun (plural) or a -va participle (-ing), "from"
     if (!Found(e) && LastIn(key, 5, " vista vist\xE4 ")) {
         LookUp(e, 4, "a");
@@ -140,7 +140,7 @@ Flow Case_Ending_Adessive_And_Exception_Rules(Engine& e, CaseEndingCall& c) {
         }
         if (Found(e)) {
             e.PendingWord = "from";
-            return Flow::Leaves;
+            return Flow::Leave;
         }
     }
     return Run_Rows(e, kYistaRows);

@@ -121,7 +121,7 @@ bool Agrees_With_Next_Word(Engine& e) {
 /// nouns in the elative.
 Flow Elative_Rules(Engine& e) {
     const std::string& key = e.LookupKey;
-    if (!(LastIn(key, 3, " sta st\xE4 ") && !Found(e))) return Flow::GoesOn;
+    if (!(LastIn(key, 3, " sta st\xE4 ") && !Found(e))) return Flow::GoOn;
     // The partitive of an -s word (not after a genitive, not -lusta)
     if (e.TargetIndex > 1 &&
         holds([&] { return !EndsWith(Prev(e), "n") && !LastIn(key, 5, " lusta lyst\xE4 "); }))
@@ -135,7 +135,7 @@ Flow Elative_Rules(Engine& e) {
         if (Found(e) && e.WordClass != cls::Adjective) Withdraw(e);
     }
     // Any find so far stands.
-    if (Found(e)) return Flow::Leaves;
+    if (Found(e)) return Flow::Leave;
     // Superlatives in the elative: "from"
     if (LastIn(key, 8, " simmasta simm\xE4st\xE4 simmist\xE4 simmista ")) {
         LookUp(e, 6, "n");
@@ -143,20 +143,20 @@ Flow Elative_Rules(Engine& e) {
         if (!Found(e)) LookUp(e, 8, "nen");
         if (Found(e)) {
             e.PendingWord = "from";
-            return Flow::Leaves;
+            return Flow::Leave;
         }
     }
     // -mista: a -minen adjective, or the verb behind a -minen noun (-ing)
     if (LastIn(key, 5, " mist\xE4 mista ")) {
         LookUp(e, 3, "nen");
-        if (Found(e)) return Flow::Leaves;
+        if (Found(e)) return Flow::Leave;
         VerbStem(e, 1, 5);
         if (Found(e)) {
             e.IngFlag = 1;
-            return Flow::Leaves;
+            return Flow::Leave;
         }
     }
-    return Flow::GoesOn;
+    return Flow::GoOn;
 }
 
 /// The case ending is cut and its preposition read from the case lists.
@@ -174,11 +174,11 @@ void Case_Ending_Step(Engine& e, CaseEndingCall& c) {
 } // namespace
 
 Flow Case_Ending_Elative_Rules_And_Step(Engine& e, CaseEndingCall& c) {
-    if (Elative_Rules(e) == Flow::Leaves) return Flow::Leaves;
+    if (Elative_Rules(e) == Flow::Leave) return Flow::Leave;
     Case_Ending_Step(e, c);
 
     std::string& key = e.LookupKey;
-    if (Run_Rows(e, kFirstStemRows) == Flow::Leaves) return Flow::Leaves;
+    if (Run_Rows(e, kFirstStemRows) == Flow::Leave) return Flow::Leave;
     // -ee read as a verb in -a: the perfect
     if (!Found(e) && LastChars(key, 2) == "ee") {
         LookUp(e, 2, "a");
@@ -220,7 +220,7 @@ Flow Case_Ending_Elative_Rules_And_Step(Engine& e, CaseEndingCall& c) {
         if (Found(e)) {
             e.PendingWord = "from";
             e.PluralFlag = 1;
-            return Flow::Leaves;
+            return Flow::Leave;
         }
     }
     // -nee: a past participle stem; the preposition of the word's own ending, "as" for an essive
@@ -232,7 +232,7 @@ Flow Case_Ending_Elative_Rules_And_Step(Engine& e, CaseEndingCall& c) {
             e.PendingWord = Aligned_Preposition(e, c.EntryEndingPosition);
             if (LastIn(Token(e), 2, " na n\xE4 ")) e.PendingWord = "as";
             e.Tense = 2;
-            return Flow::Leaves;
+            return Flow::Leave;
         }
     }
     // -ee: a -ke noun's stem, with the preposition of the word's own ending
@@ -240,7 +240,7 @@ Flow Case_Ending_Elative_Rules_And_Step(Engine& e, CaseEndingCall& c) {
         LookUp(e, 0, "t");
         if (Found(e)) {
             e.PendingWord = Aligned_Preposition(e, c.EntryEndingPosition);
-            return Flow::Leaves;
+            return Flow::Leave;
         }
     }
     Run_Rows(e, kLastFirstStemRows);
@@ -260,14 +260,14 @@ Flow Case_Ending_Elative_Rules_And_Step(Engine& e, CaseEndingCall& c) {
             if (Agrees_With_Next_Word(e)) {
                 e.PendingWord.clear();
                 e.Tense = 3;
-                return Flow::Leaves;
+                return Flow::Leave;
             }
             Make_Past_Form(e);
             e.Tense = 0;
             e.WordClass = cls::Adjective;
         }
     }
-    return Flow::GoesOn;
+    return Flow::GoOn;
 }
 
 } // namespace ombrix::base_forms

@@ -51,12 +51,12 @@ Flow Case_Ending_First_Rules(Engine& e, CaseEndingCall& c) {
                 })) {
                 // Between an -n word and another elative the participle takes no preposition.
                 if (holds([&] { return EndsWith(Prev(e), "n"); })) e.PendingWord.clear();
-                return Flow::Leaves;
+                return Flow::Leave;
             }
             Make_Past_Form(e);
             e.WordClass = cls::Adjective;
             e.Tense = 0;
-            return Flow::Leaves;
+            return Flow::Leave;
         }
     }
     // Translative of an adjective: "to be"
@@ -65,7 +65,7 @@ Flow Case_Ending_First_Rules(Engine& e, CaseEndingCall& c) {
         if (Found(e)) {
             if (e.WordClass == cls::Adjective) {
                 e.PendingWord = "to be";
-                return Flow::Leaves;
+                return Flow::Leave;
             }
             Withdraw(e);
         }
@@ -78,12 +78,12 @@ Flow Case_Ending_First_Rules(Engine& e, CaseEndingCall& c) {
             if (e.WordClass < cls::Verb) {
                 e.PendingWord = "with";
                 if (InStr(Token(e), "ksi") > 0) e.PluralFlag = 1;
-                return Flow::Leaves;
+                return Flow::Leave;
             }
             Withdraw(e);
         }
     }
-    if (Run_Rows(e, kFirstCaseRows) == Flow::Leaves) return Flow::Leaves;
+    if (Run_Rows(e, kFirstCaseRows) == Flow::Leave) return Flow::Leave;
     // -sella of a -nen word: possession before "on" and "ei ole", else "with"
     if (LastIn(key, 5, " sella sell\xE4 ")) {
         LookUp(e, 5, "nen");
@@ -97,10 +97,10 @@ Flow Case_Ending_First_Rules(Engine& e, CaseEndingCall& c) {
             } else {
                 e.PendingWord = "with";
             }
-            return Flow::Leaves;
+            return Flow::Leave;
         }
     }
-    if (Run_Rows(e, kUiseRows) == Flow::Leaves) return Flow::Leaves;
+    if (Run_Rows(e, kUiseRows) == Flow::Leave) return Flow::Leave;
     // An elative after "from" or after a noun: "from"
     if (LastIn(key, 3, " sta st\xE4 ") && e.TargetIndex > 1 && holds([&] {
             return LCase(Left(e.TargetWords[e.TargetIndex - 1], 5)) == "from " || LastCode(e) == code::Noun;
@@ -108,10 +108,10 @@ Flow Case_Ending_First_Rules(Engine& e, CaseEndingCall& c) {
         LookUp(e, 3);
         if (Found(e)) {
             e.PendingWord = "from";
-            return Flow::Leaves;
+            return Flow::Leave;
         }
     }
-    if (Run_Rows(e, kMisistaRows) == Flow::Leaves) return Flow::Leaves;
+    if (Run_Rows(e, kMisistaRows) == Flow::Leave) return Flow::Leave;
     // "onko" + adessive: "does the ... have"
     if (IsAdessive(key) && e.TargetIndex > 1 && holds([&] { return LCase(Prev(e)) == "onko"; })) {
         LookUp(e, 3);
@@ -119,14 +119,14 @@ Flow Case_Ending_First_Rules(Engine& e, CaseEndingCall& c) {
             e.TargetWords[e.TargetIndex - 2] = "does the";
             Target(e) += " have";
             e.WordClass = cls::Adverbial;
-            return Flow::Leaves;
+            return Flow::Leave;
         }
     }
     // -tavissa/-tävissä (available, within reach) is not a case form of its own
-    if (LastIn(key, 7, " tavissa t\xE4viss\xE4 ")) return Flow::Leaves;
+    if (LastIn(key, 7, " tavissa t\xE4viss\xE4 ")) return Flow::Leave;
     // A three-letter case ending known to the case lists is cut at the case-ending step.
     if (LastIn(key, 3, e.FinnishCaseEndings) && c.CaseCut == 0) c.CaseCut = 3;
-    return Flow::GoesOn;
+    return Flow::GoOn;
 }
 
 namespace {
@@ -145,11 +145,11 @@ void Analyse_Case_Ending(Engine& e, int& CaseCut, std::string& Ending) {
         e.LookupKey = c.EntryKey;
     }
 
-    if (Case_Ending_First_Rules(e, c) == Flow::Leaves) return;
-    if (Case_Ending_Adessive_And_Exception_Rules(e, c) == Flow::Leaves) return;
-    if (Case_Ending_Elative_Rules_And_Step(e, c) == Flow::Leaves) return;
-    if (Case_Ending_Stem_Rules(e, c) == Flow::Leaves) return;
-    if (Case_Ending_Participle_Rules(e, c) == Flow::Leaves) return;
+    if (Case_Ending_First_Rules(e, c) == Flow::Leave) return;
+    if (Case_Ending_Adessive_And_Exception_Rules(e, c) == Flow::Leave) return;
+    if (Case_Ending_Elative_Rules_And_Step(e, c) == Flow::Leave) return;
+    if (Case_Ending_Stem_Rules(e, c) == Flow::Leave) return;
+    if (Case_Ending_Participle_Rules(e, c) == Flow::Leave) return;
     Translate_Adessive_Phrase(e);
 }
 

@@ -97,7 +97,7 @@ Flow Case_Ending_Participle_Rules(Engine& e, CaseEndingCall& c) {
             if (!Found(e)) VerbStem(e, 6, 3, "tiin");
             if (Found(e)) {
                 e.PendingWord.clear();
-                return Flow::Leaves;
+                return Flow::Leave;
             }
         }
         LookUp(e, 0);
@@ -112,7 +112,7 @@ Flow Case_Ending_Participle_Rules(Engine& e, CaseEndingCall& c) {
     if (!Found(e) && e.PreviousWordClass != cls::Adjective) {
         LookUp(e, 0, "nen");
         if (Found(e)) {
-            if (LastIn(c.EntryKey, 3, " sta st\xE4 ")) return Flow::Leaves;
+            if (LastIn(c.EntryKey, 3, " sta st\xE4 ")) return Flow::Leave;
             Withdraw(e);
         }
     }
@@ -121,7 +121,7 @@ Flow Case_Ending_Participle_Rules(Engine& e, CaseEndingCall& c) {
     Run_Rows(e, kIStemRows);
     Discard_Above_Adjective(e);
     Run_Rows(e, kPassiveParticipleRows);
-    return Flow::GoesOn;
+    return Flow::GoOn;
 }
 
 } // namespace ombrix::base_forms

@@ -83,9 +83,9 @@ Flow Run_Rows(Engine& e, std::span<const Row> rows) {
             e.Possessive = "their";
             e.AgreementPlural = 1;
         }
-        if (r.ends) return Flow::Leaves;
+        if (r.ends) return Flow::Leave;
     }
-    return Flow::GoesOn;
+    return Flow::GoOn;
 }
 
 } // namespace ombrix::base_forms

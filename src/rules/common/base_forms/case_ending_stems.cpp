@@ -188,7 +188,7 @@ Flow Case_Ending_Stem_Rules(Engine& e, CaseEndingCall& c) {
     // A measure in metres after -lla: "by"
     if (IsAdessive(c.EntryKey) && Found(e) && LastChars(Target(e), 5) == "metre") {
         e.PendingWord = "by";
-        return Flow::Leaves;
+        return Flow::Leave;
     }
     Run_Rows(e, kGradedStemRows);
     // -kohtaise: an -inen adjective, or "-orientated" on the word before -kohtainen
@@ -226,7 +226,7 @@ Flow Case_Ending_Stem_Rules(Engine& e, CaseEndingCall& c) {
     // "käsi" (hand) in these forms is plural, found or not
     if (key == "k\xE4si"sv) e.PluralFlag = 1;
     Run_Rows(e, kLastStemRows);
-    return Flow::GoesOn;
+    return Flow::GoOn;
 }
 
 } // namespace ombrix::base_forms

@@ -53,7 +53,7 @@ constexpr PersonEnding kPastParticiplePersons[] = {
 } // namespace
 
 Flow Possessive_First_Rules(Engine& e, PossessiveCall& c) {
-    if (sr::Run(e, kPluralOwnerAndPurposeRows) == sr::Outcome::Completes) return Flow::Leaves;
+    if (sr::Run(e, kPluralOwnerAndPurposeRows) == sr::Flow::Leave) return Flow::Leave;
 
     // -tuani, -tuasi ...: when I have ...ed
     for (const PersonEnding& p : kPastParticiplePersons) {
@@ -78,12 +78,12 @@ Flow Possessive_First_Rules(Engine& e, PossessiveCall& c) {
             }
             Target(e) = "when " + c.PossessiveWord + " have " + Target(e);
             e.WordClass = cls::Other;
-            return Flow::Leaves;
+            return Flow::Leave;
         }
     }
 
-    if (sr::Run(e, kVieniRows) == sr::Outcome::Completes) return Flow::Leaves;
-    return Flow::GoesOn;
+    if (sr::Run(e, kVieniRows) == sr::Flow::Leave) return Flow::Leave;
+    return Flow::GoOn;
 }
 
 void Put_Subject_Form(Engine& e, const std::string& owner) {
@@ -110,13 +110,13 @@ void Analyse_Possessive_Suffix(Engine& e) {
     PossessiveCall c;
     c.EntryKey = e.LookupKey;
 
-    if (Possessive_First_Rules(e, c) == Flow::Leaves) return;
-    if (Possessive_Infinitive_And_Plural_Rules(e, c) == Flow::Leaves) return;
-    if (Possessive_Suffix_Recognition_Rules(e, c) == Flow::Leaves) return;
-    if (Possessive_Stem_Rules(e, c) == Flow::Leaves) return;
-    if (Possessive_Whole_Word_Rules(e, c) == Flow::Leaves) return;
-    if (Possessive_Suffix_Removal_Rules(e, c) == Flow::Leaves) return;
-    if (Possessive_Perfect_And_Purpose_Rules(e, c) == Flow::Leaves) return;
+    if (Possessive_First_Rules(e, c) == Flow::Leave) return;
+    if (Possessive_Infinitive_And_Plural_Rules(e, c) == Flow::Leave) return;
+    if (Possessive_Suffix_Recognition_Rules(e, c) == Flow::Leave) return;
+    if (Possessive_Stem_Rules(e, c) == Flow::Leave) return;
+    if (Possessive_Whole_Word_Rules(e, c) == Flow::Leave) return;
+    if (Possessive_Suffix_Removal_Rules(e, c) == Flow::Leave) return;
+    if (Possessive_Perfect_And_Purpose_Rules(e, c) == Flow::Leave) return;
     Possessive_Last_Rules(e, c);
 }
 

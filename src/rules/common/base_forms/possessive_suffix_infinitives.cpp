@@ -63,7 +63,7 @@ std::string That_Clause(const Engine& e) {
 } // namespace
 
 Flow Possessive_Infinitive_And_Plural_Rules(Engine& e, PossessiveCall&) {
-    if (sr::Run(e, kPurposeAndPluralRows) == sr::Outcome::Completes) return Flow::Leaves;
+    if (sr::Run(e, kPurposeAndPluralRows) == sr::Flow::Leave) return Flow::Leave;
 
     // -si: the past tense of a verb; -ni words never complete here
     if (LastIn(e.LookupKey, 2, " si ni ")) {
@@ -71,7 +71,7 @@ Flow Possessive_Infinitive_And_Plural_Rules(Engine& e, PossessiveCall&) {
         if (LastChars(e.LookupKey, 2) == "ni" && Found(e) && e.WordClass == cls::Verb) Withdraw(e);
         if (Found(e) && e.WordClass == cls::Verb) {
             e.Tense = 1;
-            return Flow::Leaves;
+            return Flow::Leave;
         }
         if (Found(e)) Withdraw(e);
     }
@@ -89,7 +89,7 @@ Flow Possessive_Infinitive_And_Plural_Rules(Engine& e, PossessiveCall&) {
                            e.PendingWord + " ";
                 }))
                 e.PendingWord.clear();
-            return Flow::Leaves;
+            return Flow::Leave;
         }
     }
 
@@ -104,7 +104,7 @@ Flow Possessive_Infinitive_And_Plural_Rules(Engine& e, PossessiveCall&) {
             if (Found(e)) {
                 e.PendingWord = e.Possessive;
                 if (Target(e) == "wedding day") Target(e) = "anniversary";
-                return Flow::Leaves;
+                return Flow::Leave;
             }
         }
         if (e.TargetIndex > 3 && holds([&] {
@@ -114,25 +114,25 @@ Flow Possessive_Infinitive_And_Plural_Rules(Engine& e, PossessiveCall&) {
             LookUp(e, 4);
             if (Found(e)) {
                 e.PendingWord = e.Possessive;
-                return Flow::Leaves;
+                return Flow::Leave;
             }
         }
         NounStem(e, 1, 2);
         if (Found(e)) {
             e.PendingWord = e.Possessive;
             e.GenitiveMarks.set(e.TargetIndex, 0);
-            return Flow::Leaves;
+            return Flow::Leave;
         }
         LookUp(e, 4);
         if (!Found(e)) NounStem(e, 8, 2);
         if (Found(e)) {
             // the illative: to his ...
             e.PendingWord = "to " + e.Possessive;
-            return Flow::Leaves;
+            return Flow::Leave;
         }
     }
 
-    if (sr::Run(e, kTeeRows) == sr::Outcome::Completes) return Flow::Leaves;
+    if (sr::Run(e, kTeeRows) == sr::Flow::Leave) return Flow::Leave;
 
     // -vansa on a participle that is an -ing word itself: "that she is doing"
     if (LastIn(e.LookupKey, 6, kPresentParticiples)) {
@@ -142,7 +142,7 @@ Flow Possessive_Infinitive_And_Plural_Rules(Engine& e, PossessiveCall&) {
                 const std::string phrase = That_Clause(e);
                 Target(e) = (phrase.empty() ? phrase : phrase + " ") + Target(e);
                 e.WordClass = cls::Other;
-                return Flow::Leaves;
+                return Flow::Leave;
             }
             Withdraw(e);
         }
@@ -162,10 +162,10 @@ Flow Possessive_Infinitive_And_Plural_Rules(Engine& e, PossessiveCall&) {
             e.IngFlag = 0;
             Target(e) = phrase + " " + Target(e);
             e.WordClass = cls::Other;
-            return Flow::Leaves;
+            return Flow::Leave;
         }
     }
-    return Flow::GoesOn;
+    return Flow::GoOn;
 }
 
 } // namespace ombrix::base_forms

@@ -50,7 +50,7 @@ Flow Possessive_Perfect_And_Purpose_Rules(Engine& e, PossessiveCall& c) {
             Person_And_Past_Participle(e, c, Owner_Word(e, c));
             e.WordClass = cls::ProperNoun;
             e.GenitiveMarks.set(e.TargetIndex, 1);
-            return Flow::Leaves;
+            return Flow::Leave;
         }
     }
     // -neeni: "i had" and the past participle
@@ -59,7 +59,7 @@ Flow Possessive_Perfect_And_Purpose_Rules(Engine& e, PossessiveCall& c) {
         if (Found(e)) {
             Person_And_Past_Participle(e, c, Person_Word(e, c, kPastPerfect));
             e.WordClass = cls::Other;
-            return Flow::Leaves;
+            return Flow::Leave;
         }
     }
     Discard_Other_Word(e);
@@ -79,7 +79,7 @@ Flow Possessive_Perfect_And_Purpose_Rules(Engine& e, PossessiveCall& c) {
         Analyse_Finnish_Case_Ending(e, case_cut, ending);
         if (!e.PendingWord.empty() && !c.PossessiveWord.empty() && Found(e)) {
             Target(e) = c.PossessiveWord + " " + Target(e);
-            return Flow::Leaves;
+            return Flow::Leave;
         }
         key = c.EntryKey;
     }
@@ -94,14 +94,14 @@ Flow Possessive_Perfect_And_Purpose_Rules(Engine& e, PossessiveCall& c) {
     // -mme on a verb: "we"
     if (LastChars(c.EntryKey, 3) == "mme" && Found(e) && e.WordClass == cls::Verb) {
         e.PendingWord = "we";
-        return Flow::Leaves;
+        return Flow::Leave;
     }
     // -isimme: the conditional, "we would"
     if (!Found(e) && LastChars(key, 3) == "isi") {
         VerbStem(e, 3, 0);
         if (Found(e)) {
             e.PendingWord = "we would";
-            return Flow::Leaves;
+            return Flow::Leave;
         }
     }
     // -kseni: "in order for me to"
@@ -111,7 +111,7 @@ Flow Possessive_Perfect_And_Purpose_Rules(Engine& e, PossessiveCall& c) {
         if (Found(e)) {
             c.PossessiveWord = Person_Word(e, c, kObjects);
             e.PendingWord = "in order for " + c.PossessiveWord + " to";
-            return Flow::Leaves;
+            return Flow::Leave;
         }
     }
     // the partitive stem
@@ -123,10 +123,10 @@ Flow Possessive_Perfect_And_Purpose_Rules(Engine& e, PossessiveCall& c) {
         if (Found(e)) {
             Person_And_Past_Participle(e, c, Person_Word(e, c, kPerfect));
             e.WordClass = cls::Other;
-            return Flow::Leaves;
+            return Flow::Leave;
         }
     }
-    return Flow::GoesOn;
+    return Flow::GoOn;
 }
 
 } // namespace ombrix::base_forms

@@ -74,7 +74,7 @@ Flow Possessive_Suffix_Recognition_Rules(Engine& e, PossessiveCall& c) {
                             "as " + c.PossessiveWord + " " + e.TargetWords[e.TargetIndex - 2];
                 });
                 Target(e) = "have " + Target(e);
-                return Flow::Leaves;
+                return Flow::Leave;
             }
             if (Found(e)) Withdraw(e);
         }
@@ -84,7 +84,7 @@ Flow Possessive_Suffix_Recognition_Rules(Engine& e, PossessiveCall& c) {
             if (Found(e)) {
                 e.PendingWord = c.SubjectWord;
                 e.Tense = 1;
-                return Flow::Leaves;
+                return Flow::Leave;
             }
         }
     }
@@ -95,7 +95,7 @@ Flow Possessive_Suffix_Recognition_Rules(Engine& e, PossessiveCall& c) {
         if (Found(e)) {
             e.Tense = 3;
             e.PendingWord = c.PossessiveWord;
-            return Flow::Leaves;
+            return Flow::Leave;
         }
     }
     // -va- eight letters from the end: a participle
@@ -104,7 +104,7 @@ Flow Possessive_Suffix_Recognition_Rules(Engine& e, PossessiveCall& c) {
         if (!Found(e)) LookUp(e, 6);
         if (Found(e)) {
             e.PendingWord = c.PossessiveWord;
-            return Flow::Leaves;
+            return Flow::Leave;
         }
     }
 
@@ -118,7 +118,7 @@ Flow Possessive_Suffix_Recognition_Rules(Engine& e, PossessiveCall& c) {
         if (Found(e)) {
             e.PendingWord = c.PossessiveWord;
             e.PluralFlag = 1;
-            return Flow::Leaves;
+            return Flow::Leave;
         }
         key = c.EntryKey;
     }
@@ -129,7 +129,7 @@ Flow Possessive_Suffix_Recognition_Rules(Engine& e, PossessiveCall& c) {
         if (Found(e)) {
             e.PendingWord = Lower_Subject(c.PossessiveWord);
             e.Tense = 1;
-            return Flow::Leaves;
+            return Flow::Leave;
         }
         key = c.EntryKey;
     }
@@ -137,13 +137,13 @@ Flow Possessive_Suffix_Recognition_Rules(Engine& e, PossessiveCall& c) {
     if (stem == "vuote") {
         Write(e, "year", cls::Noun);
         e.PendingWord = c.PossessiveWord;
-        return Flow::Leaves;
+        return Flow::Leave;
     }
     // toiste-: each other
     if (stem == "toiste") {
         Write(e, "other", cls::Adjective);
         e.PendingWord = c.PossessiveWord;
-        return Flow::Leaves;
+        return Flow::Leave;
     }
 
     // -vansa after a verb: "said that he speaks"
@@ -154,12 +154,12 @@ Flow Possessive_Suffix_Recognition_Rules(Engine& e, PossessiveCall& c) {
         Try_While_Unfound(e, {cut(c.SuffixLength + 2, "a"), cut(c.SuffixLength + 3, "ta")});
         if (Found(e)) {
             Put_Subject_Form(e, c.PossessiveWord);
-            return Flow::Leaves;
+            return Flow::Leave;
         }
     }
 
     // The word without its suffix
-    if (c.SuffixLength == 0) return Flow::GoesOn;
+    if (c.SuffixLength == 0) return Flow::GoOn;
 
     // the plain word: "huoneemme" is "huone" and "our"
     if (!Found(e) && EndsWith(key, "eeni")) LookUp(e, 3);
@@ -177,7 +177,7 @@ Flow Possessive_Suffix_Recognition_Rules(Engine& e, PossessiveCall& c) {
             e.Tense = 0;
             e.PendingWord = c.PossessiveWord;
             e.WordClass = cls::PossessedParticiple;
-            return Flow::Leaves;
+            return Flow::Leave;
         }
     }
     // -iani: a plural partitive
@@ -188,7 +188,7 @@ Flow Possessive_Suffix_Recognition_Rules(Engine& e, PossessiveCall& c) {
         if (Found(e) && e.WordClass == cls::Verb) {
             e.Tense = 1;
             Put_Subject_Form(e, c.PossessiveWord);
-            return Flow::Leaves;
+            return Flow::Leave;
         }
         if (Found(e)) Withdraw(e);
     }
@@ -210,14 +210,14 @@ Flow Possessive_Suffix_Recognition_Rules(Engine& e, PossessiveCall& c) {
     if (EndsWith(key, "ni") && Found(e) && e.WordClass == cls::Other) {
         Withdraw(e);
         VerbStem(e, 2, 0);
-        if (Found(e)) return Flow::Leaves;
+        if (Found(e)) return Flow::Leave;
     }
     if (c.PossessiveWord == "our" && Found(e) && e.WordClass == cls::Verb) c.PossessiveWord = "we";
     if (Found(e)) {
         e.PendingWord = c.PossessiveWord;
-        return Flow::Leaves;
+        return Flow::Leave;
     }
-    return Flow::GoesOn;
+    return Flow::GoOn;
 }
 
 } // namespace ombrix::base_forms

@@ -24,7 +24,7 @@ Flow Possessive_Suffix_Removal_Rules(Engine& e, PossessiveCall& c) {
     c.SuffixLength = 0;
     if (LastIn(key, 3, " nne mme nsa ns\xE4 ")) c.SuffixLength = 3;
     if (LastIn(key, 2, " ni si ")) c.SuffixLength = 2;
-    if (c.SuffixLength == 0) return Flow::Leaves;
+    if (c.SuffixLength == 0) return Flow::Leave;
     key = CutRight(key, c.SuffixLength);
 
     // a case ending before the suffix: "talossani" is "in my" house
@@ -32,7 +32,7 @@ Flow Possessive_Suffix_Removal_Rules(Engine& e, PossessiveCall& c) {
         Try_While_Unfound(e, {cut(3), cut(5, "ika")});
         if (Found(e)) {
             e.PendingWord = Aligned_Preposition(e, p) + " " + c.PossessiveWord;
-            return Flow::Leaves;
+            return Flow::Leave;
         }
     }
 
@@ -49,7 +49,7 @@ Flow Possessive_Suffix_Removal_Rules(Engine& e, PossessiveCall& c) {
             if (e.PluralFlag != 0) Make_Plural_Form(e);
             Target(e) = "that " + c.PossessiveWord + " " + Target(e);
             e.WordClass = cls::Other;
-            return Flow::Leaves;
+            return Flow::Leave;
         }
     }
 
@@ -70,7 +70,7 @@ Flow Possessive_Suffix_Removal_Rules(Engine& e, PossessiveCall& c) {
         NounStem(e, 8, 0, "n");
         if (Found(e)) {
             e.PendingWord = "to " + Owner_Word(e, c);
-            return Flow::Leaves;
+            return Flow::Leave;
         }
     }
     // -maa/-mii: the agent participle with "to"
@@ -90,22 +90,22 @@ Flow Possessive_Suffix_Removal_Rules(Engine& e, PossessiveCall& c) {
     if (LastIn(Right(e.CurrentEntryKey, 3), 3, " ova \xF6v\xE4 eva ev\xE4 uva yv\xE4 ava \xE4v\xE4 ") &&
         Found(e) && e.WordClass == cls::Adjective && e.PreviousWordClass != cls::Verb) {
         e.PendingWord = Person_Word(e, c, kSubjects) + " will be";
-        return Flow::Leaves;
+        return Flow::Leave;
     }
     // any find: the owner held back, "we" for a verb
     if (Found(e)) {
         e.PendingWord = Owner_Word(e, c);
         if (e.PendingWord == "our"sv && e.WordClass == cls::Verb) e.PendingWord = "we";
-        return Flow::Leaves;
+        return Flow::Leave;
     }
     // voivani: "that I could"
     if (key == "voiva"sv && !Found(e)) {
         Write(e, "could", cls::Other);
         c.PossessiveWord = Person_Word(e, c, kLowerSubjects);
         Target(e) = "that " + c.PossessiveWord + " " + Target(e);
-        return Flow::Leaves;
+        return Flow::Leave;
     }
-    return Flow::GoesOn;
+    return Flow::GoOn;
 }
 
 } // namespace ombrix::base_forms

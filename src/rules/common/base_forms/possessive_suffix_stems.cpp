@@ -31,7 +31,7 @@ std::string Had_Subject(const Engine& e, const std::string& owner) {
     return subject;
 }
 
-/// The stem rules on the word without its suffix; `Flow::Leaves` when one completed it.
+/// The stem rules on the word without its suffix; `Flow::Leave` when one completed it.
 Flow Shortened_Stem_Rules(Engine& e, PossessiveCall& c) {
     std::string& key = e.LookupKey;
 
@@ -41,7 +41,7 @@ Flow Shortened_Stem_Rules(Engine& e, PossessiveCall& c) {
         if (Found(e)) {
             if (e.WordClass == cls::Verb) c.PossessiveWord = "we";
             e.PendingWord = c.PossessiveWord;
-            return Flow::Leaves;
+            return Flow::Leave;
         }
     }
     // -oje: plural stem of an -a noun ("kirjojeni": of my books)
@@ -50,7 +50,7 @@ Flow Shortened_Stem_Rules(Engine& e, PossessiveCall& c) {
         if (Found(e)) {
             e.PluralFlag = 1;
             e.PendingWord = c.PossessiveWord;
-            return Flow::Leaves;
+            return Flow::Leave;
         }
     }
     // -je: plural stem of a word in a vowel
@@ -59,7 +59,7 @@ Flow Shortened_Stem_Rules(Engine& e, PossessiveCall& c) {
         if (Found(e)) {
             e.PendingWord = c.PossessiveWord;
             e.PluralFlag = 1;
-            return Flow::Leaves;
+            return Flow::Leave;
         }
     }
     // -mia/-mie: the agent participle, a passive
@@ -68,7 +68,7 @@ Flow Shortened_Stem_Rules(Engine& e, PossessiveCall& c) {
         if (Found(e)) {
             e.Tense = 3;
             e.PendingWord = c.PossessiveWord;
-            return Flow::Leaves;
+            return Flow::Leave;
         }
     }
     // -telisi: the conditional, "we would"
@@ -77,7 +77,7 @@ Flow Shortened_Stem_Rules(Engine& e, PossessiveCall& c) {
         if (Found(e)) {
             Put_Subject_Form(e, c.PossessiveWord);
             e.PendingWord += " would";
-            return Flow::Leaves;
+            return Flow::Leave;
         }
     }
     // -tua: the past passive participle; the key is left as -tiin when nothing is found
@@ -90,7 +90,7 @@ Flow Shortened_Stem_Rules(Engine& e, PossessiveCall& c) {
         if (Found(e)) {
             e.Tense = 3;
             e.PendingWord = c.PossessiveWord;
-            return Flow::Leaves;
+            return Flow::Leave;
         }
     }
     // -na: the essive, "as my"
@@ -99,7 +99,7 @@ Flow Shortened_Stem_Rules(Engine& e, PossessiveCall& c) {
         if (!Found(e)) NounStem(e, 6, 2);
         if (Found(e)) {
             e.PendingWord = "as " + c.PossessiveWord;
-            return Flow::Leaves;
+            return Flow::Leave;
         }
     }
     // -kse: the translative stem of a noun
@@ -108,10 +108,10 @@ Flow Shortened_Stem_Rules(Engine& e, PossessiveCall& c) {
         if (!Found(e)) NounStem(e, 6, 3);
         if (Found(e)) {
             e.PendingWord = c.PossessiveWord;
-            return Flow::Leaves;
+            return Flow::Leave;
         }
     }
-    return Flow::GoesOn;
+    return Flow::GoOn;
 }
 
 } // namespace
@@ -119,17 +119,17 @@ Flow Shortened_Stem_Rules(Engine& e, PossessiveCall& c) {
 Flow Possessive_Stem_Rules(Engine& e, PossessiveCall& c) {
     if (c.SuffixLength > 0) {
         e.LookupKey = CutRight(e.LookupKey, c.SuffixLength);
-        if (Shortened_Stem_Rules(e, c) == Flow::Leaves) return Flow::Leaves;
+        if (Shortened_Stem_Rules(e, c) == Flow::Leave) return Flow::Leave;
         e.LookupKey = c.EntryKey;
     }
-    if (c.SuffixLength == 0) return Flow::GoesOn;
+    if (c.SuffixLength == 0) return Flow::GoOn;
 
     // the plural stem of a noun: "my house" in one slot
     NounStem(e, 6, c.SuffixLength);
     Discard_Other_Word(e);
     if (Found(e)) {
         Target(e) = c.PossessiveWord + " " + Target(e);
-        return Flow::Leaves;
+        return Flow::Leave;
     }
 
     // -duimme: "that we had done"; the -tua form is tried only while nothing is found
@@ -144,7 +144,7 @@ Flow Possessive_Stem_Rules(Engine& e, PossessiveCall& c) {
         e.Tense = 0;
         e.WordClass = cls::Other;
         Target(e) = c.PossessiveWord + Target(e);
-        return Flow::Leaves;
+        return Flow::Leave;
     }
 
     // a genitive stem: the owner's noun
@@ -155,9 +155,9 @@ Flow Possessive_Stem_Rules(Engine& e, PossessiveCall& c) {
     if (Found(e)) {
         e.GenitiveMarks.set(e.TargetIndex, 0);
         e.PendingWord = c.PossessiveWord;
-        return Flow::Leaves;
+        return Flow::Leave;
     }
-    return Flow::GoesOn;
+    return Flow::GoOn;
 }
 
 } // namespace ombrix::base_forms

@@ -69,10 +69,10 @@ Flow Possessive_Whole_Word_Rules(Engine& e, PossessiveCall& c) {
         if (Found(e)) {
             if (LastCode(e) == code::Noun && !e.PreviousPendingWord.empty()) {
                 e.Tense = 2;
-                return Flow::Leaves;
+                return Flow::Leave;
             }
             Owner_And_Past_Participle(e, c);
-            return Flow::Leaves;
+            return Flow::Leave;
         }
     }
     // -mani: after an owner word "her kirjoittamani" becomes "she was writing", else the owner
@@ -84,7 +84,7 @@ Flow Possessive_Whole_Word_Rules(Engine& e, PossessiveCall& c) {
             const Owner* owner = e.TargetIndex > 2 ? Owner_Of(e.TargetWords[e.TargetIndex - 2]) : nullptr;
             if (owner == nullptr) {
                 Owner_And_Past_Participle(e, c);
-                return Flow::Leaves;
+                return Flow::Leave;
             }
             e.IngFlag = 1;
             Make_Ing_Form(e);
@@ -94,7 +94,7 @@ Flow Possessive_Whole_Word_Rules(Engine& e, PossessiveCall& c) {
                         e.TargetWords[e.TargetIndex + 2];
             e.WordClass = cls::Phrase;
             e.ClassCodes = CutRight(e.ClassCodes, 2);
-            return Flow::Leaves;
+            return Flow::Leave;
         }
     }
     // -nani: the essive with an owner, "as my"
@@ -108,7 +108,7 @@ Flow Possessive_Whole_Word_Rules(Engine& e, PossessiveCall& c) {
         Try_While_Unfound(e, {cut(n), cut(n, "a"), noun_stem(5, n), noun_stem(6, n)});
         if (Found(e)) {
             Target(e) = c.PossessiveWord + " " + Target(e);
-            return Flow::Leaves;
+            return Flow::Leave;
         }
     }
     // -kaamme: "we"
@@ -117,7 +117,7 @@ Flow Possessive_Whole_Word_Rules(Engine& e, PossessiveCall& c) {
         Try_While_Unfound(e, {cut(6), cut(6, "a")});
         if (Found(e)) {
             e.PendingWord = "we";
-            return Flow::Leaves;
+            return Flow::Leave;
         }
     }
     // -nsa: a noun with the current owner; -vansa is a participle
@@ -128,20 +128,20 @@ Flow Possessive_Whole_Word_Rules(Engine& e, PossessiveCall& c) {
             NounStem(e, 1, 2);
             if (Found(e)) {
                 e.PendingWord = e.Possessive;
-                return Flow::Leaves;
+                return Flow::Leave;
             }
         }
         if (!Found(e)) {
             NounStem(e, 8, 2);
             if (Found(e)) {
                 e.PendingWord = "to " + e.Possessive;
-                return Flow::Leaves;
+                return Flow::Leave;
             }
         }
         Try_While_Unfound(e, {noun_stem(1, 2), noun_stem(2, 2), noun_stem(5, 3), noun_stem(6, 3)});
         if (Found(e)) {
             e.PendingWord = e.Possessive;
-            return Flow::Leaves;
+            return Flow::Leave;
         }
     }
     // -mme: "we" for a verb, "our" for anything else
@@ -150,10 +150,10 @@ Flow Possessive_Whole_Word_Rules(Engine& e, PossessiveCall& c) {
         Try_While_Unfound(e, {verb_stem(1, 3), verb_stem(2, 3)});
         if (Found(e)) {
             e.PendingWord = e.WordClass == cls::Verb ? "we" : "our";
-            return Flow::Leaves;
+            return Flow::Leave;
         }
     }
-    return Flow::GoesOn;
+    return Flow::GoOn;
 }
 
 } // namespace ombrix::base_forms

@@ -25,22 +25,22 @@ void Lower_Word_In_Capital_Run(Engine& e) {
 }
 
 /// Finnish derivatives: -laislasta (a child of the origin), rapids in -kosken, -laiselle.
-Stage Translate_Finnish_Derivatives(Engine& e) {
-    if (Val(e.LookupKey) != 0 || !SourceIsFinnish(e) || InStr(e.LookupKey, "-") > 0) return Stage::GoOn;
+Flow Translate_Finnish_Derivatives(Engine& e) {
+    if (Val(e.LookupKey) != 0 || !SourceIsFinnish(e) || InStr(e.LookupKey, "-") > 0) return Flow::GoOn;
     if (EndsWith(e.LookupKey, "laislasta")) {
         LookUp(e, 6, "nen");
         if (Found(e)) {
             Append(e, " child");
             e.WordClass = cls::Noun;
             e.PluralFlag = 1;
-            return Stage::Leave;
+            return Flow::Leave;
         }
     }
     // The genitive of rapids: imatrankosken is imatrankoski's.
     if (EndsWith(e.LookupKey, "kosken")) {
         Write(e, CutRight(e.LookupKey, 2) + "i", cls::ProperNoun);
         e.GenitiveMarks.set(e.TargetIndex, 1);
-        return Stage::Leave;
+        return Flow::Leave;
     }
     if (EndsWith(e.LookupKey, "laiselle")) {
         LookUp(e, 8);
@@ -48,15 +48,15 @@ Stage Translate_Finnish_Derivatives(Engine& e) {
         if (Found(e)) {
             Append(e, " resident");
             e.PendingWord = "to";
-            return Stage::Leave;
+            return Flow::Leave;
         }
     }
-    return Stage::GoOn;
+    return Flow::GoOn;
 }
 
 /// The second of two capitalised words: two known words written together, or else a name, with
 /// the preposition of a case ending held back.
-Stage Translate_Second_Capitalised_Word(Engine& e) {
+Flow Translate_Second_Capitalised_Word(Engine& e) {
     for (e.SplitPos = 3; e.SplitPos <= Len(e.SavedWord); ++e.SplitPos) {
         e.LookupKey = Left(e.SavedWord, e.SplitPos);
         LookUp(e, 0);
@@ -66,7 +66,7 @@ Stage Translate_Second_Capitalised_Word(Engine& e) {
         if (Found(e)) {
             e.TargetWords.set(e.TargetIndex - 1, Tgt(e, e.TargetIndex - 1) + " " + Slot(e));
             e.TargetIndex -= 1;
-            return Stage::Leave;
+            return Flow::Leave;
         }
         Withdraw(e);
     }
@@ -80,25 +80,25 @@ Stage Translate_Second_Capitalised_Word(Engine& e) {
     }
     Write(e, e.LookupKey, cls::ProperNoun);
     e.CurrentEntryKey = e.LookupKey;
-    return Stage::Leave;
+    return Flow::Leave;
 }
 
 } // namespace
 
-Stage Apply_Capital_And_Name_Rules(Engine& e) {
+Flow Apply_Capital_And_Name_Rules(Engine& e) {
     Lower_Word_In_Capital_Run(e);
-    if (Translate_Finnish_Derivatives(e) == Stage::Leave) return Stage::Leave;
+    if (Translate_Finnish_Derivatives(e) == Flow::Leave) return Flow::Leave;
 
     // An English name before another name is kept as typed (a next word past the sentence's end
     // reads empty and passes).
     if (StartsWithCapital(e) && SourceIsAnyCase(e, Language::English) && e.SourceIndex > 1 &&
         IsCapitalised(Next(e)) && Val(Next(e)) == 0) {
         Write(e, Token(e), cls::ProperNoun);
-        return Stage::Leave;
+        return Flow::Leave;
     }
     if (e.SourceIndex > 2 && IsCapitalised(Prev(e)) && StartsWithCapital(e))
         return Translate_Second_Capitalised_Word(e);
-    return Stage::GoOn;
+    return Flow::GoOn;
 }
 
 } // namespace ombrix::unknown_words

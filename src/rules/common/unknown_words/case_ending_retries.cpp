@@ -32,9 +32,9 @@ void Analyse_Part(Engine& e) {
 
 /// The stem before a case ending split into two known words, longest first part first, both
 /// parts of at least three characters; the ending's preposition waits for the next word.
-Stage Split_Stem_Before_Case_Ending(Engine& e) {
+Flow Split_Stem_Before_Case_Ending(Engine& e) {
     e.ListPos = InStr(e.FinnishCaseEndings, " " + Right(e.LookupKey, 3) + " ");
-    if (e.ListPos == 0) return Stage::GoOn;
+    if (e.ListPos == 0) return Flow::GoOn;
     e.MatchPos = InStr(e.ListPos + 1, e.FinnishCaseEndings, " ");
     e.LookupKey = CutRight(e.LookupKey, 3);
     e.WorkWord = e.LookupKey;
@@ -55,17 +55,17 @@ Stage Split_Stem_Before_Case_Ending(Engine& e) {
             // The preposition again: the analyses of the second part may have changed it.
             e.MatchPos = InStr(e.ListPos + 1, e.EnglishCasePrepositions, " ");
             e.PendingWord = AlignedPreposition(e, e.ListPos, e.MatchPos);
-            return Stage::Leave;
+            return Flow::Leave;
         }
         e.WordFound = 0;
         GiveUpPart(e);
     }
-    return Stage::GoOn;
+    return Flow::GoOn;
 }
 
 /// A letter typed three times: one of the three is dropped and the word looked up again. Only
 /// three characters of the word count; the end of the word is no letter.
-Stage Retry_Tripled_Letter(Engine& e) {
+Flow Retry_Tripled_Letter(Engine& e) {
     e.PendingWord.clear();
     e.LookupKey = Lower(e);
     const int length = Len(e.LookupKey);
@@ -76,27 +76,27 @@ Stage Retry_Tripled_Letter(Engine& e) {
         e.LookupKey = Left(e.LookupKey, e.SplitPos) + Mid(e.LookupKey, e.SplitPos + 2);
         LookUp(e, 0);
         Analyse_Part(e);
-        if (Found(e)) return Stage::Leave;
+        if (Found(e)) return Flow::Leave;
     }
-    return Stage::GoOn;
+    return Flow::GoOn;
 }
 
 /// A capitalised word in -n after the sentence's first word, before the word it belongs to: the
 /// genitive of a name, written as typed without "n" or "in".
-Stage Write_Genitive_Name(Engine& e) {
+Flow Write_Genitive_Name(Engine& e) {
     const std::string word = Token(e);
-    if (e.SourceIndex <= 1 || !MayBeGenitiveName(e) || LastChars(word, 1) != "n") return Stage::GoOn;
+    if (e.SourceIndex <= 1 || !MayBeGenitiveName(e) || LastChars(word, 1) != "n") return Flow::GoOn;
     e.CutLength = EndsWith(word, "in") ? 2 : 1;
     Write(e, Left(word, Len(e.LookupKey) - e.CutLength), cls::ProperNoun);
     e.GenitiveMarks.set(e.TargetIndex, 1);
-    return Stage::Leave;
+    return Flow::Leave;
 }
 
 } // namespace
 
-Stage Apply_Case_Ending_Retries(Engine& e) {
-    if (Split_Stem_Before_Case_Ending(e) == Stage::Leave) return Stage::Leave;
-    if (Retry_Tripled_Letter(e) == Stage::Leave) return Stage::Leave;
+Flow Apply_Case_Ending_Retries(Engine& e) {
+    if (Split_Stem_Before_Case_Ending(e) == Flow::Leave) return Flow::Leave;
+    if (Retry_Tripled_Letter(e) == Flow::Leave) return Flow::Leave;
     return Write_Genitive_Name(e);
 }
 

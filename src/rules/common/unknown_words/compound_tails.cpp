@@ -50,16 +50,16 @@ constexpr CompoundTail kTailsAfterSoftHyphen[] = {
 constexpr std::string_view kChurch = "kirkossa";
 
 /// What the last part adds to the translation of the word without it.
-Stage Complete(Engine& e, const CompoundTail& t) {
+Flow Complete(Engine& e, const CompoundTail& t) {
     Append(e, t.appended);
     if (t.plural) e.PluralFlag = 1;
     if (t.genitive) e.GenitiveMarks.set(e.TargetIndex, 1);
     if (t.word_class > 0) e.WordClass = t.word_class;
     if (!t.pending.empty()) e.PendingWord = std::string(t.pending);
-    return Stage::Leave;
+    return Flow::Leave;
 }
 
-Stage Try_Tails(Engine& e, std::span<const CompoundTail> tails) {
+Flow Try_Tails(Engine& e, std::span<const CompoundTail> tails) {
     for (const CompoundTail& t : tails) {
         if (!EndsWith(e.LookupKey, t.tail)) continue;
         LookUp(e, t.cut, std::string(t.ending));
@@ -69,18 +69,18 @@ Stage Try_Tails(Engine& e, std::span<const CompoundTail> tails) {
             Write(e, CutRight(Token(e), Len(kChurch)), cls::Noun);
         if (Found(e)) return Complete(e, t);
     }
-    return Stage::GoOn;
+    return Flow::GoOn;
 }
 
 /// A word typed with a soft hyphen: known without it, or as the parts on both sides of it (a
 /// Finnish word only). Gives Leave when the word is written.
-Stage Translate_Soft_Hyphen_Word(Engine& e) {
+Flow Translate_Soft_Hyphen_Word(Engine& e) {
     e.MatchPos = InStr(e.LookupKey, std::string(1, kSoftHyphen));
-    if (e.MatchPos == 0) return Stage::GoOn;
+    if (e.MatchPos == 0) return Flow::GoOn;
     // Only the first soft hyphen is taken out.
     e.LookupKey = Left(e.LookupKey, e.MatchPos - 1) + Mid(e.LookupKey, e.MatchPos + 1);
     LookUp(e, 0);
-    if (Found(e)) return Stage::Leave;
+    if (Found(e)) return Flow::Leave;
     e.LookupKey = Left(e.LookupKey, e.MatchPos - 1);
     LookUp(e, 0);
     if (Found(e)) {
@@ -91,7 +91,7 @@ Stage Translate_Soft_Hyphen_Word(Engine& e) {
             if (Found(e)) {
                 e.TargetWords.set(e.TargetIndex - 1, Tgt(e, e.TargetIndex - 1) + " " + Slot(e));
                 e.TargetIndex -= 1;
-                return Stage::Leave;
+                return Flow::Leave;
             }
             GiveUpPart(e);
         } else {
@@ -99,14 +99,14 @@ Stage Translate_Soft_Hyphen_Word(Engine& e) {
         }
     }
     e.LookupKey = e.SavedWord;
-    return Stage::GoOn;
+    return Flow::GoOn;
 }
 
 } // namespace
 
-Stage Apply_Compound_Tail_Rules(Engine& e) {
-    if (Try_Tails(e, kTailsBeforeSoftHyphen) == Stage::Leave) return Stage::Leave;
-    if (Translate_Soft_Hyphen_Word(e) == Stage::Leave) return Stage::Leave;
+Flow Apply_Compound_Tail_Rules(Engine& e) {
+    if (Try_Tails(e, kTailsBeforeSoftHyphen) == Flow::Leave) return Flow::Leave;
+    if (Translate_Soft_Hyphen_Word(e) == Flow::Leave) return Flow::Leave;
     return Try_Tails(e, kTailsAfterSoftHyphen);
 }
 

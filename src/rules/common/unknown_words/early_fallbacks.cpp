@@ -8,7 +8,7 @@ namespace ombrix::unknown_words {
 
 using namespace word_stage;
 
-Stage Translate_Lais_Endings(Engine& e) {
+Flow Translate_Lais_Endings(Engine& e) {
     // -laiskone: a plane of the origin that the -lainen adjective names.
     if (EndsInOneOf(e, " laiskone l\xE4iskone ")) {
         LookUp(e, 5, "nen");
@@ -16,7 +16,7 @@ Stage Translate_Lais_Endings(Engine& e) {
             Append(e, " plane");
             e.WordClass = cls::Noun;
             e.WordFound = 1;
-            return Stage::Leave;
+            return Flow::Leave;
         }
     }
     // -laisen: the genitive of a person of a place; the place is written as it stands.
@@ -26,52 +26,52 @@ Stage Translate_Lais_Endings(Engine& e) {
         e.WordFound = 1;
         e.WordClass = cls::Noun;
         e.GenitiveMarks.set(e.TargetIndex, 1);
-        return Stage::Leave;
+        return Flow::Leave;
     }
-    return Stage::GoOn;
+    return Flow::GoOn;
 }
 
-Stage Apply_English_Word_Fallbacks(Engine& e) {
+Flow Apply_English_Word_Fallbacks(Engine& e) {
     // A "g" typed for a "c".
     e.SavedWord = e.LookupKey;
     const int g = InStr(e.LookupKey, "g");
     if (g > 0) {
         e.LookupKey[static_cast<size_t>(g - 1)] = 'c';
         LookUp(e, 0);
-        if (Found(e)) return Stage::Leave;
+        if (Found(e)) return Flow::Leave;
     }
     // A preposition that the look-up kept for a Finnish case stays as it is.
     if (e.WordClass == cls::Preposition && !Found(e)) {
         Write(e, e.LookupKey, cls::Preposition);
-        return Stage::Leave;
+        return Flow::Leave;
     }
     if (IsCasePreposition(e, e.LookupKey) && !Found(e)) {
         Write(e, e.LookupKey, cls::Preposition);
-        return Stage::Leave;
+        return Flow::Leave;
     }
     // A capitalised unknown word is a name, kept as typed.
     if (StartsWithCapital(e)) {
         Write(e, Token(e), cls::ProperNoun);
-        return Stage::Leave;
+        return Flow::Leave;
     }
     e.LookupKey = e.SavedWord;
-    return Stage::GoOn;
+    return Flow::GoOn;
 }
 
-Stage Translate_Hyphenated_Finnish_Word(Engine& e) {
+Flow Translate_Hyphenated_Finnish_Word(Engine& e) {
     if (InStr(e.LookupKey, "-") > 0) {
         Translate_Finnish_Hyphen_Word(e);
-        if (Found(e)) return Stage::Leave;
+        if (Found(e)) return Flow::Leave;
     }
     e.LookupKey = Lower(e);
-    return Stage::GoOn;
+    return Flow::GoOn;
 }
 
-Stage Refuse_Unsplittable_Key(Engine& e) {
-    return InStr(e.LookupKey, " ") > 0 || Len(e.LookupKey) < 7 ? Stage::Leave : Stage::GoOn;
+Flow Refuse_Unsplittable_Key(Engine& e) {
+    return InStr(e.LookupKey, " ") > 0 || Len(e.LookupKey) < 7 ? Flow::Leave : Flow::GoOn;
 }
 
-Stage Translate_Fake_Prefix(Engine& e) {
+Flow Translate_Fake_Prefix(Engine& e) {
     DoEvents(e);
     e.SavedWord = e.LookupKey;
     if (FirstChars(e.LookupKey, 4) == "vale") {
@@ -80,11 +80,11 @@ Stage Translate_Fake_Prefix(Engine& e) {
         if (!Found(e)) Analyse_Inflection(e);
         if (Found(e)) {
             SetSlot(e, "fake " + Slot(e));
-            return Stage::Leave;
+            return Flow::Leave;
         }
     }
     e.LookupKey = e.SavedWord;
-    return Stage::GoOn;
+    return Flow::GoOn;
 }
 
 } // namespace ombrix::unknown_words

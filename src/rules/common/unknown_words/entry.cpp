@@ -48,10 +48,10 @@ void Start_General_Analysis(Engine& e) {
 }
 
 /// A key of fewer than 5 characters is no compound: it is written as it is.
-Stage Copy_Short_Key(Engine& e) {
-    if (Len(e.LookupKey) >= 5) return Stage::GoOn;
+Flow Copy_Short_Key(Engine& e) {
+    if (Len(e.LookupKey) >= 5) return Flow::GoOn;
     Write(e, e.LookupKey, cls::Other);
-    return Stage::Leave;
+    return Flow::Leave;
 }
 
 } // namespace
@@ -78,30 +78,30 @@ void Split_Finnish_Compound(Engine& e) {
         std::end(kListedSurnames))
         return;
 
-    if (Translate_Lais_Endings(e) == Stage::Leave) return;
-    if (TargetIsFinnish(e) && Apply_English_Word_Fallbacks(e) == Stage::Leave) return;
-    if (TargetIsEnglish(e) && Translate_Hyphenated_Finnish_Word(e) == Stage::Leave) return;
-    if (Refuse_Unsplittable_Key(e) == Stage::Leave) return;
-    if (Translate_Fake_Prefix(e) == Stage::Leave) return;
-    if (SourceIsFinnish(e) && Translate_Lainen_Derivatives(e) == Stage::Leave) return;
-    if (Split_At_First_Noun_Part(e) == Stage::Leave) return;
-    if (Split_Lais_Compound(e) == Stage::Leave) return;
+    if (Translate_Lais_Endings(e) == Flow::Leave) return;
+    if (TargetIsFinnish(e) && Apply_English_Word_Fallbacks(e) == Flow::Leave) return;
+    if (TargetIsEnglish(e) && Translate_Hyphenated_Finnish_Word(e) == Flow::Leave) return;
+    if (Refuse_Unsplittable_Key(e) == Flow::Leave) return;
+    if (Translate_Fake_Prefix(e) == Flow::Leave) return;
+    if (SourceIsFinnish(e) && Translate_Lainen_Derivatives(e) == Flow::Leave) return;
+    if (Split_At_First_Noun_Part(e) == Flow::Leave) return;
+    if (Split_Lais_Compound(e) == Flow::Leave) return;
 
     Start_General_Analysis(e);
-    if (Translate_General_Fixed_Endings(e) == Stage::Leave) return;
-    if (Copy_Short_Key(e) == Stage::Leave) return;
-    if (Apply_Genitive_And_Lais_Rules(e) == Stage::Leave) return;
-    if (Apply_Compound_Tail_Rules(e) == Stage::Leave) return;
-    if (Apply_Capital_And_Name_Rules(e) == Stage::Leave) return;
-    if (Apply_Case_Ending_Retries(e) == Stage::Leave) return;
+    if (Translate_General_Fixed_Endings(e) == Flow::Leave) return;
+    if (Copy_Short_Key(e) == Flow::Leave) return;
+    if (Apply_Genitive_And_Lais_Rules(e) == Flow::Leave) return;
+    if (Apply_Compound_Tail_Rules(e) == Flow::Leave) return;
+    if (Apply_Capital_And_Name_Rules(e) == Flow::Leave) return;
+    if (Apply_Case_Ending_Retries(e) == Flow::Leave) return;
     Search_Compound_Parts(e);
 }
 
 void unknown_words::Search_Compound_Parts(Engine& e) {
-    if (Prepare_Part_Search(e) == Stage::Leave) return;
-    if (Split_In_Two(e) == Stage::Leave) return;
-    if (Retry_Longest_First_Part(e) == Stage::Leave) return;
-    if (Split_In_Parts(e) == Stage::Leave) return;
+    if (Prepare_Part_Search(e) == Flow::Leave) return;
+    if (Split_In_Two(e) == Flow::Leave) return;
+    if (Retry_Longest_First_Part(e) == Flow::Leave) return;
+    if (Split_In_Parts(e) == Flow::Leave) return;
     Write_Unsplit_Word(e);
 }
 

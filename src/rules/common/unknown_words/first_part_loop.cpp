@@ -37,20 +37,20 @@ template <typename Analyse> void Try_Without_First_Letter(Engine& e, Analyse ana
 }
 
 /// The rest after a first part that stands in the slot. Gives Leave when the word is written.
-Stage Complete_First_Part(Engine& e) {
+Flow Complete_First_Part(Engine& e) {
     e.LookupKey = Right(e.SavedWord, Len(e.SavedWord) - e.SplitPos);
     if (const StreetTail* street = Find_Street_Tail(e.LookupKey)) {
         if (street->genitive) e.GenitiveMarks.set(e.TargetIndex, 1);
         if (!street->pending.empty()) e.PendingWord = std::string(street->pending);
         Append(e, " road");
         e.WordClass = street->word_class;
-        return Stage::Leave;
+        return Flow::Leave;
     }
     // The whole word as the first part leaves no rest.
     if (e.LookupKey.empty()) {
         e.WordFound = 0;
         GiveUpPart(e);
-        return Stage::GoOn;
+        return Flow::GoOn;
     }
     LookUp(e, 0);
     // The genitive "n" of the first part may stand at the front of the rest.
@@ -61,16 +61,16 @@ Stage Complete_First_Part(Engine& e) {
     KeepNounsOnly(e);
     if (Found(e)) {
         JoinParts(e);
-        return Stage::Leave;
+        return Flow::Leave;
     }
     e.WordFound = 0;
     GiveUpPart(e);
-    return Stage::GoOn;
+    return Flow::GoOn;
 }
 
 } // namespace
 
-Stage Split_At_First_Noun_Part(Engine& e) {
+Flow Split_At_First_Noun_Part(Engine& e) {
     for (e.SplitPos = 3; e.SplitPos <= Len(e.SavedWord); ++e.SplitPos) {
         e.LookupKey = Left(e.SavedWord, e.SplitPos);
         LookUp(e, 0);
@@ -78,22 +78,22 @@ Stage Split_At_First_Noun_Part(Engine& e) {
         if (!Found(e) && EndsWith(e.LookupKey, "mis")) LookUp(e, 1, "nen");
         KeepNounsOnly(e);
         if (!Found(e)) continue;
-        if (Complete_First_Part(e) == Stage::Leave) return Stage::Leave;
+        if (Complete_First_Part(e) == Flow::Leave) return Flow::Leave;
     }
-    return Stage::GoOn;
+    return Flow::GoOn;
 }
 
-Stage Split_Lais_Compound(Engine& e) {
+Flow Split_Lais_Compound(Engine& e) {
     e.LookupKey = e.SavedWord;
     e.MatchPos = InStr(e.LookupKey, "lais");
     if (e.MatchPos == 0) e.MatchPos = InStr(e.LookupKey, "l\xE4is");
-    if (e.MatchPos == 0) return Stage::GoOn;
+    if (e.MatchPos == 0) return Flow::GoOn;
 
     // The -lainen adjective (kiinalai & "nen"), or the place it is made of.
     e.LookupKey = Left(e.LookupKey, e.MatchPos + 2) + "nen";
     LookUp(e, 0);
     if (!Found(e)) LookUp(e, 6);
-    if (!Found(e)) return Stage::GoOn;
+    if (!Found(e)) return Flow::GoOn;
 
     // The part after "lais", as typed.
     e.LookupKey = DropFirst(Token(e), e.MatchPos + 3);
@@ -104,7 +104,7 @@ Stage Split_Lais_Compound(Engine& e) {
     e.LookupKey = e.LaisSplitKey;
     if (!Found(e)) {
         GiveUpPart(e);
-        return Stage::GoOn;
+        return Flow::GoOn;
     }
 
     // A rest read as a phrase with a preposition in front: the preposition waits for the next
@@ -118,7 +118,7 @@ Stage Split_Lais_Compound(Engine& e) {
         }
     }
     JoinParts(e);
-    return Stage::Leave;
+    return Flow::Leave;
 }
 
 } // namespace ombrix::unknown_words

@@ -9,10 +9,10 @@ using namespace word_stage;
 namespace {
 
 /// The adessive of a -lainen word: the place is written as typed, as a name with "on".
-Stage Write_Laisella_Place(Engine& e, int ending_length) {
+Flow Write_Laisella_Place(Engine& e, int ending_length) {
     Write(e, CutRight(Token(e), ending_length), cls::ProperNoun);
     e.PendingWord = "on";
-    return Stage::Leave;
+    return Flow::Leave;
 }
 
 /// A last part in the genitive: tried without its "n", and the slot marked when that hits.
@@ -24,33 +24,33 @@ void Look_Up_Genitive_Rest(Engine& e) {
 
 /// A compound whose first part is a genitive in -sen: ihmisensyöjä is ihminen + syöjä. The key is
 /// left as the rule made it for the rules after it.
-Stage Split_Sen_Genitive(Engine& e) {
+Flow Split_Sen_Genitive(Engine& e) {
     e.MatchPos = InStr(e.LookupKey, "sen");
-    if (e.MatchPos == 0) return Stage::GoOn;
+    if (e.MatchPos == 0) return Flow::GoOn;
     e.LookupKey = Left(e.LookupKey, e.MatchPos - 1) + "nen";
     e.MatchPos += 2;
     LookUp(e, 0);
-    if (!Found(e)) return Stage::GoOn;
+    if (!Found(e)) return Flow::GoOn;
     e.WordFound = 0;
     e.LookupKey = DropFirst(e.SavedWord, e.MatchPos);
     LookUpPart(e);
     Look_Up_Genitive_Rest(e);
     if (Found(e)) {
         JoinParts(e);
-        return Stage::Leave;
+        return Flow::Leave;
     }
     GiveUpPart(e);
-    return Stage::GoOn;
+    return Flow::GoOn;
 }
 
 /// A fixed last part after a place: -laistila (a farm), -lähteiden (of sources).
-Stage Translate_Place_Tails(Engine& e) {
+Flow Translate_Place_Tails(Engine& e) {
     if (EndsInOneOf(e, " laistila l\xE4istila ")) {
         LookUp(e, 8);
         if (!Found(e)) LookUp(e, 9, "i");
         if (Found(e)) {
             Append(e, " farm");
-            return Stage::Leave;
+            return Flow::Leave;
         }
     }
     if (EndsWith(e.LookupKey, "l\xE4hteiden")) {
@@ -59,22 +59,22 @@ Stage Translate_Place_Tails(Engine& e) {
             Append(e, " source");
             e.PluralFlag = 1;
             e.GenitiveMarks.set(e.TargetIndex, 1);
-            return Stage::Leave;
+            return Flow::Leave;
         }
     }
-    return Stage::GoOn;
+    return Flow::GoOn;
 }
 
 /// A compound whose first part is a -lainen adjective and whose last part is found; the position
 /// of "lais" in the key is cut from the saved word.
-Stage Split_Lais_Adjective_Compound(Engine& e) {
+Flow Split_Lais_Adjective_Compound(Engine& e) {
     e.MatchPos = InStr(e.LookupKey, "lais");
     if (e.MatchPos == 0) e.MatchPos = InStr(e.LookupKey, "l\xE4is");
-    if (e.MatchPos == 0) return Stage::GoOn;
+    if (e.MatchPos == 0) return Flow::GoOn;
     e.MatchPos += 3;
     e.LookupKey = Left(e.LookupKey, e.MatchPos - 1) + "nen";
     LookUp(e, 0);
-    if (!Found(e)) return Stage::GoOn;
+    if (!Found(e)) return Flow::GoOn;
     e.WordFound = 0;
     e.LookupKey = DropFirst(e.SavedWord, e.MatchPos);
     // A partitive in -aa or -ää loses its last letter (maa is looked up as ma).
@@ -82,7 +82,7 @@ Stage Split_Lais_Adjective_Compound(Engine& e) {
     Look_Up_Genitive_Rest(e);
     if (!Found(e)) {
         GiveUpPart(e);
-        return Stage::GoOn;
+        return Flow::GoOn;
     }
     // A rest read as a phrase with a preposition in front: the preposition waits for the next word.
     const int blank = InStr(Slot(e), " ");
@@ -92,12 +92,12 @@ Stage Split_Lais_Adjective_Compound(Engine& e) {
         if (StartsWith(Slot(e), "the ")) SetSlot(e, DropFirst(Slot(e), 4));
     }
     JoinParts(e);
-    return Stage::Leave;
+    return Flow::Leave;
 }
 
 } // namespace
 
-Stage Translate_General_Fixed_Endings(Engine& e) {
+Flow Translate_General_Fixed_Endings(Engine& e) {
     if (EndsWith(e.LookupKey, "ilaisella")) return Write_Laisella_Place(e, 9);
     if (EndsWith(e.LookupKey, "laisella")) return Write_Laisella_Place(e, 8);
     // An event: the look-up's class stands.
@@ -106,25 +106,25 @@ Stage Translate_General_Fixed_Endings(Engine& e) {
         if (Found(e)) {
             Append(e, " event");
             e.PendingWord = "in";
-            return Stage::Leave;
+            return Flow::Leave;
         }
     }
-    return Stage::GoOn;
+    return Flow::GoOn;
 }
 
-Stage Apply_Genitive_And_Lais_Rules(Engine& e) {
-    if (Split_Sen_Genitive(e) == Stage::Leave) return Stage::Leave;
-    if (Translate_Place_Tails(e) == Stage::Leave) return Stage::Leave;
-    if (Split_Lais_Adjective_Compound(e) == Stage::Leave) return Stage::Leave;
+Flow Apply_Genitive_And_Lais_Rules(Engine& e) {
+    if (Split_Sen_Genitive(e) == Flow::Leave) return Flow::Leave;
+    if (Translate_Place_Tails(e) == Flow::Leave) return Flow::Leave;
+    if (Split_Lais_Adjective_Compound(e) == Flow::Leave) return Flow::Leave;
 
     // A capitalised plural -laiset: the place in lower case, as a name.
     e.LookupKey = e.SavedWord;
     if (EndsInOneOf(e, " laiset l\xE4iset ") && StartsWithCapital(e)) {
         Write(e, CutRight(e.LookupKey, 6), cls::ProperNoun);
         e.PluralFlag = 1;
-        return Stage::Leave;
+        return Flow::Leave;
     }
-    return Stage::GoOn;
+    return Flow::GoOn;
 }
 
 } // namespace ombrix::unknown_words

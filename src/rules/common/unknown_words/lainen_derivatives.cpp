@@ -43,26 +43,26 @@ bool Look_Up_Place(Engine& e, const LainenEnding& r) {
 }
 
 /// What the ending adds to the place's translation; the word is then complete.
-Stage Complete(Engine& e, const LainenEnding& r) {
+Flow Complete(Engine& e, const LainenEnding& r) {
     if (r.word_class > 0) e.WordClass = r.word_class;
     Append(e, r.appended);
     if (r.genitive) e.GenitiveMarks.set(e.TargetIndex, 1);
     if (r.plural) e.PluralFlag = 1;
-    return Stage::Leave;
+    return Flow::Leave;
 }
 
 /// A plain rule: the ending, its look-ups, and on a hit its completion.
-Stage Try_Ending(Engine& e, const LainenEnding& r) {
-    if (!EndsInOneOf(e, r.endings) || !Look_Up_Place(e, r)) return Stage::GoOn;
+Flow Try_Ending(Engine& e, const LainenEnding& r) {
+    if (!EndsInOneOf(e, r.endings) || !Look_Up_Place(e, r)) return Flow::GoOn;
     return Complete(e, r);
 }
 
 } // namespace
 
-Stage Translate_Lainen_Derivatives(Engine& e) {
-    if (Try_Ending(e, kIlevia) == Stage::Leave) return Stage::Leave;
-    if (Try_Ending(e, kLaisia) == Stage::Leave) return Stage::Leave;
-    if (Try_Ending(e, kLaiset) == Stage::Leave) return Stage::Leave;
+Flow Translate_Lainen_Derivatives(Engine& e) {
+    if (Try_Ending(e, kIlevia) == Flow::Leave) return Flow::Leave;
+    if (Try_Ending(e, kLaisia) == Flow::Leave) return Flow::Leave;
+    if (Try_Ending(e, kLaiset) == Flow::Leave) return Flow::Leave;
 
     // -laisten always ends here: a place that is not found is written as it stands.
     if (EndsInOneOf(e, kLaisten.endings)) {
@@ -75,7 +75,7 @@ Stage Translate_Lainen_Derivatives(Engine& e) {
     }
 
     // -elainen: only the place in -i (lahtelainen -> lahti).
-    if (Try_Ending(e, kElainen) == Stage::Leave) return Stage::Leave;
+    if (Try_Ending(e, kElainen) == Flow::Leave) return Flow::Leave;
 
     // -lainen: the place, or else (for a word in lower case) a noun stem before the suffix
     // whose translation is the headword itself, a name.

@@ -11,13 +11,13 @@ using namespace word_stage;
 namespace {
 
 /// The rest as typed after a known first part. Gives Leave when the word is written.
-Stage Translate_Rest_As_Typed(Engine& e) {
+Flow Translate_Rest_As_Typed(Engine& e) {
     LookUp(e, 0);
     if (Found(e) && e.WordClass == cls::Verb) Withdraw(e);
     if (!Found(e) && e.LookupKey == "ajan") Write(e, "time", cls::Noun);
     if (!Found(e) && InStr(e.LookupKey, "-") > 0) Translate_Finnish_Hyphen_Word(e);
     if (!Found(e)) Analyse_Inflection(e);
-    if (!Found(e)) return Stage::GoOn;
+    if (!Found(e)) return Flow::GoOn;
 
     // A possessive or preposition in front of the rest's translation is held back, and the
     // article after it dropped.
@@ -36,14 +36,14 @@ Stage Translate_Rest_As_Typed(Engine& e) {
     } else {
         SetSlot(e, e.WorkWord + " " + rest);
     }
-    return Stage::Leave;
+    return Flow::Leave;
 }
 
 /// The rest after the longest first part, in lower case, with the inflection analysis and a
 /// verb's doubled last letter. Gives Leave when the word is written.
-Stage Translate_Rest_After_Head(Engine& e) {
+Flow Translate_Rest_After_Head(Engine& e) {
     const int q = e.HeadSplitPos;
-    if (q <= 0 || q >= Len(e.SplitWord)) return Stage::GoOn;
+    if (q <= 0 || q >= Len(e.SplitWord)) return Flow::GoOn;
     e.WordFound = 0;
     e.LookupKey = DropFirst(e.SplitWord, q);
     LookUp(e, 0);
@@ -70,16 +70,16 @@ Stage Translate_Rest_After_Head(Engine& e) {
         if (Len(e.SplitOffText) == 2 && e.SplitOffText[0] == e.SplitOffText[1]) LookUp(e, 1);
     }
     if (Found(e) && e.WordClass == cls::Verb) Withdraw(e);
-    if (!Found(e)) return Stage::GoOn;
+    if (!Found(e)) return Flow::GoOn;
     // A rest read as "vuode" (bed) is "vuosi" (year), whose forms it shares.
     if (Slot(e) == "bed") SetSlot(e, "year");
     SetSlot(e, e.WorkWord + " " + Slot(e));
-    return Stage::Leave;
+    return Flow::Leave;
 }
 
 } // namespace
 
-Stage Retry_Longest_First_Part(Engine& e) {
+Flow Retry_Longest_First_Part(Engine& e) {
     e.LookupKey = Lower(e);
     e.FoundHeadword = Token(e);
     if (e.HeadSplitPos > 0) e.LookupKey = DropFirst(e.FoundHeadword, e.HeadSplitPos);
@@ -88,7 +88,7 @@ Stage Retry_Longest_First_Part(Engine& e) {
         if (const CompoundHead* listed = Find_Compound_Prefix(Left(e.FoundHeadword, e.HeadSplitPos)))
             e.WorkWord = std::string(listed->english);
     }
-    if (!e.WorkWord.empty() && Translate_Rest_As_Typed(e) == Stage::Leave) return Stage::Leave;
+    if (!e.WorkWord.empty() && Translate_Rest_As_Typed(e) == Flow::Leave) return Flow::Leave;
     return Translate_Rest_After_Head(e);
 }
 

@@ -83,7 +83,7 @@ bool Find_Remainder(Engine& e) {
 }
 
 /// One candidate of the scan: the first `SplitPos` characters of the text of the pass.
-Stage Scan_Candidate(Engine& e) {
+Flow Scan_Candidate(Engine& e) {
     const bool first_pass = e.PartsText.empty();
     e.WordFound = 0;
     e.LookupKey = Left(e.CompoundWord, e.SplitPos);
@@ -95,7 +95,7 @@ Stage Scan_Candidate(Engine& e) {
     // A first part that leaves three characters or fewer ends the split.
     if (SplitsFinnish(e) && first_pass && Found(e) && e.SplitPos + 3 >= e.WordLength) {
         Withdraw(e);
-        return Stage::Leave;
+        return Flow::Leave;
     }
     if (Found(e)) e.LastHeadPos = e.SplitPos;
     if (SplitsFinnish(e) && Found(e) && e.WordClass == cls::Other) Withdraw(e);
@@ -104,7 +104,7 @@ Stage Scan_Candidate(Engine& e) {
     if (SplitsFinnish(e) && !first_pass && Found(e)) {
         if (Slot(e) == "manure") {
             Withdraw(e);
-            return Stage::Leave;
+            return Flow::Leave;
         }
         if (e.WordClass == cls::Verb) Withdraw(e);
     }
@@ -115,7 +115,7 @@ Stage Scan_Candidate(Engine& e) {
         assign(typed, [&] { return Mid(Token(e), offset + 1, e.SplitPos); });
         Write(e, typed, cls::Noun);
     }
-    if (!Found(e)) return Stage::GoOn;
+    if (!Found(e)) return Flow::GoOn;
 
     // The part of this pass; its slot is free again while the remainder is tried.
     e.MatchedSplitPos = e.SplitPos;
@@ -128,15 +128,15 @@ Stage Scan_Candidate(Engine& e) {
             e.PartsText = "to be " + e.PartsText;
         }
         SetSlot(e, e.PartsText + " " + e.TailTranslation + " " + rest);
-        return Stage::Leave;
+        return Flow::Leave;
     }
     e.LookupKey = e.SavedWord;
-    return Stage::GoOn;
+    return Flow::GoOn;
 }
 
 } // namespace
 
-Stage Split_In_Parts(Engine& e) {
+Flow Split_In_Parts(Engine& e) {
     e.WordFound = 0;
     e.LookupKey = e.SplitWord;
     for (;;) {
@@ -144,12 +144,12 @@ Stage Split_In_Parts(Engine& e) {
         e.TailTranslation.clear();
         e.WordLength = Len(e.LookupKey);
         for (e.SplitPos = 2; e.SplitPos <= e.WordLength; ++e.SplitPos)
-            if (Scan_Candidate(e) == Stage::Leave) return Stage::Leave;
+            if (Scan_Candidate(e) == Flow::Leave) return Flow::Leave;
         switch (Finish_Part_Pass(e)) {
         case PassEnd::Leave:
-            return Stage::Leave;
+            return Flow::Leave;
         case PassEnd::EndPasses:
-            return Stage::GoOn;
+            return Flow::GoOn;
         case PassEnd::NextPass:
             break;
         }

@@ -39,18 +39,18 @@ class HeadIndex {
 };
 
 /// The part after "ilais" or "iläis" is translated; the characters before it stay as typed.
-Stage Translate_Ilais_Word(Engine& e) {
+Flow Translate_Ilais_Word(Engine& e) {
     e.LookupKey = Lower(e);
     e.MatchPos = InStr(e.LookupKey, "ilais");
     if (e.MatchPos == 0) e.MatchPos = InStr(e.LookupKey, "il\xE4is");
-    if (e.MatchPos == 0) return Stage::GoOn;
+    if (e.MatchPos == 0) return Flow::GoOn;
     e.LookupKey = DropFirst(e.LookupKey, e.MatchPos + 4);
     LookUp(e, 0);
     if (!Found(e) && InStr(e.LookupKey, "-") > 0) Translate_Finnish_Hyphen_Word(e);
     if (!Found(e)) Analyse_Inflection(e);
-    if (!Found(e)) return Stage::GoOn;
+    if (!Found(e)) return Flow::GoOn;
     SetSlot(e, Left(Token(e), e.MatchPos - 1) + " " + Slot(e));
-    return Stage::Leave;
+    return Flow::Leave;
 }
 
 } // namespace
@@ -65,7 +65,7 @@ const CompoundHead* Find_Special_Head(std::string_view base) {
     return index.find(base);
 }
 
-Stage Prepare_Part_Search(Engine& e) {
+Flow Prepare_Part_Search(Engine& e) {
     e.CompoundSplitFlag = 1;
     e.FoundHeadword = Token(e);
     e.LookupKey = Lower(e);
@@ -81,14 +81,14 @@ Stage Prepare_Part_Search(Engine& e) {
     e.PartStartSlot = e.TargetIndex + 1;
     e.PendingWord.clear();
 
-    if (Translate_Ilais_Word(e) == Stage::Leave) return Stage::Leave;
+    if (Translate_Ilais_Word(e) == Flow::Leave) return Flow::Leave;
 
     // The word goes to the two-part split; no look-up runs before it takes the word back.
     DoEvents(e);
     e.LoopTargetIndex = e.TargetIndex;
     e.LastEntryList = e.SplitWord;
     e.LookupKey = e.SplitWord;
-    return Stage::GoOn;
+    return Flow::GoOn;
 }
 
 } // namespace ombrix::unknown_words

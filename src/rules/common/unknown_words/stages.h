@@ -4,6 +4,7 @@
 #include "rules/common/unknown_words/compound_heads.h"
 #include "rules/common/word_stage/translate_word_rules.h"
 #include "rules/fi_en/inflection/finnish_inflection.h"
+#include "rules/stage_flow.h"
 #include "rules/vocabulary.h"
 
 #include <string>
@@ -12,9 +13,7 @@
 
 namespace ombrix::unknown_words {
 
-/// How a stage ends: the fall-back goes on with its next stage, or it is over for the word
-/// (with a translation written, or given up with `WordFound` = 0).
-enum class Stage { GoOn, Leave };
+using stage_flow::Flow;
 
 // Shorthands for the current word and its target slot.
 
@@ -130,41 +129,41 @@ const CompoundHead* Find_Special_Head(std::string_view base);
 // The stages, in the order in which the fall-back runs them.
 
 /// Words in -laiskone and -laisen, both directions.
-Stage Translate_Lais_Endings(Engine& e);
+Flow Translate_Lais_Endings(Engine& e);
 /// An unknown English word: one letter changed, prepositions and capitalised names kept.
-Stage Apply_English_Word_Fallbacks(Engine& e);
+Flow Apply_English_Word_Fallbacks(Engine& e);
 /// A hyphenated Finnish word goes to the hyphenated-word analysis.
-Stage Translate_Hyphenated_Finnish_Word(Engine& e);
+Flow Translate_Hyphenated_Finnish_Word(Engine& e);
 /// Word groups and keys of fewer than 7 characters are not split.
-Stage Refuse_Unsplittable_Key(Engine& e);
+Flow Refuse_Unsplittable_Key(Engine& e);
 /// The prefix "vale" (fake).
-Stage Translate_Fake_Prefix(Engine& e);
+Flow Translate_Fake_Prefix(Engine& e);
 /// Finnish derivatives in -lainen and their inflected forms.
-Stage Translate_Lainen_Derivatives(Engine& e);
+Flow Translate_Lainen_Derivatives(Engine& e);
 /// The shortest noun first part with a street-name tail or a known rest.
-Stage Split_At_First_Noun_Part(Engine& e);
+Flow Split_At_First_Noun_Part(Engine& e);
 /// Compounds whose first part is a -lainen adjective.
-Stage Split_Lais_Compound(Engine& e);
+Flow Split_Lais_Compound(Engine& e);
 /// Fixed endings at the start of the general analysis: -ilaisella, -laisella, -tapahtumassa.
-Stage Translate_General_Fixed_Endings(Engine& e);
+Flow Translate_General_Fixed_Endings(Engine& e);
 /// The -sen- genitive split, -laistila, -lähteiden, -lais- compounds and capitalised -laiset.
-Stage Apply_Genitive_And_Lais_Rules(Engine& e);
+Flow Apply_Genitive_And_Lais_Rules(Engine& e);
 /// Compounds ending in a fixed last part.
-Stage Apply_Compound_Tail_Rules(Engine& e);
+Flow Apply_Compound_Tail_Rules(Engine& e);
 /// Words in capitals, further -lainen forms and names.
-Stage Apply_Capital_And_Name_Rules(Engine& e);
+Flow Apply_Capital_And_Name_Rules(Engine& e);
 /// Case endings, tripled letters and capitalised genitives.
-Stage Apply_Case_Ending_Retries(Engine& e);
+Flow Apply_Case_Ending_Retries(Engine& e);
 /// The part search and the last resorts: the stages from `Prepare_Part_Search` on.
 void Search_Compound_Parts(Engine& e);
 /// Sets up the part search and translates words built on -ilais-.
-Stage Prepare_Part_Search(Engine& e);
+Flow Prepare_Part_Search(Engine& e);
 /// The word as a first part and a last part that are both found.
-Stage Split_In_Two(Engine& e);
+Flow Split_In_Two(Engine& e);
 /// The longest first part found stands and the rest is tried harder.
-Stage Retry_Longest_First_Part(Engine& e);
+Flow Retry_Longest_First_Part(Engine& e);
 /// The word split into several parts, in passes.
-Stage Split_In_Parts(Engine& e);
+Flow Split_In_Parts(Engine& e);
 /// How the multi-part split goes on after a pass.
 enum class PassEnd { NextPass, EndPasses, Leave };
 PassEnd Finish_Part_Pass(Engine& e);

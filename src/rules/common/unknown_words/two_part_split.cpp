@@ -50,7 +50,7 @@ void Fix_Head_Translation(Engine& e, const std::string& head) {
 
 /// Words at the front of the last part's translation move out: "to be", a possessive, a
 /// preposition and the article after it. Gives Leave when "to be" has written the word.
-Stage Move_Leading_Words_Of_Tail(Engine& e) {
+Flow Move_Leading_Words_Of_Tail(Engine& e) {
     std::string tail = Slot(e);
     e.ListPos = InStr(tail, " ");
     if (StartsWith(tail, "to be ") && e.WordClass == cls::Other) {
@@ -58,7 +58,7 @@ Stage Move_Leading_Words_Of_Tail(Engine& e) {
         tail = DropLeadingArticles(DropFirst(tail, 6));
         e.TargetWords.set(e.TargetIndex - 1, "to be the " + Tgt(e, e.TargetIndex - 1) + " " + tail);
         e.TargetIndex -= 1;
-        return Stage::Leave;
+        return Flow::Leave;
     }
     const std::string first = Left(tail, e.ListPos);
     if (InStr(" my your our their his her its ", " " + first) > 0) {
@@ -77,14 +77,14 @@ Stage Move_Leading_Words_Of_Tail(Engine& e) {
         }
     }
     SetSlot(e, tail);
-    return Stage::GoOn;
+    return Flow::GoOn;
 }
 
 /// A last part that begins with the first part's genitive "n" and a consonant is tried without
 /// the "n". Gives Leave when the parts were joined.
-Stage Retry_Tail_Without_Genitive_N(Engine& e) {
+Flow Retry_Tail_Without_Genitive_N(Engine& e) {
     if (Found(e) || FirstChars(e.LookupKey, 1) != "n" || InStr("aeiouy\xE4\xF6", Mid(e.LookupKey, 2, 1)) > 0)
-        return Stage::GoOn;
+        return Flow::GoOn;
     e.WorkWord = e.LookupKey;
     e.LookupKey = DropFirst(e.LookupKey, 1);
     LookUp(e, 0);
@@ -92,17 +92,17 @@ Stage Retry_Tail_Without_Genitive_N(Engine& e) {
     if (!Found(e)) Analyse_Inflection(e);
     if (Found(e)) {
         JoinParts(e);
-        return Stage::Leave;
+        return Flow::Leave;
     }
     e.LookupKey = e.WorkWord;
-    return Stage::GoOn;
+    return Flow::GoOn;
 }
 
 /// One cut after `SplitPos` characters. Gives Leave when the word is written.
-Stage Try_Cut(Engine& e) {
+Flow Try_Cut(Engine& e) {
     const std::string head = Left(e.SplitWord, e.SplitPos);
     Look_Up_Head(e, head);
-    if (!Found(e)) return Stage::GoOn;
+    if (!Found(e)) return Flow::GoOn;
     e.HeadSplitPos = e.SplitPos;
     Fix_Head_Translation(e, head);
 
@@ -112,16 +112,16 @@ Stage Try_Cut(Engine& e) {
     LookUpPart(e);
     if (Found(e) && (e.WordClass == cls::Verb || e.WordClass == cls::Adverbial)) Withdraw(e);
 
-    if (Found(e) && InStr(Slot(e), " ") > 0 && Move_Leading_Words_Of_Tail(e) == Stage::Leave)
-        return Stage::Leave;
-    if (Retry_Tail_Without_Genitive_N(e) == Stage::Leave) return Stage::Leave;
+    if (Found(e) && InStr(Slot(e), " ") > 0 && Move_Leading_Words_Of_Tail(e) == Flow::Leave)
+        return Flow::Leave;
+    if (Retry_Tail_Without_Genitive_N(e) == Flow::Leave) return Flow::Leave;
 
     // Before a Finnish target a last part that is no noun or name leaves the word as typed.
     if (TargetIsFinnish(e) && Found(e) && e.WordClass > cls::ProperNoun) {
         e.TargetIndex -= 1;
         SetSlot(e, Token(e));
         e.WordClass = cls::Other;
-        return Stage::Leave;
+        return Flow::Leave;
     }
     if (Found(e)) {
         // "ajat" read as the verb: times.
@@ -136,17 +136,17 @@ Stage Try_Cut(Engine& e) {
         }
         e.TargetWords.set(e.TargetIndex - 1, Tgt(e, e.TargetIndex - 1) + " " + Slot(e));
         e.TargetIndex -= 1;
-        return Stage::Leave;
+        return Flow::Leave;
     }
     // No last part: the first part is given up, its translation kept for the second chance.
     e.WorkWord = Slot(e);
     GiveUpPart(e);
-    return Stage::GoOn;
+    return Flow::GoOn;
 }
 
 } // namespace
 
-Stage Split_In_Two(Engine& e) {
+Flow Split_In_Two(Engine& e) {
     e.SplitWord = e.LastEntryList;
     e.TargetIndex = e.LoopTargetIndex;
     e.MatchPos = 0;
@@ -155,8 +155,8 @@ Stage Split_In_Two(Engine& e) {
     e.LookupKey = Lower(e);
     const int last = Len(e.LookupKey) - 3;
     for (e.SplitPos = 3; e.SplitPos <= last; ++e.SplitPos)
-        if (Try_Cut(e) == Stage::Leave) return Stage::Leave;
-    return Stage::GoOn;
+        if (Try_Cut(e) == Flow::Leave) return Flow::Leave;
+    return Flow::GoOn;
 }
 
 } // namespace ombrix::unknown_words

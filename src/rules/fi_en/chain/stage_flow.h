@@ -9,6 +9,7 @@
 #include "core/fault.h"
 #include "core/rule_trace.h"
 #include "rules/fi_en/helpers/rule_terms.h"
+#include "rules/stage_flow.h"
 #include "rules/vocabulary.h"
 
 #include <cstddef>
@@ -18,23 +19,19 @@
 
 namespace ombrix::stage_flow {
 
-/// How a rule leaves its stage.
-enum class Flow {
-    GoOn,     ///< the next rule runs
-    EndsWord, ///< the word is complete: no later rule of the stage and no later stage runs for it
-};
-
 /// Leaves without a code.
-inline Flow Leave() { return Flow::EndsWord; }
+inline Flow Leave() {
+    return Flow::Leave;
+}
 /// Sets the fired flag the caller tests and leaves.
 inline Flow Fire(int& fired) {
     fired = 1;
-    return Flow::EndsWord;
+    return Flow::Leave;
 }
 /// Records the current word's code and ends the word.
 inline Flow Emit(Engine& e, std::string_view code) {
     slots::EmitCode(e, code);
-    return Flow::EndsWord;
+    return Flow::Leave;
 }
 
 /// What a join of two words gives up of the separator between them: blanks, and the dash that
@@ -44,7 +41,7 @@ inline constexpr std::string_view kJoinedAcross = " -\x96";
 inline Flow EmitTagged(Engine& e, std::string_view code, std::string_view tag) {
     slots::EmitCode(e, code);
     slots::SetTag(e, e.TargetIndex, tag);
-    return Flow::EndsWord;
+    return Flow::Leave;
 }
 
 /// The previous slot takes the current word: W(i-2) = W(i-2) & joint & W(i), i two back. A
@@ -100,7 +97,7 @@ template <const auto& Blocks, class Locals> inline bool RunBlocks(Engine& e, Loc
     for (size_t k = 0; k < std::size(Blocks); ++k) {
         const Flow flow = Blocks[k](e, v);
         clear_fault();
-        if (flow == Flow::EndsWord) {
+        if (flow == Flow::Leave) {
             rule_trace::ChainEnd(e, "stage", stage, rule_trace::BlockNames<Blocks>[k]);
             return false;
         }

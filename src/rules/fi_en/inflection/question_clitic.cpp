@@ -296,14 +296,14 @@ void Translate_Finnish_Question_Clitic(Engine& e) {
         e.HeldVerb = "come";
         return;
     }
-    if (Run(e, kPastAndPresentQuestions) == Outcome::Completes) return;
+    if (Run(e, kPastAndPresentQuestions) == Flow::Leave) return;
     // "lämpeneekö" and its final parts: "do" ... get warm.
     if (InStr(" l\xE4mpeneek\xF6 ", key) > 0) {
         WriteWord(e, "get warm", cls::Verb);
         Apply(e, hold_phrase("do"));
         return;
     }
-    if (Run(e, kNeekoQuestions) == Outcome::Completes) return;
+    if (Run(e, kNeekoQuestions) == Flow::Leave) return;
     // -vatko: "do" + the verb held back; a long word may be a verb in -vita.
     if (TailWithin(key, 5, " vatko v\xE4tk\xF6 "_chars)) {
         if (Len(key) > 10) LookUp(e, 8, "vita");
@@ -313,7 +313,7 @@ void Translate_Finnish_Question_Clitic(Engine& e) {
             return;
         }
     }
-    if (Run(e, kPersonQuestions) == Outcome::Completes) return;
+    if (Run(e, kPersonQuestions) == Flow::Leave) return;
 
     // -isinko, -isitko, -isimmeko: "would i", "would you", "would we" pending; the subject
     // pronoun after the verb is passed over.
@@ -345,7 +345,7 @@ void Translate_Finnish_Question_Clitic(Engine& e) {
         }
     }
 
-    if (Run(e, kMoreQuestions) == Outcome::Completes) return;
+    if (Run(e, kMoreQuestions) == Flow::Leave) return;
     // "saako": "can"; "pitääkö": "should".
     if (key == "saako"sv) {
         WriteWord(e, "can", cls::Verb);
@@ -355,7 +355,7 @@ void Translate_Finnish_Question_Clitic(Engine& e) {
         WriteWord(e, "should", cls::Adverbial);
         return;
     }
-    if (Run(e, kStemQuestions) == Outcome::Completes) return;
+    if (Run(e, kStemQuestions) == Flow::Leave) return;
     // -aako, -ääkö: "do" + the verb held back; "does" before "se" or "hän".
     if (EndsIn(key, 4, " aako \xE4\xE4k\xF6 "_endings)) {
         LookUp(e, 2);
@@ -366,7 +366,7 @@ void Translate_Finnish_Question_Clitic(Engine& e) {
             return;
         }
     }
-    if (Run(e, kConditionalPluralQuestions) == Outcome::Completes) return;
+    if (Run(e, kConditionalPluralQuestions) == Flow::Leave) return;
 
     if (TranslatePersonEnding(e, entry_key)) return;
     TranslateWithoutClitic(e, entry_key);

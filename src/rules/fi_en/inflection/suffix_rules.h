@@ -26,6 +26,7 @@
 #include "rules/common/base_forms/headword_reach.h"
 #include "rules/common/word_stage/translate_word_rules.h"
 #include "rules/fi_en/word_forms/word_forms.h"
+#include "rules/stage_flow.h"
 
 #include <algorithm>
 #include <array>
@@ -39,11 +40,7 @@
 
 namespace ombrix::suffix_rules {
 
-/// How a rule leaves its segment.
-enum class Outcome : std::uint8_t {
-    GoOn,      ///< the next rule runs
-    Completes, ///< the word is done: no later rule and no later segment runs for it
-};
+using stage_flow::Flow;
 
 // ---------------------------------------------------------------------------------------------
 // Tail tests. `k` characters are taken from the end of the key; a shorter key is taken whole.
@@ -665,28 +662,28 @@ inline bool TryGroup(Engine& e, const Group& g, Standing standing = Standing::Ta
 }
 
 /// A row whose key test has passed: its further condition and its groups.
-inline Outcome TryPassed(Engine& e, const Row& r, Standing standing) {
-    if (r.also != nullptr && !r.also(e)) return Outcome::GoOn;
+inline Flow TryPassed(Engine& e, const Row& r, Standing standing) {
+    if (r.also != nullptr && !r.also(e)) return Flow::GoOn;
     for (size_t n = 0; n < r.group_count; ++n)
-        if (TryGroup(e, r.groups[n], standing)) return Outcome::Completes;
-    return Outcome::GoOn;
+        if (TryGroup(e, r.groups[n], standing)) return Flow::Leave;
+    return Flow::GoOn;
 }
 
-inline Outcome Try(Engine& e, const Row& r, Standing standing = Standing::TakeBack) {
-    if (!Passes(e.LookupKey, r.test)) return Outcome::GoOn;
+inline Flow Try(Engine& e, const Row& r, Standing standing = Standing::TakeBack) {
+    if (!Passes(e.LookupKey, r.test)) return Flow::GoOn;
     return TryPassed(e, r, standing);
 }
 
 /// Tries the rows in order; the first that completes the word ends the walk. A row its bloom
 /// rejects runs nothing, so the key stays as probed; after any other row it is probed afresh.
-inline Outcome Run(Engine& e, std::span<const Row> rows, Standing standing = Standing::TakeBack) {
+inline Flow Run(Engine& e, std::span<const Row> rows, Standing standing = Standing::TakeBack) {
     KeyProbe probe(e.LookupKey);
     for (const Row& r : rows) {
         if (!probe.MayPass(r.test) || !PassesPlain(e.LookupKey, r.test)) continue;
-        if (TryPassed(e, r, standing) == Outcome::Completes) return Outcome::Completes;
+        if (TryPassed(e, r, standing) == Flow::Leave) return Flow::Leave;
         probe = KeyProbe(e.LookupKey);
     }
-    return Outcome::GoOn;
+    return Flow::GoOn;
 }
 
 /// A uniform rule as a table keeps it. PIE relocates, at every start, each page of a table
@@ -722,16 +719,16 @@ struct RowLists {
 };
 
 /// A packed row whose key test has passed: as `TryPassed` of the row it was made from.
-inline Outcome TryPassed(Engine& e, const RowLists& lists, const PackedRow& r, Standing standing) {
-    if (r.also != nullptr && !r.also(e)) return Outcome::GoOn;
+inline Flow TryPassed(Engine& e, const RowLists& lists, const PackedRow& r, Standing standing) {
+    if (r.also != nullptr && !r.also(e)) return Flow::GoOn;
     for (size_t n = 0; n < r.group_count; ++n) {
         const PackedGroup& g = lists.groups[r.first_group + n];
         const Attempt* const steps = lists.steps + g.first_step;
         const auto effect = [&](size_t k) { return OpOf(steps[g.try_count + k]); };
         if (TryGroup(e, std::span<const Attempt>(steps, g.try_count), g.keep, g.op_count, effect, standing))
-            return Outcome::Completes;
+            return Flow::Leave;
     }
-    return Outcome::GoOn;
+    return Flow::GoOn;
 }
 
 /// How a table stores its rows: a mixed row as it is written, a uniform row packed.
@@ -903,36 +900,37 @@ template <class R, size_t N> consteval Table<R, N> table(const R (&rows)[N]) {
 /// row whose test the key passes. As in the span walk, a row the probe rejects runs nothing and
 /// the key stays as probed; after any other row the key is probed (and its rows listed) afresh.
 template <class R, size_t N, class Passed>
-[[gnu::noinline]] Outcome WalkTableFrom(Engine& e, const Table<R, N>& rows, Passed passed,
-                                        typename Table<R, N>::Places places, size_t n);
+[[gnu::noinline]] Flow WalkTableFrom(Engine& e, const Table<R, N>& rows, Passed passed,
+                                     typename Table<R, N>::Places places, size_t n);
 
 template <class R, size_t N, class Passed>
-[[gnu::always_inline]] inline Outcome WalkTable(Engine& e, const Table<R, N>& rows, Passed passed) {
+[[gnu::always_inline]] inline Flow WalkTable(Engine& e, const Table<R, N>& rows, Passed passed) {
     // No row listed for the key's last characters: the rows' own sets turn the key away, and
     // nothing else of the table is read. This test is made where the table is walked.
     const typename Table<R, N>::Places places = Table<R, N>::PlacesOf(e.LookupKey);
     const size_t n = rows.NextRow(places, 0);
-    if (n >= N) return Outcome::GoOn;
+    if (n >= N) return Flow::GoOn;
     return WalkTableFrom(e, rows, passed, places, n);
 }
 
 /// The walk from the first row listed for the key on.
 template <class R, size_t N, class Passed>
-Outcome WalkTableFrom(Engine& e, const Table<R, N>& rows, Passed passed, typename Table<R, N>::Places places,
-                      size_t n) {
+Flow WalkTableFrom(Engine& e, const Table<R, N>& rows, Passed passed, typename Table<R, N>::Places places,
+                   size_t n) {
     KeyProbe probe(e.LookupKey);
     for (; n < N; n = rows.NextRow(places, n + 1)) {
         const auto& r = rows.rows[n];
         if (!probe.MayPass(r.test) || !PassesPlain(e.LookupKey, r.test)) continue;
-        if (passed(r) == Outcome::Completes) return Outcome::Completes;
+        if (passed(r) == Flow::Leave) return Flow::Leave;
         probe = KeyProbe(e.LookupKey);
         places = Table<R, N>::PlacesOf(e.LookupKey);
     }
-    return Outcome::GoOn;
+    return Flow::GoOn;
 }
 
 template <size_t N>
-[[gnu::always_inline]] inline Outcome Run(Engine& e, const Table<Row, N>& rows, Standing standing = Standing::TakeBack) {
+[[gnu::always_inline]] inline Flow Run(Engine& e, const Table<Row, N>& rows,
+                                       Standing standing = Standing::TakeBack) {
     return WalkTable(e, rows, [&](const PackedRow& r) { return TryPassed(e, rows.store.Lists(), r, standing); });
 }
 
@@ -953,10 +951,11 @@ struct SegmentRun {
 inline int Hit(Engine& e, const SegmentRun& run, std::initializer_list<Attempt> tries) {
     return FirstHit(e, tries, run.Finds);
 }
-inline Outcome Rows(Engine& e, const SegmentRun& run, std::span<const Row> rows) {
+inline Flow Rows(Engine& e, const SegmentRun& run, std::span<const Row> rows) {
     return Run(e, rows, run.Finds);
 }
-template <size_t N> [[gnu::always_inline]] inline Outcome Rows(Engine& e, const SegmentRun& run, const Table<Row, N>& rows) {
+template <size_t N>
+[[gnu::always_inline]] inline Flow Rows(Engine& e, const SegmentRun& run, const Table<Row, N>& rows) {
     return Run(e, rows, run.Finds);
 }
 /// A word written directly into the next slot, reported as found.
@@ -1096,31 +1095,31 @@ constexpr MixedRow mixed(KeyTest test, std::initializer_list<Trial> tries, Keep 
 }
 
 /// A row whose key test has passed: its further condition, its tries and effects.
-inline Outcome TryPassed(Engine& e, const MixedRow& r) {
-    if (r.also != nullptr && !r.also(e)) return Outcome::GoOn;
+inline Flow TryPassed(Engine& e, const MixedRow& r) {
+    if (r.also != nullptr && !r.also(e)) return Flow::GoOn;
     FirstTrial(e, std::span<const Trial>(r.tries.data(), r.try_count));
-    if (!TakeBackUnless(e, r.keep)) return Outcome::GoOn;
+    if (!TakeBackUnless(e, r.keep)) return Flow::GoOn;
     Effects(e, std::span<const Op>(r.effects.data(), r.op_count));
-    return Outcome::Completes;
+    return Flow::Leave;
 }
 
-inline Outcome Try(Engine& e, const MixedRow& r) {
-    if (!Passes(e.LookupKey, r.test)) return Outcome::GoOn;
+inline Flow Try(Engine& e, const MixedRow& r) {
+    if (!Passes(e.LookupKey, r.test)) return Flow::GoOn;
     return TryPassed(e, r);
 }
 
 /// Tries the rows in order; the first that completes the word ends the walk. As for `Row`, a
 /// row its bloom rejects runs nothing and the key stays as probed.
-inline Outcome Run(Engine& e, std::span<const MixedRow> rows) {
+inline Flow Run(Engine& e, std::span<const MixedRow> rows) {
     KeyProbe probe(e.LookupKey);
     for (const MixedRow& r : rows) {
         if (!probe.MayPass(r.test) || !PassesPlain(e.LookupKey, r.test)) continue;
-        if (TryPassed(e, r) == Outcome::Completes) return Outcome::Completes;
+        if (TryPassed(e, r) == Flow::Leave) return Flow::Leave;
         probe = KeyProbe(e.LookupKey);
     }
-    return Outcome::GoOn;
+    return Flow::GoOn;
 }
-template <size_t N> [[gnu::always_inline]] inline Outcome Run(Engine& e, const Table<MixedRow, N>& rows) {
+template <size_t N> [[gnu::always_inline]] inline Flow Run(Engine& e, const Table<MixedRow, N>& rows) {
     return WalkTable(e, rows, [&](const MixedRow& r) { return TryPassed(e, r); });
 }
 

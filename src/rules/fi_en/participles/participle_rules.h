@@ -14,6 +14,7 @@
 #include "data/look_up.h"
 #include "rules/fi_en/helpers/fien_helpers.h"
 #include "rules/fi_en/helpers/rule_terms.h"
+#include "rules/stage_flow.h"
 #include "rules/vocabulary.h"
 
 #include <string>
@@ -24,16 +25,14 @@ namespace ombrix::participles {
 
 using namespace fien_rules;
 
-/// What a block of rules answers: go on with the next block, or the procedure is over (a rule
-/// left or fired; `Fired` tells which).
-enum class Flow { GoOn, Ends };
+using stage_flow::Flow;
 
 inline Flow Leave() {
-    return Flow::Ends;
+    return Flow::Leave;
 }
 inline Flow Fire(int& Fired) {
     Fired = 1;
-    return Flow::Ends;
+    return Flow::Leave;
 }
 
 /// The last codes are `codes` (oldest first).

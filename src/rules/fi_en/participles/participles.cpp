@@ -14,7 +14,7 @@ void Restructure_Participle_Phrase(Engine& e, int& Fired) {
         Rules_R1_To_R41, Rules_R42_To_R78, Rules_Middle, Rules_Closing_First, Rules_Closing_Second,
     };
     for (auto block : kBlocks)
-        if (block(e, Fired) == Flow::Ends) return;
+        if (block(e, Fired) == Flow::Leave) return;
 }
 
 } // namespace ombrix

@@ -65,7 +65,7 @@ Flow Rules_R42_To_R78(Engine& e, int& Fired) {
         if (holds([&] { return Ends(e, i - 2, " by"); })) {
             Fix(e);
             Put(e, i - 4, [&] { return W(e, i) + " " + W(e, i - 2) + " the " + W(e, i - 4); });
-            if (Collapse(e, Fired, i, i - 4, 6) == Flow::Ends) return Flow::Ends;
+            if (Collapse(e, Fired, i, i - 4, 6) == Flow::Leave) return Flow::Leave;
         }
     }
 
@@ -102,7 +102,7 @@ Flow Rules_R42_To_R78(Engine& e, int& Fired) {
         holds([&] { return G(e, i) == 0; })) {
         Fix(e);
         Put(e, i - 6, [&] { return W(e, i) + " " + W(e, i - 4) + " " + W(e, i - 2) + " " + W(e, i - 6); });
-        if (Collapse(e, Fired, i, i - 6, 6) == Flow::Ends) return Flow::Ends;
+        if (Collapse(e, Fired, i, i - 6, 6) == Flow::Leave) return Flow::Leave;
     }
 
     // Four words before the current one become a relative clause; the current word stays.
@@ -112,14 +112,14 @@ Flow Rules_R42_To_R78(Engine& e, int& Fired) {
         Put(e, i - 8, [&] {
             return W(e, i - 2) + " which " + W(e, i - 6) + " " + W(e, i - 4) + " the " + W(e, i - 8);
         });
-        if (Shift(e, i, i - 8, 6) == Flow::Ends) return Flow::Ends;
+        if (Shift(e, i, i - 8, 6) == Flow::Leave) return Flow::Leave;
     }
     // Three words before the current one become one phrase; the current word stays.
     at();
     if (Codes(e, Seq<code::Noun, code::Verb, code::Noun>)) {
         Fix(e);
         Put(e, i - 6, [&] { return W(e, i - 2) + " " + W(e, i - 4) + " " + W(e, i - 6); });
-        if (Shift(e, i, i - 6, 6) == Flow::Ends) return Flow::Ends;
+        if (Shift(e, i, i - 6, 6) == Flow::Leave) return Flow::Leave;
     }
 
     // An auxiliary and a verb after a noun: "N has done the X", the auxiliary agreeing.
@@ -132,7 +132,7 @@ Flow Rules_R42_To_R78(Engine& e, int& Fired) {
         Put(e, i - 6,
             [&] { return W(e, i) + " " + W(e, i - 4) + " " + W(e, i - 2) + " the " + W(e, i - 6); });
         Comma(e, s);
-        if (Collapse(e, Fired, i, i - 6, 6) == Flow::Ends) return Flow::Ends;
+        if (Collapse(e, Fired, i, i - 6, 6) == Flow::Leave) return Flow::Leave;
     }
 
     // A prepositional phrase and a participle: "N (which) done in X".
@@ -147,7 +147,7 @@ Flow Rules_R42_To_R78(Engine& e, int& Fired) {
         Fix(e);
         Put(e, i - 4, [&] { return W(e, i) + joint + W(e, i - 2) + " " + W(e, i - 4); });
         Comma(e, s);
-        if (Collapse(e, Fired, i, i - 4, 6) == Flow::Ends) return Flow::Ends;
+        if (Collapse(e, Fired, i, i - 4, 6) == Flow::Leave) return Flow::Leave;
     }
 
     at();
@@ -155,7 +155,7 @@ Flow Rules_R42_To_R78(Engine& e, int& Fired) {
         holds([&] { return Tags(e, i - 6, Seq<tag::Prepositional, tag::PastParticiple>); })) {
         Fix(e);
         Put(e, i - 6, [&] { return W(e, i - 2) + " " + W(e, i) + " " + W(e, i - 4) + " " + W(e, i - 6); });
-        if (Collapse(e, Fired, i, i - 6, 6) == Flow::Ends) return Flow::Ends;
+        if (Collapse(e, Fired, i, i - 6, 6) == Flow::Leave) return Flow::Leave;
     }
 
     // A genitive after a merged phrase and a "to have" infinitive: "N which has done the X".
@@ -168,7 +168,7 @@ Flow Rules_R42_To_R78(Engine& e, int& Fired) {
         if (holds([&] { return W(e, i - 4) == "have"; }) && e.PluralFlag == 0) SetW(e, i - 4, "has");
         Put(e, i - 4, [&] { return W(e, i) + joint + W(e, i - 2) + " the " + W(e, i - 4); });
         Comma(e, s);
-        if (Collapse(e, Fired, i, i - 4, 4) == Flow::Ends) return Flow::Ends;
+        if (Collapse(e, Fired, i, i - 4, 4) == Flow::Leave) return Flow::Leave;
     }
 
     at();
@@ -179,7 +179,7 @@ Flow Rules_R42_To_R78(Engine& e, int& Fired) {
             return W(e, i - 2) + " " + W(e, i) + " " + W(e, i - 6) + " " + W(e, i - 4) + " " + W(e, i - 8);
         });
         Comma(e, s);
-        if (Collapse(e, Fired, i, i - 8, 8) == Flow::Ends) return Flow::Ends;
+        if (Collapse(e, Fired, i, i - 8, 8) == Flow::Leave) return Flow::Leave;
     }
 
     // A prepositional phrase and a past form: the article helper runs on the current word (it may
@@ -192,7 +192,7 @@ Flow Rules_R42_To_R78(Engine& e, int& Fired) {
         std::string article;
         Choose_Article_For_Slot(e, slot, article);
         Put(e, i - 4, [&] { return W(e, i) + " " + W(e, i - 2) + " " + W(e, i - 4); });
-        if (Collapse(e, Fired, i, i - 4, 6) == Flow::Ends) return Flow::Ends;
+        if (Collapse(e, Fired, i, i - 4, 6) == Flow::Leave) return Flow::Leave;
     }
 
     // A plain word and a participle: "N which done the X" ("N is done the X" after "is").
@@ -204,7 +204,7 @@ Flow Rules_R42_To_R78(Engine& e, int& Fired) {
         std::string joint = " which ";
         if (holds([&] { return Starts(e, i - 2, "is "); })) joint = " ";
         Put(e, i - 4, [&] { return W(e, i) + joint + W(e, i - 2) + " the " + W(e, i - 4); });
-        if (Collapse(e, Fired, i, i - 4, 4) == Flow::Ends) return Flow::Ends;
+        if (Collapse(e, Fired, i, i - 4, 4) == Flow::Leave) return Flow::Leave;
     }
 
     // Perfect and past auxiliaries that are no participle.
@@ -253,7 +253,7 @@ Flow Rules_R42_To_R78(Engine& e, int& Fired) {
         holds([&] { return SourceEndsIn(e, s - 2, 5, " neita neit\xe4 "); })) {
         Fix(e);
         Put(e, i - 4, [&] { return W(e, i) + " which " + W(e, i - 2) + " " + W(e, i - 4); });
-        if (Collapse(e, Fired, i, i - 4, 4) == Flow::Ends) return Flow::Ends;
+        if (Collapse(e, Fired, i, i - 4, 4) == Flow::Leave) return Flow::Leave;
     }
 
     return Flow::GoOn;

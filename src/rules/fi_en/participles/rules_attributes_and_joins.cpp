@@ -33,7 +33,7 @@ Flow Rules_Middle(Engine& e, int& Fired) {
         Fix(e);
         ReplaceIn(e, i - 2, "to be ", "");
         Put(e, i - 4, [&] { return W(e, i) + " " + W(e, i - 2) + " " + W(e, i - 4); });
-        if (Collapse(e, Fired, i, i - 4, 4) == Flow::Ends) return Flow::Ends;
+        if (Collapse(e, Fired, i, i - 4, 4) == Flow::Leave) return Flow::Leave;
     }
 
     at();
@@ -58,7 +58,7 @@ Flow Rules_Middle(Engine& e, int& Fired) {
             ReplaceIn(e, i - 2, " by", "");
             Fix(e);
             Put(e, i - 4, [&] { return W(e, i) + " " + W(e, i - 2) + " " + W(e, i - 4); });
-            if (Collapse(e, Fired, i, i - 4, 4) == Flow::Ends) return Flow::Ends;
+            if (Collapse(e, Fired, i, i - 4, 4) == Flow::Leave) return Flow::Leave;
         }
     }
 
@@ -74,7 +74,7 @@ Flow Rules_Middle(Engine& e, int& Fired) {
         Fix(e);
         Put(e, i - 6,
             [&] { return W(e, i - 2) + W(e, i - 1) + W(e, i) + " " + W(e, i - 4) + " " + W(e, i - 6); });
-        if (Collapse(e, Fired, i, i - 6, 6) == Flow::Ends) return Flow::Ends;
+        if (Collapse(e, Fired, i, i - 6, 6) == Flow::Leave) return Flow::Leave;
     }
 
     at();
@@ -88,7 +88,7 @@ Flow Rules_Middle(Engine& e, int& Fired) {
         Fix(e);
         Put(e, i - 6, [&] { return W(e, i) + " " + W(e, i - 4) + " " + W(e, i - 2) + " " + W(e, i - 6); });
         CommaIfBlank(e, s);
-        if (Collapse(e, Fired, i, i - 6, 4) == Flow::Ends) return Flow::Ends;
+        if (Collapse(e, Fired, i, i - 6, 4) == Flow::Leave) return Flow::Leave;
     }
 
     // Three words, a participle in the middle: "the A N which done the X".
@@ -101,7 +101,7 @@ Flow Rules_Middle(Engine& e, int& Fired) {
                    W(e, i - 6);
         });
         CommaIfBlank(e, s);
-        if (Collapse(e, Fired, i, i - 6, 4) == Flow::Ends) return Flow::Ends;
+        if (Collapse(e, Fired, i, i - 6, 4) == Flow::Leave) return Flow::Leave;
     }
     at();
     if (AllCodes(e, Seq<code::Noun, code::Verb, code::Adjective>) &&
@@ -109,7 +109,7 @@ Flow Rules_Middle(Engine& e, int& Fired) {
         Fix(e);
         Put(e, i - 6,
             [&] { return W(e, i - 2) + W(e, i - 1) + W(e, i) + " " + W(e, i - 4) + " " + W(e, i - 6); });
-        if (Collapse(e, Fired, i, i - 6, 4) == Flow::Ends) return Flow::Ends;
+        if (Collapse(e, Fired, i, i - 6, 4) == Flow::Leave) return Flow::Leave;
     }
 
     // A number joins the next word when that is a noun or a name: "3 kissaa" -> "3 cats".
@@ -136,7 +136,7 @@ Flow Rules_Middle(Engine& e, int& Fired) {
         Fix(e);
         Put(e, i - 4, [&] { return W(e, i) + " " + W(e, i - 2) + " the " + W(e, i - 4); });
         Comma(e, s);
-        if (Collapse(e, Fired, i, i - 4, 4) == Flow::Ends) return Flow::Ends;
+        if (Collapse(e, Fired, i, i - 4, 4) == Flow::Leave) return Flow::Leave;
     }
 
     // A plural noun makes "is" plural.
@@ -198,7 +198,7 @@ Flow Rules_Middle(Engine& e, int& Fired) {
         })) {
         Put(e, i - 2, [&] { return e.PendingWord + " " + W(e, i) + " of the " + W(e, i - 2); });
         Put(e, i - 6, [&] { return W(e, i - 2) + " " + W(e, i - 4) + " " + W(e, i - 6); });
-        if (Collapse(e, Fired, i, i - 6, 6) == Flow::Ends) return Flow::Ends;
+        if (Collapse(e, Fired, i, i - 6, 6) == Flow::Leave) return Flow::Leave;
     }
     at();
     if (Codes(e, Seq<code::Noun, code::Verb, code::Noun>) && e.WordClass < cls::Verb &&
@@ -208,7 +208,7 @@ Flow Rules_Middle(Engine& e, int& Fired) {
         })) {
         Put(e, i - 2, [&] { return W(e, i) + " of the " + W(e, i - 2); });
         Put(e, i - 6, [&] { return W(e, i - 2) + " " + W(e, i - 4) + " " + W(e, i - 6); });
-        if (Collapse(e, Fired, i, i - 6, 6) == Flow::Ends) return Flow::Ends;
+        if (Collapse(e, Fired, i, i - 6, 6) == Flow::Leave) return Flow::Leave;
     }
 
     at();
@@ -240,7 +240,7 @@ Flow Rules_Middle(Engine& e, int& Fired) {
         Put(e, i - 2, [&] { return W(e, i - 2) + W(e, i - 1) + W(e, i); });
         Put(e, i - 6, [&] { return W(e, i - 2) + joint + W(e, i - 4) + " " + W(e, i - 6); });
         Comma(e, s);
-        if (Collapse(e, Fired, i, i - 6, 6) == Flow::Ends) return Flow::Ends;
+        if (Collapse(e, Fired, i, i - 6, 6) == Flow::Leave) return Flow::Leave;
     }
 
     // The first three words of a sentence become one clause in slot i - 2, emptied in place; the
@@ -275,7 +275,7 @@ Flow Rules_Middle(Engine& e, int& Fired) {
             [&] { return e.PendingWord + " the " + W(e, i) + " which " + W(e, i - 2) + " " + W(e, i - 4); });
         SetG(e, i - 4, 0);
         Comma(e, s);
-        if (Collapse(e, Fired, i, i - 4, 4) == Flow::Ends) return Flow::Ends;
+        if (Collapse(e, Fired, i, i - 4, 4) == Flow::Leave) return Flow::Leave;
     }
 
     // A genitive before a postposition after a "to have" participle: a noun phrase coded "01".
@@ -306,7 +306,7 @@ Flow Rules_Middle(Engine& e, int& Fired) {
         });
         SetG(e, i - 6, 0);
         Comma(e, s);
-        if (Collapse(e, Fired, i, i - 6, 6) == Flow::Ends) return Flow::Ends;
+        if (Collapse(e, Fired, i, i - 6, 6) == Flow::Leave) return Flow::Leave;
     }
 
     at();
@@ -318,7 +318,7 @@ Flow Rules_Middle(Engine& e, int& Fired) {
         ReplaceIn(e, i - 2, " by", "");
         Put(e, i - 4, [&] { return W(e, i) + " " + W(e, i - 2) + " " + W(e, i - 4); });
         SetG(e, i - 4, 0);
-        if (Collapse(e, Fired, i, i - 4, 4) == Flow::Ends) return Flow::Ends;
+        if (Collapse(e, Fired, i, i - 4, 4) == Flow::Leave) return Flow::Leave;
     }
 
     // Names: two capitalised words.
@@ -386,7 +386,7 @@ Flow Rules_Middle(Engine& e, int& Fired) {
         holds([&] { return Tags(e, i - 4, Seq<tag::None, tag::SimplePast>); })) {
         Fix(e);
         Put(e, i - 4, [&] { return W(e, i) + " " + W(e, i - 2) + " " + W(e, i - 4); });
-        if (Collapse(e, Fired, i, i - 4, 4) == Flow::Ends) return Flow::Ends;
+        if (Collapse(e, Fired, i, i - 4, 4) == Flow::Leave) return Flow::Leave;
     }
 
     at();

@@ -74,7 +74,7 @@ Flow Rules_Closing_First(Engine& e, int& Fired) {
         Put(e, i - 6,
             [&] { return W(e, i) + " which " + W(e, i - 4) + " " + W(e, i - 2) + " " + W(e, i - 6); });
         CommaIfBlank(e, s);
-        if (Collapse(e, Fired, i, i - 6, 6) == Flow::Ends) return Flow::Ends;
+        if (Collapse(e, Fired, i, i - 6, 6) == Flow::Leave) return Flow::Leave;
     }
 
     // Two genitives: the perfect auxiliary goes, and the pattern is not restructured.
@@ -103,7 +103,7 @@ Flow Rules_Closing_First(Engine& e, int& Fired) {
         holds([&] { return G(e, i) == 0; }) && holds([&] { return Ends(e, i - 2, " by"); })) {
         Fix(e);
         Put(e, i - 4, [&] { return "the " + W(e, i) + " " + W(e, i - 2) + "  " + W(e, i - 4); });
-        if (Collapse(e, Fired, i, i - 4, 0) == Flow::Ends) return Flow::Ends;
+        if (Collapse(e, Fired, i, i - 4, 0) == Flow::Leave) return Flow::Leave;
     }
 
     at();
@@ -167,13 +167,13 @@ Flow Rules_Closing_First(Engine& e, int& Fired) {
                 return art + " " + W(e, i - 2) + W(e, i - 1) + W(e, i) + " which " + W(e, i - 4) + " " +
                        W(e, i - 6);
             });
-            if (Collapse(e, Fired, i, i - 6, 0) == Flow::Ends) return Flow::Ends;
+            if (Collapse(e, Fired, i, i - 6, 0) == Flow::Leave) return Flow::Leave;
         } else {
             Put(e, i - 6, [&] {
                 return art + " " + W(e, i - 2) + W(e, i - 1) + W(e, i) + " " + W(e, i - 4) + " " +
                        W(e, i - 6);
             });
-            if (Collapse(e, Fired, i, i - 6, 6) == Flow::Ends) return Flow::Ends;
+            if (Collapse(e, Fired, i, i - 6, 6) == Flow::Leave) return Flow::Leave;
         }
     }
 
@@ -186,7 +186,7 @@ Flow Rules_Closing_First(Engine& e, int& Fired) {
         Fix(e);
         Put(e, i - 4, [&] { return W(e, i) + " which " + W(e, i - 2) + " the " + W(e, i - 4); });
         CommaIfBlank(e, s);
-        if (Collapse(e, Fired, i, i - 4, 4) == Flow::Ends) return Flow::Ends;
+        if (Collapse(e, Fired, i, i - 4, 4) == Flow::Leave) return Flow::Leave;
     }
     at();
     if (Codes(e, Seq<code::Noun, code::Verb>) &&
@@ -194,7 +194,7 @@ Flow Rules_Closing_First(Engine& e, int& Fired) {
         e.WordClass < cls::Verb && e.PendingWord.empty() && holds([&] { return G(e, i) == 0; })) {
         Fix(e);
         Put(e, i - 4, [&] { return W(e, i) + " " + W(e, i - 2) + " " + W(e, i - 4); });
-        if (Collapse(e, Fired, i, i - 4, 4) == Flow::Ends) return Flow::Ends;
+        if (Collapse(e, Fired, i, i - 4, 4) == Flow::Leave) return Flow::Leave;
     }
     at();
     if (Codes(e, Seq<code::Noun, code::Verb, code::Adjective>) && e.WordClass < cls::Verb &&
@@ -203,7 +203,7 @@ Flow Rules_Closing_First(Engine& e, int& Fired) {
         Fix(e);
         Put(e, i - 6,
             [&] { return W(e, i - 2) + W(e, i - 1) + W(e, i) + " " + W(e, i - 4) + " " + W(e, i - 6); });
-        if (Collapse(e, Fired, i, i - 6, 6) == Flow::Ends) return Flow::Ends;
+        if (Collapse(e, Fired, i, i - 6, 6) == Flow::Leave) return Flow::Leave;
     }
 
     // The first three words: "be" + participle becomes "which has been ...", merged in place
@@ -277,7 +277,7 @@ Flow Rules_Closing_First(Engine& e, int& Fired) {
         Put(e, i - 4, [&] {
             return e.PendingWord + " the " + W(e, i) + " " + joint + " " + W(e, i - 2) + " " + W(e, i - 4);
         });
-        if (Collapse(e, Fired, i, i - 4, 4) == Flow::Ends) return Flow::Ends;
+        if (Collapse(e, Fired, i, i - 4, 4) == Flow::Leave) return Flow::Leave;
     }
 
     at();
@@ -318,7 +318,7 @@ Flow Rules_Closing_First(Engine& e, int& Fired) {
         if (marked) {
             if (e.PluralFlag > 0) Fix(e);
             Put(e, i - 4, [&] { return W(e, i) + " " + W(e, i - 2) + " " + W(e, i - 4); });
-            if (Collapse(e, Fired, i, i - 4, 4, code::Noun) == Flow::Ends) return Flow::Ends;
+            if (Collapse(e, Fired, i, i - 4, 4, code::Noun) == Flow::Leave) return Flow::Leave;
         }
     }
 
@@ -357,7 +357,7 @@ Flow Rules_Closing_First(Engine& e, int& Fired) {
         })) {
         if (e.PluralFlag > 0) Fix(e);
         Put(e, i - 4, [&] { return W(e, i) + " " + W(e, i - 2) + " " + W(e, i - 4); });
-        if (Collapse(e, Fired, i, i - 4, 4) == Flow::Ends) return Flow::Ends;
+        if (Collapse(e, Fired, i, i - 4, 4) == Flow::Leave) return Flow::Leave;
     }
 
     return Flow::GoOn;

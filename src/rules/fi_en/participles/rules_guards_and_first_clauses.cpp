@@ -142,7 +142,7 @@ Flow Rules_R1_To_R41(Engine& e, int& Fired) {
         Put(e, i - 6,
             [&] { return W(e, i - 2) + " " + W(e, i) + " " + W(e, i - 4) + " the " + W(e, i - 6); });
         CommaIfBlank(e, s);
-        if (Collapse(e, Fired, i, i - 6, 6) == Flow::Ends) return Flow::Ends;
+        if (Collapse(e, Fired, i, i - 6, 6) == Flow::Leave) return Flow::Leave;
     }
 
     // A sentence of five words before the current one: the whole clause into the first slot.
@@ -174,7 +174,7 @@ Flow Rules_R1_To_R41(Engine& e, int& Fired) {
             return W(e, i - 2) + " " + W(e, i) + " which " + W(e, i - 6) + " " + W(e, i - 4) + " " +
                    W(e, i - 8);
         });
-        if (Collapse(e, Fired, i, i - 8, 8) == Flow::Ends) return Flow::Ends;
+        if (Collapse(e, Fired, i, i - 8, 8) == Flow::Leave) return Flow::Leave;
     }
 
     // A sentence of four words: genitive, auxiliary, participle, genitive, current noun.
@@ -187,7 +187,7 @@ Flow Rules_R1_To_R41(Engine& e, int& Fired) {
             return W(e, i) + " of " + W(e, i - 2) + " " + W(e, i - 6) + " " + W(e, i - 4) + " the " +
                    W(e, i - 8);
         });
-        if (Collapse(e, Fired, i, i - 8, 8) == Flow::Ends) return Flow::Ends;
+        if (Collapse(e, Fired, i, i - 8, 8) == Flow::Leave) return Flow::Leave;
     }
 
     // A word with a possessive suffix: the verb before it is consumed.
@@ -212,7 +212,7 @@ Flow Rules_R1_To_R41(Engine& e, int& Fired) {
             Fix(e);
             Put(e, i - 4,
                 [&] { return W(e, i) + " which had " + W(e, i - 2) + " the " + LCase(W(e, i - 4)); });
-            if (Collapse(e, Fired, i, i - 4, 4) == Flow::Ends) return Flow::Ends;
+            if (Collapse(e, Fired, i, i - 4, 4) == Flow::Leave) return Flow::Leave;
         }
 
     // A genitive agent and a participle in "by": "N done by the X".
@@ -223,7 +223,7 @@ Flow Rules_R1_To_R41(Engine& e, int& Fired) {
         Fix(e);
         Put(e, i - 4, [&] { return W(e, i) + " " + W(e, i - 2) + " the " + LCase(W(e, i - 4)); });
         CommaIfBlank(e, s);
-        if (Collapse(e, Fired, i, i - 4, 4) == Flow::Ends) return Flow::Ends;
+        if (Collapse(e, Fired, i, i - 4, 4) == Flow::Leave) return Flow::Leave;
     }
 
     // A genitive agent and a participle: "the N which has done the X".
@@ -234,7 +234,7 @@ Flow Rules_R1_To_R41(Engine& e, int& Fired) {
         std::string joint = " which has ";
         if (holds([&] { return Starts(e, i - 2, "has ") | Starts(e, i - 2, "have "); })) joint = " which ";
         Put(e, i - 4, [&] { return "the " + W(e, i) + joint + W(e, i - 2) + " the " + LCase(W(e, i - 4)); });
-        if (Collapse(e, Fired, i, i - 4, 4) == Flow::Ends) return Flow::Ends;
+        if (Collapse(e, Fired, i, i - 4, 4) == Flow::Leave) return Flow::Leave;
     }
 
     // A plain word and a participle in "by": "N done by the X".
@@ -243,7 +243,7 @@ Flow Rules_R1_To_R41(Engine& e, int& Fired) {
         holds([&] { return Tags(e, i - 4, Seq<tag::None, tag::PastParticiple>) & Ends(e, i - 2, " by"); })) {
         Fix(e);
         Put(e, i - 4, [&] { return W(e, i) + " " + W(e, i - 2) + " the " + LCase(W(e, i - 4)); });
-        if (Collapse(e, Fired, i, i - 4, 4) == Flow::Ends) return Flow::Ends;
+        if (Collapse(e, Fired, i, i - 4, 4) == Flow::Leave) return Flow::Leave;
     }
 
     // A numeral three words back counts as an adjective.
@@ -293,7 +293,7 @@ Flow Rules_R1_To_R41(Engine& e, int& Fired) {
         Fix(e);
         ReplaceIn(e, i, "the ", "");
         Put(e, i - 4, [&] { return W(e, i) + " " + W(e, i - 2) + " " + LCase(W(e, i - 4)); });
-        if (Collapse(e, Fired, i, i - 4, 4) == Flow::Ends) return Flow::Ends;
+        if (Collapse(e, Fired, i, i - 4, 4) == Flow::Leave) return Flow::Leave;
     }
 
     // A genitive, an auxiliary, a participle and a genitive: "Y which has done the X".
@@ -305,7 +305,7 @@ Flow Rules_R1_To_R41(Engine& e, int& Fired) {
         Put(e, i - 8, [&] {
             return W(e, i - 2) + " which " + W(e, i - 6) + " " + W(e, i - 4) + " the " + LCase(W(e, i - 8));
         });
-        if (Collapse(e, Fired, i, i - 8, 8) == Flow::Ends) return Flow::Ends;
+        if (Collapse(e, Fired, i, i - 8, 8) == Flow::Leave) return Flow::Leave;
     }
 
     // A sentence of three words: a prepositional phrase, a participle, a noun, the current word.
@@ -316,7 +316,7 @@ Flow Rules_R1_To_R41(Engine& e, int& Fired) {
         Fix(e);
         Put(e, i - 6,
             [&] { return W(e, i - 2) + " " + W(e, i) + " " + W(e, i - 4) + " the " + LCase(W(e, i - 6)); });
-        if (Collapse(e, Fired, i, i - 6, 6) == Flow::Ends) return Flow::Ends;
+        if (Collapse(e, Fired, i, i - 6, 6) == Flow::Leave) return Flow::Leave;
     }
 
     return Flow::GoOn;

@@ -154,7 +154,7 @@ Flow Rules_Closing_Second(Engine& e, int& Fired) {
         ReplaceIn(e, i - 4, " which has been ", " has been ");
         ReplaceIn(e, i - 4, " which have been ", " have been ");
         if (s + 2 < e.SourceLast) Comma(e, s);
-        if (Collapse(e, Fired, i, i - 4, 0) == Flow::Ends) return Flow::Ends;
+        if (Collapse(e, Fired, i, i - 4, 0) == Flow::Leave) return Flow::Leave;
     }
 
     // A sentence: a prepositional phrase, a participle and a genitive: "the N of X done in Y".
@@ -233,7 +233,7 @@ Flow Rules_Closing_Second(Engine& e, int& Fired) {
         int owner = i - 4;
         Strip_Leading_Article(e, owner);
         Put(e, i - 4, [&] { return W(e, i) + " " + W(e, i - 2) + " the " + W(e, i - 4); });
-        if (Collapse(e, Fired, i, i - 4, 0) == Flow::Ends) return Flow::Ends;
+        if (Collapse(e, Fired, i, i - 4, 0) == Flow::Leave) return Flow::Leave;
     }
 
     // A lone noun after untagged words: "the N", with its own code.
@@ -276,7 +276,7 @@ Flow Rules_Closing_Second(Engine& e, int& Fired) {
         if (holds([&] { return Starts(e, i - 2, "is "); })) ReplaceIn(e, i - 2, "is ", "are ");
         Put(e, i - 4, [&] { return W(e, i) + " " + W(e, i - 2) + " " + W(e, i - 4); });
         CommaIfBlank(e, s);
-        if (Collapse(e, Fired, i, i - 4, 4) == Flow::Ends) return Flow::Ends;
+        if (Collapse(e, Fired, i, i - 4, 4) == Flow::Leave) return Flow::Leave;
     }
 
     at();
@@ -344,13 +344,13 @@ Flow Rules_Closing_Second(Engine& e, int& Fired) {
     if (Codes(e, Seq<code::Noun, code::Verb>) && e.WordClass < cls::Verb && e.PendingWord.empty() &&
         holds([&] { return G(e, i) == 0; }) && e.PreviousTense == 3 &&
         holds([&] { return Tags(e, i - 4, Seq<tag::Prepositional, tag::PastParticiple>); }))
-        if (the_noun_done_in() == Flow::Ends) return Flow::Ends;
+        if (the_noun_done_in() == Flow::Leave) return Flow::Leave;
     at();
     if (Codes(e, Seq<code::Noun, code::Verb>) && e.WordClass < cls::Verb && S(e, s) == e.CurrentEntryKey &&
         holds([&] {
             return Tags(e, i - 4, Seq<tag::Prepositional, tag::PastParticiple>) & Starts(e, i - 2, "was ");
         }))
-        if (the_noun_done_in() == Flow::Ends) return Flow::Ends;
+        if (the_noun_done_in() == Flow::Leave) return Flow::Leave;
 
     at();
     if (Codes(e, Seq<code::Noun, code::Verb>) && e.WordClass < cls::Verb &&

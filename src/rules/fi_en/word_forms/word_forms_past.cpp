@@ -18,19 +18,19 @@ Flow Past_Form_First_Rules(Engine& e) {
     // be able -> was able / were able, whatever the tense
     if (StartsWith(w, "be ")) {
         w = ReplaceWords(w, "be ", e.SubjectPlural == 0 ? "was " : "were ");
-        return Flow::Ends;
+        return Flow::Leave;
     }
 
     // force-feed -> force-fed
     if (w == "force-feed") {
         w = "force-fed";
-        return Flow::Ends;
+        return Flow::Leave;
     }
 
     // The participle of break
     if (w == "break" && e.Tense > 1) {
         w = "broken";
-        return Flow::Ends;
+        return Flow::Leave;
     }
 
     // is -> has before a perfect participle
@@ -42,20 +42,20 @@ Flow Past_Form_First_Rules(Engine& e) {
     if (Following_Source(e, 2) == kVerbLikeSurname) {
         e.WordClass = cls::Noun;
         e.Tense = 0;
-        return Flow::Ends;
+        return Flow::Leave;
     }
     // The verb-like surname itself is a name
     if (e.CurrentSourceWord == kVerbLikeSurname) {
         w = std::string(kVerbLikeSurname);
         e.WordClass = cls::Noun;
         e.Tense = 0;
-        return Flow::Ends;
+        return Flow::Leave;
     }
 
     // A capitalised phrase is a name of several words (New York)
     if (StartsUpper(w) && Contains(w, " ")) {
         e.WordClass = cls::ProperNoun;
-        return Flow::Ends;
+        return Flow::Leave;
     }
 
     // The sentence's first auxiliary turns perfect (is -> has), unless the source is an inessive
@@ -72,7 +72,7 @@ Flow Past_Form_First_Rules(Engine& e) {
     }
 
     // A class without a name has no past form
-    if (e.WordClass == cls::Unnamed) return Flow::Ends;
+    if (e.WordClass == cls::Unnamed) return Flow::Leave;
 
     // Tags: passive participle or simple past
     if (e.Tense == 3) attempt([&] { SetTag(e, e.TargetIndex, tag::PastParticiple); });
@@ -81,17 +81,17 @@ Flow Past_Form_First_Rules(Engine& e) {
     // control -> controlled
     if (w == "control") {
         w = "controlled";
-        return Flow::Ends;
+        return Flow::Leave;
     }
 
     // A negated name-like verb takes "has not"
     if (LastCodeIs(e, code::Negation) && e.WordClass == cls::ProperNoun) T(e, -2) = "has not";
 
     // After "would" or "let's" the verb keeps its plain form
-    if (e.PendingWord == "would" || e.PendingWord == "let's") return Flow::Ends;
+    if (e.PendingWord == "would" || e.PendingWord == "let's") return Flow::Leave;
 
     // become + complement keeps its form in the perfect
-    if (e.Tense == 2 && StartsWith(w, "become ")) return Flow::Ends;
+    if (e.Tense == 2 && StartsWith(w, "become ")) return Flow::Leave;
 
     // A closing bracket moves to the separator after the word
     if (EndsWith(w, ")")) {
@@ -100,8 +100,8 @@ Flow Past_Form_First_Rules(Engine& e) {
     }
 
     // Capitals, numbers and empty slots stay
-    if (w == UCase(w)) return Flow::Ends;
-    if (InSet("0123456789", Right(w, 1))) return Flow::Ends;
+    if (w == UCase(w)) return Flow::Leave;
+    if (InSet("0123456789", Right(w, 1))) return Flow::Leave;
 
     // A Finnish passive past participle after "it has"
     if (e.TargetIndex > 2 && InWords<" tty ttu ">(LastChars(S(e, 0), 3))) {
@@ -114,37 +114,37 @@ Flow Past_Form_First_Rules(Engine& e) {
     // is open -> open, are ready -> ready
     if (LowerCaseIs(Left(w, 3), "is ")) {
         w = Mid(w, 4);
-        return Flow::Ends;
+        return Flow::Leave;
     }
     if (LowerCaseIs(Left(w, 4), "are ")) {
         w = Mid(w, 5);
-        return Flow::Ends;
+        return Flow::Leave;
     }
 
     // kidnap -> kidnapped
     if (w == "kidnap") {
         w = "kidnapped";
-        return Flow::Ends;
+        return Flow::Leave;
     }
 
     // over drive -> drive over, whose past the later rules make
     if (w == "over drive") w = "drive over";
 
     // football is no verb
-    if (w == "football") return Flow::Ends;
+    if (w == "football") return Flow::Leave;
 
     // fit in -> fitted in
     if (StartsWith(w, "fit ")) {
         w = ReplaceWords(w, "fit ", "fitted ");
-        return Flow::Ends;
+        return Flow::Leave;
     }
 
     // freeze -> frozen, in every tense (deep-freeze -> deep-frozen)
     if (EndsWith(w, "freeze")) {
         w = Replace(w, "freeze", "frozen");
-        return Flow::Ends;
+        return Flow::Leave;
     }
-    return Flow::GoesOn;
+    return Flow::GoOn;
 }
 
 } // namespace
@@ -164,9 +164,9 @@ void Make_Past_Form(Engine& e) {
     }
     T(e, 0) = Trim(T(e, 0));
 
-    if (Past_Form_First_Rules(e) == Flow::Ends) return;
-    if (Past_Form_Auxiliary_Rules(e) == Flow::Ends) return;
-    if (Past_Form_Person_Rules(e) == Flow::Ends) return;
+    if (Past_Form_First_Rules(e) == Flow::Leave) return;
+    if (Past_Form_Auxiliary_Rules(e) == Flow::Leave) return;
+    if (Past_Form_Person_Rules(e) == Flow::Leave) return;
     Past_Form_Regular_Rules(e);
 }
 

@@ -13,7 +13,7 @@ Flow Fixed_Past_Forms(Engine& e) {
     std::string& w = T(e, 0);
     auto becomes = [&](std::string form) {
         w = std::move(form);
-        return Flow::Ends;
+        return Flow::Leave;
     };
     if (w == "breast-feed" && e.Tense > 0) return becomes("breast-fed");
     if (w == "overstep") return becomes("overstepped");
@@ -22,11 +22,11 @@ Flow Fixed_Past_Forms(Engine& e) {
     if (StartsWith(w, "have ")) return becomes(ReplaceWords(w, "have ", "had "));
     // overstep the mark -> overstepped the mark (one blank after the verb)
     if (StartsWith(w, "overstep ")) return becomes(ReplaceWords(w, "overstep ", "overstepped "));
-    if (StartsWith(w, "could ")) return Flow::Ends;
-    if (e.PendingWord == "would not") return Flow::Ends;
+    if (StartsWith(w, "could ")) return Flow::Leave;
+    if (e.PendingWord == "would not") return Flow::Leave;
     if (!Contains(w, " ") && EndsWith(w, "ool")) return becomes(w + "ed");
     if (w == "be" && (e.Tense == 2 || e.Tense == 3)) return becomes("been");
-    if (w == "does") return Flow::Ends;
+    if (w == "does") return Flow::Leave;
     if (w == "have") return becomes("had");
     if (w == "mislead") return becomes("misled");
     if (w == "repel") return becomes("repelled");
@@ -41,8 +41,8 @@ Flow Fixed_Past_Forms(Engine& e) {
     if (w == "fit") return becomes("fitted");
     if (w == "equip with") return becomes("equipped with");
     if (InWords<" cancel travel ">(w)) return becomes(w + "led");
-    if (StartsWith(w, "in ") || StartsWith(w, "let's ") || StartsWith(w, "from ")) return Flow::Ends;
-    return Flow::GoesOn;
+    if (StartsWith(w, "in ") || StartsWith(w, "let's ") || StartsWith(w, "from ")) return Flow::Leave;
+    return Flow::GoOn;
 }
 
 } // namespace
@@ -66,22 +66,22 @@ Flow Past_Form_Auxiliary_Rules(Engine& e) {
     if (e.TargetIndex > 2) {
         std::string& before = T(e, -2);
         int cut = 0;
-        if (StartsWith(before, "did ")) return Flow::Ends;
+        if (StartsWith(before, "did ")) return Flow::Leave;
         if (EndsWith(before, " do")) cut = 3;
         if (EndsWith(before, " does")) cut = 5;
         if (cut > 0) {
             before = Left(before, Len(before) - cut) + " did";
-            return Flow::Ends;
+            return Flow::Leave;
         }
     }
 
     // After "must" the verb keeps its base form
-    if (e.WordClass == cls::Verb && e.TargetIndex > 2 && T(e, -2) == "must") return Flow::Ends;
+    if (e.WordClass == cls::Verb && e.TargetIndex > 2 && T(e, -2) == "must") return Flow::Leave;
 
     // A verb in the present keeps its form
-    if (e.WordClass == cls::Verb && e.Tense < 1) return Flow::Ends;
+    if (e.WordClass == cls::Verb && e.Tense < 1) return Flow::Leave;
 
-    if (Fixed_Past_Forms(e) == Flow::Ends) return Flow::Ends;
+    if (Fixed_Past_Forms(e) == Flow::Leave) return Flow::Leave;
 
     // A possessive at the front moves to the pending word (his own -> own, pending "his")
     std::string& w = T(e, 0);
@@ -90,7 +90,7 @@ Flow Past_Form_Auxiliary_Rules(Engine& e) {
         e.PendingWord = Trim(e.PendingWord + " " + Left(w, blank - 1));
         w = Mid(w, blank + 1);
     }
-    return Flow::GoesOn;
+    return Flow::GoOn;
 }
 
 } // namespace ombrix::word_forms

@@ -31,19 +31,19 @@ Flow Past_Form_Person_Rules(Engine& e) {
                 be_form = e.AgreementPlural == 0 ? "was" : "were";
         }
         w = be_form + Mid(w, 3);
-        return Flow::Ends;
+        return Flow::Leave;
     }
 
     // Only verbs have a past form
-    if (e.WordClass != cls::Verb) return Flow::Ends;
-    if (StartsWith(w, "after ")) return Flow::Ends;
+    if (e.WordClass != cls::Verb) return Flow::Leave;
+    if (StartsWith(w, "after ")) return Flow::Leave;
 
     // The past form is singular
     if (e.PluralFlag > 0) e.PluralFlag = 0;
 
     // Participles already formed
-    if (StartsWith(w, "been ") || InWords<" been gone ">(w)) return Flow::Ends;
-    if (w == "able") return Flow::Ends;
+    if (StartsWith(w, "been ") || InWords<" been gone ">(w)) return Flow::Leave;
+    if (w == "able") return Flow::Leave;
 
     // Perfect of a Finnish passive participle in -tu/-ty: is -> has (been)
     if (InWords<" tu ty ">(LastChars(S(e, 0), 2)) && e.TargetIndex > 2 && e.Tense == 3) {
@@ -59,7 +59,7 @@ Flow Past_Form_Person_Rules(Engine& e) {
     if (StartsWith(w, "have ") && e.TargetIndex > 4 && e.Tense > 1 && T(e, -4) == "was") {
         T(e, -4) = "had";
         w = Mid(w, 6);
-        return Flow::Ends;
+        return Flow::Leave;
     }
 
     // A Finnish active participle after "don't" is a negative past (I don't -> I didn't)
@@ -70,7 +70,7 @@ Flow Past_Form_Person_Rules(Engine& e) {
             if (EndsWith(slot, " don't")) {
                 slot = Left(slot, Len(slot) - 5) + "didn't";
                 e.Tense = 0;
-                return Flow::Ends;
+                return Flow::Leave;
             }
         }
     }
@@ -103,32 +103,32 @@ Flow Past_Form_Person_Rules(Engine& e) {
     if (e.TargetIndex > 2 && Contains(T(e, -2), " and ")) e.AgreementPlural = 1;
 
     // Forms that are already past, modals and contractions stay
-    if (StartsWith(w, "was ") || StartsWith(w, "were ") || w == "was" || w == "were") return Flow::Ends;
+    if (StartsWith(w, "was ") || StartsWith(w, "were ") || w == "was" || w == "were") return Flow::Leave;
     if (InWords<" can can't could couldn't would wouldn't should shouldn't will won't must ">(w))
-        return Flow::Ends;
-    if (Contains(w, "'") && !Contains(w, " ")) return Flow::Ends;
+        return Flow::Leave;
+    if (Contains(w, "'") && !Contains(w, " ")) return Flow::Leave;
 
     // is done -> has been done
     if (StartsWith(w, "is ") && !EndsWith(S(e, 0), "tiin") && e.Tense == 2) {
         if (e.TargetIndex > 2 && EndsWith(T(e, -2), " not")) {
             w = "been " + Mid(w, 4);
-            return Flow::Ends;
+            return Flow::Leave;
         }
         w = "has been " + Mid(w, 4);
         if (e.TargetIndex > 2 && InWords<" am is are was were has have had ">(T(e, -2))) T(e, -2).clear();
-        return Flow::Ends;
+        return Flow::Leave;
     }
 
     // are done -> have been done
     if (StartsWith(w, "are ") && e.Tense == 2) {
         w = "have been " + Mid(w, 5);
-        return Flow::Ends;
+        return Flow::Leave;
     }
 
     // be -> was / were
     if (w == "be") {
         w = e.AgreementPlural > 0 ? "were" : "was";
-        return Flow::Ends;
+        return Flow::Leave;
     }
 
     // is ready -> was ready, were ready after a coordinated subject
@@ -137,54 +137,54 @@ Flow Past_Form_Person_Rules(Engine& e) {
             w = "were" + Mid(w, 3);
         else
             w = "was " + Mid(w, 4);
-        return Flow::Ends;
+        return Flow::Leave;
     }
 
     // are ready -> were ready
     if (StartsWith(w, "are ")) {
         w = "were" + Mid(w, 4);
-        return Flow::Ends;
+        return Flow::Leave;
     }
 
     // has gone -> had gone
     if (StartsWith(w, "has ")) {
         MidSet(w, 3, 1, "d");
-        return Flow::Ends;
+        return Flow::Leave;
     }
 
     // Markup, infinitives and long future phrases stay
     if (FirstChars(w, 1) == "\\" || StartsWith(w, "to ") ||
         (StartsWith(w, "will ") && Len(w) > 8 && !StartsWith(w, "will be ")))
-        return Flow::Ends;
+        return Flow::Leave;
 
     // go home -> went home / gone home
     if (StartsWith(w, "go ")) {
         w = (e.Tense == 1 ? "went " : "gone ") + Mid(w, 4);
-        return Flow::Ends;
+        return Flow::Leave;
     }
 
     // Fixed past forms
     if (w == "visit") {
         w = "visited";
-        return Flow::Ends;
+        return Flow::Leave;
     }
     if (w == "forecast") {
         w = "forecasted";
-        return Flow::Ends;
+        return Flow::Leave;
     }
     if (w == "equip") {
         w = "equipped";
-        return Flow::Ends;
+        return Flow::Leave;
     }
-    if (w == "born") return Flow::Ends;
+    if (w == "born") return Flow::Leave;
     if (w == "saw" && StartsWith(S(e, 0), "sah")) {
         w = "sawn";
-        return Flow::Ends;
+        return Flow::Leave;
     }
 
     // will -> will be before a passive
     if (e.SourceIndex > 2 && e.TargetIndex > 2 && T(e, -2) == "will") T(e, -2) = "will be";
-    return Flow::GoesOn;
+    return Flow::GoOn;
 }
 
 } // namespace ombrix::word_forms

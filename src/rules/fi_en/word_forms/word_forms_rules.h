@@ -5,6 +5,7 @@
 #include "core/literal_lists.h"
 #include "core/text.h"
 #include "rules/common/word_stage/translate_word_rules.h"
+#include "rules/stage_flow.h"
 
 #include <string>
 #include <string_view>
@@ -17,11 +18,7 @@ using word_stage::IsNumberWord;
 using word_stage::LastChars;
 using word_stage::LowerCaseIs;
 
-/// What a stretch of a rule list tells the procedure it belongs to.
-enum class Flow {
-    Ends,  ///< a rule ended the call; no later rule runs
-    GoesOn ///< no rule ended the call; the next stretch runs
-};
+using stage_flow::Flow;
 
 /// T[k]: the target slot `k` places from the last written one. Before the first slot it faults.
 inline std::string& T(Engine& e, int k) {

@@ -365,7 +365,7 @@ TEST(PossessiveSuffixTest, NeeWithTheirIsTheyHave) {
         t.e.Possessive = possessive;
         base_forms::PossessiveCall c;
         c.EntryKey = "menneens\xE4";
-        EXPECT_EQ(base_forms::Possessive_Perfect_And_Purpose_Rules(t.e, c), base_forms::Flow::Leaves);
+        EXPECT_EQ(base_forms::Possessive_Perfect_And_Purpose_Rules(t.e, c), base_forms::Flow::Leave);
         EXPECT_EQ(t.e.TargetWords[t.e.TargetIndex], want);
         EXPECT_EQ(t.e.WordClass, 9);
         EXPECT_EQ(t.e.Tense, 0);

@@ -7,7 +7,7 @@
 namespace ombrix::testing {
 namespace {
 
-using unknown_words::Stage;
+using unknown_words::Flow;
 
 /// Places a word (the last of `words`) and gives it the key that the stages see.
 void PlaceForStage(UnknownWordEngine& t, const std::vector<std::string>& words) {
@@ -49,7 +49,7 @@ TEST(UnknownWordLainenDerivatives, NounStemThatIsNoNameIsGivenUp) {
     t.e.NounEndingRules.reset(0, 10);
     t.e.NounEndingRules.set(5, "/kaa#kas/");
     PlaceForStage(t, {"se", "rikaalainen"});
-    EXPECT_EQ(unknown_words::Translate_Lainen_Derivatives(t.e), Stage::GoOn);
+    EXPECT_EQ(unknown_words::Translate_Lainen_Derivatives(t.e), Flow::GoOn);
     EXPECT_EQ(t.e.TargetWords.get(t.start + 1), "rich") << "the stem was found and set aside";
     EXPECT_EQ(t.e.WordFound, 0);
     EXPECT_EQ(t.e.TargetIndex, t.start);
@@ -74,7 +74,7 @@ TEST(UnknownWordFirstPartLoop, StreetNames) {
 TEST(UnknownWordFirstPartLoop, VerbFirstPartIsNoStreetName) {
     UnknownWordEngine t({{"ajo", {{"drive", 3}}}}, {});
     PlaceForStage(t, {"se", "ajokadulla"});
-    EXPECT_EQ(unknown_words::Split_At_First_Noun_Part(t.e), Stage::GoOn);
+    EXPECT_EQ(unknown_words::Split_At_First_Noun_Part(t.e), Flow::GoOn);
     EXPECT_EQ(t.e.TargetIndex, t.start);
 }
 
@@ -98,7 +98,7 @@ TEST(UnknownWordFirstPartLoop, FirstPartAndRest) {
 TEST(UnknownWordFirstPartLoop, FirstPartWithoutARestLeavesNothing) {
     UnknownWordEngine t({{"kala", {{"fish", 1}}}}, {});
     PlaceForStage(t, {"se", "kalaxyzzyq"});
-    EXPECT_EQ(unknown_words::Split_At_First_Noun_Part(t.e), Stage::GoOn);
+    EXPECT_EQ(unknown_words::Split_At_First_Noun_Part(t.e), Flow::GoOn);
     EXPECT_EQ(t.e.WordFound, 0);
     EXPECT_EQ(t.e.TargetIndex, t.start);
 }
@@ -125,7 +125,7 @@ TEST(UnknownWordLaisSplit, AdjectiveAndRest) {
 TEST(UnknownWordLaisSplit, AdjectiveWithoutARestIsGivenUp) {
     UnknownWordEngine t({{"kiinalainen", {{"Chinese", 5}}}}, {});
     PlaceForStage(t, {"se", "kiinalaisxyzzy"});
-    EXPECT_EQ(unknown_words::Split_Lais_Compound(t.e), Stage::GoOn);
+    EXPECT_EQ(unknown_words::Split_Lais_Compound(t.e), Flow::GoOn);
     EXPECT_EQ(t.e.WordFound, 0);
     EXPECT_EQ(t.e.TargetIndex, t.start);
 }

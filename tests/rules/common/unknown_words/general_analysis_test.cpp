@@ -7,7 +7,7 @@
 namespace ombrix::testing {
 namespace {
 
-using unknown_words::Stage;
+using unknown_words::Flow;
 
 TEST(UnknownWordGeneralAnalysis, FixedEndingsAndGenitiveSplits) {
     ExpectTranslatedWords({
@@ -40,7 +40,7 @@ TEST(UnknownWordGeneralAnalysis, SenSplitWithoutARestLeavesItsKey) {
     t.Place({"se", "ihmisenxyzzy"}, 2);
     t.e.LookupKey = "ihmisenxyzzy";
     t.e.SavedWord = t.e.LookupKey;
-    EXPECT_EQ(unknown_words::Apply_Genitive_And_Lais_Rules(t.e), Stage::GoOn);
+    EXPECT_EQ(unknown_words::Apply_Genitive_And_Lais_Rules(t.e), Flow::GoOn);
     EXPECT_EQ(t.e.WordFound, 0);
     EXPECT_EQ(t.e.TargetIndex, t.start);
     EXPECT_EQ(t.e.LookupKey, "ihmisenxyzzy") << "the capitalised -laiset rule starts afresh";
@@ -90,7 +90,7 @@ TEST(UnknownWordCompoundTails, SoftHyphen) {
         t.e.SavedWord = t.e.LookupKey;
         // As the fall-back has it by this stage: its parts are not handed back to it.
         t.e.CompoundReanalysis = true;
-        EXPECT_EQ(unknown_words::Apply_Compound_Tail_Rules(t.e), Stage::GoOn);
+        EXPECT_EQ(unknown_words::Apply_Compound_Tail_Rules(t.e), Flow::GoOn);
         EXPECT_EQ(t.e.WordFound, 0);
         EXPECT_EQ(t.e.TargetIndex, t.start);
         EXPECT_EQ(t.e.LookupKey, LCase(r.word));

@@ -75,7 +75,7 @@ TEST(UnknownWordMultiPartSplit, RegressionHyphenPartOfALaterPassWritesItsOwnChar
     t.e.CompoundWord = "abc-kauppa";
     t.e.PartsText = " fish";
     t.e.PartStartSlot = 1;
-    ASSERT_EQ(unknown_words::Split_In_Parts(t.e), unknown_words::Stage::Leave);
+    ASSERT_EQ(unknown_words::Split_In_Parts(t.e), unknown_words::Flow::Leave);
     EXPECT_EQ(t.e.TargetIndex, 1);
     EXPECT_EQ(t.e.TargetWords.get(1), " fish ABC- shop");
 }

@@ -9,7 +9,7 @@
 namespace ombrix::testing {
 namespace {
 
-using unknown_words::Stage;
+using unknown_words::Flow;
 
 /// Places the last of `words` with the key that the stages see.
 void PlaceForStage(UnknownWordEngine& t, const std::vector<std::string>& words) {
@@ -79,7 +79,7 @@ TEST(UnknownWordNames, SecondOfTwoCapitalisedWords) {
         t.Place(r.words, 2);
         t.e.LookupKey = LCase(r.words[1]);
         t.e.SavedWord = t.e.LookupKey;
-        ASSERT_EQ(unknown_words::Apply_Capital_And_Name_Rules(t.e), Stage::Leave);
+        ASSERT_EQ(unknown_words::Apply_Capital_And_Name_Rules(t.e), Flow::Leave);
         const Outcome o = t.Result();
         EXPECT_GT(o.found, 0);
         EXPECT_EQ(o.slots, 1);
@@ -115,7 +115,7 @@ TEST(UnknownWordCaseEndingRetries, StemSplitBeforeACaseEnding) {
         SCOPED_TRACE(r.name);
         UnknownWordEngine t(r.dictionary, {});
         PlaceForStage(t, {"se", r.word});
-        ASSERT_EQ(unknown_words::Apply_Case_Ending_Retries(t.e), Stage::Leave);
+        ASSERT_EQ(unknown_words::Apply_Case_Ending_Retries(t.e), Flow::Leave);
         const Outcome o = t.Result();
         EXPECT_GT(o.found, 0);
         EXPECT_EQ(o.slots, 1);
@@ -142,7 +142,7 @@ TEST(UnknownWordCaseEndingRetries, NothingToRetry) {
         SCOPED_TRACE(r.name);
         UnknownWordEngine t(r.dictionary, {});
         PlaceForStage(t, {"se", r.word});
-        EXPECT_EQ(unknown_words::Apply_Case_Ending_Retries(t.e), Stage::GoOn);
+        EXPECT_EQ(unknown_words::Apply_Case_Ending_Retries(t.e), Flow::GoOn);
         EXPECT_EQ(t.e.WordFound, 0);
         EXPECT_EQ(t.e.TargetIndex, t.start);
         EXPECT_EQ(t.e.PendingWord, "");
@@ -152,7 +152,7 @@ TEST(UnknownWordCaseEndingRetries, NothingToRetry) {
 TEST(UnknownWordCaseEndingRetries, TripledLetter) {
     UnknownWordEngine t({{"kaappikello", {{"cabinet clock", 1}}}}, {});
     PlaceForStage(t, {"se", "kaaappikello"});
-    ASSERT_EQ(unknown_words::Apply_Case_Ending_Retries(t.e), Stage::Leave);
+    ASSERT_EQ(unknown_words::Apply_Case_Ending_Retries(t.e), Flow::Leave);
     EXPECT_EQ(t.Result().slot, "cabinet clock");
     EXPECT_EQ(t.e.LookupKey, "kaappikello");
 }

@@ -58,8 +58,8 @@ TEST(UnknownWordTwoPartSplit, VerbTailNeverJoins) {
     // the stages after it join whatever the inflection analysis finds for the rest, a verb too.
     UnknownWordEngine t({{"kala", {{"fish", 1}}}, {"uida", {{"swim", 3}}}}, {});
     t.PlaceForPartSearch({"kalauida"});
-    ASSERT_EQ(unknown_words::Prepare_Part_Search(t.e), unknown_words::Stage::GoOn);
-    EXPECT_EQ(unknown_words::Split_In_Two(t.e), unknown_words::Stage::GoOn);
+    ASSERT_EQ(unknown_words::Prepare_Part_Search(t.e), unknown_words::Flow::GoOn);
+    EXPECT_EQ(unknown_words::Split_In_Two(t.e), unknown_words::Flow::GoOn);
     const Outcome o = t.Result();
     EXPECT_EQ(o.found, 0);
     EXPECT_EQ(o.slots, 0);

@@ -56,7 +56,7 @@ void ExpectStageRows(Block block, const std::vector<BlockRow>& rows, Start start
         const int j = t.e.SourceIndex;
         Locals v = start(r);
         const stage_flow::Flow flow = block(t.e, v);
-        EXPECT_EQ(flow == stage_flow::Flow::EndsWord, r.ends_word);
+        EXPECT_EQ(flow == stage_flow::Flow::Leave, r.ends_word);
         if (r.no_slot) {
             EXPECT_EQ(t.e.TargetIndex, -1);
         } else {

@@ -187,7 +187,7 @@ TEST(SuffixRuleTests, RowsTryTheirGroupsInOrderAndCompleteOnAFind) {
         SCOPED_TRACE("the second group sets its own effects");
         InflectionEngine t;
         t.Place("talosta", {});
-        EXPECT_EQ(sr::Run(t.e, kTwoGroups), sr::Outcome::Completes);
+        EXPECT_EQ(sr::Run(t.e, kTwoGroups), sr::Flow::Leave);
         EXPECT_EQ(t.e.PendingWord, "from");
         EXPECT_EQ(t.e.PluralFlag, 0);
     }
@@ -195,7 +195,7 @@ TEST(SuffixRuleTests, RowsTryTheirGroupsInOrderAndCompleteOnAFind) {
         SCOPED_TRACE("a find of the wrong class is taken back and the row goes on");
         InflectionEngine t({{"talo", {{"house", 1}}}, {"ostaa", {{"shop", 1}}}});
         t.Place("ostaneet", {});
-        EXPECT_EQ(sr::Run(t.e, kTwoGroups), sr::Outcome::GoOn);
+        EXPECT_EQ(sr::Run(t.e, kTwoGroups), sr::Flow::GoOn);
         EXPECT_EQ(t.e.WordFound, 0);
         EXPECT_EQ(t.e.TargetIndex, 0);
         EXPECT_EQ(t.e.Tense, 0);
@@ -204,7 +204,7 @@ TEST(SuffixRuleTests, RowsTryTheirGroupsInOrderAndCompleteOnAFind) {
         SCOPED_TRACE("a condition that fails keeps the row from looking up");
         InflectionEngine t;
         t.Place("maa", {.source = {"talo", "maa"}});
-        EXPECT_EQ(sr::Run(t.e, kConditioned), sr::Outcome::GoOn);
+        EXPECT_EQ(sr::Run(t.e, kConditioned), sr::Flow::GoOn);
         EXPECT_EQ(t.e.WordFound, 0);
     }
 }

@@ -108,7 +108,7 @@ template <class Walk> std::vector<size_t> RowsRun(const std::string& key, bool c
     t.e.LookupKey = key;
     g_ran.clear();
     g_changes = changes;
-    EXPECT_EQ(walk(t.e), sr::Outcome::GoOn);
+    EXPECT_EQ(walk(t.e), sr::Flow::GoOn);
     return g_ran;
 }
 

@@ -42,7 +42,7 @@ constexpr std::string_view kKeptFirstName = "Frank";
 
 } // namespace
 
-Exit Apply_Numeral_And_Phrase_Code_Rules(Engine& e, ChainCall& call) {
+Flow Apply_Numeral_And_Phrase_Code_Rules(Engine& e, ChainCall& call) {
     const int& i = e.TargetIndex;
     const int& j = e.SourceIndex;
     auto word = [&]() -> const std::string& { return Tgt(e, i); };
@@ -57,7 +57,7 @@ Exit Apply_Numeral_And_Phrase_Code_Rules(Engine& e, ChainCall& call) {
                 attempt([&] { T(e, i) = Replace(Tgt(e, i), p.ending, p.partitive); });
         assign(T(e, i - 2), [&] { return Tgt(e, i - 2) + Join_Separator(e, i - 1) + word(); });
         e.TargetIndex -= 2;
-        return Exit::Done;
+        return Flow::Leave;
     }
 
     // A preposition and a noun, then a word of another class: the preposition is consumed.
@@ -75,7 +75,7 @@ Exit Apply_Numeral_And_Phrase_Code_Rules(Engine& e, ChainCall& call) {
 
     if (holds([&] { return word() == "on pakko"sv; }) && e.PreviousWordClass > cls::Adjective) {
         Append(e, code::Adverbial);
-        return Exit::Done;
+        return Flow::Leave;
     }
 
     if (holds([&] { return Src(e, j) == kKeptFirstName; })) {
@@ -101,7 +101,7 @@ Exit Apply_Numeral_And_Phrase_Code_Rules(Engine& e, ChainCall& call) {
             attempt([&] { T(e, i - 2) = std::string(person->negation); });
             e.TargetIndex -= 2;
             attempt([&] { MidSet(e.ClassCodes, Len(e.ClassCodes) - 1, 2, code::Negation); });
-            return Exit::Done;
+            return Flow::Leave;
         }
     }
     // A subject pronoun that no verb took in (an adverb or a modal came next) stays in its slot in
@@ -146,7 +146,7 @@ Exit Apply_Numeral_And_Phrase_Code_Rules(Engine& e, ChainCall& call) {
         if (holds([&] { return LastChars(Tgt(e, i - 2), 3) == "\xE4v\xE4"sv; }))
             attempt([&] { T(e, i - 2) = Replace(Tgt(e, i - 2), "\xE4v\xE4", "\xE4vi\xE4"); });
     }
-    return Exit::GoOn;
+    return Flow::GoOn;
 }
 
 } // namespace ombrix::enfi_chain

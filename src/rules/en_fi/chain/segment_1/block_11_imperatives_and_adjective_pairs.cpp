@@ -23,7 +23,7 @@ constexpr AuxiliaryTense kAuxiliaryTenses[] = {
 
 } // namespace
 
-Exit Apply_Imperative_And_Adjective_Pair_Rules(Engine& e, ChainCall& call) {
+Flow Apply_Imperative_And_Adjective_Pair_Rules(Engine& e, ChainCall& call) {
     const int& i = e.TargetIndex;
     const int& j = e.SourceIndex;
     auto word = [&]() -> const std::string& { return Tgt(e, i); };
@@ -49,7 +49,7 @@ Exit Apply_Imperative_And_Adjective_Pair_Rules(Engine& e, ChainCall& call) {
         Append(e, code::Verb);
         // the tag "iv" tells the object's rules that the verb is an imperative
         Set_Tag(e, i, tag::Imperative);
-        return Exit::Done;
+        return Flow::Leave;
     }
 
     if (Ends(e, Seq<code::Verb, code::Noun>) && e.WordClass < cls::Verb &&
@@ -70,13 +70,13 @@ Exit Apply_Imperative_And_Adjective_Pair_Rules(Engine& e, ChainCall& call) {
             Agree_Adjective_With_Noun(e, call.Fired);
         assign(T(e, i - 2), [&] { return Tgt(e, i - 2) + Tgt(e, i - 1) + word(); });
         e.TargetIndex -= 2;
-        return Exit::Done;
+        return Flow::Leave;
     }
 
     // A noun after a verb, before "of".
     if (Ends(e, code::Verb) && e.WordClass < cls::Verb && holds([&] { return Src(e, j + 2) == "of"sv; })) {
         Append(e, code::Noun);
-        return Exit::Done;
+        return Flow::Leave;
     }
 
     // "one in 5": the number takes the elative (yksi viidest\xE4).
@@ -92,7 +92,7 @@ Exit Apply_Imperative_And_Adjective_Pair_Rules(Engine& e, ChainCall& call) {
         e.WordClass = cls::Adjective;
         Append(e, code::Adjective);
         Set_Tag(e, i, tag::Genitive);
-        return Exit::Done;
+        return Flow::Leave;
     }
 
     if (i > 2 && e.WordClass == cls::Auxiliary && holds([&] { return Tgt(e, i - 2) == "ett\xE4"sv; }))
@@ -110,7 +110,7 @@ Exit Apply_Imperative_And_Adjective_Pair_Rules(Engine& e, ChainCall& call) {
     // A title after a verb.
     if (holds([&] { return InWordsLower<" mr mrs ms ">(Src(e, j)); }) && e.PreviousWordClass == cls::Verb) {
         Append(e, code::Noun);
-        return Exit::Done;
+        return Flow::Leave;
     }
 
     // is/am/are two words back: a passive participle.
@@ -122,7 +122,7 @@ Exit Apply_Imperative_And_Adjective_Pair_Rules(Engine& e, ChainCall& call) {
     if (i > 2 && e.WordClass == cls::Verb && e.Tense == 1)
         for (const AuxiliaryTense& a : kAuxiliaryTenses)
             if (holds([&] { return Right(Tgt(e, i - 2), Len(a.ending)) == a.ending; })) e.Tense = a.tense;
-    return Exit::GoOn;
+    return Flow::GoOn;
 }
 
 } // namespace ombrix::enfi_chain

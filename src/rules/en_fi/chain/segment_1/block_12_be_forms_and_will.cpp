@@ -36,7 +36,7 @@ constexpr WordList kPossessives = " my your our their his her its ";
 
 } // namespace
 
-Exit Apply_Be_Form_And_Will_Rules(Engine& e, ChainCall&) {
+Flow Apply_Be_Form_And_Will_Rules(Engine& e, ChainCall&) {
     const int& i = e.TargetIndex;
     const int& j = e.SourceIndex;
     auto word = [&]() -> const std::string& { return Tgt(e, i); };
@@ -97,7 +97,7 @@ Exit Apply_Be_Form_And_Will_Rules(Engine& e, ChainCall&) {
     if (holds([&] { return word() == "perusteena"sv; })) e.WordClass = cls::Article;
     if (i > 2 && e.WordClass == cls::Verb && holds([&] { return Tgt(e, i - 2) == "ett\xE4"sv; }))
         attempt([&] { T(e, i - 2) = "joka"; });
-    return Exit::GoOn;
+    return Flow::GoOn;
 }
 
 } // namespace ombrix::enfi_chain

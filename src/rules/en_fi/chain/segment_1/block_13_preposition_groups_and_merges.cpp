@@ -7,7 +7,7 @@
 
 namespace ombrix::enfi_chain {
 
-Exit Apply_Preposition_Group_And_Merge_Rules(Engine& e, ChainCall& call) {
+Flow Apply_Preposition_Group_And_Merge_Rules(Engine& e, ChainCall& call) {
     const int& i = e.TargetIndex;
     const int& j = e.SourceIndex;
     auto word = [&]() -> const std::string& { return Tgt(e, i); };
@@ -19,7 +19,7 @@ Exit Apply_Preposition_Group_And_Merge_Rules(Engine& e, ChainCall& call) {
         holds([&] { return IsCasePreposition(e, Left(e.CurrentSourceWord, call.Number - 1)); })) {
         if (j + 2 >= e.SourceLast) {
             Append(e, code::Adverbial);
-            return Exit::Done;
+            return Flow::Leave;
         }
         attempt([&] { T(e, i + 2) = Tgt(e, i); });
         attempt([&] { T(e, i) = Left(e.CurrentSourceWord, call.Number - 1); });
@@ -34,7 +34,7 @@ Exit Apply_Preposition_Group_And_Merge_Rules(Engine& e, ChainCall& call) {
             attempt([&] { T(e, i) = Tgt(e, i) + " " + call.Work; });
             e.SourceIndex += 2;
         }
-        return Exit::Done;
+        return Flow::Leave;
     }
 
     // "will be" before a participle: the participle carries the future alone.
@@ -84,13 +84,13 @@ Exit Apply_Preposition_Group_And_Merge_Rules(Engine& e, ChainCall& call) {
     if (Ends(e, Seq<code::Preposition, code::Possessive, code::Adjective>) && e.WordClass == cls::Adjective) {
         assign(T(e, i - 2), [&] { return Tgt(e, i - 2) + Join_Separator(e, i - 1) + word(); });
         e.TargetIndex -= 2;
-        return Exit::Done;
+        return Flow::Leave;
     }
     if (Ends(e, Seq<code::Preposition, code::Possessive, code::Adjective>) && e.WordClass < cls::Verb) {
         Attach_Possessive_In_Phrase(e, call.Fired);
-        if (call.Fired > 0) return Exit::Done;
+        if (call.Fired > 0) return Flow::Leave;
     }
-    return Exit::GoOn;
+    return Flow::GoOn;
 }
 
 } // namespace ombrix::enfi_chain

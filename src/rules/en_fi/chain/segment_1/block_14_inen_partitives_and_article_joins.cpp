@@ -80,7 +80,7 @@ bool Predicative_Of_Plural_Subject(Engine& e) {
 
 } // namespace
 
-Exit Apply_Inen_Partitive_And_Article_Join_Rules(Engine& e, ChainCall&) {
+Flow Apply_Inen_Partitive_And_Article_Join_Rules(Engine& e, ChainCall&) {
     const int& i = e.TargetIndex;
     const int& j = e.SourceIndex;
     // The source slot of the next word holds more than a blank (or lies past the sentence).
@@ -105,7 +105,7 @@ Exit Apply_Inen_Partitive_And_Article_Join_Rules(Engine& e, ChainCall&) {
             attempt([&] { Fill(e, kNominalParts, T(e, i)); });
             attempt([&] { T(e, i) = Table_Form(e, Tgt(e, i), 4); });
             Append(e, code::Adjective);
-            return Exit::Done;
+            return Flow::Leave;
         }
     }
 
@@ -114,7 +114,7 @@ Exit Apply_Inen_Partitive_And_Article_Join_Rules(Engine& e, ChainCall&) {
         holds(next_not_blank)) {
         Make_Inen_Partitive(e, i, 4);
         Append(e, code::Adjective);
-        return Exit::Done;
+        return Flow::Leave;
     }
     if (Ends(e, Seq<code::Auxiliary, code::Adjective>) && e.WordClass > cls::Adjective)
         Make_Inen_Partitive(e, i - 2, 4);
@@ -132,9 +132,9 @@ Exit Apply_Inen_Partitive_And_Article_Join_Rules(Engine& e, ChainCall&) {
         assign(T(e, i - 2), [&] { return Tgt(e, i) + " " + Tgt(e, i - 2); });
         e.TargetIndex -= 2;
         Set_Code(e, i, code::Adverbial);
-        return Exit::Done;
+        return Flow::Leave;
     }
-    return Exit::GoOn;
+    return Flow::GoOn;
 }
 
 } // namespace ombrix::enfi_chain

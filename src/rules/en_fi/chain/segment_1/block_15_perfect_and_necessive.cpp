@@ -6,7 +6,7 @@
 
 namespace ombrix::enfi_chain {
 
-Exit Apply_Perfect_And_Necessive_Rules(Engine& e, ChainCall& call) {
+Flow Apply_Perfect_And_Necessive_Rules(Engine& e, ChainCall& call) {
     const int& i = e.TargetIndex;
     const int& j = e.SourceIndex;
     auto word = [&]() -> const std::string& { return Tgt(e, i); };
@@ -28,7 +28,7 @@ Exit Apply_Perfect_And_Necessive_Rules(Engine& e, ChainCall& call) {
             holds([&] { return (LastChars(before(), 3) == " on"sv) | (before() == "on"sv); }) ||
             holds([&] { return before() == "on pakko"sv; })) {
             Make_Finnish_Necessive(e);
-            return Exit::Done;
+            return Flow::Leave;
         }
     }
 
@@ -45,9 +45,9 @@ Exit Apply_Perfect_And_Necessive_Rules(Engine& e, ChainCall& call) {
     // A noun after the preposition that opens the sentence.
     if (LastChars(e.ClassCodes, 4) == code::Preposition && e.WordClass < cls::Verb) {
         Apply_Preposition_Case(e, call.Fired);
-        if (call.Fired > 0) return Exit::Done;
+        if (call.Fired > 0) return Flow::Leave;
     }
-    return Exit::GoOn;
+    return Flow::GoOn;
 }
 
 } // namespace ombrix::enfi_chain

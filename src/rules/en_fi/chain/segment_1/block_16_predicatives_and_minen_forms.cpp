@@ -21,7 +21,7 @@ constexpr InenAfterBe kInenAfterBe[] = {
 
 } // namespace
 
-Exit Apply_Predicative_And_Minen_Rules(Engine& e, ChainCall& call) {
+Flow Apply_Predicative_And_Minen_Rules(Engine& e, ChainCall& call) {
     const int& i = e.TargetIndex;
     const int& j = e.SourceIndex;
     auto word = [&]() -> const std::string& { return Tgt(e, i); };
@@ -37,7 +37,7 @@ Exit Apply_Predicative_And_Minen_Rules(Engine& e, ChainCall& call) {
                     attempt([&] { T(e, i) = Replace(Tgt(e, i), p.ending, p.partitive); });
         if (call.Number > 0) {
             Append(e, code::Adjective);
-            return Exit::Done;
+            return Flow::Leave;
         }
     }
 
@@ -58,7 +58,7 @@ Exit Apply_Predicative_And_Minen_Rules(Engine& e, ChainCall& call) {
             call.Work = "m\xE4ss\xE4";
         attempt([&] { T(e, i) = Replace(Tgt(e, i), "minen", call.Work); });
         Append(e, code::Verb);
-        return Exit::Done;
+        return Flow::Leave;
     }
 
     // An adjective after an "of" link, before another word: "from" and a noun.
@@ -75,7 +75,7 @@ Exit Apply_Predicative_And_Minen_Rules(Engine& e, ChainCall& call) {
         attempt([&] { T(e, i) = Tgt(e, i) + "kseen"; });
         attempt([&] { T(e, i - 2) = Tgt(e, i); });
         e.TargetIndex -= 2;
-        return Exit::Done;
+        return Flow::Leave;
     }
 
     // A subject pronoun of several words before its verb keeps its first word.
@@ -98,7 +98,7 @@ Exit Apply_Predicative_And_Minen_Rules(Engine& e, ChainCall& call) {
         if (holds([&] { return Tgt(e, i - 5) == ", "sv; })) attempt([&] { T(e, i - 5) = " "; });
         Set_Code(e, i - 6, Seq<code::Consumed, code::Consumed, code::Consumed>);
     }
-    return Exit::GoOn;
+    return Flow::GoOn;
 }
 
 } // namespace ombrix::enfi_chain

@@ -74,7 +74,7 @@ const PerfectAuxiliary* Find_Perfect_Auxiliary(std::string_view pronoun) {
 
 } // namespace
 
-Exit Apply_Possession_And_Was_Marker_Rules(Engine& e, ChainCall& call) {
+Flow Apply_Possession_And_Was_Marker_Rules(Engine& e, ChainCall& call) {
     const int& i = e.TargetIndex;
     const int& j = e.SourceIndex;
     auto word = [&]() -> const std::string& { return Tgt(e, i); };
@@ -97,7 +97,7 @@ Exit Apply_Possession_And_Was_Marker_Rules(Engine& e, ChainCall& call) {
         attempt([&] { T(e, i) = Table_Form(e, Tgt(e, i), call.Number) + ending + " " + e.ExtraText; });
         e.SourceIndex += 2;
         Append(e, code::Consumed);
-        return Exit::Done;
+        return Flow::Leave;
     }
     // A subject pronoun before has/have/had and no verb owns what follows: its adessive, then
     // "on"/"oli". Before a verb (she has eaten) the pronoun is left to the perfect.
@@ -124,13 +124,13 @@ Exit Apply_Possession_And_Was_Marker_Rules(Engine& e, ChainCall& call) {
             attempt([&] { T(e, i) = std::string(possessor->to); });
             e.SourceIndex += 2;
             Append(e, code::Consumed);
-            return Exit::Done;
+            return Flow::Leave;
         }
         if (possessor != nullptr && !verb_follows) {
             attempt([&] { T(e, i) = std::string(possessor->to) + (had ? " oli" : " on"); });
             e.SourceIndex += 2;
             Append(e, code::Consumed);
-            return Exit::Done;
+            return Flow::Leave;
         }
         // Before a verb: the pronoun and the auxiliary of the perfect in its person, coded as an
         // auxiliary for the verb's participle.
@@ -140,7 +140,7 @@ Exit Apply_Possession_And_Was_Marker_Rules(Engine& e, ChainCall& call) {
             attempt([&] { T(e, i) = std::string(had ? auxiliary->past : auxiliary->present); });
             e.SourceIndex += 2;
             Append(e, code::Auxiliary);
-            return Exit::Done;
+            return Flow::Leave;
         }
     }
 
@@ -159,7 +159,7 @@ Exit Apply_Possession_And_Was_Marker_Rules(Engine& e, ChainCall& call) {
             attempt([&] { T(e, i) = std::string(form) + " " + std::string(auxiliary->been); });
             e.SourceIndex += 4;
             Append(e, code::Auxiliary);
-            return Exit::Done;
+            return Flow::Leave;
         }
     }
 
@@ -194,9 +194,9 @@ Exit Apply_Possession_And_Was_Marker_Rules(Engine& e, ChainCall& call) {
 
     if (Ends(e, code::Pronoun) && e.WordClass == cls::Verb) {
         Translate_Subject_Pronoun(e, call.Fired);
-        if (call.Fired > 0) return Exit::Done;
+        if (call.Fired > 0) return Flow::Leave;
     }
-    return Exit::GoOn;
+    return Flow::GoOn;
 }
 
 } // namespace ombrix::enfi_chain

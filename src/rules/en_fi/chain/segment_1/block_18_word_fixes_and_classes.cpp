@@ -47,14 +47,14 @@ constexpr WordList kPostpositionLike = " liittyen asti with kanssa tilalla alla 
 
 } // namespace
 
-Exit Apply_Word_Fix_And_Class_Rules(Engine& e, ChainCall&) {
+Flow Apply_Word_Fix_And_Class_Rules(Engine& e, ChainCall&) {
     const int& i = e.TargetIndex;
     const int& j = e.SourceIndex;
     auto word = [&]() -> const std::string& { return Tgt(e, i); };
 
     if (Ends(e, code::Preposition) && e.WordClass == cls::Possessive) {
         Append(e, code::Possessive);
-        return Exit::Done;
+        return Flow::Leave;
     }
 
     for (const WordFix& f : May_Fix_Rendering(e, i, j) ? kWordFixes : std::span<const WordFix>()) {
@@ -79,7 +79,7 @@ Exit Apply_Word_Fix_And_Class_Rules(Engine& e, ChainCall&) {
     if (holds([&] { return IsPostposition(e, LowerCased(word())); })) e.WordClass = cls::Article;
     if (e.WordClass == cls::Verb && e.Tense == 1 && holds([&] { return Src(e, j + 2) == "by"sv; }))
         e.Tense = 2;
-    return Exit::GoOn;
+    return Flow::GoOn;
 }
 
 } // namespace ombrix::enfi_chain

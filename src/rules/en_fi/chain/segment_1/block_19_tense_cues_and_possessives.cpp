@@ -12,15 +12,15 @@ constexpr WordList kSpeakingVerbs =
     " speak spoke speaking talk talking talked tell telling told warn warned warning ";
 
 /// A word after a possessive ("my dog"): an "and"/"or" phrase taken along, then the suffix.
-Exit Possessive_Suffix_After_Possessive(Engine& e, ChainCall& call) {
+Flow Possessive_Suffix_After_Possessive(Engine& e, ChainCall& call) {
     if (holds([&] { return InWords<" and or ">(Src(e, e.SourceIndex + 2)); })) Translate_And_Or_Phrase(e);
     Attach_Possessive_Suffix(e, call.Fired);
-    return call.Fired > 0 ? Exit::Done : Exit::GoOn;
+    return call.Fired > 0 ? Flow::Leave : Flow::GoOn;
 }
 
 } // namespace
 
-Exit Apply_Tense_Cue_And_Possessive_Rules(Engine& e, ChainCall& call) {
+Flow Apply_Tense_Cue_And_Possessive_Rules(Engine& e, ChainCall& call) {
     const int& i = e.TargetIndex;
     const int& j = e.SourceIndex;
     auto word = [&]() -> const std::string& { return Tgt(e, i); };
@@ -48,11 +48,11 @@ Exit Apply_Tense_Cue_And_Possessive_Rules(Engine& e, ChainCall& call) {
             if (Ends(e, Seq<code::Preposition, code::Noun>)) {
                 attempt([&] { T(e, i - 2) = Tgt(e, i - 2) + ", " + word(); });
                 e.TargetIndex -= 2;
-                return Exit::Done;
+                return Flow::Leave;
             }
             e.WordClass = cls::Adverbial;
             Append(e, code::Adverbial);
-            return Exit::Done;
+            return Flow::Leave;
         }
     }
 
@@ -74,13 +74,13 @@ Exit Apply_Tense_Cue_And_Possessive_Rules(Engine& e, ChainCall& call) {
     // A word after a possessive takes its suffix; the second test sees what the first left.
     if (Ends(e, Seq<code::Possessive, code::Noun>) && e.PendingWord.empty() && e.WordClass < cls::Verb &&
         holds([&] { return e.GenitiveMarks[i] == 0; }) &&
-        Possessive_Suffix_After_Possessive(e, call) == Exit::Done)
-        return Exit::Done;
+        Possessive_Suffix_After_Possessive(e, call) == Flow::Leave)
+        return Flow::Leave;
     if (Ends(e, Seq<code::Possessive, code::Noun>) && e.PendingWord.empty() &&
         e.WordClass > cls::ProperNoun && holds([&] { return e.GenitiveMarks[i] == 0; }) &&
-        Possessive_Suffix_After_Possessive(e, call) == Exit::Done)
-        return Exit::Done;
-    return Exit::GoOn;
+        Possessive_Suffix_After_Possessive(e, call) == Flow::Leave)
+        return Flow::Leave;
+    return Flow::GoOn;
 }
 
 } // namespace ombrix::enfi_chain

@@ -77,7 +77,7 @@ bool No_Object_Follows(Engine& e) {
 
 } // namespace
 
-Exit Apply_Word_Choice_Rules(Engine& e, ChainCall&) {
+Flow Apply_Word_Choice_Rules(Engine& e, ChainCall&) {
     const int& i = e.TargetIndex;
     const int& j = e.SourceIndex;
     auto word = [&]() -> const std::string& { return Tgt(e, i); };
@@ -93,7 +93,7 @@ Exit Apply_Word_Choice_Rules(Engine& e, ChainCall&) {
         Set_Code(e, 1, code::Adverbial);
         if (no) {
             e.TargetIndex -= 2;
-            return Exit::Done;
+            return Flow::Leave;
         }
     }
 
@@ -172,7 +172,7 @@ Exit Apply_Word_Choice_Rules(Engine& e, ChainCall&) {
     // Before an -ing form it stays for the word stage, which makes the two one -malla form.
     if (holds([&] { return (word() == "by"sv) & !EndsWith(Src(e, j + 2), "ing"); })) {
         e.TargetIndex -= 2;
-        return Exit::Done;
+        return Flow::Leave;
     }
 
     // "too" closing a clause is "also": me too.
@@ -182,7 +182,7 @@ Exit Apply_Word_Choice_Rules(Engine& e, ChainCall&) {
     // "miksi" is complete as it stands.
     if (holds([&] { return word() == "miksi"sv; })) {
         Append(e, code::Consumed);
-        return Exit::Done;
+        return Flow::Leave;
     }
 
     // -ly from an adjective in -oinen/-öinen: the adverb in -sesti (suloinen -> suloisesti).
@@ -192,7 +192,7 @@ Exit Apply_Word_Choice_Rules(Engine& e, ChainCall&) {
         })) {
         assign(T(e, i), [&] { return Replace(word(), "nen", "sesti"); });
         Append(e, code::Adjective);
-        return Exit::Done;
+        return Flow::Leave;
     }
 
     // An object pronoun after a verb of telling, giving or calling: the allative. "her" only
@@ -206,7 +206,7 @@ Exit Apply_Word_Choice_Rules(Engine& e, ChainCall&) {
             attempt([&] { T(e, i) = std::string(r.to); });
             e.WordClass = cls::Adverbial;
             Append(e, code::Adverbial);
-            return Exit::Done;
+            return Flow::Leave;
         }
     }
 
@@ -230,13 +230,13 @@ Exit Apply_Word_Choice_Rules(Engine& e, ChainCall&) {
         e.Tense = 0;
         attempt([&] { T(e, i - 2) = "voitaisiin"; });
         Append(e, code::Verb);
-        return Exit::Done;
+        return Flow::Leave;
     }
 
     // "until" as "kunnes" is complete.
     if (holds([&] { return (word() == "kunnes"sv) & (Src(e, j) == "until"sv); })) {
         Append(e, code::Consumed);
-        return Exit::Done;
+        return Flow::Leave;
     }
 
     // "that" opening the sentence is the pronoun "se".
@@ -262,16 +262,16 @@ Exit Apply_Word_Choice_Rules(Engine& e, ChainCall&) {
     // A dictionary phrase that begins with "i" has no word of its own here.
     if (FirstChars(e.CurrentEntryKey, 2) == "i "sv) {
         Append(e, code::Consumed);
-        return Exit::Done;
+        return Flow::Leave;
     }
 
     // A number after a preposition: a numeral.
     if (holds([&] { return ((Val(word()) > 0)) & (LastCode(e) == code::Preposition); })) {
         Append(e, code::Adjective);
         Set_Tag(e, i, tag::Numeral);
-        return Exit::Done;
+        return Flow::Leave;
     }
-    return Exit::GoOn;
+    return Flow::GoOn;
 }
 
 } // namespace ombrix::enfi_chain

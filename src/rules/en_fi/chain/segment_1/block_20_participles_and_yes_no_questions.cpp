@@ -35,7 +35,7 @@ constexpr Rewrite kBeQuestions[] = {
 
 } // namespace
 
-Exit Apply_Participle_And_Yes_No_Question_Rules(Engine& e, ChainCall& call) {
+Flow Apply_Participle_And_Yes_No_Question_Rules(Engine& e, ChainCall& call) {
     const int& i = e.TargetIndex;
     const int& j = e.SourceIndex;
     auto word = [&]() -> const std::string& { return Tgt(e, i); };
@@ -69,7 +69,7 @@ Exit Apply_Participle_And_Yes_No_Question_Rules(Engine& e, ChainCall& call) {
     // A sentence-initial auxiliary keeps its code for the question word of the next word.
     if (i == 1 && e.WordClass == cls::Auxiliary) {
         Append(e, code::Auxiliary);
-        return Exit::Done;
+        return Flow::Leave;
     }
 
     // "kuka" before a verb or an auxiliary outside a question is the relative "joka".
@@ -80,11 +80,11 @@ Exit Apply_Participle_And_Yes_No_Question_Rules(Engine& e, ChainCall& call) {
     if (Ends(e, code::Preposition) || Ends(e, Seq<code::Preposition, code::Noun>) ||
         Ends(e, Seq<code::Preposition, code::Adjective>)) {
         Apply_Preposition_Case(e, call.Fired);
-        if (call.Fired > 0) return Exit::Done;
+        if (call.Fired > 0) return Flow::Leave;
     }
 
     // A pronoun after an adverbial is left as it stands.
-    if (Ends(e, code::Adverbial) && e.WordClass == cls::Pronoun) return Exit::Done;
+    if (Ends(e, code::Adverbial) && e.WordClass == cls::Pronoun) return Flow::Leave;
 
     if (j > 4 && e.WordClass == cls::Verb && e.Tense == 0 &&
         holds([&] { return (Src(e, j - 4) == "did"sv) & (Src(e, j - 2) == "not"sv); }))
@@ -109,7 +109,7 @@ Exit Apply_Participle_And_Yes_No_Question_Rules(Engine& e, ChainCall& call) {
                 }
         }
     }
-    return Exit::GoOn;
+    return Flow::GoOn;
 }
 
 } // namespace ombrix::enfi_chain

@@ -28,7 +28,7 @@ std::string After_First_Blank(std::string_view token) {
 
 } // namespace
 
-Exit Apply_Verb_Form_From_Tense_Rules(Engine& e, ChainCall& call) {
+Flow Apply_Verb_Form_From_Tense_Rules(Engine& e, ChainCall& call) {
     const int& i = e.TargetIndex;
     const int& j = e.SourceIndex;
     auto word = [&]() -> const std::string& { return Tgt(e, i); };
@@ -37,7 +37,7 @@ Exit Apply_Verb_Form_From_Tense_Rules(Engine& e, ChainCall& call) {
     if (e.WordClass == cls::Verb && e.Tense == 1) {
         attempt([&] { First_Word_Form(e, 2); });
         Append(e, code::Verb);
-        return Exit::Done;
+        return Flow::Leave;
     }
 
     // After an adverb in -sti: the participle.
@@ -56,7 +56,7 @@ Exit Apply_Verb_Form_From_Tense_Rules(Engine& e, ChainCall& call) {
         if (Ends(e, Seq<code::Adjective, code::Adverbial>) &&
             holds([&] { return InWords<" ja tai vai ">(Tgt(e, i - 2)); })) {
             Append(e, code::Adjective);
-            return Exit::Done;
+            return Flow::Leave;
         }
     }
 
@@ -77,7 +77,7 @@ Exit Apply_Verb_Form_From_Tense_Rules(Engine& e, ChainCall& call) {
             e.InflectionTable.set(1, ending + Right(ending, 1));
         attempt([&] { T(e, i) = Table_Form(e, Tgt(e, i), 1) + e.ExtraText; });
         Append(e, code::Verb);
-        return Exit::Done;
+        return Flow::Leave;
     }
 
     // After "had": the past perfect (oli tehnyt).
@@ -86,7 +86,7 @@ Exit Apply_Verb_Form_From_Tense_Rules(Engine& e, ChainCall& call) {
         attempt([&] { First_Word_Form(e, 4); });
         Append(e, code::Verb);
         attempt([&] { T(e, i - 2) = "oli"; });
-        return Exit::Done;
+        return Flow::Leave;
     }
 
     // An -ing form rendered by a -minen noun: -massa/-m\xE4ss\xE4 after a be-form or before a number,
@@ -113,7 +113,7 @@ Exit Apply_Verb_Form_From_Tense_Rules(Engine& e, ChainCall& call) {
             Append(e, code::Verb);
             e.IngFlag = 1;
             Set_Tag(e, i, tag::IngClause);
-            return Exit::Done;
+            return Flow::Leave;
         }
     }
 
@@ -129,12 +129,12 @@ Exit Apply_Verb_Form_From_Tense_Rules(Engine& e, ChainCall& call) {
         attempt([&] { T(e, i) = Table_Form(e, Tgt(e, i), 1) + e.ExtraText; });
         Append(e, code::Verb);
         e.IngFlag = 1;
-        return Exit::Done;
+        return Flow::Leave;
     }
 
     // A separator slot that repeats its word becomes a blank.
     if (i > 2 && holds([&] { return Tgt(e, i - 1) == word(); })) attempt([&] { T(e, i - 1) = " "; });
-    return Exit::GoOn;
+    return Flow::GoOn;
 }
 
 } // namespace ombrix::enfi_chain

@@ -12,7 +12,7 @@ constexpr WordList kModals = " can could would should must ";
 
 } // namespace
 
-Exit Apply_Modal_Cue_And_Of_Link_Rules(Engine& e, ChainCall& call) {
+Flow Apply_Modal_Cue_And_Of_Link_Rules(Engine& e, ChainCall& call) {
     const int& i = e.TargetIndex;
     const int& j = e.SourceIndex;
     auto word = [&]() -> const std::string& { return Tgt(e, i); };
@@ -48,7 +48,7 @@ Exit Apply_Modal_Cue_And_Of_Link_Rules(Engine& e, ChainCall& call) {
     if (holds([&] { return word() == "of"sv; })) {
         e.WordClass = cls::OfLink;
         Append(e, code::OfLink);
-        return Exit::Done;
+        return Flow::Leave;
     }
 
     if (Ends(e, Seq<code::OfLink, code::Noun>) && e.WordClass == cls::Adjective &&
@@ -56,9 +56,9 @@ Exit Apply_Modal_Cue_And_Of_Link_Rules(Engine& e, ChainCall& call) {
         e.WordClass = cls::Noun;
     if (Ends(e, code::OfLink) || Ends(e, Seq<code::OfLink, code::Noun>)) {
         Agree_Noun_And_Noun(e, call.Fired);
-        if (call.Fired > 0) return Exit::Done;
+        if (call.Fired > 0) return Flow::Leave;
     }
-    return Exit::GoOn;
+    return Flow::GoOn;
 }
 
 } // namespace ombrix::enfi_chain

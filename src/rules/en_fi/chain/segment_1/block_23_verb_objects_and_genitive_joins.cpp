@@ -147,7 +147,7 @@ void Join_Genitive_Into_Previous(Engine& e) {
 
 } // namespace
 
-Exit Apply_Verb_Object_And_Genitive_Join_Rules(Engine& e, ChainCall& call) {
+Flow Apply_Verb_Object_And_Genitive_Join_Rules(Engine& e, ChainCall& call) {
     const int& i = e.TargetIndex;
     const int& j = e.SourceIndex;
     auto word = [&]() -> const std::string& { return Tgt(e, i); };
@@ -178,7 +178,7 @@ Exit Apply_Verb_Object_And_Genitive_Join_Rules(Engine& e, ChainCall& call) {
         attempt([&] { T(e, i) = Tgt(e, i) + whole.substr(blank); });
         Append(e, code::Noun);
         Fill_Empty_Separator(e);
-        return Exit::Done;
+        return Flow::Leave;
     }
 
     // The object of a verb in the partitive: singular, or plural (lukee kirjoja); so is what a
@@ -216,7 +216,7 @@ Exit Apply_Verb_Object_And_Genitive_Join_Rules(Engine& e, ChainCall& call) {
             attempt([&] { T(e, i) = std::string(form); });
             Append(e, code::Pronoun);
             Fill_Empty_Separator(e);
-            return Exit::Done;
+            return Flow::Leave;
         }
     }
     // A singular noun in the object's place right before another noun is the modifier of an
@@ -233,7 +233,7 @@ Exit Apply_Verb_Object_And_Genitive_Join_Rules(Engine& e, ChainCall& call) {
             Append(e, code::Noun);
             Set_Tag(e, i, tag::Genitive);
             Fill_Empty_Separator(e);
-            return Exit::Done;
+            return Flow::Leave;
         }
     }
     // The object of a verb that governs the elative or the illative takes that case, singular or
@@ -247,7 +247,7 @@ Exit Apply_Verb_Object_And_Genitive_Join_Rules(Engine& e, ChainCall& call) {
             attempt([&] { T(e, i) = Case_Form(e, Tgt(e, i), ending, e.PluralFlag > 0); });
             Append(e, code::Noun);
             Fill_Empty_Separator(e);
-            return Exit::Done;
+            return Flow::Leave;
         }
     }
     if ((Ends(e, code::Verb) || owned || after_question_subject || after_person) && e.WordClass < cls::Verb &&
@@ -260,7 +260,7 @@ Exit Apply_Verb_Object_And_Genitive_Join_Rules(Engine& e, ChainCall& call) {
         }
         Append(e, code::Noun);
         Fill_Empty_Separator(e);
-        return Exit::Done;
+        return Flow::Leave;
     }
     // The object of a verb in the genitive (osti kirjan), a plural one in the nominative plural
     // (osti kirjat, sulje ovet); the object of an imperative in the nominative (Sulje ovi.). A
@@ -279,7 +279,7 @@ Exit Apply_Verb_Object_And_Genitive_Join_Rules(Engine& e, ChainCall& call) {
         }
         Append(e, code);
         Fill_Empty_Separator(e);
-        return Exit::Done;
+        return Flow::Leave;
     }
 
     // The noun of an object whose adjective took the genitive (ostin uuden auton): the same case.
@@ -288,7 +288,7 @@ Exit Apply_Verb_Object_And_Genitive_Join_Rules(Engine& e, ChainCall& call) {
         Make_Genitive(e);
         Append(e, code::Noun);
         Fill_Empty_Separator(e);
-        return Exit::Done;
+        return Flow::Leave;
     }
 
     // The second conjunct of an object (cheese and bread) is the verb's object as well, where its
@@ -312,7 +312,7 @@ Exit Apply_Verb_Object_And_Genitive_Join_Rules(Engine& e, ChainCall& call) {
             Make_Object_Case(e, i - 4);
             attempt([&] { T(e, i - 2) = Tgt(e, i - 2) + Join_Separator(e, i - 1) + Tgt(e, i); });
             e.TargetIndex -= 2;
-            return Exit::Done;
+            return Flow::Leave;
         }
     }
 
@@ -324,32 +324,32 @@ Exit Apply_Verb_Object_And_Genitive_Join_Rules(Engine& e, ChainCall& call) {
         Make_Object_Case(e, i - 4, 1);
         attempt([&] { T(e, i - 2) = Tgt(e, i - 2) + Join_Separator(e, i - 1) + Tgt(e, i); });
         e.TargetIndex -= 2;
-        return Exit::Done;
+        return Flow::Leave;
     }
     // A noun after a verb and its object joins the object's slot.
     if (Ends(e, Seq<code::Verb, code::Noun>) && e.WordClass < cls::Verb) {
         Join_Genitive_Into_Previous(e);
-        return Exit::Done;
+        return Flow::Leave;
     }
 
     // A -minen noun as the progressive after the sentence's first noun or an object pronoun.
     if (e.ClassCodes == code::Noun &&
         holds([&] { return (LastChars(word(), 5) == "minen"sv) & (word() != "ihminen"sv); })) {
         Progressive_From_Stem(e);
-        return Exit::Done;
+        return Flow::Leave;
     }
     if (i > 2 && j > 2 && holds([&] { return (LastChars(word(), 5) == "minen"sv) & (word() != "ihminen"sv); }) && holds([&] {
             return InWords<" me you us them him her it ">(Src(e, j - 2)) | (LastChars(Src(e, j - 2), 3) == " it"sv);
         })) {
         Progressive_From_Stem(e);
-        return Exit::Done;
+        return Flow::Leave;
     }
 
     // A noun after "of" and a noun joins the noun's slot.
     if (Ends(e, Seq<code::OfLink, code::Noun>) && e.WordClass < cls::Verb &&
         holds([&] { return Tgt(e, i - 1) == " "sv; })) {
         Join_Genitive_Into_Previous(e);
-        return Exit::Done;
+        return Flow::Leave;
     }
 
     // going to: intention, "aikoa".
@@ -368,12 +368,12 @@ Exit Apply_Verb_Object_And_Genitive_Join_Rules(Engine& e, ChainCall& call) {
     if (Ends(e, code::Preposition) && holds([&] { return word() == "jos"sv; })) {
         Append(e, code::Adverbial);
         Set_Code(e, i - 2, code::Adverbial);
-        return Exit::Done;
+        return Flow::Leave;
     }
 
     // "onko se" closing a sentence is a statement.
     if (j + 2 >= e.SourceLast && holds([&] { return word() == "onko se"sv; })) attempt([&] { T(e, i) = "se on"; });
-    return Exit::GoOn;
+    return Flow::GoOn;
 }
 
 } // namespace ombrix::enfi_chain

@@ -15,7 +15,7 @@ void Conditional(Engine& e) {
 
 } // namespace
 
-Exit Apply_Gerund_Conditional_And_Agent_Rules(Engine& e, ChainCall& call) {
+Flow Apply_Gerund_Conditional_And_Agent_Rules(Engine& e, ChainCall& call) {
     const int& i = e.TargetIndex;
     const int& j = e.SourceIndex;
     auto word = [&]() -> const std::string& { return Tgt(e, i); };
@@ -34,7 +34,7 @@ Exit Apply_Gerund_Conditional_And_Agent_Rules(Engine& e, ChainCall& call) {
         e.TargetIndex -= 2;
         assign(e.ClassCodes,
                [&] { return Left(e.ClassCodes, Len(e.ClassCodes) - 2) + std::string(code::Adverbial); });
-        return Exit::Done;
+        return Flow::Leave;
     }
     if (Ends(e, Seq<code::Article, code::Possessive>) && e.WordClass < cls::Verb && sentence_end) {
         Make_Genitive(e);
@@ -42,7 +42,7 @@ Exit Apply_Gerund_Conditional_And_Agent_Rules(Engine& e, ChainCall& call) {
         e.TargetIndex -= 4;
         assign(e.ClassCodes,
                [&] { return Left(e.ClassCodes, Len(e.ClassCodes) - 4) + std::string(code::Adverbial); });
-        return Exit::Done;
+        return Flow::Leave;
     }
 
     // to have done: the marker stays for the verbs after it.
@@ -58,7 +58,7 @@ Exit Apply_Gerund_Conditional_And_Agent_Rules(Engine& e, ChainCall& call) {
         attempt([&] { T(e, i - 2) = Tgt(e, i); });
         e.TargetIndex -= 2;
         Set_Code(e, i, code::Verb);
-        return Exit::Done;
+        return Flow::Leave;
     }
 
     // The conditional after "eik\xF6h\xE4n" and after "voisi" for "would".
@@ -67,13 +67,13 @@ Exit Apply_Gerund_Conditional_And_Agent_Rules(Engine& e, ChainCall& call) {
             attempt([&] { T(e, i - 2) = "ei"; });
             Conditional(e);
             Append(e, code::Verb);
-            return Exit::Done;
+            return Flow::Leave;
         }
         if (holds([&] { return (Tgt(e, i - 2) == "voisi"sv) & (Src(e, j - 2) == "would"sv); })) {
             Conditional(e);
             attempt([&] { T(e, i - 2) = ""; });
             Append(e, code::Verb);
-            return Exit::Done;
+            return Flow::Leave;
         }
     }
 
@@ -88,9 +88,9 @@ Exit Apply_Gerund_Conditional_And_Agent_Rules(Engine& e, ChainCall& call) {
         attempt([&] { T(e, i) = Tgt(e, i) + call.Work; });
         Append(e, code::Article);
         Set_Tag(e, i, tag::AgentParticiple);
-        return Exit::Done;
+        return Flow::Leave;
     }
-    return Exit::GoOn;
+    return Flow::GoOn;
 }
 
 } // namespace ombrix::enfi_chain

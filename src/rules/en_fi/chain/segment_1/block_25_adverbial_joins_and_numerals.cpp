@@ -12,7 +12,7 @@ constexpr WordList kObjectPronouns = " me you us him her them it ";
 
 } // namespace
 
-Exit Apply_Adverbial_Join_And_Numeral_Rules(Engine& e, ChainCall&) {
+Flow Apply_Adverbial_Join_And_Numeral_Rules(Engine& e, ChainCall&) {
     const int& i = e.TargetIndex;
     const int& j = e.SourceIndex;
     auto word = [&]() -> const std::string& { return Tgt(e, i); };
@@ -21,7 +21,7 @@ Exit Apply_Adverbial_Join_And_Numeral_Rules(Engine& e, ChainCall&) {
     if (Ends(e, code::Adverbial) && e.WordClass == cls::Adverbial) {
         attempt([&] { T(e, i - 2) = Tgt(e, i - 2) + Join_Separator(e, i - 1) + Tgt(e, i); });
         e.TargetIndex -= 2;
-        return Exit::Done;
+        return Flow::Leave;
     }
 
     // except of: "paitsi", the "of" skipped.
@@ -46,14 +46,14 @@ Exit Apply_Adverbial_Join_And_Numeral_Rules(Engine& e, ChainCall&) {
 
     if (e.WordClass == cls::Adverbial) {
         Append(e, code::Adverbial);
-        return Exit::Done;
+        return Flow::Leave;
     }
 
     // A numeral: its code and the tag the noun after it looks for.
     if (holds([&] { return (Val(word()) > 0); }) && !Ends(e, code::Adjective)) {
         Append(e, code::Adjective);
         Set_Tag(e, i, tag::Numeral);
-        return Exit::Done;
+        return Flow::Leave;
     }
 
     // A plural noun after a numeral or adjective: the partitive plural in the same slot, an
@@ -72,9 +72,9 @@ Exit Apply_Adverbial_Join_And_Numeral_Rules(Engine& e, ChainCall&) {
             attempt([&] { T(e, i) = Tgt(e, i) + " ja"; });
             Move_Source(e, 2);
         }
-        return Exit::Done;
+        return Flow::Leave;
     }
-    return Exit::GoOn;
+    return Flow::GoOn;
 }
 
 } // namespace ombrix::enfi_chain

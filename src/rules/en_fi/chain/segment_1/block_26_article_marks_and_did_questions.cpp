@@ -6,7 +6,7 @@
 
 namespace ombrix::enfi_chain {
 
-Exit Apply_Article_Mark_And_Did_Question_Rules(Engine& e, ChainCall& call) {
+Flow Apply_Article_Mark_And_Did_Question_Rules(Engine& e, ChainCall& call) {
     const int& i = e.TargetIndex;
     const int& j = e.SourceIndex;
     auto word = [&]() -> const std::string& { return Tgt(e, i); };
@@ -20,7 +20,7 @@ Exit Apply_Article_Mark_And_Did_Question_Rules(Engine& e, ChainCall& call) {
         })) {
         e.QuestionRewindIndex = e.TargetIndex;
         e.TargetIndex -= 2;
-        return Exit::Done;
+        return Flow::Leave;
     }
     if (e.WordClass == cls::Verb && e.QuestionRewindIndex > 0) {
         e.QuestionRewindIndex = 0;
@@ -29,11 +29,11 @@ Exit Apply_Article_Mark_And_Did_Question_Rules(Engine& e, ChainCall& call) {
 
     if (e.WordClass == cls::Pronoun) {
         Append(e, code::Pronoun);
-        return Exit::Done;
+        return Flow::Leave;
     }
     if (e.WordClass == cls::Possessive) {
         Append(e, code::Possessive);
-        return Exit::Done;
+        return Flow::Leave;
     }
 
     // A plural noun outside a prepositional phrase: the adjective before it agrees.
@@ -42,7 +42,7 @@ Exit Apply_Article_Mark_And_Did_Question_Rules(Engine& e, ChainCall& call) {
         Agree_Adjective_With_Noun(e, call.Fired, Plural_Noun_Slot(e));
         if (call.Fired > 0) {
             Append(e, code::Noun);
-            return Exit::Done;
+            return Flow::Leave;
         }
     }
 
@@ -57,7 +57,7 @@ Exit Apply_Article_Mark_And_Did_Question_Rules(Engine& e, ChainCall& call) {
     }
     if (e.WordClass == cls::Adverbial && FindClassCode(e.ClassCodes, code::Article) == 0) {
         Append(e, code::Adverbial);
-        return Exit::Done;
+        return Flow::Leave;
     }
 
     // noun, agent participle, agent, then the verb: agent, participle and noun in one slot.
@@ -77,7 +77,7 @@ Exit Apply_Article_Mark_And_Did_Question_Rules(Engine& e, ChainCall& call) {
         e.TargetIndex -= 4;
         assign(e.ClassCodes,
                [&] { return Left(e.ClassCodes, Len(e.ClassCodes) - 4) + std::string(code::Article); });
-        return Exit::Done;
+        return Flow::Leave;
     }
 
     if (holds([&] { return IsCapitalised(Src(e, j)); })) attempt([&] { T(e, i) = Capitalise_First(Tgt(e, i)); });
@@ -91,7 +91,7 @@ Exit Apply_Article_Mark_And_Did_Question_Rules(Engine& e, ChainCall& call) {
         assign(e.ClassCodes, [&] { return Left(e.ClassCodes, Len(e.ClassCodes) - 2); });
         e.TargetIndex -= 2;
     }
-    return Exit::GoOn;
+    return Flow::GoOn;
 }
 
 } // namespace ombrix::enfi_chain

@@ -36,14 +36,14 @@ void Close_Prepositional_Phrase(Engine& e, int p, int end) {
 
 } // namespace
 
-Exit Apply_Phrase_Case_And_Finite_Verb_Rules(Engine& e, ChainCall& call) {
+Flow Apply_Phrase_Case_And_Finite_Verb_Rules(Engine& e, ChainCall& call) {
     const int& i = e.TargetIndex;
     const int& j = e.SourceIndex;
     auto word = [&]() -> const std::string& { return Tgt(e, i); };
 
     if (i > 2 && e.WordClass == cls::Adjective && holds([&] { return !Trim(Tgt(e, i - 1)).empty(); })) {
         Append(e, code::Adjective);
-        return Exit::Done;
+        return Flow::Leave;
     }
 
     // olevan + verb: the verb's own -van participle in its place (asuvan).
@@ -57,7 +57,7 @@ Exit Apply_Phrase_Case_And_Finite_Verb_Rules(Engine& e, ChainCall& call) {
             attempt([&] { call.Work = Left(call.Work, Len(call.Work) - 1); });
         attempt([&] { T(e, i - 2) = call.Work + call.Work2 + rest; });
         e.TargetIndex -= 2;
-        return Exit::Done;
+        return Flow::Leave;
     }
 
     // A prepositional phrase is closed by a verb, a word above the adjectives or a noun at the
@@ -71,15 +71,15 @@ Exit Apply_Phrase_Case_And_Finite_Verb_Rules(Engine& e, ChainCall& call) {
         if (end == 0) {
             if (holds([&] { return IsCapitalised(Src(e, j)); })) attempt([&] { T(e, i) = Capitalise_First(Tgt(e, i)); });
             Append(e, code::Noun);
-            return Exit::Done;
+            return Flow::Leave;
         }
         Close_Prepositional_Phrase(e, p, end);
-        if (end == i) return Exit::Done;
+        if (end == i) return Flow::Leave;
     }
 
     if (e.WordClass == cls::Other || e.WordClass == cls::FixedPhrase) {
         Append(e, code::Adverbial);
-        return Exit::Done;
+        return Flow::Leave;
     }
 
     if (i > 2 && holds([&] { return IsCapitalised(Src(e, j)); })) e.WordClass = cls::Noun;
@@ -103,24 +103,24 @@ Exit Apply_Phrase_Case_And_Finite_Verb_Rules(Engine& e, ChainCall& call) {
             Append(e, code::Verb);
             if (e.Tense == 1) Set_Tag(e, i, tag::SimplePast);
             if (e.Tense == 2) Set_Tag(e, i, tag::PastParticiple);
-            return Exit::Done;
+            return Flow::Leave;
         }
         attempt([&] { T(e, i) = whole; });
     }
 
     if (LastChars(e.ClassCodes, 1) == "8"sv && e.WordClass == cls::Preposition) {
         Append(e, code::Preposition);
-        return Exit::Done;
+        return Flow::Leave;
     }
     if (Ends(e, code::Verb) && e.WordClass == cls::Preposition) {
         Append(e, code::Preposition);
-        return Exit::Done;
+        return Flow::Leave;
     }
     if (Ends(e, code::Adverbial) && e.WordClass == cls::Adjective) {
         Append(e, code::Adjective);
-        return Exit::Done;
+        return Flow::Leave;
     }
-    return Exit::GoOn;
+    return Flow::GoOn;
 }
 
 } // namespace ombrix::enfi_chain

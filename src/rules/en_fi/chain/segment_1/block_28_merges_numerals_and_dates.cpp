@@ -31,7 +31,7 @@ void Join_Into_Previous(Engine& e) {
 
 } // namespace
 
-Exit Apply_Merge_Numeral_And_Date_Rules(Engine& e, ChainCall& call) {
+Flow Apply_Merge_Numeral_And_Date_Rules(Engine& e, ChainCall& call) {
     const int& i = e.TargetIndex;
     const int& j = e.SourceIndex;
     auto word = [&]() -> const std::string& { return Tgt(e, i); };
@@ -91,7 +91,7 @@ Exit Apply_Merge_Numeral_And_Date_Rules(Engine& e, ChainCall& call) {
         e.TargetIndex -= 2;
         Set_Code(e, i, code::Noun);
         Set_Tag(e, i, tag::None);
-        return Exit::Done;
+        return Flow::Leave;
     }
 
     // A past participle before its noun after a preposition: the genitive, in the noun's slot.
@@ -133,7 +133,7 @@ Exit Apply_Merge_Numeral_And_Date_Rules(Engine& e, ChainCall& call) {
         attempt([&] { e.SourceWords[e.SourceLast] = ""; });
         Set_Tag(e, i - 2, tag::None);
     }
-    return Exit::GoOn;
+    return Flow::GoOn;
 }
 
 } // namespace ombrix::enfi_chain

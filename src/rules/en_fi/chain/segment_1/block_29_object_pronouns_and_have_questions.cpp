@@ -24,19 +24,19 @@ constexpr Rewrite kPronounObjects[] = {
 /// The noun after a word whose entry begins with "to ": its illative joined to the current slot
 /// (mennä kouluun), the noun skipped. A next word that is no noun is only probed: the current
 /// word keeps its own look-up state.
-Exit Illative_After_To_Entry(Engine& e) {
+Flow Illative_After_To_Entry(Engine& e) {
     const std::string key = LCase(Src(e, e.SourceIndex + 2));
     const int found = Probe_Word_Class(e, key);
-    if (found < 1 || found > 2) return Exit::GoOn;
+    if (found < 1 || found > 2) return Flow::GoOn;
     e.LookupKey = key;
     int cut = 0;
     std::string ending;
     Look_Up_Word(e, cut, ending);
-    if (e.WordFound == 0) return Exit::GoOn;
+    if (e.WordFound == 0) return Flow::GoOn;
     if (e.WordClass > cls::ProperNoun) {
         e.WordFound = 0;
         e.TargetIndex -= 1;
-        return Exit::GoOn;
+        return Flow::GoOn;
     }
     const int& i = e.TargetIndex;
     attempt([&] { Fill(e, kNominalParts, T(e, i)); });
@@ -47,12 +47,12 @@ Exit Illative_After_To_Entry(Engine& e) {
     e.TargetIndex -= 1;
     Move_Source(e, 2);
     Append(e, code::Adverbial);
-    return Exit::Done;
+    return Flow::Leave;
 }
 
 } // namespace
 
-Exit Apply_Object_Pronoun_And_Have_Question_Rules(Engine& e, ChainCall& call) {
+Flow Apply_Object_Pronoun_And_Have_Question_Rules(Engine& e, ChainCall& call) {
     const int& i = e.TargetIndex;
     const int& j = e.SourceIndex;
     auto word = [&]() -> const std::string& { return Tgt(e, i); };
@@ -80,18 +80,18 @@ Exit Apply_Object_Pronoun_And_Have_Question_Rules(Engine& e, ChainCall& call) {
         attempt([&] { T(e, i) = "kun"; });
         e.WordClass = cls::Adverbial;
         Append(e, code::Adverbial);
-        return Exit::Done;
+        return Flow::Leave;
     }
     if (Ends(e, code::Noun) && holds([&] { return word() == "kun"sv; })) {
         e.WordClass = cls::Adverbial;
         Append(e, code::Adverbial);
-        return Exit::Done;
+        return Flow::Leave;
     }
     if (Ends(e, code::Verb) && holds([&] { return word() == "as"sv; })) {
         e.WordClass = cls::Adverbial;
         attempt([&] { T(e, i) = "kun"; });
         Append(e, code::Adverbial);
-        return Exit::Done;
+        return Flow::Leave;
     }
 
     if (Ends(e, Seq<code::Noun, code::Adjective>) && e.WordClass == cls::Verb && e.Tense == 1 &&
@@ -100,7 +100,7 @@ Exit Apply_Object_Pronoun_And_Have_Question_Rules(Engine& e, ChainCall& call) {
 
     if (e.WordClass == cls::Possessive && holds([&] { return IsCapitalised(Src(e, j + 2)); })) {
         Append(e, code::Possessive);
-        return Exit::Done;
+        return Flow::Leave;
     }
 
     // is being: "tulee olemaan", "being" skipped.
@@ -112,17 +112,17 @@ Exit Apply_Object_Pronoun_And_Have_Question_Rules(Engine& e, ChainCall& call) {
     }
     if (e.WordClass == cls::Article) {
         Append(e, code::Article);
-        return Exit::Done;
+        return Flow::Leave;
     }
     if (e.WordClass == cls::Auxiliary && holds([&] { return InWords<" is are ">(word()); })) {
         Append(e, code::Auxiliary);
-        return Exit::Done;
+        return Flow::Leave;
     }
 
     // A sentence-initial gerund.
     if (i == 1 && holds([&] { return (LastChars(word(), 5) == "minen"sv) & (LastChars(Src(e, j), 3) == "ing"sv); })) {
         e.ClassCodes = code::Noun;
-        return Exit::Done;
+        return Flow::Leave;
     }
 
     // A gerund before a noun or adjective takes the article code; a genitive -misen its base form.
@@ -141,8 +141,8 @@ Exit Apply_Object_Pronoun_And_Have_Question_Rules(Engine& e, ChainCall& call) {
     }
 
     if (e.WordClass == cls::Other && FirstChars(e.CurrentEntryKey, 3) == "to "sv &&
-        holds([&] { return Src(e, j + 1) == " "sv; }) && Illative_After_To_Entry(e) == Exit::Done)
-        return Exit::Done;
+        holds([&] { return Src(e, j + 1) == " "sv; }) && Illative_After_To_Entry(e) == Flow::Leave)
+        return Flow::Leave;
 
     e.PreviousEntryKey = e.CurrentEntryKey;
 
@@ -153,9 +153,9 @@ Exit Apply_Object_Pronoun_And_Have_Question_Rules(Engine& e, ChainCall& call) {
         })) {
         attempt([&] { T(e, i) = "onko"; });
         Append(e, code::Adverbial);
-        return Exit::Done;
+        return Flow::Leave;
     }
-    return Exit::GoOn;
+    return Flow::GoOn;
 }
 
 } // namespace ombrix::enfi_chain

@@ -82,7 +82,7 @@ void Conditional_In_Person(Engine& e, bool negated) {
 
 } // namespace
 
-Exit Apply_Genitive_Phrase_Rules(Engine& e, ChainCall& call) {
+Flow Apply_Genitive_Phrase_Rules(Engine& e, ChainCall& call) {
     const int& i = e.TargetIndex;
     const int& j = e.SourceIndex;
     auto word = [&]() -> const std::string& { return Tgt(e, i); };
@@ -92,7 +92,7 @@ Exit Apply_Genitive_Phrase_Rules(Engine& e, ChainCall& call) {
     if (LastCode(e) == code::Noun && holds([&] { return InWords<" ja tai ">(word()); })) {
         assign(T(e, i - 2), [&] { return Tgt(e, i - 2) + Join_Separator(e, i - 1) + word(); });
         e.TargetIndex -= 2;
-        return Exit::Done;
+        return Flow::Leave;
     }
 
     // "both X and Y": "sekä", and the "and" is translated as "that" in its place.
@@ -122,14 +122,14 @@ Exit Apply_Genitive_Phrase_Rules(Engine& e, ChainCall& call) {
         e.TargetIndex -= 4;
         assign(e.ClassCodes,
                [&] { return Left(e.ClassCodes, Len(e.ClassCodes) - 4) + std::string(code::Consumed); });
-        return Exit::Done;
+        return Flow::Leave;
     }
 
     // An adjective after a preposition and an adjective takes the case as a noun.
     if (Ends(e, Seq<code::Preposition, code::Adjective>) && e.WordClass == cls::Adjective) {
         e.WordClass = cls::Noun;
         Apply_Preposition_Case(e, call.Fired);
-        if (call.Fired > 0) return Exit::Done;
+        if (call.Fired > 0) return Flow::Leave;
     }
 
     // "tulee olemaan" + verb: the auxiliary placeholder "is".
@@ -154,7 +154,7 @@ Exit Apply_Genitive_Phrase_Rules(Engine& e, ChainCall& call) {
         e.PendingWord.empty() &&
         holds([&] { return (Tgt(e, i - 2) == "olisi"sv) & LowerCaseIs(Src(e, j - 2), "would"); })) {
         Conditional_In_Person(e, false);
-        return Exit::Done;
+        return Flow::Leave;
     }
     if (LastCode(e) == code::Negation && e.WordClass == cls::Verb && e.Tense == 0 && i > 4 && j > 4 &&
         e.PendingWord.empty() && holds([&] {
@@ -162,13 +162,13 @@ Exit Apply_Genitive_Phrase_Rules(Engine& e, ChainCall& call) {
                    LowerCaseIs(Src(e, j - 4), "would");
         })) {
         Conditional_In_Person(e, true);
-        return Exit::Done;
+        return Flow::Leave;
     }
 
     // Auxiliary + verb: the passive.
     if (LastCode(e) == code::Auxiliary && e.WordClass == cls::Verb) {
         Make_Finnish_Passive(e, call.Fired);
-        if (call.Fired > 0) return Exit::Done;
+        if (call.Fired > 0) return Flow::Leave;
     }
 
     // Auxiliary (or an adverb in -sti after it) + verb: the active past participle.
@@ -202,13 +202,13 @@ Exit Apply_Genitive_Phrase_Rules(Engine& e, ChainCall& call) {
         });
         Append(e, code::Verb);
         Set_Tag(e, i, tag::PastParticiple);
-        return Exit::Done;
+        return Flow::Leave;
     }
 
     // A -minen noun before "of" is a noun.
     if (holds([&] { return (LastChars(word(), 5) == "minen"sv) & (Src(e, j + 2) == "of"sv); })) {
         Append(e, code::Noun);
-        return Exit::Done;
+        return Flow::Leave;
     }
 
     // "of" after a noun: the "of" link.
@@ -218,7 +218,7 @@ Exit Apply_Genitive_Phrase_Rules(Engine& e, ChainCall& call) {
     if (Ends(e, Seq<code::Noun, code::Preposition>) && e.WordClass < cls::Verb &&
         holds([&] { return Src(e, j - 2) == "of"sv; }))
         Set_Code(e, i - 2, code::OfLink);
-    return Exit::GoOn;
+    return Flow::GoOn;
 }
 
 } // namespace ombrix::enfi_chain

@@ -30,7 +30,7 @@ constexpr SaanutRow kHaveHad[] = {
 
 } // namespace
 
-Exit Apply_Saanut_And_Se_On_Rules(Engine& e, ChainCall& call) {
+Flow Apply_Saanut_And_Se_On_Rules(Engine& e, ChainCall& call) {
     const int& i = e.TargetIndex;
     const int& j = e.SourceIndex;
     auto word = [&]() -> const std::string& { return Tgt(e, i); };
@@ -49,7 +49,7 @@ Exit Apply_Saanut_And_Se_On_Rules(Engine& e, ChainCall& call) {
             attempt([&] { T(e, i) = call.Work; });
             Append(e, code::Verb);
             Move_Source(e, 4);
-            return Exit::Done;
+            return Flow::Leave;
         }
     }
 
@@ -61,12 +61,12 @@ Exit Apply_Saanut_And_Se_On_Rules(Engine& e, ChainCall& call) {
         e.TargetIndex += 1;
         attempt([&] { T(e, i) = "on"; });
         Append(e, Seq<code::Pronoun, code::Auxiliary>);
-        return Exit::Done;
+        return Flow::Leave;
     }
 
     if (e.WordClass == cls::Verb && e.IngFlag > 0) {
         Make_Third_Infinitive_Inessive(e, call.Fired);
-        if (call.Fired > 0) return Exit::Done;
+        if (call.Fired > 0) return Flow::Leave;
     }
 
     // An adjective in -linen before its noun: the partitive, the noun in the same slot.
@@ -89,7 +89,7 @@ Exit Apply_Saanut_And_Se_On_Rules(Engine& e, ChainCall& call) {
     if (i == 1 && holds([&] { return (Src(e, e.SourceLast) == "?"sv) & (LowerCaseIs(word(), "was")); })) {
         attempt([&] { T(e, i) = "oliko"; });
         Append(e, code::Auxiliary);
-        return Exit::Done;
+        return Flow::Leave;
     }
 
     // The current word moves to the slot whose code follows the last one.
@@ -112,9 +112,9 @@ Exit Apply_Saanut_And_Se_On_Rules(Engine& e, ChainCall& call) {
         attempt([&] { e.PendingWord = Left(Tgt(e, i), call.Position - 1); });
         Append(e, code::Noun);
         Set_Tag(e, i, tag::Prepositional);
-        return Exit::Done;
+        return Flow::Leave;
     }
-    return Exit::GoOn;
+    return Flow::GoOn;
 }
 
 } // namespace ombrix::enfi_chain

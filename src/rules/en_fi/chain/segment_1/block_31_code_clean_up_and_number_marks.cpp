@@ -10,7 +10,7 @@
 
 namespace ombrix::enfi_chain {
 
-Exit Apply_Code_Clean_Up_And_Number_Mark_Rules(Engine& e, ChainCall&) {
+Flow Apply_Code_Clean_Up_And_Number_Mark_Rules(Engine& e, ChainCall&) {
     const int& i = e.TargetIndex;
     const int& j = e.SourceIndex;
     auto word = [&]() -> const std::string& { return Tgt(e, i); };
@@ -28,7 +28,7 @@ Exit Apply_Code_Clean_Up_And_Number_Mark_Rules(Engine& e, ChainCall&) {
 
     if (holds([&] { return word() == "has"sv; })) {
         Append(e, code::Auxiliary);
-        return Exit::Done;
+        return Flow::Leave;
     }
 
     // The word before a past verb is its subject, not a genitive.
@@ -50,7 +50,7 @@ Exit Apply_Code_Clean_Up_And_Number_Mark_Rules(Engine& e, ChainCall&) {
 
     if (Ends(e, code::Consumed) && e.WordClass == cls::Adjective) {
         Append(e, code::Adjective);
-        return Exit::Done;
+        return Flow::Leave;
     }
 
     // been to: a form of "k\xE4yd\xE4" reads the current position again as "to". Once per position:
@@ -62,7 +62,7 @@ Exit Apply_Code_Clean_Up_And_Number_Mark_Rules(Engine& e, ChainCall&) {
         Move_Source(e, -2);
         attempt([&] { e.SourceWords[position] = "to"; });
         Append(e, code::Adverbial);
-        return Exit::Done;
+        return Flow::Leave;
     }
 
     if (i > 2) {
@@ -77,7 +77,7 @@ Exit Apply_Code_Clean_Up_And_Number_Mark_Rules(Engine& e, ChainCall&) {
         Set_Tag(e, i - 2, tag::Numeral);
         e.PluralFlag = 1;
     }
-    return Exit::GoOn;
+    return Flow::GoOn;
 }
 
 } // namespace ombrix::enfi_chain

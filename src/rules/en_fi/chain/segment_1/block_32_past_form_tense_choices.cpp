@@ -8,7 +8,7 @@
 
 namespace ombrix::enfi_chain {
 
-Exit Apply_Past_Form_Tense_Rules(Engine& e, ChainCall& call) {
+Flow Apply_Past_Form_Tense_Rules(Engine& e, ChainCall& call) {
     const int& i = e.TargetIndex;
     const int& j = e.SourceIndex;
     auto word = [&]() -> const std::string& { return Tgt(e, i); };
@@ -29,7 +29,7 @@ Exit Apply_Past_Form_Tense_Rules(Engine& e, ChainCall& call) {
     if (i > 2 && e.WordClass == cls::Verb &&
         holds([&] { return LastChars(Tgt(e, i - 2), 6) == " pakko"sv; })) {
         Append(e, code::Verb);
-        return Exit::Done;
+        return Flow::Leave;
     }
 
     // A capitalised verb before a capitalised word is a name.
@@ -41,11 +41,11 @@ Exit Apply_Past_Form_Tense_Rules(Engine& e, ChainCall& call) {
 
     if (holds([&] { return word() == "p\xE4\xE4lle"sv; })) {
         Append(e, code::Adverbial);
-        return Exit::Done;
+        return Flow::Leave;
     }
     if (e.WordClass == cls::Preposition) {
         Append(e, code::Preposition);
-        return Exit::Done;
+        return Flow::Leave;
     }
 
     if (Ends(e, code::Noun) && simple_past() && e.PendingWord.empty() &&
@@ -82,13 +82,13 @@ Exit Apply_Past_Form_Tense_Rules(Engine& e, ChainCall& call) {
             attempt([&] { T(e, i) = Table_Form(e, Tgt(e, i), 3); });
             Append(e, code::Verb);
             Set_Tag(e, i, tag::PastParticiple);
-            return Exit::Done;
+            return Flow::Leave;
         }
     }
 
     if (i > 2 && j > 2 && simple_past() && holds([&] { return Src(e, j - 2) == "being"sv; })) e.Tense = 2;
     if (Ends(e, code::Article) && simple_past()) e.Tense = 3;
-    return Exit::GoOn;
+    return Flow::GoOn;
 }
 
 } // namespace ombrix::enfi_chain

@@ -28,7 +28,7 @@ void Third_Person_Plural(Engine& e) {
 
 } // namespace
 
-Exit Apply_Plural_Verb_And_Last_Word_Rules(Engine& e, ChainCall& call) {
+Flow Apply_Plural_Verb_And_Last_Word_Rules(Engine& e, ChainCall& call) {
     const int& i = e.TargetIndex;
     const int& j = e.SourceIndex;
     auto word = [&]() -> const std::string& { return Tgt(e, i); };
@@ -42,14 +42,14 @@ Exit Apply_Plural_Verb_And_Last_Word_Rules(Engine& e, ChainCall& call) {
     if (e.ThirdPersonPluralFlag > 0 && holds([&] { return LastChars(Tgt(e, i - 2), 1) == "t"sv; })) {
         Third_Person_Plural(e);
         Append(e, code::Verb);
-        return Exit::Done;
+        return Flow::Leave;
     }
 
     // An adverb in -sesti: a comma after it.
     if (e.WordClass == cls::Adjective && holds([&] { return LastChars(word(), 5) == "sesti"sv; })) {
         Append(e, code::Adjective);
         attempt([&] { e.SourceWords[j + 1] = ", "; });
-        return Exit::Done;
+        return Flow::Leave;
     }
 
     // An untranslated capitalised word before another: a name of several words.
@@ -104,7 +104,7 @@ Exit Apply_Plural_Verb_And_Last_Word_Rules(Engine& e, ChainCall& call) {
         const int p = call.Position;
         if (holds([&] { return (Src(e, j + 1) != " "sv) | (MidView(word(), p, 1) != " "sv); })) {
             Append(e, code::Adverbial);
-            return Exit::Done;
+            return Flow::Leave;
         }
         call.Work = Right(word(), Len(word()) - p);
         attempt([&] { T(e, i) = LCase(Left(Tgt(e, i), p - 1)); });
@@ -113,7 +113,7 @@ Exit Apply_Plural_Verb_And_Last_Word_Rules(Engine& e, ChainCall& call) {
         e.TargetIndex += 1;
         attempt([&] { T(e, i) = call.Work; });
         Append(e, Seq<code::Preposition, code::Noun>);
-        return Exit::Done;
+        return Flow::Leave;
     }
 
     // A number after a preposition and a noun: a comma before it, the preposition dropped.
@@ -130,9 +130,9 @@ Exit Apply_Plural_Verb_And_Last_Word_Rules(Engine& e, ChainCall& call) {
         attempt([&] { T(e, i - 2) = Tgt(e, i) + " " + Tgt(e, i - 2); });
         e.TargetIndex -= 2;
         Set_Code(e, i, code::Adverbial);
-        return Exit::Done;
+        return Flow::Leave;
     }
-    return Exit::GoOn;
+    return Flow::GoOn;
 }
 
 } // namespace ombrix::enfi_chain

@@ -31,7 +31,7 @@ constexpr std::array<Rewrite, 8> kPossessivePronouns{{
 
 } // namespace
 
-Exit Apply_Possessive_And_Question_Rules(Engine& e, ChainCall& call) {
+Flow Apply_Possessive_And_Question_Rules(Engine& e, ChainCall& call) {
     const int& i = e.TargetIndex;
     const int& j = e.SourceIndex;
     auto word = [&]() -> const std::string& { return Tgt(e, i); };
@@ -51,10 +51,10 @@ Exit Apply_Possessive_And_Question_Rules(Engine& e, ChainCall& call) {
             assign(T(e, i - 2), [&] { return word() + " " + Tgt(e, i - 2); });
             e.TargetIndex -= 2;
             Set_Code(e, i, code::Consumed);
-            return Exit::Done;
+            return Flow::Leave;
         }
         Append(e, code::Noun);
-        return Exit::Done;
+        return Flow::Leave;
     }
 
     // "yli" + possessive: the possessive in the place of "yli", then a "from" placeholder.
@@ -63,7 +63,7 @@ Exit Apply_Possessive_And_Question_Rules(Engine& e, ChainCall& call) {
         attempt([&] { T(e, i) = "from"; });
         Set_Code(e, i - 2, code::Consumed);
         Append(e, code::Preposition);
-        return Exit::Done;
+        return Flow::Leave;
     }
 
     // A noun after an "of" link, before "and"/"or": its genitive, and the conjunction joined.
@@ -91,7 +91,7 @@ Exit Apply_Possessive_And_Question_Rules(Engine& e, ChainCall& call) {
             assign(T(e, i), [&] { return Capitalise_First(word()); });
         assign(T(e, i), [&] { return word() + " " + call.Work; });
         e.SourceIndex += 2;
-        return Exit::Done;
+        return Flow::Leave;
     }
 
     // A subject pronoun, its emptied be-form and an -ing verb: the verb takes the pronoun's person
@@ -117,7 +117,7 @@ Exit Apply_Possessive_And_Question_Rules(Engine& e, ChainCall& call) {
             assign(T(e, i), [&] { return Table_Form(e, word(), 1); });
         attempt([&] { T(e, i - 2) = ""; });
         Append(e, code::Verb);
-        return Exit::Done;
+        return Flow::Leave;
     }
 
     // do/does after a question word, before a subject that is no pronoun nor opens with a
@@ -140,13 +140,13 @@ Exit Apply_Possessive_And_Question_Rules(Engine& e, ChainCall& call) {
                    !InWordsLower<" i you he she it we they my your his her its our their ">(after);
         })) {
         e.TargetIndex -= 2;
-        return Exit::Done;
+        return Flow::Leave;
     }
     // "do"/"did" of a question: the question auxiliary's code, past or present. "did" is past
     // also when the dictionary gave its form with no tense.
     if (holds([&] { return (word() == "tehd\xE4"sv) & (Src(e, e.SourceLast) == "?"sv); })) {
         Append(e, e.Tense == 1 || LCaseEquals(Src(e, j), "did") ? code::PastQuestion : code::PresentQuestion);
-        return Exit::Done;
+        return Flow::Leave;
     }
 
     // The word state in order: names as nouns, no class as an adverbial, the word on its odd slot.
@@ -162,7 +162,7 @@ Exit Apply_Possessive_And_Question_Rules(Engine& e, ChainCall& call) {
         e.TargetIndex -= 1;
         assign(T(e, i), [&] { return Tgt(e, i + 1); });
     }
-    return Exit::GoOn;
+    return Flow::GoOn;
 }
 
 } // namespace ombrix::enfi_chain

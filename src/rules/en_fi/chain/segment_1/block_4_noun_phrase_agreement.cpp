@@ -23,7 +23,7 @@ void Absorb_Preposition(Engine& e, int slot) {
 
 } // namespace
 
-Exit Apply_Noun_Phrase_Agreement_Rules(Engine& e, ChainCall& call) {
+Flow Apply_Noun_Phrase_Agreement_Rules(Engine& e, ChainCall& call) {
     const int& i = e.TargetIndex;
     const int& j = e.SourceIndex;
     auto word = [&]() -> const std::string& { return Tgt(e, i); };
@@ -35,21 +35,21 @@ Exit Apply_Noun_Phrase_Agreement_Rules(Engine& e, ChainCall& call) {
         assign(T(e, i - 4), [&] { return word() + " " + Tgt(e, i - 4); });
         attempt([&] { T(e, i - 2) = ""; });
         attempt([&] { T(e, i) = ""; });
-        return Exit::Done;
+        return Flow::Leave;
     }
 
     // The noun after "X of": a plural one tagged, both recorded as nouns.
     if (Ends(e, Seq<code::Noun, code::OfLink>) && e.WordClass < cls::Verb) {
         if (e.PluralFlag > 0) Set_Tag(e, i, tag::PluralAfterOf);
         Append(e, code::Noun);
-        return Exit::Done;
+        return Flow::Leave;
     }
 
     // A second "of": X of Y of.
     if (Ends(e, Seq<code::Noun, code::OfLink, code::Noun>) && e.WordClass == cls::OfLink &&
         holds([&] { return Src(e, j) == "of"sv; })) {
         Append(e, code::OfLink);
-        return Exit::Done;
+        return Flow::Leave;
     }
 
     // A -minen noun after a noun and an auxiliary.
@@ -57,7 +57,7 @@ Exit Apply_Noun_Phrase_Agreement_Rules(Engine& e, ChainCall& call) {
         holds([&] { return LastChars(word(), 5) == "minen"sv; }) && e.WordClass < cls::Verb) {
         e.IngFlag = 1;
         Translate_Have(e, call.Fired);
-        if (call.Fired > 0) return Exit::Done;
+        if (call.Fired > 0) return Flow::Leave;
     }
 
     // X of Y before punctuation, or a word of another class after it: the nouns agree.
@@ -67,20 +67,20 @@ Exit Apply_Noun_Phrase_Agreement_Rules(Engine& e, ChainCall& call) {
     if (Ends(e, Seq<code::Noun, code::OfLink, code::Noun>) && e.WordClass > cls::ProperNoun) call.Number = 1;
     if (call.Number > 0) {
         Agree_Noun_And_Noun(e, call.Fired);
-        if (call.Fired > 0) return Exit::Done;
+        if (call.Fired > 0) return Flow::Leave;
     }
 
     // X of Y before an article.
     if (Ends(e, Seq<code::Noun, code::OfLink, code::Noun>) &&
         holds([&] { return InWords<" a an the ">(Src(e, j + 2)); })) {
         Agree_Noun_And_Noun(e, call.Fired);
-        if (call.Fired > 0) return Exit::Done;
+        if (call.Fired > 0) return Flow::Leave;
     }
 
     // A noun after "X of" and an adjective.
     if (Ends(e, Seq<code::Noun, code::OfLink, code::Adjective>) && e.WordClass < cls::Verb) {
         Agree_Noun_And_Noun(e, call.Fired);
-        if (call.Fired > 0) return Exit::Done;
+        if (call.Fired > 0) return Flow::Leave;
     }
 
     // A rendering that ends in "on"/"oli": the word, a separator and the placeholder "is"/"was",
@@ -130,7 +130,7 @@ Exit Apply_Noun_Phrase_Agreement_Rules(Engine& e, ChainCall& call) {
             call.Position = Preposition_Before_Noun(e);
             if (call.Position > 0) Absorb_Preposition(e, call.Position);
             Append(e, code::Consumed);
-            return Exit::Done;
+            return Flow::Leave;
         }
     }
 
@@ -144,11 +144,11 @@ Exit Apply_Noun_Phrase_Agreement_Rules(Engine& e, ChainCall& call) {
     // Prepositions and possessives record their codes.
     if (e.WordClass == cls::Preposition) {
         Append(e, code::Preposition);
-        return Exit::Done;
+        return Flow::Leave;
     }
     if (e.WordClass == cls::Possessive) {
         Append(e, code::Possessive);
-        return Exit::Done;
+        return Flow::Leave;
     }
 
     // The verb of a do-question takes the question suffix.
@@ -156,7 +156,7 @@ Exit Apply_Noun_Phrase_Agreement_Rules(Engine& e, ChainCall& call) {
     if (call.Position > 0 && i > 3 && e.WordClass == cls::Verb &&
         holds([&] { return Src(e, e.SourceLast) == "?"sv; })) {
         Make_Question_Person_Suffix(e, call.Fired);
-        if (call.Fired > 0) return Exit::Done;
+        if (call.Fired > 0) return Flow::Leave;
     }
 
     // "to have" as "saada" + participle: the participle in -een takes its slot (tehneen).
@@ -169,10 +169,10 @@ Exit Apply_Noun_Phrase_Agreement_Rules(Engine& e, ChainCall& call) {
             assign(T(e, i), [&] { return Left(word(), Len(word()) - 1) + "n"; });
             assign(T(e, i - 2), [&] { return word(); });
             e.TargetIndex -= 2;
-            return Exit::Done;
+            return Flow::Leave;
         }
     }
-    return Exit::GoOn;
+    return Flow::GoOn;
 }
 
 } // namespace ombrix::enfi_chain

@@ -6,7 +6,7 @@
 
 namespace ombrix::enfi_chain {
 
-Exit Apply_Postposition_Rules(Engine& e, ChainCall& call) {
+Flow Apply_Postposition_Rules(Engine& e, ChainCall& call) {
     const int& i = e.TargetIndex;
     const int& j = e.SourceIndex;
     auto word = [&]() -> const std::string& { return Tgt(e, i); };
@@ -33,7 +33,7 @@ Exit Apply_Postposition_Rules(Engine& e, ChainCall& call) {
             attempt([&] { T(e, i - 2) = ""; });
             e.TargetIndex = i - 4;
             e.ClassCodes = Left(e.ClassCodes, e.TargetIndex + 1);
-            return Exit::Done;
+            return Flow::Leave;
         }
     }
 
@@ -41,23 +41,23 @@ Exit Apply_Postposition_Rules(Engine& e, ChainCall& call) {
     if (Ends(e, code::Preposition) && e.PendingWord.empty() && e.WordClass == cls::Verb && e.Tense == 0 &&
         holds([&] { return Tgt(e, i - 2) == "to"sv; })) {
         Make_Third_Infinitive_Illative(e, call.Fired);
-        if (call.Fired > 0) return Exit::Done;
+        if (call.Fired > 0) return Flow::Leave;
     }
 
     // A possessive after a preposition: in the preposition's case, with its suffix.
     if (Ends(e, Seq<code::Preposition, code::Possessive>)) {
         Attach_Possessive_In_Phrase(e, call.Fired);
-        if (call.Fired > 0) return Exit::Done;
+        if (call.Fired > 0) return Flow::Leave;
     }
     if (Ends(e, Seq<code::Preposition, code::Possessive, code::Noun>)) {
         Attach_Possessive_In_Phrase(e, call.Fired);
-        if (call.Fired > 0) return Exit::Done;
+        if (call.Fired > 0) return Flow::Leave;
     }
 
     // A possessive before the last word of the sentence: the noun takes the suffix.
     if (Ends(e, code::Possessive) && e.WordClass < cls::Verb && e.SourceIndex + 2 >= e.SourceLast) {
         Attach_Possessive_Suffix(e, call.Fired);
-        if (call.Fired > 0) return Exit::Done;
+        if (call.Fired > 0) return Flow::Leave;
     }
 
     // A possessive and its noun before their verb: the noun takes the suffix before the verb's
@@ -80,7 +80,7 @@ Exit Apply_Postposition_Rules(Engine& e, ChainCall& call) {
         assign(T(e, i - 2), [&] { return word() + " " + Tgt(e, i - 2); });
         e.TargetIndex -= 2;
         Set_Code(e, i, code::Consumed);
-        return Exit::Done;
+        return Flow::Leave;
     }
 
     // A postposition before its noun, a verb or adjective following: the two slots change places.
@@ -110,11 +110,11 @@ Exit Apply_Postposition_Rules(Engine& e, ChainCall& call) {
             e.TargetIndex -= 2;
             Set_Code(e, i, code::Noun);
         }
-        if (holds([&] { return Src(e, j + 1) == " "sv; })) return Exit::Done;
+        if (holds([&] { return Src(e, j + 1) == " "sv; })) return Flow::Leave;
         assign(T(e, i), [&] { return word() + " " + Tgt(e, i - 2); });
         Set_Code(e, i - 2, code::Consumed);
         attempt([&] { T(e, i - 2) = ""; });
-        return Exit::Done;
+        return Flow::Leave;
     }
 
     // Auxiliary + -minen noun: the third infinitive inessive (laulaminen -> laulamassa).
@@ -124,9 +124,9 @@ Exit Apply_Postposition_Rules(Engine& e, ChainCall& call) {
         assign(call.Work, [&] { return Right(word(), 1); });
         assign(T(e, i), [&] { return word() + "m" + call.Work + "ss" + call.Work; });
         Append(e, code::Consumed);
-        return Exit::Done;
+        return Flow::Leave;
     }
-    return Exit::GoOn;
+    return Flow::GoOn;
 }
 
 } // namespace ombrix::enfi_chain

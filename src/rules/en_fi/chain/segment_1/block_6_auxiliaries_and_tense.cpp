@@ -7,7 +7,7 @@
 
 namespace ombrix::enfi_chain {
 
-Exit Apply_Auxiliary_And_Tense_Rules(Engine& e, ChainCall& call) {
+Flow Apply_Auxiliary_And_Tense_Rules(Engine& e, ChainCall& call) {
     const int& i = e.TargetIndex;
     const int& j = e.SourceIndex;
     auto word = [&]() -> const std::string& { return Tgt(e, i); };
@@ -21,11 +21,11 @@ Exit Apply_Auxiliary_And_Tense_Rules(Engine& e, ChainCall& call) {
     if (i > 2) {
         if (holds([&] { return InWords<" is are am was were has have had ">(word()); })) {
             Append(e, code::Auxiliary);
-            return Exit::Done;
+            return Flow::Leave;
         }
         if (holds([&] { return InStarWords<"*on ollut*ovat olleet*oleva*">(word()); })) {
             Append(e, code::Auxiliary);
-            return Exit::Done;
+            return Flow::Leave;
         }
     }
 
@@ -42,7 +42,7 @@ Exit Apply_Auxiliary_And_Tense_Rules(Engine& e, ChainCall& call) {
     // A verb: the finite form after its auxiliary, pronoun or "to".
     if (e.WordClass == cls::Verb) {
         Translate_Have(e, call.Fired);
-        if (call.Fired > 0) return Exit::Done;
+        if (call.Fired > 0) return Flow::Leave;
     }
 
     // "time" after a number: "kerta" (three times).
@@ -59,7 +59,7 @@ Exit Apply_Auxiliary_And_Tense_Rules(Engine& e, ChainCall& call) {
     // A conjunction left untranslated.
     if (holds([&] { return InWords<" and or ">(word()); })) {
         Append(e, code::Adverbial);
-        return Exit::Done;
+        return Flow::Leave;
     }
 
     // A past verb after a possessive: the passive past participle as an adjective.
@@ -67,13 +67,13 @@ Exit Apply_Auxiliary_And_Tense_Rules(Engine& e, ChainCall& call) {
         Fill(e, kVerbParts, T(e, i));
         assign(T(e, i), [&] { return Table_Form(e, word(), 3); });
         Append(e, code::Adjective);
-        return Exit::Done;
+        return Flow::Leave;
     }
 
     // The "of" link.
     if (e.WordClass == cls::OfLink) {
         Append(e, code::OfLink);
-        return Exit::Done;
+        return Flow::Leave;
     }
 
     // "älkää" + verb after "että": "ettei" in the place of "että".
@@ -113,7 +113,7 @@ Exit Apply_Auxiliary_And_Tense_Rules(Engine& e, ChainCall& call) {
     if (e.WordClass == cls::Other && call.Number > 0 &&
         InStr(e.EnglishCasePrepositions, " " + Left(e.CurrentSourceWord, call.Number)) > 0) {
         Append(e, code::Adverbial);
-        return Exit::Done;
+        return Flow::Leave;
     }
 
     // An untranslated preposition left the word on an even slot: the word moves over it.
@@ -143,16 +143,16 @@ Exit Apply_Auxiliary_And_Tense_Rules(Engine& e, ChainCall& call) {
     // An adjective after "X of" and an adjective.
     if (Ends(e, Seq<code::Noun, code::OfLink, code::Adjective>) && e.WordClass == cls::Adjective) {
         Agree_Noun_And_Noun(e, call.Fired);
-        if (call.Fired > 0) return Exit::Done;
+        if (call.Fired > 0) return Flow::Leave;
     }
 
     // "Herra" is a title before a name.
     if (holds([&] { return word() == "Herra"sv; })) {
         e.WordClass = cls::ProperNoun;
         Append(e, code::Noun);
-        return Exit::Done;
+        return Flow::Leave;
     }
-    return Exit::GoOn;
+    return Flow::GoOn;
 }
 
 } // namespace ombrix::enfi_chain

@@ -24,7 +24,7 @@ constexpr std::array<Surname, 1> kSurnames{{
 
 } // namespace
 
-Exit Apply_Third_Person_Verb_Rules(Engine& e, ChainCall& call) {
+Flow Apply_Third_Person_Verb_Rules(Engine& e, ChainCall& call) {
     const int& i = e.TargetIndex;
     const int& j = e.SourceIndex;
     auto word = [&]() -> const std::string& { return Tgt(e, i); };
@@ -63,17 +63,17 @@ Exit Apply_Third_Person_Verb_Rules(Engine& e, ChainCall& call) {
         if (holds([&] { return InWords<" lla ll\xE4 ">(LastChars(word(), 3)); })) {
             assign(T(e, i), [&] { return Left(word(), Len(word()) - 2) + "e"; });
             Append(e, code::Verb);
-            return Exit::Done;
+            return Flow::Leave;
         }
         if (holds([&] { return InWords<" ta t\xE4 ">(LastChars(word(), 2)); })) {
             assign(T(e, i), [&] { return Left(word(), Len(word()) - 1) + "se"; });
             Append(e, code::Verb);
-            return Exit::Done;
+            return Flow::Leave;
         }
         assign(T(e, i), [&] { return Left(word(), Len(word()) - 1); });
         assign(T(e, i), [&] { return word() + Right(word(), 1); });
         Append(e, code::Verb);
-        return Exit::Done;
+        return Flow::Leave;
     }
 
     // "to" found as a verb particle after an adjective: the adjective's slot is the verb's.
@@ -93,10 +93,10 @@ Exit Apply_Third_Person_Verb_Rules(Engine& e, ChainCall& call) {
             assign(T(e, i), [&] { return word() + call.Work + "n"; });
             attempt([&] { T(e, i - 2) = ""; });
             Set_Code(e, i - 2, code::Consumed);
-            return Exit::Done;
+            return Flow::Leave;
         }
     }
-    return Exit::GoOn;
+    return Flow::GoOn;
 }
 
 } // namespace ombrix::enfi_chain

@@ -7,7 +7,7 @@
 
 namespace ombrix::enfi_chain {
 
-Exit Apply_Article_And_Intensifier_Rules(Engine& e, ChainCall& call) {
+Flow Apply_Article_And_Intensifier_Rules(Engine& e, ChainCall& call) {
     const int& i = e.TargetIndex;
     const int& j = e.SourceIndex;
     auto word = [&]() -> const std::string& { return Tgt(e, i); };
@@ -21,7 +21,7 @@ Exit Apply_Article_And_Intensifier_Rules(Engine& e, ChainCall& call) {
     // A postposition takes its code.
     if (e.WordClass == cls::Article) {
         Append(e, code::Article);
-        return Exit::Done;
+        return Flow::Leave;
     }
 
     // A postposition or an article before the word: the phrase put in Finnish order.
@@ -31,7 +31,7 @@ Exit Apply_Article_And_Intensifier_Rules(Engine& e, ChainCall& call) {
     if (Ends(e, Seq<code::Article, code::Adjective>)) call.Number = 1;
     if (call.Number > 0) {
         Place_Postposition_Phrase(e, call.Fired);
-        if (call.Fired > 0) return Exit::Done;
+        if (call.Fired > 0) return Flow::Leave;
     }
 
     // "that was": "se".
@@ -39,7 +39,7 @@ Exit Apply_Article_And_Intensifier_Rules(Engine& e, ChainCall& call) {
         holds([&] { return Tgt(e, i - 2) == "ett\xE4"sv; })) {
         attempt([&] { T(e, i - 2) = "se"; });
         Append(e, code::Adverbial);
-        return Exit::Done;
+        return Flow::Leave;
     }
 
     // An intensifier before an adjective: "tosi" (pretty good -> tosi hyvä).
@@ -55,25 +55,25 @@ Exit Apply_Article_And_Intensifier_Rules(Engine& e, ChainCall& call) {
     if (Ends(e, code::Adjective) && e.WordClass < cls::Verb && e.PluralFlag > 0 &&
         holds([&] { return e.GenitiveMarks[i] == 0; })) {
         Agree_Adjective_With_Noun(e, call.Fired, Plural_Noun_Slot(e));
-        if (call.Fired > 0) return Exit::Done;
+        if (call.Fired > 0) return Flow::Leave;
         assign(T(e, i - 2), [&] { return Tgt(e, i - 2) + Tgt(e, i - 1) + word(); });
         e.TargetIndex -= 2;
         Set_Code(e, i, code::Noun);
-        return Exit::Done;
+        return Flow::Leave;
     }
 
     // A preposition and its noun, then a word of another class: the noun takes the case.
     if (Ends(e, Seq<code::Preposition, code::Noun>) && e.WordClass > cls::ProperNoun &&
         holds([&] { return InStr(" and or ", word() + " ") == 0; })) {
         Apply_Preposition_Case(e, call.Fired);
-        if (call.Fired > 0) return Exit::Done;
+        if (call.Fired > 0) return Flow::Leave;
     }
 
     // A preposition and its noun, then another noun.
     if (Ends(e, Seq<code::Preposition, code::Noun>) && e.WordClass < cls::Verb &&
         holds([&] { return e.GenitiveMarks[i] == 0; }) && e.PendingWord.empty()) {
         Apply_Preposition_Case(e, call.Fired);
-        if (call.Fired > 0) return Exit::Done;
+        if (call.Fired > 0) return Flow::Leave;
     }
 
     // "order" before a possessive is to command.
@@ -87,13 +87,13 @@ Exit Apply_Article_And_Intensifier_Rules(Engine& e, ChainCall& call) {
     if (i > 2 && e.WordClass == cls::Verb &&
         holds([&] { return LastChars(Tgt(e, i - 2), 12) == "olisi voinut"sv; })) {
         Append(e, code::Verb);
-        return Exit::Done;
+        return Flow::Leave;
     }
 
     // "on mahdollista" is complete.
     if (holds([&] { return word() == "on mahdollista"sv; })) {
         Append(e, code::Adverbial);
-        return Exit::Done;
+        return Flow::Leave;
     }
 
     // A preposition after a preposition and a possessive: the first one goes.
@@ -101,7 +101,7 @@ Exit Apply_Article_And_Intensifier_Rules(Engine& e, ChainCall& call) {
         attempt([&] { T(e, i - 4) = ""; });
         attempt([&] { MidSet(e.ClassCodes, Len(e.ClassCodes) - 3, 2, code::Adverbial); });
     }
-    return Exit::GoOn;
+    return Flow::GoOn;
 }
 
 } // namespace ombrix::enfi_chain

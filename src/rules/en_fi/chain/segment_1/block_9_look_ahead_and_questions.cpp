@@ -7,7 +7,7 @@
 
 namespace ombrix::enfi_chain {
 
-Exit Apply_Look_Ahead_And_Question_Rules(Engine& e, ChainCall& call) {
+Flow Apply_Look_Ahead_And_Question_Rules(Engine& e, ChainCall& call) {
     const int& i = e.TargetIndex;
     const int& j = e.SourceIndex;
     auto word = [&]() -> const std::string& { return Tgt(e, i); };
@@ -23,26 +23,26 @@ Exit Apply_Look_Ahead_And_Question_Rules(Engine& e, ChainCall& call) {
             e.WordClass = cls::Noun;
             Fix_Target_Case_And_Number(e);
             Append(e, code::Noun);
-            return Exit::Done;
+            return Flow::Leave;
         }
     }
 
     // A possessive, then its noun: the possessive suffix.
     if (Ends(e, Seq<code::Possessive, code::Noun>) && e.WordClass > cls::ProperNoun) {
         Attach_Possessive_Suffix(e, call.Fired);
-        if (call.Fired > 0) return Exit::Done;
+        if (call.Fired > 0) return Flow::Leave;
     }
 
     // do/does/did opening a question: the question is built on the verb.
     if (holds([&] { return InWordsLower<" do did does ">(Src(e, j)); }) && holds(question) && i == 1) {
         attempt([&] { T(e, i) = LCase(Src(e, j)); });
         Make_Ko_Question(e, call.Fired);
-        if (call.Fired > 0) return Exit::Done;
+        if (call.Fired > 0) return Flow::Leave;
     }
     // The verb after do and its subject noun.
     if (e.ClassCodes == Seq<code::Verb, code::Noun> && holds(question) && e.WordClass == cls::Verb) {
         Make_Ko_Question(e, call.Fired);
-        if (call.Fired > 0) return Exit::Done;
+        if (call.Fired > 0) return Flow::Leave;
     }
 
     // An untranslated capitalised word before another: one proper name.
@@ -63,14 +63,14 @@ Exit Apply_Look_Ahead_And_Question_Rules(Engine& e, ChainCall& call) {
     // Noun, "of" link and noun, then another noun.
     if (Ends(e, Seq<code::Noun, code::OfLink, code::Noun>) && e.WordClass < cls::Verb) {
         Agree_Noun_And_Noun(e, call.Fired);
-        if (call.Fired > 0) return Exit::Done;
+        if (call.Fired > 0) return Flow::Leave;
     }
 
     // A preposition and a noun, then another noun.
     if (Ends(e, Seq<code::Preposition, code::Noun>) && e.WordClass < cls::Verb &&
         holds([&] { return e.GenitiveMarks[i] == 0; }) && e.PendingWord.empty()) {
         Agree_Adjective_With_Noun(e, call.Fired);
-        if (call.Fired > 0) return Exit::Done;
+        if (call.Fired > 0) return Flow::Leave;
     }
 
     // "of" after an article and an adverbial: "from"; the phrase before it is put in order.
@@ -81,7 +81,7 @@ Exit Apply_Look_Ahead_And_Question_Rules(Engine& e, ChainCall& call) {
         attempt([&] { T(e, i) = "from"; });
         e.WordClass = cls::Preposition;
     }
-    return Exit::GoOn;
+    return Flow::GoOn;
 }
 
 } // namespace ombrix::enfi_chain

@@ -144,7 +144,7 @@ void Apply_EnFi_Rules_1(Engine& e) {
 
     ChainCall call;
     for (size_t k = 0; k < std::size(kRuleList); ++k)
-        if (kRuleList[k](e, call) == Exit::Done) {
+        if (kRuleList[k](e, call) == Flow::Leave) {
             rule_trace::ChainEnd(e, "segment", 1, rule_trace::BlockNames<kRuleList>[k]);
             return;
         }

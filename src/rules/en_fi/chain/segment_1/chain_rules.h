@@ -10,6 +10,7 @@
 #include "core/text.h"
 #include "rules/common/word_stage/translate_word_rules.h"
 #include "rules/en_fi/forms/forms.h"
+#include "rules/stage_flow.h"
 #include "rules/vocabulary.h"
 
 #include <algorithm>
@@ -23,11 +24,7 @@ namespace ombrix::enfi_chain {
 // Rules compare a slot with a literal as views ("is"sv): no length count of the literal, no copy.
 using namespace std::string_view_literals;
 
-/// How a rule leaves the segment. Every rule of the list ends in one of these.
-enum class Exit {
-    GoOn, ///< the rule only adjusted the state (or did nothing): the next rule runs
-    Done, ///< the word is complete: the segment returns to the driver, the second segment not run
-};
+using stage_flow::Flow;
 
 /// What one call of the segment keeps while its rules run; every call starts it empty and it is
 /// gone when the segment returns. A rule that reads a work value sets it first, but a value may
@@ -47,92 +44,92 @@ struct ChainCall {
 };
 
 /// One block of the rule list: its rules in list order.
-using Block = Exit (*)(Engine&, ChainCall&);
+using Block = Flow (*)(Engine&, ChainCall&);
 
 /// Single word choices, dropped function words, -ly adverbs, object pronouns, verb tense.
-Exit Apply_Word_Choice_Rules(Engine& e, ChainCall& call);
+Flow Apply_Word_Choice_Rules(Engine& e, ChainCall& call);
 /// "ja"/"tai" joins, "both ... and", X of Y merges, passives and perfect participles.
-Exit Apply_Genitive_Phrase_Rules(Engine& e, ChainCall& call);
+Flow Apply_Genitive_Phrase_Rules(Engine& e, ChainCall& call);
 /// Possessive determiners, "yli" with a possessive, coordination after "of", progressives,
 /// do-questions, and the word state put in order for the rules after them.
-Exit Apply_Possessive_And_Question_Rules(Engine& e, ChainCall& call);
+Flow Apply_Possessive_And_Question_Rules(Engine& e, ChainCall& call);
 /// Nouns of "of" phrases, "on"/"oli" split off, verb tags, absorbed prepositions, question
 /// suffixes and the participle after "to have".
-Exit Apply_Noun_Phrase_Agreement_Rules(Engine& e, ChainCall& call);
+Flow Apply_Noun_Phrase_Agreement_Rules(Engine& e, ChainCall& call);
 /// Case after a preposition, "to" + verb, possessives with and without a preposition,
 /// postpositions and coordinated phrases, -minen after an auxiliary.
-Exit Apply_Postposition_Rules(Engine& e, ChainCall& call);
+Flow Apply_Postposition_Rules(Engine& e, ChainCall& call);
 /// Auxiliaries, "että", English genitives, classes from the word lists, tense adjustments.
-Exit Apply_Auxiliary_And_Tense_Rules(Engine& e, ChainCall& call);
+Flow Apply_Auxiliary_And_Tense_Rules(Engine& e, ChainCall& call);
 /// Dictionary choices corrected from context, third person singular verbs, illative after "to".
-Exit Apply_Third_Person_Verb_Rules(Engine& e, ChainCall& call);
+Flow Apply_Third_Person_Verb_Rules(Engine& e, ChainCall& call);
 /// Look-up class, quotation marks, postpositions and articles, intensifiers, agreement before a
 /// plural noun, nouns after a preposition.
-Exit Apply_Article_And_Intensifier_Rules(Engine& e, ChainCall& call);
+Flow Apply_Article_And_Intensifier_Rules(Engine& e, ChainCall& call);
 /// A noun subject before has/have/had and a verb, a possessive and its noun, do-questions,
 /// proper names of several words, "of" as "from", noun and noun after a preposition.
-Exit Apply_Look_Ahead_And_Question_Rules(Engine& e, ChainCall& call);
+Flow Apply_Look_Ahead_And_Question_Rules(Engine& e, ChainCall& call);
 /// -inen adjectives after a numeral, phrase codes, be-forms, titles and a few word choices.
-Exit Apply_Numeral_And_Phrase_Code_Rules(Engine& e, ChainCall& call);
+Flow Apply_Numeral_And_Phrase_Code_Rules(Engine& e, ChainCall& call);
 /// Agent participles, imperatives, adjective pairs, "one in 5", genitives and past tense marks.
-Exit Apply_Imperative_And_Adjective_Pair_Rules(Engine& e, ChainCall& call);
+Flow Apply_Imperative_And_Adjective_Pair_Rules(Engine& e, ChainCall& call);
 /// Be-forms and pronouns kept in English, postpositions, possessives, "jotka ovat", "will".
-Exit Apply_Be_Form_And_Will_Rules(Engine& e, ChainCall& call);
+Flow Apply_Be_Form_And_Will_Rules(Engine& e, ChainCall& call);
 /// Word groups opened by a preposition, "olla" before a participle, "yli", noun of possessive
 /// noun, tense after "did"/"that", prepositional phrases with a possessive.
-Exit Apply_Preposition_Group_And_Merge_Rules(Engine& e, ChainCall& call);
+Flow Apply_Preposition_Group_And_Merge_Rules(Engine& e, ChainCall& call);
 /// -inen adjectives in the partitive after an auxiliary, adverbial or article; article joins.
-Exit Apply_Inen_Partitive_And_Article_Join_Rules(Engine& e, ChainCall& call);
+Flow Apply_Inen_Partitive_And_Article_Join_Rules(Engine& e, ChainCall& call);
 /// The perfect after "had"/"olisi", the necessive, "of" links and a sentence-initial preposition.
-Exit Apply_Perfect_And_Necessive_Rules(Engine& e, ChainCall& call);
+Flow Apply_Perfect_And_Necessive_Rules(Engine& e, ChainCall& call);
 /// -inen adjectives after "be", -minen forms, "saadakseen", pronoun slots, agent participles.
-Exit Apply_Predicative_And_Minen_Rules(Engine& e, ChainCall& call);
+Flow Apply_Predicative_And_Minen_Rules(Engine& e, ChainCall& call);
 /// Possession with has/have/had, a past "olla" before a verb as "was", object pronouns, a verb
 /// after its subject pronoun.
-Exit Apply_Possession_And_Was_Marker_Rules(Engine& e, ChainCall& call);
+Flow Apply_Possession_And_Was_Marker_Rules(Engine& e, ChainCall& call);
 /// A possessive after a preposition, marker words, renderings corrected, postposition classes.
-Exit Apply_Word_Fix_And_Class_Rules(Engine& e, ChainCall& call);
+Flow Apply_Word_Fix_And_Class_Rules(Engine& e, ChainCall& call);
 /// Verb-form requests from the words before, repeated words, case-preposition word groups,
 /// "milloin" outside questions, "about" after speaking, a noun after a possessive.
-Exit Apply_Tense_Cue_And_Possessive_Rules(Engine& e, ChainCall& call);
+Flow Apply_Tense_Cue_And_Possessive_Rules(Engine& e, ChainCall& call);
 /// Participles and perfects of a past verb, a sentence-initial auxiliary, "joka", the case after a
 /// preposition, "did not", the yes/no question word.
-Exit Apply_Participle_And_Yes_No_Question_Rules(Engine& e, ChainCall& call);
+Flow Apply_Participle_And_Yes_No_Question_Rules(Engine& e, ChainCall& call);
 /// The Finnish verb form from the tense request and -ing, a separator that repeats its word.
-Exit Apply_Verb_Form_From_Tense_Rules(Engine& e, ChainCall& call);
+Flow Apply_Verb_Form_From_Tense_Rules(Engine& e, ChainCall& call);
 /// A stray "do", the present after a modal, "joka" before a modal, "ei ole" progressives, "el\xE4m\xE4"
 /// after a number word, the "of" link and the word after it.
-Exit Apply_Modal_Cue_And_Of_Link_Rules(Engine& e, ChainCall& call);
+Flow Apply_Modal_Cue_And_Of_Link_Rules(Engine& e, ChainCall& call);
 /// A noun after "for" moved to the front, verb objects in the genitive, genitive joins,
 /// progressives from -minen nouns, "going to", "ett\xE4" as an object, "jos", a closing "onko se".
-Exit Apply_Verb_Object_And_Genitive_Join_Rules(Engine& e, ChainCall& call);
+Flow Apply_Verb_Object_And_Genitive_Join_Rules(Engine& e, ChainCall& call);
 /// A gerund and its object, the perfect infinitive after "saada", conditionals, agent participles.
-Exit Apply_Gerund_Conditional_And_Agent_Rules(Engine& e, ChainCall& call);
+Flow Apply_Gerund_Conditional_And_Agent_Rules(Engine& e, ChainCall& call);
 /// Two adverbials joined, "paitsi", object pronouns, number words, numerals and the partitive
 /// plural after them.
-Exit Apply_Adverbial_Join_And_Numeral_Rules(Engine& e, ChainCall& call);
+Flow Apply_Adverbial_Join_And_Numeral_Rules(Engine& e, ChainCall& call);
 /// The "a"/"an" phrase mark, did-questions, pronoun and possessive codes, adjective agreement, an
 /// empty rendering, the agent-participle phrase, "asti", capitals and joins into a multiword slot.
-Exit Apply_Article_Mark_And_Did_Question_Rules(Engine& e, ChainCall& call);
+Flow Apply_Article_Mark_And_Did_Question_Rules(Engine& e, ChainCall& call);
 /// An adjective after punctuation, -van after "olevan", prepositional phrase case, the codes of
 /// word groups, the finite verb form.
-Exit Apply_Phrase_Case_And_Finite_Verb_Rules(Engine& e, ChainCall& call);
+Flow Apply_Phrase_Case_And_Finite_Verb_Rules(Engine& e, ChainCall& call);
 /// A possessor with "is" as the auxiliary, nouns before article-coded words, dates, numerals with
 /// their noun, participles before their noun, the kept tense and a few word choices.
-Exit Apply_Merge_Numeral_And_Date_Rules(Engine& e, ChainCall& call);
+Flow Apply_Merge_Numeral_And_Date_Rules(Engine& e, ChainCall& call);
 /// Object pronouns after a verb, "kun", codes of possessives, articles and be-forms, gerunds, the
 /// illative after a "to" entry, the previous entry key, "onko" in have-questions.
-Exit Apply_Object_Pronoun_And_Have_Question_Rules(Engine& e, ChainCall& call);
+Flow Apply_Object_Pronoun_And_Have_Question_Rules(Engine& e, ChainCall& call);
 /// A stray "on", "have had", "se on" split, -ing verbs, -linen partitives, the slot in step with
 /// the codes, "oliko", "yksi", a case preposition of a word group held back.
-Exit Apply_Saanut_And_Se_On_Rules(Engine& e, ChainCall& call);
+Flow Apply_Saanut_And_Se_On_Rules(Engine& e, ChainCall& call);
 /// "09" codes turned adverbial, perfect and passive cues, "has", capitals, the "k\xE4ynyt" re-read,
 /// "noin" and number words.
-Exit Apply_Code_Clean_Up_And_Number_Mark_Rules(Engine& e, ChainCall& call);
+Flow Apply_Code_Clean_Up_And_Number_Mark_Rules(Engine& e, ChainCall& call);
 /// Tense choices of a past form, "kuin", names, the adjective sense after an article, codes.
-Exit Apply_Past_Form_Tense_Rules(Engine& e, ChainCall& call);
+Flow Apply_Past_Form_Tense_Rules(Engine& e, ChainCall& call);
 /// Third person plural verbs, -sesti adverbs, names, classes, the last word choices and splits.
-Exit Apply_Plural_Verb_And_Last_Word_Rules(Engine& e, ChainCall& call);
+Flow Apply_Plural_Verb_And_Last_Word_Rules(Engine& e, ChainCall& call);
 
 /// Looks `key` up as a later word of the sentence would be (the dictionary, then the English
 /// affixes) and gives the class of what it found, 0 when nothing. The look-up is only a test:

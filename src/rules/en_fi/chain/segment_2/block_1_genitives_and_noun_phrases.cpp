@@ -50,7 +50,7 @@ std::string Possessive_Suffix(const std::string& possessive, const std::string& 
 /// A noun or adjective after an article ("61") or an "of" link ("91"): its genitive, joined with
 /// a noun before it, and the phrase put before the postposition or the head noun when the clause
 /// ends with it.
-Exit Noun_After_Article_Or_Of(Engine& e) {
+Flow Noun_After_Article_Or_Of(Engine& e) {
     const int& i = e.TargetIndex;
     const int& j = e.SourceIndex;
     bool applies = false;
@@ -62,7 +62,7 @@ Exit Noun_After_Article_Or_Of(Engine& e) {
         applies = true;
     if (Ends(e, Seq<code::Article, code::Noun>) && holds([&] { return Src(e, j - 1) != " "sv; }))
         applies = false;
-    if (!applies) return Exit::GoOn;
+    if (!applies) return Flow::GoOn;
 
     Fill_Slot(e, i, kNominalParts);
     const int n = Genitive_Form(e);
@@ -85,21 +85,21 @@ Exit Noun_After_Article_Or_Of(Engine& e) {
         e.TargetIndex -= 4;
         Cut_Codes(e, 6, code::Adverbial);
     }
-    return Exit::Done;
+    return Flow::Leave;
 }
 
 /// A noun that starts a phrase: capital, plural, and joined with an adjective or noun before it.
-Exit Noun_Starting_A_Phrase(Engine& e) {
+Flow Noun_Starting_A_Phrase(Engine& e) {
     const int& i = e.TargetIndex;
     const int& j = e.SourceIndex;
     const std::string last(LastCode(e));
     if (!(last == code::Adjective || last == code::Noun || last == code::Adverbial || i == 1))
-        return Exit::GoOn;
-    if (e.WordClass >= cls::Verb) return Exit::GoOn;
+        return Flow::GoOn;
+    if (e.WordClass >= cls::Verb) return Flow::GoOn;
     // Searched at code boundaries: "0919" holds no "91".
     for (const std::string_view code :
          {code::OfLink, code::Article, Seq<code::Preposition, code::Noun>, code::Possessive})
-        if (FindClassCode(e.ClassCodes, code) > 0) return Exit::GoOn;
+        if (FindClassCode(e.ClassCodes, code) > 0) return Flow::GoOn;
 
     if (!Src(e, j).empty()) Capitalise_Like(e, i, Src(e, j));
     if (e.PluralFlag > 0) {
@@ -109,16 +109,16 @@ Exit Noun_Starting_A_Phrase(Engine& e) {
     if (last == code::Adjective || last == code::Noun) {
         Set_Code(e, i - 2, code::Noun);
         Join_Into(e, i - 2);
-        return Exit::Done;
+        return Flow::Leave;
     }
     Append(e, code::Noun);
-    return Exit::Done;
+    return Flow::Leave;
 }
 
 /// A noun after an English preposition ("90"), which still stands untranslated in its slot: the
 /// noun takes the preposition's case ending, a following "and"/"or" joins it, and a preposition
 /// that nothing else needs is dropped.
-Exit Noun_After_Preposition(Engine& e) {
+Flow Noun_After_Preposition(Engine& e) {
     const int& i = e.TargetIndex;
     int& j = e.SourceIndex;
     int p = 0;
@@ -126,7 +126,7 @@ Exit Noun_After_Preposition(Engine& e) {
         (e.WordClass < cls::Verb || e.WordClass == cls::Adjective))
         p = i - 2;
     if (Ends(e, Seq<code::Preposition, code::Noun>) && e.WordClass < cls::Verb) p = i - 4;
-    if (p == 0) return Exit::GoOn;
+    if (p == 0) return Flow::GoOn;
 
     Capitalise_Like(e, i, Src(e, j));
     if (e.GenitiveMarks.get(i) > 0) {
@@ -134,7 +134,7 @@ Exit Noun_After_Preposition(Engine& e) {
         Become_Form(e, i, Genitive_Form(e));
         Capitalise_Like(e, i, Src(e, j));
         Append(e, code::Noun);
-        return Exit::Done;
+        return Flow::Leave;
     }
     std::string ending, result;
     attempt([&] { Attach_Case_Ending(e, T(e, i), ending, p, result); });
@@ -163,7 +163,7 @@ Exit Noun_After_Preposition(Engine& e) {
                    ((j + 2 >= e.SourceLast) | IsCasePreposition(e, Src(e, j + 2)));
         }))
         attempt([&] { T(e, i - 2) = ""; });
-    return Exit::Done;
+    return Flow::Leave;
 }
 
 /// Possessive, preposition and noun ("989001") before a word that is no noun: the suffix on the
@@ -182,7 +182,7 @@ void Possessive_Suffix_In_Phrase(Engine& e) {
 
 } // namespace
 
-Exit Apply_Genitive_And_Noun_Phrase_Rules(Engine& e, ChainCall&) {
+Flow Apply_Genitive_And_Noun_Phrase_Rules(Engine& e, ChainCall&) {
     const int& i = e.TargetIndex;
     const int& j = e.SourceIndex;
 
@@ -196,7 +196,7 @@ Exit Apply_Genitive_And_Noun_Phrase_Rules(Engine& e, ChainCall&) {
             return Tgt(e, i - 2) + Join_Separator(e, i - 1) + Table_Form(e, Tgt(e, i), Genitive_Form(e));
         });
         e.TargetIndex -= 2;
-        return Exit::Done;
+        return Flow::Leave;
     }
 
     // A past verb after a verb and a noun: its passive participle in -na/-nä, as an adverbial.
@@ -208,7 +208,7 @@ Exit Apply_Genitive_And_Noun_Phrase_Rules(Engine& e, ChainCall&) {
         e.InflectionTable.set(3, e.InflectionTable.get(3) + ending);
         Become_Form(e, i, 3);
         Append(e, code::Adverbial);
-        return Exit::Done;
+        return Flow::Leave;
     }
 
     // An English genitive "king's", "kings'": the Finnish genitive singular or plural, tagged.
@@ -221,10 +221,10 @@ Exit Apply_Genitive_And_Noun_Phrase_Rules(Engine& e, ChainCall&) {
         Become_Form(e, i, n);
         Set_Tag(e, i, tag::Genitive);
         Append(e, code::Noun);
-        return Exit::Done;
+        return Flow::Leave;
     }
 
-    if (Noun_After_Article_Or_Of(e) == Exit::Done) return Exit::Done;
+    if (Noun_After_Article_Or_Of(e) == Flow::Leave) return Flow::Leave;
 
     // A verb after "ole": the perfect.
     if (e.WordClass == cls::Verb && i > 2 && e.Tense == 1 &&
@@ -238,7 +238,7 @@ Exit Apply_Genitive_And_Noun_Phrase_Rules(Engine& e, ChainCall&) {
         assign(T(e, i - 2), [&] { return Tgt(e, i - 2) + Join_Separator(e, i - 1) + Tgt(e, i); });
         e.TargetIndex -= 2;
         Cut_Codes(e, 2, code::Noun);
-        return Exit::Done;
+        return Flow::Leave;
     }
 
     // A word of another class after "X of Y": the phrase Y X as an adverbial before it.
@@ -257,7 +257,7 @@ Exit Apply_Genitive_And_Noun_Phrase_Rules(Engine& e, ChainCall&) {
         Cut_Codes(e, 4, code::Adverbial);
     }
 
-    if (Noun_Starting_A_Phrase(e) == Exit::Done) return Exit::Done;
+    if (Noun_Starting_A_Phrase(e) == Flow::Leave) return Flow::Leave;
 
     // A preposition before a possessive: the possessive first, as Finnish puts it.
     if (Ends(e, Seq<code::Preposition, code::Possessive>)) {
@@ -276,10 +276,10 @@ Exit Apply_Genitive_And_Noun_Phrase_Rules(Engine& e, ChainCall&) {
         Become_Form(e, i, Genitive_Form(e));
         Append(e, code::Noun);
         Set_Tag(e, i, tag::Genitive);
-        return Exit::Done;
+        return Flow::Leave;
     }
 
-    if (Noun_After_Preposition(e) == Exit::Done) return Exit::Done;
+    if (Noun_After_Preposition(e) == Flow::Leave) return Flow::Leave;
 
     if (Ends(e, Seq<code::Possessive, code::Preposition, code::Noun>) && e.WordClass > cls::ProperNoun)
         Possessive_Suffix_In_Phrase(e);
@@ -299,9 +299,9 @@ Exit Apply_Genitive_And_Noun_Phrase_Rules(Engine& e, ChainCall&) {
         Fill_Slot(e, i, kNominalParts);
         Become_Form(e, i, e.PluralFlag > 0 ? 4 : 1);
         Append(e, code::Noun);
-        return Exit::Done;
+        return Flow::Leave;
     }
-    return Exit::GoOn;
+    return Flow::GoOn;
 }
 
 } // namespace ombrix::enfi_chain::segment_2

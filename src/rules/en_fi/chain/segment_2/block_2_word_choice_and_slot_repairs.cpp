@@ -59,7 +59,7 @@ void Verb_After_Do(Engine& e) {
 
 } // namespace
 
-Exit Apply_Word_Choice_And_Slot_Repair_Rules(Engine& e, ChainCall&) {
+Flow Apply_Word_Choice_And_Slot_Repair_Rules(Engine& e, ChainCall&) {
     const int& i = e.TargetIndex;
     int& j = e.SourceIndex;
     auto word = [&]() -> const std::string& { return Tgt(e, i); };
@@ -76,7 +76,7 @@ Exit Apply_Word_Choice_And_Slot_Repair_Rules(Engine& e, ChainCall&) {
     if (holds([&] { return (LastChars(word(), 5) == "minen"sv) & (Src(e, j + 2) == "of"sv); }) &&
         e.WordClass < cls::Verb) {
         Append(e, code::Noun);
-        return Exit::Done;
+        return Flow::Leave;
     }
 
     // "the majority of": the "of" reads "from".
@@ -122,7 +122,7 @@ Exit Apply_Word_Choice_And_Slot_Repair_Rules(Engine& e, ChainCall&) {
     if (holds([&] { return (word() == "on"sv) & (Src(e, j) == "is"sv); })) {
         attempt([&] { T(e, i) = "is"; });
         Append(e, code::Auxiliary);
-        return Exit::Done;
+        return Flow::Leave;
     }
 
     // "after"/"before" a subject pronoun: a clause, "jälkeen kun".
@@ -159,7 +159,7 @@ Exit Apply_Word_Choice_And_Slot_Repair_Rules(Engine& e, ChainCall&) {
     // "he" left in English as a pronoun.
     if (word_is("he") && e.WordClass == cls::Pronoun) {
         Append(e, code::Pronoun);
-        return Exit::Done;
+        return Flow::Leave;
     }
 
     // Visits as "käynnit".
@@ -210,7 +210,7 @@ Exit Apply_Word_Choice_And_Slot_Repair_Rules(Engine& e, ChainCall&) {
     if (j > 2 && holds([&] { return (word() == "olla"sv) & (Src(e, j) == "being"sv); })) {
         assign(T(e, i), [&] { return Src(e, j - 2); });
         Append(e, code::Auxiliary);
-        return Exit::Done;
+        return Flow::Leave;
     }
 
     // A past verb after "on"/"ovat": the perfect.
@@ -258,7 +258,7 @@ Exit Apply_Word_Choice_And_Slot_Repair_Rules(Engine& e, ChainCall&) {
         e.TargetIndex += 1;
         attempt([&] { T(e, i) = "is"; });
         Append(e, Seq<code::Adverbial, code::Auxiliary>);
-        return Exit::Done;
+        return Flow::Leave;
     }
 
     // Codes of odd length lose their last character, and the word goes back to an odd slot.
@@ -292,7 +292,7 @@ Exit Apply_Word_Choice_And_Slot_Repair_Rules(Engine& e, ChainCall&) {
         Become_Form(e, i, 4);
         Append(e, code::Verb);
         Set_Tag(e, i, tag::ConditionalParticiple);
-        return Exit::Done;
+        return Flow::Leave;
     }
 
     // A noun after a -minen noun: its genitive before the -minen noun.
@@ -324,9 +324,9 @@ Exit Apply_Word_Choice_And_Slot_Repair_Rules(Engine& e, ChainCall&) {
     if (e.WordClass == cls::Verb && i > 2 && e.Tense == 0 && e.PendingWord.empty() &&
         holds([&] { return InWords<" do does did ">(Tgt(e, i - 2)); })) {
         Verb_After_Do(e);
-        return Exit::Done;
+        return Flow::Leave;
     }
-    return Exit::GoOn;
+    return Flow::GoOn;
 }
 
 } // namespace ombrix::enfi_chain::segment_2

@@ -18,7 +18,7 @@ using word_stage::Withdraw;
 
 /// X and Y, X or Y: both nouns in X's slot with "ja"/"tai", Y in the nominative plural when
 /// either is plural. A Y that is not a noun or name is given up and the word goes on.
-Exit Join_Coordinated_Nouns(Engine& e) {
+Flow Join_Coordinated_Nouns(Engine& e) {
     int& i = e.TargetIndex;
     int& j = e.SourceIndex;
     const std::string conjunction = Src(e, j + 2) == "and"sv ? "ja" : "tai";
@@ -44,7 +44,7 @@ Exit Join_Coordinated_Nouns(Engine& e) {
         Withdraw(e);
         e.WordClass = saved_class;
     }
-    if (e.WordFound == 0) return Exit::GoOn;
+    if (e.WordFound == 0) return Flow::GoOn;
 
     // Y stands in the slot after X.
     if (e.SavedPluralFlag > 0 || e.PluralFlag > 0) {
@@ -60,7 +60,7 @@ Exit Join_Coordinated_Nouns(Engine& e) {
     i -= 1;
     j += 4;
     Append(e, code::Noun);
-    return Exit::Done;
+    return Flow::Leave;
 }
 
 /// "is ...-ing": the verb found for the -ing word replaces the form of "be", and the rules go on
@@ -98,7 +98,7 @@ bool Before_Has_Have_Had(Engine& e) {
 /// The noun before has/have/had and a verb (the man has worked) is the subject: its own form and
 /// the code "01". The has and the verb are left to the following words. With no verb after it
 /// the word goes on, its number its own again.
-Exit Subject_Of_Perfect(Engine& e) {
+Flow Subject_Of_Perfect(Engine& e) {
     const int& i = e.TargetIndex;
     e.SavedPluralFlag = e.PluralFlag;
     const int saved_class = e.WordClass;
@@ -120,16 +120,16 @@ Exit Subject_Of_Perfect(Engine& e) {
             Become_Form(e, i, 3);
         }
         Append(e, code::Noun);
-        return Exit::Done;
+        return Flow::Leave;
     }
     // The possessor keeps its own number, whatever the analysis of the next word found.
     e.PluralFlag = e.SavedPluralFlag;
-    return Exit::GoOn;
+    return Flow::GoOn;
 }
 
 /// "by ...-ing": the verb's -malla/-mällä form in the place of "by". When no verb is found the
 /// word goes on as it was.
-Exit By_And_Ing_Form(Engine& e) {
+Flow By_And_Ing_Form(Engine& e) {
     const int& i = e.TargetIndex;
     e.LookupKey = LCase(Src(e, e.SourceIndex + 2));
     // The find of "by" itself would make the verb look-up return at once.
@@ -138,7 +138,7 @@ Exit By_And_Ing_Form(Engine& e) {
     Look_Up_English_Verb(e);
     if (e.WordFound == 0) {
         e.WordFound = found_before;
-        return Exit::GoOn;
+        return Flow::GoOn;
     }
     Fill_Slot(e, i, kVerbParts);
     std::string a;
@@ -153,12 +153,12 @@ Exit By_And_Ing_Form(Engine& e) {
     e.TargetIndex -= 1;
     e.SourceIndex += 2;
     Append(e, code::Verb);
-    return Exit::Done;
+    return Flow::Leave;
 }
 
 } // namespace
 
-Exit Apply_Coordination_And_Possession_Rules(Engine& e, ChainCall&) {
+Flow Apply_Coordination_And_Possession_Rules(Engine& e, ChainCall&) {
     const int& i = e.TargetIndex;
     int& j = e.SourceIndex;
     auto word = [&]() -> const std::string& { return Tgt(e, i); };
@@ -181,18 +181,18 @@ Exit Apply_Coordination_And_Possession_Rules(Engine& e, ChainCall&) {
     // The sentence's first word found under its own headword: a noun.
     if (e.WordClass < cls::Verb && i == 1 && e.CurrentEntryKey == LCase(Src(e, j))) {
         e.ClassCodes = code::Noun;
-        return Exit::Done;
+        return Flow::Leave;
     }
 
     // An auxiliary records its code.
     if (e.WordClass == cls::Auxiliary) {
         Append(e, code::Auxiliary);
-        return Exit::Done;
+        return Flow::Leave;
     }
 
     if (e.WordClass < cls::Verb && e.PendingWord.empty() &&
         holds([&] { return InWords<" and or ">(Src(e, j + 2)); }))
-        if (Join_Coordinated_Nouns(e) == Exit::Done) return Exit::Done;
+        if (Join_Coordinated_Nouns(e) == Flow::Leave) return Flow::Leave;
 
     // "is ...-ing" after a noun.
     if (LastCode(e) == code::Noun && holds([&] {
@@ -209,7 +209,7 @@ Exit Apply_Coordination_And_Possession_Rules(Engine& e, ChainCall&) {
         Set_Code(e, i - 2, code::OfLink);
     }
 
-    if (Before_Has_Have_Had(e) && Subject_Of_Perfect(e) == Exit::Done) return Exit::Done;
+    if (Before_Has_Have_Had(e) && Subject_Of_Perfect(e) == Flow::Leave) return Flow::Leave;
 
     // A possessor before has/have/had: the adessive and "on"/"oli" (talolla on), the has skipped.
     if (Before_Has_Have_Had(e)) {
@@ -221,7 +221,7 @@ Exit Apply_Coordination_And_Possession_Rules(Engine& e, ChainCall&) {
         assign(T(e, i), [&] { return Table_Form(e, word(), n) + ending + verb; });
         j += 2;
         Append(e, code::Adverbial);
-        return Exit::Done;
+        return Flow::Leave;
     }
 
     // A verb that opens the sentence: the imperative, its present stem.
@@ -232,11 +232,11 @@ Exit Apply_Coordination_And_Possession_Rules(Engine& e, ChainCall&) {
         Append(e, code::Verb);
         // the tag "iv" tells the object's rules that the verb is an imperative
         Set_Tag(e, i, tag::Imperative);
-        return Exit::Done;
+        return Flow::Leave;
     }
 
     if (holds([&] { return (word() == "by"sv) & (LastChars(Src(e, j + 2), 3) == "ing"sv); }))
-        if (By_And_Ing_Form(e) == Exit::Done) return Exit::Done;
+        if (By_And_Ing_Form(e) == Flow::Leave) return Flow::Leave;
 
     // A genitive before this noun: the two in one slot.
     if (LastCode(e) == code::Noun && e.WordClass < cls::Verb && e.PendingWord.empty() &&
@@ -252,13 +252,13 @@ Exit Apply_Coordination_And_Possession_Rules(Engine& e, ChainCall&) {
         e.GenitiveMarks.set(i, 0);
         Set_Tag(e, i, tag::None);
         if (holds([&] { return IsCasePreposition(e, Src(e, j + 2)); })) Set_Code(e, i, code::Adverbial);
-        return Exit::Done;
+        return Flow::Leave;
     }
 
     // A preposition records its code.
     if (e.WordClass == cls::Preposition) {
         Append(e, code::Preposition);
-        return Exit::Done;
+        return Flow::Leave;
     }
 
     if (holds([&] { return word() == "per\xE4\xE4"sv; })) e.WordClass = cls::Adverbial;
@@ -275,7 +275,7 @@ Exit Apply_Coordination_And_Possession_Rules(Engine& e, ChainCall&) {
     if (e.WordClass == cls::Adjective &&
         (holds([&] { return LastChars(Src(e, j), 5) == "sesti"sv; }) || i == 1)) {
         Append(e, code::Adjective);
-        return Exit::Done;
+        return Flow::Leave;
     }
 
     // The noun of a possessive dictionary phrase.
@@ -283,7 +283,7 @@ Exit Apply_Coordination_And_Possession_Rules(Engine& e, ChainCall&) {
         e.PendingWord.empty()) {
         Append(e, code::Noun);
         if (e.PluralFlag > 0) Set_Tag(e, i, tag::Plural);
-        return Exit::Done;
+        return Flow::Leave;
     }
 
     // "eiköhän" + verb: "olisi", and an "että" before it becomes "ettei".
@@ -306,9 +306,9 @@ Exit Apply_Coordination_And_Possession_Rules(Engine& e, ChainCall&) {
         if (!e.SplitTail.empty()) assign(T(e, i), [&] { return word() + " " + e.SplitTail; });
         Append(e, code::Verb);
         Set_Tag(e, i, tag::PastParticiple);
-        return Exit::Done;
+        return Flow::Leave;
     }
-    return Exit::GoOn;
+    return Flow::GoOn;
 }
 
 } // namespace ombrix::enfi_chain::segment_2

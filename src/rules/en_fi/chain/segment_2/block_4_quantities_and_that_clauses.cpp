@@ -42,33 +42,33 @@ void Join_Verb_To_Verb(Engine& e) {
 }
 
 /// The noun after a verb and a noun at the end of a clause: both in the genitive, joined.
-Exit Object_After_Verb_And_Noun(Engine& e) {
+Flow Object_After_Verb_And_Noun(Engine& e) {
     const int& i = e.TargetIndex;
     Fill_Slot(e, i - 2, kNominalParts);
     const std::string tag(Tag(e, i - 2));
-    if (tag != tag::None && tag != tag::Plural) return Exit::GoOn;
+    if (tag != tag::None && tag != tag::Plural) return Flow::GoOn;
     Become_Form(e, i - 2, tag == tag::Plural ? 2 : 1);
     Fill_Slot(e, i, kNominalParts);
     if (e.GenitiveMarks.get(i) == 0) Become_Form(e, i, e.PluralFlag > 0 ? 2 : 1);
     assign(T(e, i - 2), [&] { return Tgt(e, i - 2) + Tgt(e, i - 1) + Tgt(e, i); });
     Cut_Codes(e, 4, code::Adverbial);
     e.TargetIndex -= 2;
-    return Exit::Done;
+    return Flow::Leave;
 }
 
 /// A noun or adjective after "yhtä"/"yhtään": its partitive plural, tagged "pa".
-Exit Partitive_Plural(Engine& e) {
+Flow Partitive_Plural(Engine& e) {
     const int& i = e.TargetIndex;
     Fill_Slot(e, i, kNominalParts);
     Become_Form(e, i, 4);
     Append(e, code::Noun);
     Set_Tag(e, i, tag::PartitiveAfterAny);
-    return Exit::Done;
+    return Flow::Leave;
 }
 
 } // namespace
 
-Exit Apply_Quantity_And_That_Clause_Rules(Engine& e, ChainCall&) {
+Flow Apply_Quantity_And_That_Clause_Rules(Engine& e, ChainCall&) {
     const int& i = e.TargetIndex;
     const int& j = e.SourceIndex;
     auto word = [&]() -> const std::string& { return Tgt(e, i); };
@@ -93,7 +93,7 @@ Exit Apply_Quantity_And_That_Clause_Rules(Engine& e, ChainCall&) {
         e.TargetIndex -= 2;
         Set_Code(e, i, code::Adjective);
         Set_Tag(e, i, tag::Numeral);
-        return Exit::Done;
+        return Flow::Leave;
     }
 
     if (e.WordClass == cls::Verb && holds([&] { return Src(e, j + 2) == "to"sv; })) Join_Verb_To_Verb(e);
@@ -104,7 +104,7 @@ Exit Apply_Quantity_And_That_Clause_Rules(Engine& e, ChainCall&) {
         assign(T(e, i - 2), [&] { return Tgt(e, i - 2) + Join_Separator(e, i - 1) + word(); });
         e.TargetIndex -= 2;
         Set_Tag(e, i, tag::Numeral);
-        return Exit::Done;
+        return Flow::Leave;
     }
 
     // A plural noun after an untagged quantity word: the nominative plural, "vähän" as "jotkut".
@@ -117,7 +117,7 @@ Exit Apply_Quantity_And_That_Clause_Rules(Engine& e, ChainCall&) {
         e.TargetIndex -= 2;
         Set_Code(e, i, code::Noun);
         Set_Tag(e, i, tag::NominativePlural);
-        return Exit::Done;
+        return Flow::Leave;
     }
 
     // A plural noun after a numeral: the partitive singular.
@@ -126,7 +126,7 @@ Exit Apply_Quantity_And_That_Clause_Rules(Engine& e, ChainCall&) {
         Make_Partitive_Singular(e);
         Append(e, code::Noun);
         Set_Tag(e, i, tag::PartitiveAfterNumeral);
-        return Exit::Done;
+        return Flow::Leave;
     }
 
     // "about" + noun: "noin" stands for a preposition.
@@ -150,7 +150,7 @@ Exit Apply_Quantity_And_That_Clause_Rules(Engine& e, ChainCall&) {
     // A possessive records its code.
     if (e.WordClass == cls::Possessive) {
         Append(e, code::Possessive);
-        return Exit::Done;
+        return Flow::Leave;
     }
 
     // A noun or adjective after a preposition.
@@ -158,7 +158,7 @@ Exit Apply_Quantity_And_That_Clause_Rules(Engine& e, ChainCall&) {
         Append(e, code::Noun);
         if (e.PluralFlag > 0) Set_Tag(e, i, tag::Plural);
         Capitalise_Like(e, i, Src(e, j));
-        return Exit::Done;
+        return Flow::Leave;
     }
 
     // A possessive dictionary phrase after "of" ("of my own"): it takes the slot of the "of".
@@ -166,7 +166,7 @@ Exit Apply_Quantity_And_That_Clause_Rules(Engine& e, ChainCall&) {
         e.TargetIndex -= 2;
         assign(T(e, i), [&] { return Tgt(e, i + 2); });
         Set_Code(e, i, code::PossessivePhrase);
-        return Exit::Done;
+        return Flow::Leave;
     }
 
     // A singular noun before "are": plural.
@@ -185,7 +185,7 @@ Exit Apply_Quantity_And_That_Clause_Rules(Engine& e, ChainCall&) {
         holds([&] { return (e.CurrentEntryKey == Src(e, j)) & (Tgt(e, i - 2) == "jotta pystyy"sv); })) {
         assign(T(e, i - 2), [&] { return word() + "kseen"; });
         e.TargetIndex -= 2;
-        return Exit::Done;
+        return Flow::Leave;
     }
 
     // A past verb after a verb of the same headword as the word before: the passive.
@@ -208,7 +208,7 @@ Exit Apply_Quantity_And_That_Clause_Rules(Engine& e, ChainCall&) {
         Become_Form(e, i, 3);
         MidSet(e.WordTags, 1, 2, tag::None);
         Append(e, code::Noun);
-        return Exit::Done;
+        return Flow::Leave;
     }
 
     // An adverbial after a plural noun tagged "22": the noun in the nominative plural.
@@ -221,7 +221,7 @@ Exit Apply_Quantity_And_That_Clause_Rules(Engine& e, ChainCall&) {
 
     if (Ends(e, Seq<code::Verb, code::Noun>) && e.WordClass < cls::Verb && e.PendingWord.empty() &&
         Punctuation_Follows(e))
-        if (Object_After_Verb_And_Noun(e) == Exit::Done) return Exit::Done;
+        if (Object_After_Verb_And_Noun(e) == Flow::Leave) return Flow::Leave;
 
     // After "yhtä"/"yhtään", and the word after one that took "pa": the partitive plural.
     if ((e.WordClass == cls::Adjective || e.WordClass < cls::Verb) && i > 2 && e.PendingWord.empty() &&
@@ -245,7 +245,7 @@ Exit Apply_Quantity_And_That_Clause_Rules(Engine& e, ChainCall&) {
         assign(T(e, i), [&] { return Table_Form(e, word(), 1) + Right(e.InflectionTable.get(1), 1); });
         Set_Code(e, i - 2, code::Adverbial);
         Append(e, code::Verb);
-        return Exit::Done;
+        return Flow::Leave;
     }
 
     // Punctuation after the word ends the clause of an "että".
@@ -266,7 +266,7 @@ Exit Apply_Quantity_And_That_Clause_Rules(Engine& e, ChainCall&) {
             assign(T(e, i), [&] { return Mid(word(), PositionOf(word(), ' ') + 1); });
         }
     }
-    return Exit::GoOn;
+    return Flow::GoOn;
 }
 
 } // namespace ombrix::enfi_chain::segment_2

@@ -34,7 +34,7 @@ void Apply_EnFi_Rules_2(Engine& e) {
     // Each call starts afresh: nothing of one word's rules reaches the next word.
     ChainCall call;
     for (size_t k = 0; k < std::size(kRuleList); ++k)
-        if (kRuleList[k](e, call) == Exit::Done) {
+        if (kRuleList[k](e, call) == Flow::Leave) {
             rule_trace::ChainEnd(e, "segment", 2, rule_trace::BlockNames<kRuleList>[k]);
             return;
         }

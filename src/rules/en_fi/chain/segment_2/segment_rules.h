@@ -14,18 +14,18 @@ namespace ombrix::enfi_chain::segment_2 {
 
 /// Genitives from "'s" and possessor tags, nouns after an article, an "of" link or a numeral,
 /// the case ending in place of an English preposition, possessive suffixes, phrase joins.
-Exit Apply_Genitive_And_Noun_Phrase_Rules(Engine& e, ChainCall& call);
+Flow Apply_Genitive_And_Noun_Phrase_Rules(Engine& e, ChainCall& call);
 /// Word choices keyed on the Finnish word, pronoun and auxiliary classes, perfect tense marks,
 /// relative pronouns, percentages, name words, the adjective reading, the verb after do/did,
 /// and the repairs of `TargetIndex` when it and `ClassCodes` have drifted apart.
-Exit Apply_Word_Choice_And_Slot_Repair_Rules(Engine& e, ChainCall& call);
+Flow Apply_Word_Choice_And_Slot_Repair_Rules(Engine& e, ChainCall& call);
 /// The future with "tulla", coordination with "ja"/"tai", the progressive, the subject or the
 /// possessor before has/have/had, imperatives, "by ...-ing", genitive joins, have + participle.
-Exit Apply_Coordination_And_Possession_Rules(Engine& e, ChainCall& call);
+Flow Apply_Coordination_And_Possession_Rules(Engine& e, ChainCall& call);
 /// Quantities and "noin", verb + "to" + verb, ages, plurals after quantity words and numerals,
 /// possessive phrases, the object after a verb and a noun, partitives after "yhtä", the verb
 /// after a pronoun, the "että"/"ettei" mark.
-Exit Apply_Quantity_And_That_Clause_Rules(Engine& e, ChainCall& call);
+Flow Apply_Quantity_And_That_Clause_Rules(Engine& e, ChainCall& call);
 
 /// The code a word that no rule finished records: its class as two digits ("0" before one).
 std::string Closing_Class_Code(int word_class);

@@ -213,7 +213,7 @@ Flow Subject_Pronouns_Perfects_And_Dash_Compounds(Engine& e, Locals& v) {
     // A first part ending in a dash, "ja" or "tai", and the word after it: one slot.
     if (e.WordClass < cls::Verb && LowerCaseIs(S(e, j), e.CurrentEntryKey) && S(e, j + 1) == "- " &&
         j + 2 < e.SourceLast && (S(e, j + 2) == "ja" || S(e, j + 2) == "tai")) {
-        if (JoinDashCompound(e, v) == Flow::EndsWord) return Leave();
+        if (JoinDashCompound(e, v) == Flow::Leave) return Leave();
     }
     if (w() == "laiho" && Left(S(e, j), 1) == "l") {
         set("thin");

@@ -32,7 +32,7 @@ void Apply_FiEn_Rules_4_Inner(Engine& e) {
     for (const block_a::Block block : kBlocks) {
         const block_a::Flow flow = block(e, v);
         clear_fault();
-        if (flow == block_a::Flow::EndsWord) return;
+        if (flow == block_a::Flow::Leave) return;
     }
 }
 

@@ -12,7 +12,7 @@
 
 namespace ombrix::block_a {
 
-// A rule leaves the block through the chain's one contract; `Flow::EndsWord` ends the block only.
+// A rule leaves the block through the chain's one contract; `Flow::Leave` ends the block only.
 using fien_rules::JoinIntoWordTwoBack;
 using stage_flow::Emit;
 using stage_flow::Flow;

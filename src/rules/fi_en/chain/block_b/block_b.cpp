@@ -38,7 +38,7 @@ void Apply_FiEn_Rules_7_Inner(Engine& e, int& FiredFlag) {
         // The segment that raised the flag ends stage 7's word; one that let it fall back does not.
         if (e.Trace) [[unlikely]]
             rule_trace::NestedFired(e, "block B", FiredFlag > 0 ? rule_trace::BlockNames<kSegments>[k] : "");
-        if (flow == block_b::Flow::EndsWord) return;
+        if (flow == block_b::Flow::Leave) return;
     }
 }
 

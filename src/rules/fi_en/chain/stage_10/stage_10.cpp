@@ -15,16 +15,16 @@ namespace {
 /// earlier one has ended the word, and sees every change those rules made.
 constexpr stage_10::Block kBeforeYield[] = {
     stage_10::Block_1_Verb_Forms_Negation_And_Phrase_Moves,
-    stage_10::Block_2_Joins_Verb_Forms_And_Pronouns,
+    stage_10::Block_2a_Joins_Verb_Forms_And_Pronouns,
 };
 /// The rules after it.
 constexpr stage_10::Block kAfterYield[] = {
-    stage_10::Block_2_Being_Reordering_Merges_And_Perfects,
+    stage_10::Block_2b_Being_Reordering_Merges_And_Perfects,
     stage_10::Block_3_Names_Merges_Negation_And_Held_Phrases,
     stage_10::Block_4_To_Be_Phrases_Numerals_And_Articles,
-    stage_10::Block_5_Held_Phrases_Dates_And_Possession,
+    stage_10::Block_5_Held_Phrases_Dates_Genitive_Chains_And_Questions,
     stage_10::Block_6_Agreement_Word_Choices_And_Genitive_Phrases,
-    stage_10::Block_7_Genitive_Marks_Perfects_And_Ja_Join,
+    stage_10::Block_7_Genitive_Marks_Perfects_Numbers_And_Participles,
     stage_10::Block_8_Possessor_Merges_Verbs_And_Participle_Phrases,
 };
 

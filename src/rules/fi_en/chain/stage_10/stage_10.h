@@ -45,13 +45,13 @@ using Block = Flow (*)(Engine&, Locals&);
 // The rule list, block by block. The stage yields to the window's events once between the two
 // halves of the second block.
 Flow Block_1_Verb_Forms_Negation_And_Phrase_Moves(Engine& e, Locals& v);
-Flow Block_2_Joins_Verb_Forms_And_Pronouns(Engine& e, Locals& v);
-Flow Block_2_Being_Reordering_Merges_And_Perfects(Engine& e, Locals& v);
+Flow Block_2a_Joins_Verb_Forms_And_Pronouns(Engine& e, Locals& v);
+Flow Block_2b_Being_Reordering_Merges_And_Perfects(Engine& e, Locals& v);
 Flow Block_3_Names_Merges_Negation_And_Held_Phrases(Engine& e, Locals& v);
 Flow Block_4_To_Be_Phrases_Numerals_And_Articles(Engine& e, Locals& v);
-Flow Block_5_Held_Phrases_Dates_And_Possession(Engine& e, Locals& v);
+Flow Block_5_Held_Phrases_Dates_Genitive_Chains_And_Questions(Engine& e, Locals& v);
 Flow Block_6_Agreement_Word_Choices_And_Genitive_Phrases(Engine& e, Locals& v);
-Flow Block_7_Genitive_Marks_Perfects_And_Ja_Join(Engine& e, Locals& v);
+Flow Block_7_Genitive_Marks_Perfects_Numbers_And_Participles(Engine& e, Locals& v);
 Flow Block_8_Possessor_Merges_Verbs_And_Participle_Phrases(Engine& e, Locals& v);
 
 // The stage's own procedures.

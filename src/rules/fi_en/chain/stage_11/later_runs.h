@@ -18,15 +18,15 @@ inline Flow EndWithTaggedCode(Engine& e, Locals& v, std::string_view code, std::
 
 /// Repairs keyed on the Finnish word ("ilman", "ilmeistä", -misesta, -miseksi), perfect
 /// auxiliaries after a negation, "noun and noun" and a "to have" phrase before a genitive.
-Flow Run_4_Word_Repairs_And_Coordinated_Nouns(Engine& e, Locals& v);
+Flow Run_4b_Word_Repairs_And_Coordinated_Nouns(Engine& e, Locals& v);
 /// Adjectives coordinated by "ja" / "tai", case prepositions heading a slot, "to" and "will not
 /// be" verb forms, "would" for "do".
-Flow Run_5_Coordination_And_Verb_Forms(Engine& e, Locals& v);
+Flow Run_5b_Coordination_And_Verb_Forms(Engine& e, Locals& v);
 /// Participle and adjective phrases joined with their noun, first nouns, "to be" phrases and
 /// word choices ("anna", "seuraa", "highway", "finnish").
-Flow Run_6_Phrase_Joins_And_Word_Choices(Engine& e, Locals& v);
+Flow Run_6b_Phrase_Joins_And_Word_Choices(Engine& e, Locals& v);
 /// Codes of earlier words corrected, "would" questions, " -" joins, a pending preposition
 /// before an adjective, "sitten".
-Flow Run_7_Codes_Dash_Joins_And_Pending_Adjectives(Engine& e, Locals& v);
+Flow Run_7b_Codes_Dash_Joins_And_Pending_Adjectives(Engine& e, Locals& v);
 
 } // namespace ombrix::stage_11

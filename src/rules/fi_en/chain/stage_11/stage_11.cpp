@@ -17,12 +17,12 @@ using stage_11::Flow;
 /// The rule list of the stage, run by run. A later run runs only when no rule of an earlier one
 /// has ended the word, and sees every change those rules made.
 constexpr stage_11::Run kRuns[] = {
-    stage_11::Run_1_Codes_Possession_Joins_And_Names,
-    stage_11::Run_1_Verbs_Auxiliaries_Pronouns_And_Held_Phrases,
-    stage_11::Run_2_Participles_Reordering_Names_And_Word_Fixes,
-    stage_11::Run_2_Perfect_Forms_Titles_And_Possessive_Joins,
-    stage_11::Run_3_Names_Adverbs_And_Articles,
-    stage_11::Run_3_Relative_Clauses_Pronoun_Gender_And_Past_Forms,
+    stage_11::Run_1a_Codes_Possession_Joins_And_Names,
+    stage_11::Run_1b_Verbs_Auxiliaries_Pronouns_And_Held_Phrases,
+    stage_11::Run_2a_Participles_Reordering_Names_And_Word_Fixes,
+    stage_11::Run_2b_Perfect_Forms_Titles_And_Possessive_Joins,
+    stage_11::Run_3a_Names_Adverbs_And_Articles,
+    stage_11::Run_3b_Relative_Clauses_Pronoun_Gender_And_Past_Forms,
     stage_11::Run_4_Noun_Joins_Immediate_Codes_And_Repairs,
     stage_11::Run_5_Genitive_Joins_Coordination_And_Participle_Forms,
     stage_11::Run_6_Possessive_Phrases_Agreement_And_Phrase_Joins,
@@ -43,7 +43,7 @@ void Run_Rule_List(Engine& e, stage_11::Locals& v, size_t& at) {
         return;
     }
     for (at = 0; at < std::size(kRuns); ++at)
-        if (kRuns[at](e, v) == Flow::EndsWord) return;
+        if (kRuns[at](e, v) == Flow::Leave) return;
     stage_11::Close_Word(e, v);
 }
 

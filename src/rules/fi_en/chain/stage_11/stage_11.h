@@ -77,7 +77,7 @@ inline void WriteG(Engine& e, int k, int mark) {
 /// The common end: `code` is recorded by the frame as the stage ends (the effect of `Emit`).
 inline Flow EndWithCode(Locals& v, std::string_view code) {
     v.ChosenCode = code;
-    return Flow::EndsWord;
+    return Flow::Leave;
 }
 /// The common end itself: the chosen code, when a rule or the closing chose one, is recorded.
 inline void RecordChosenCode(Engine& e, const Locals& v) {
@@ -88,17 +88,17 @@ inline void RecordChosenCode(Engine& e, const Locals& v) {
 inline Flow EmitTagged(Engine& e, std::string_view code, std::string_view tag) {
     slots::EmitCode(e, code);
     slots::SetTag(e, e.TargetIndex, tag);
-    return Flow::EndsWord;
+    return Flow::Leave;
 }
 /// Overwrites the code of slot k (the slot the current word was merged into) and ends the word.
 inline Flow OverwriteCodeAndLeave(Engine& e, int k, std::string_view code) {
     slots::SetCode(e, k, code);
-    return Flow::EndsWord;
+    return Flow::Leave;
 }
 /// Writes the current word's tag and ends the word without a code.
 inline Flow TagAndLeave(Engine& e, std::string_view tag) {
     slots::SetTag(e, e.TargetIndex, tag);
-    return Flow::EndsWord;
+    return Flow::Leave;
 }
 /// After a call that took the fired flag: the word ends, without a code, when the call acted.
 inline bool Fired(const Locals& v) {
@@ -109,20 +109,20 @@ inline bool Fired(const Locals& v) {
 
 /// Codes after a word coded above 5, possession from on/oli, and/or and dash joins, number
 /// words, words moved before a preposition phrase, names and titles.
-Flow Run_1_Codes_Possession_Joins_And_Names(Engine& e, Locals& v);
+Flow Run_1a_Codes_Possession_Joins_And_Names(Engine& e, Locals& v);
 /// Verbs after a base-form word, auxiliaries, pronoun and possessive fixes, number phrases and
 /// held phrases.
-Flow Run_1_Verbs_Auxiliaries_Pronouns_And_Held_Phrases(Engine& e, Locals& v);
+Flow Run_1b_Verbs_Auxiliaries_Pronouns_And_Held_Phrases(Engine& e, Locals& v);
 /// Participle and perfect forms, "X of the Y" and preposition-phrase reordering, names, the
 /// possessive subject and word fixes.
-Flow Run_2_Participles_Reordering_Names_And_Word_Fixes(Engine& e, Locals& v);
+Flow Run_2a_Participles_Reordering_Names_And_Word_Fixes(Engine& e, Locals& v);
 /// "has been" and other perfect forms, titles, possessive "'s" joins, "by ...ing" phrases and
 /// "there is still".
-Flow Run_2_Perfect_Forms_Titles_And_Possessive_Joins(Engine& e, Locals& v);
+Flow Run_2b_Perfect_Forms_Titles_And_Possessive_Joins(Engine& e, Locals& v);
 /// Names ending an opening adverbial, -sti adverbs and articles after a preposition.
-Flow Run_3_Names_Adverbs_And_Articles(Engine& e, Locals& v);
+Flow Run_3a_Names_Adverbs_And_Articles(Engine& e, Locals& v);
 /// Relative clauses with "which has", pronoun gender and past forms.
-Flow Run_3_Relative_Clauses_Pronoun_Gender_And_Past_Forms(Engine& e, Locals& v);
+Flow Run_3b_Relative_Clauses_Pronoun_Gender_And_Past_Forms(Engine& e, Locals& v);
 /// Noun and adjective joins, immediate codes, auxiliary and negation repairs and word fixes.
 Flow Run_4_Noun_Joins_Immediate_Codes_And_Repairs(Engine& e, Locals& v);
 /// Genitive and number joins, "ja"/"tai" and hyphen coordination, participle and negation forms.

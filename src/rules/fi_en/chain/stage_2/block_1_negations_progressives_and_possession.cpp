@@ -207,8 +207,7 @@ Flow Joins_Articles_And_Possession(Engine& e, Locals& v) {
         return EmitTagged(e, code::Verb, tag::PastParticiple);
     }
     // A verb after the negation word: "does not", "do not", "did not" before it.
-    if (e.WordClass == cls::Verb && v.NegationPos > 0 &&
-        FiredCall(e, v, Insert_Do_Negation) == Flow::EndsWord)
+    if (e.WordClass == cls::Verb && v.NegationPos > 0 && FiredCall(e, v, Insert_Do_Negation) == Flow::Leave)
         return Leave();
     // A noun before "is not" at a clause's end: "there is no" + noun (the repairs write the
     // marker out).
@@ -318,7 +317,7 @@ Flow Joins_Articles_And_Possession(Engine& e, Locals& v) {
     // A noun after a prepositional phrase, a verb and a participle: a participle phrase.
     if (CodesEndIn(e, Seq<code::Noun, code::Verb, code::Adjective>) && e.WordClass < cls::Verb &&
         holds([&] { return Mid(e.WordTags, i - 6, 4) == Seq<tag::Prepositional, tag::PastParticiple>; }) &&
-        FiredCall(e, v, Restructure_Participle_Phrase) == Flow::EndsWord)
+        FiredCall(e, v, Restructure_Participle_Phrase) == Flow::Leave)
         return Leave();
     // "to be" after punctuation and another "to be" phrase: the two phrases join.
     if (LastCodeIs(e, code::Other) && FirstChars(w(), 6) == "to be "sv &&

@@ -79,7 +79,7 @@ Flow Negated_Auxiliaries_Joins_And_Adverbs(Engine& e, Locals& v) {
         return Leave();
     }
     // "still" finds its place in the verb phrase.
-    if (w() == "still" && FiredCall(e, v, Place_Still_Already_Adverb) == Flow::EndsWord) return Leave();
+    if (w() == "still" && FiredCall(e, v, Place_Still_Already_Adverb) == Flow::Leave) return Leave();
     // "at least" and a number.
     if (w() == "at least" && S(e, j + 1) == " " && EndsInDigit(S(e, j + 2))) {
         set(w() + " " + S(e, j + 2));
@@ -154,7 +154,7 @@ Flow Negated_Auxiliaries_Joins_And_Adverbs(Engine& e, Locals& v) {
     }
     // A multiword preposition after a noun, a verb and a genitive: a participle phrase.
     if (CodesEndIn(e, Seq<code::Noun, code::Verb, code::Noun>) && e.WordClass == cls::Phrase &&
-        tag_before(tag::Genitive) && FiredCall(e, v, Restructure_Participle_Phrase) == Flow::EndsWord)
+        tag_before(tag::Genitive) && FiredCall(e, v, Restructure_Participle_Phrase) == Flow::Leave)
         return Leave();
     // "is" + genitive + adjective + noun: "adjective noun of the genitive".
     if (CodesEndIn(e, Seq<code::Verb, code::Noun, code::Adjective>) && e.PendingWord.empty() &&
@@ -192,7 +192,7 @@ Flow Negated_Auxiliaries_Joins_And_Adverbs(Engine& e, Locals& v) {
     v.BlankPos = PositionOf(w(), ' ');
     if (LastCodeIs(e, code::Consumed) && e.WordClass == cls::Other && v.BlankPos > 0 &&
         (FirstChars(w(), 5) == "with "sv || IsCasePreposition(e, Left(w(), v.BlankPos - 1))) &&
-        FiredCall(e, v, Build_Possession_Clause) == Flow::EndsWord)
+        FiredCall(e, v, Build_Possession_Clause) == Flow::Leave)
         return Leave();
     // A capitalised one-word genitive before the word: one noun phrase ("in the" + it when a
     // preposition is pending).

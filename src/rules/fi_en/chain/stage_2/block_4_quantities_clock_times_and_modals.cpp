@@ -58,7 +58,7 @@ Flow Quantities_Clock_Times_And_Modals(Engine& e, Locals& v) {
     // A noun after a noun, an auxiliary, a verb and an adjective: a participle phrase.
     if (CodesEndIn(e, Seq<code::Noun, code::Auxiliary, code::Verb, code::Adjective>) &&
         e.WordClass < cls::Verb && g() == 0 && e.PendingWord.empty() &&
-        FiredCall(e, v, Restructure_Participle_Phrase) == Flow::EndsWord)
+        FiredCall(e, v, Restructure_Participle_Phrase) == Flow::Leave)
         return Leave();
     // A genitive noun after a genitive, "and" and an adjective: the first genitive is a noun.
     if (CodesEndIn(e, Seq<code::Adjective, code::Consumed>) && e.WordClass < cls::Verb && g() > 0 &&
@@ -178,7 +178,7 @@ Flow Quantities_Clock_Times_And_Modals(Engine& e, Locals& v) {
     if (e.ClassCodes == Seq<code::Noun, code::Auxiliary, code::Verb, code::Noun> && e.WordClass < cls::Verb &&
         e.PendingWord.empty() && g() == 0 &&
         Mid(e.WordTags, 1, 8) == Seq<tag::Genitive, tag::None, tag::PastParticiple, tag::Genitive> &&
-        FiredCall(e, v, Restructure_Participle_Phrase) == Flow::EndsWord)
+        FiredCall(e, v, Restructure_Participle_Phrase) == Flow::Leave)
         return Leave();
     // An hour after "klo" or "kello" read as "at": "5 o clock", "after 5 o clock".
     if (Len(w()) < 3 && e.PendingWord.empty() && i > 2 && g() == 0 && j > 2 && Val(w()) > 0 &&

@@ -169,11 +169,11 @@ Flow Numbers_Possessives_And_Perfects(Engine& e, Locals& v) {
         e.PendingWord.empty()) {
         if (holds(
                 [&] { return Mid(e.WordTags, i - 4, 4) == Seq<tag::Prepositional, tag::PastParticiple>; }) &&
-            FiredCall(e, v, Restructure_Participle_Phrase) == Flow::EndsWord)
+            FiredCall(e, v, Restructure_Participle_Phrase) == Flow::Leave)
             return Leave();
         if (holds(
                 [&] { return (Tag(e, i - 4) == tag::Genitive) & (LastChars(W(e, i - 2), 3) == " by"sv); }) &&
-            FiredCall(e, v, Restructure_Participle_Phrase) == Flow::EndsWord)
+            FiredCall(e, v, Restructure_Participle_Phrase) == Flow::Leave)
             return Leave();
     }
     // A genitive after "to have".

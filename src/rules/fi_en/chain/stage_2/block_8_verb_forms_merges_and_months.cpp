@@ -117,7 +117,7 @@ Flow Verb_Forms_Merges_And_Months(Engine& e, Locals& v) {
     // Participle phrases.
     for (const ParticiplePlace& p : kParticiplePlaces) {
         if (p.codes_fit(e) && holds([&] { return Tag(e, i - p.tag_slot_back) == p.tag; }) &&
-            FiredCall(e, v, Restructure_Participle_Phrase) == Flow::EndsWord)
+            FiredCall(e, v, Restructure_Participle_Phrase) == Flow::Leave)
             return Leave();
     }
     // A verb after the sentence's single noun: "is" (or "are") and the -ing form, with "now"

@@ -66,7 +66,7 @@ Flow Run_3_Fixed_Phrases_Possessives_And_Held_Prepositions(Engine& e, Locals& v)
     const auto g = [&] { return e.GenitiveMarks.get(i); };
     const std::string& csw = e.CurrentSourceWord;
 
-    if (ApplyWordRows<kNearPhrases>(e) == Flow::EndsWord) return Flow::EndsWord;
+    if (ApplyWordRows<kNearPhrases>(e) == Flow::Leave) return Flow::Leave;
     // "k\xE4yd\xE4 ... kimppuun": "attack", the postposition consumed.
     if (w() == "go" && e.CurrentEntryKey == "k\xE4yd\xE4" && S(e, j + 4) == "kimppuun") {
         set("attack");
@@ -115,7 +115,7 @@ Flow Run_3_Fixed_Phrases_Possessives_And_Held_Prepositions(Engine& e, Locals& v)
         set("with");
         e.WordClass = cls::Phrase;
     }
-    if (ApplyWordRows<kFixedPhrases>(e) == Flow::EndsWord) return Flow::EndsWord;
+    if (ApplyWordRows<kFixedPhrases>(e) == Flow::Leave) return Flow::Leave;
     // "mit\xE4 tekee": "what does", the verb held as "do".
     if (w() == "what does" && S(e, j) == "tekee") {
         e.HeldVerb = "do";
@@ -129,7 +129,7 @@ Flow Run_3_Fixed_Phrases_Possessives_And_Held_Prepositions(Engine& e, Locals& v)
     if (EndsWith(w(), "amount") && e.WordClass < cls::Verb) set(w() + " of");
     if (e.PendingWord == "was" && e.SubjectPlural > 0 && e.PreviousWordClass < cls::Verb)
         e.PendingWord = "were";
-    if (ApplyWordRows<kVerbWords>(e) == Flow::EndsWord) return Flow::EndsWord;
+    if (ApplyWordRows<kVerbWords>(e) == Flow::Leave) return Flow::Leave;
     // "for instance" takes no full stop after it.
     if (w() == "for instance") {
         e.WordClass = cls::Adverbial;

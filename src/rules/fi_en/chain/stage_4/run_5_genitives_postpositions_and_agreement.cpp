@@ -25,7 +25,7 @@ Flow ComparativeBefore(Engine& e) {
     AssignW(e, i - 2, [&] { return e.TargetWords.get(i) + " than " + W(e, i - 2); });
     StepBack(e, 2);
     SetCode(e, e.TargetIndex, code::Consumed);
-    return Flow::EndsWord;
+    return Flow::Leave;
 }
 
 /// The held preposition before the current word; the word is a prepositional phrase.
@@ -33,7 +33,7 @@ Flow HeldPrepositionBefore(Engine& e) {
     SetW(e, e.TargetIndex, e.PendingWord + " " + e.TargetWords.get(e.TargetIndex));
     EmitCode(e, code::Noun);
     SetTag(e, e.TargetIndex, tag::Prepositional);
-    return Flow::EndsWord;
+    return Flow::Leave;
 }
 
 } // namespace

@@ -24,7 +24,7 @@ Flow GenitiveJoined(Engine& e, std::string_view joint) {
     StepBack(e, 2);
     SetCode(e, e.TargetIndex, code::Noun);
     SetTag(e, e.TargetIndex, tag::Genitive);
-    return Flow::EndsWord;
+    return Flow::Leave;
 }
 
 /// "is" + the -ing form of the verb; a state verb, which names no action going on, takes the

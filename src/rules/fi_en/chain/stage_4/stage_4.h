@@ -44,8 +44,8 @@ using Run = Flow (*)(Engine&, Locals&);
 
 // The first run: numbers after "jopa", essives, simple past and participles, the progressive and
 // its negation (up to the word-choice block); word fixes, held verbs and joins (after it).
-Flow Run_1_Verb_Forms_Essives_And_Progressives(Engine& e, Locals& v);
-Flow Run_1_Word_Fixes_Genitives_And_Joins(Engine& e, Locals& v);
+Flow Run_1a_Verb_Forms_Essives_And_Progressives(Engine& e, Locals& v);
+Flow Run_1b_Word_Fixes_Genitives_And_Joins(Engine& e, Locals& v);
 // The second run: first words, participles, auxiliaries, genitive and numeral joins, negations
 // merged into "could not", "is not", "has not", perfects with "been".
 Flow Run_2_Auxiliaries_Participles_And_Negations(Engine& e, Locals& v);
@@ -54,8 +54,8 @@ Flow Run_2_Auxiliaries_Participles_And_Negations(Engine& e, Locals& v);
 Flow Run_3_Fixed_Phrases_Possessives_And_Held_Prepositions(Engine& e, Locals& v);
 // The fourth run, around nested block A: negated "has", a noun group reordered (before it); held
 // prepositions placed, shared prepositions joined, quantities and numbers (after it).
-Flow Run_4_Negated_Have_And_Noun_Groups(Engine& e, Locals& v);
-Flow Run_4_Held_Prepositions_Quantities_And_Numbers(Engine& e, Locals& v);
+Flow Run_4a_Negated_Have_And_Noun_Groups(Engine& e, Locals& v);
+Flow Run_4b_Held_Prepositions_Quantities_And_Numbers(Engine& e, Locals& v);
 // The fifth run: genitives, postpositions, comparatives, held prepositions, agreement, names.
 Flow Run_5_Genitives_Postpositions_And_Agreement(Engine& e, Locals& v);
 // The sixth run: the English perfect, noun-group joins, "will", word senses, quantity nouns.

@@ -32,7 +32,7 @@ template <const auto& Rows> inline Flow ApplyWordRows(Engine& e) {
         if (r.plural) e.PluralFlag = 1;
         if (!r.code.empty()) slots::EmitCode(e, r.code);
         if (!r.tag.empty()) slots::SetTag(e, e.TargetIndex, r.tag);
-        if (!r.code.empty()) return Flow::EndsWord;
+        if (!r.code.empty()) return Flow::Leave;
     }
     return Flow::GoOn;
 }

@@ -39,11 +39,11 @@ Flow Participle_Phrases_Ages_And_Pending_Pronouns(Engine& e, Locals& v) {
 
     // A participle attribute after a noun, a verb and a noun (with or without an auxiliary).
     if (CodesEndIn(e, Seq<code::Noun, code::Verb, code::Noun>) && e.PreviousPendingWord.empty() &&
-        e.WordClass > cls::ProperNoun && RestructureParticiple(e, v) == Flow::EndsWord)
+        e.WordClass > cls::ProperNoun && RestructureParticiple(e, v) == Flow::Leave)
         return Leave();
     if (CodesEndIn(e, Seq<code::Noun, code::Auxiliary, code::Verb, code::Noun>) &&
         e.PreviousPendingWord.empty() && e.WordClass > cls::ProperNoun &&
-        RestructureParticiple(e, v) == Flow::EndsWord)
+        RestructureParticiple(e, v) == Flow::Leave)
         return Leave();
     // A participle with "by".
     if (EndsWith(w(i), " by")) {

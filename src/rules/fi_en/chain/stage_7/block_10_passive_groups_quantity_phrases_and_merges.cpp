@@ -220,8 +220,8 @@ Flow Passive_Groups_Quantity_Phrases_And_Merges(Engine& e, Locals& v) {
         attempt([&] { MidSet(e.WordTags, i, 4, Seq<tag::None, tag::None>); });
         return Leave();
     }
-    if (Degree_Words_Agreement_And_Names(e, v) == Flow::EndsWord) return Flow::EndsWord;
-    if (ToBeAfterGenitive(e, Seq<code::Verb, code::Noun>) == Flow::EndsWord) return Flow::EndsWord;
+    if (Degree_Words_Agreement_And_Names(e, v) == Flow::Leave) return Flow::Leave;
+    if (ToBeAfterGenitive(e, Seq<code::Verb, code::Noun>) == Flow::Leave) return Flow::Leave;
     // The negation verb, a noun and a present verb: "does not" + verb in the negation's slot.
     if (CodesEndIn(e, Seq<code::Negation, code::Noun>) && e.WordClass == cls::Verb && e.Tense == 0 &&
         e.PendingWord.empty() && i > 4) {
@@ -232,7 +232,7 @@ Flow Passive_Groups_Quantity_Phrases_And_Merges(Engine& e, Locals& v) {
     }
     // The degree words, agreement repairs and name genitives once more, on the state as it now
     // stands.
-    if (Degree_Words_Agreement_And_Names(e, v) == Flow::EndsWord) return Flow::EndsWord;
+    if (Degree_Words_Agreement_And_Names(e, v) == Flow::Leave) return Flow::Leave;
     if (w() == "go" && S(e, j + 4) == "kiinni") {
         set("be closed");
         SetS(e, j + 4, "");

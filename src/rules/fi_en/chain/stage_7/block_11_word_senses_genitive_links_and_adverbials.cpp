@@ -160,15 +160,15 @@ Flow Word_Senses_Genitive_Links_And_Adverbials(Engine& e, Locals& v) {
     if (CodesEndIn(e, Seq<code::Noun, code::Verb>) && e.PendingWord.empty() && e.WordClass < cls::Verb &&
         holds(
             [&] { return (Tag(e, i - 4) == tag::Prepositional) & (Tag(e, i - 2) == tag::PastParticiple); }) &&
-        Restructure(e, v) == Flow::EndsWord)
-        return Flow::EndsWord;
+        Restructure(e, v) == Flow::Leave)
+        return Flow::Leave;
     if (CodesEndIn(e, Seq<code::Noun, code::Auxiliary, code::Verb>) && e.PendingWord.empty() &&
         e.WordClass < cls::Verb && g() == 0 && holds([&] {
             return (Tag(e, i - 6) == tag::Prepositional) & (Tag(e, i - 4) == tag::None) &
                    (Tag(e, i - 2) == tag::PastParticiple);
         }) &&
-        Restructure(e, v) == Flow::EndsWord)
-        return Flow::EndsWord;
+        Restructure(e, v) == Flow::Leave)
+        return Flow::Leave;
     // A possessive that the pending word repeats: the word takes the possessive's slot and goes
     // on as the word.
     if (LastCodeIs(e, code::Possessive) && !e.PendingWord.empty() && i > 2 &&

@@ -69,7 +69,7 @@ Flow JoinAfterLyAdverb(Engine& e) {
     i -= 2;
     SetCode(e, i, code::Noun);
     SetTag(e, i, tag::Prepositional);
-    return Flow::EndsWord;
+    return Flow::Leave;
 }
 
 } // namespace
@@ -199,11 +199,11 @@ Flow Opening_Rules(Engine& e, Locals&) {
         return Emit(e, code::Adjective);
     // A noun or an adverb after a -ly adverb with a pending preposition: one phrase.
     if (LastCodeIs(e, code::Adjective) && e.WordClass < cls::Verb && !e.PendingWord.empty() &&
-        JoinAfterLyAdverb(e) == Flow::EndsWord)
-        return Flow::EndsWord;
+        JoinAfterLyAdverb(e) == Flow::Leave)
+        return Flow::Leave;
     if (LastCodeIs(e, code::Adjective) && e.WordClass == cls::Adjective && !e.PendingWord.empty() &&
-        JoinAfterLyAdverb(e) == Flow::EndsWord)
-        return Flow::EndsWord;
+        JoinAfterLyAdverb(e) == Flow::Leave)
+        return Flow::Leave;
     return Flow::GoOn;
 }
 

@@ -64,12 +64,12 @@ Flow Participle_Phrases_When_Clauses_And_Word_Senses(Engine& e, Locals& v) {
     // A noun after a participle group before punctuation.
     if (CodesEndIn(e, Seq<code::Noun, code::Auxiliary, code::Verb>) && e.WordClass < cls::Verb &&
         e.PendingWord.empty() && g() == 0 && S(e, j + 1) != " " &&
-        holds([&] { return Tag(e, i - 2) == tag::PastParticiple; }) && Restructure(e, v) == Flow::EndsWord)
-        return Flow::EndsWord;
+        holds([&] { return Tag(e, i - 2) == tag::PastParticiple; }) && Restructure(e, v) == Flow::Leave)
+        return Flow::Leave;
     // A noun, a verb and a noun open the sentence.
     if (e.ClassCodes == Seq<code::Noun, code::Verb, code::Noun> && e.PreviousPendingWord.empty() &&
-        Restructure(e, v) == Flow::EndsWord)
-        return Flow::EndsWord;
+        Restructure(e, v) == Flow::Leave)
+        return Flow::Leave;
     // A pending "when" and a passive past after a genitive: "when" before the genitive subject.
     if (LastCodeIs(e, code::Noun) && e.PendingWord == "when" && e.WordClass == cls::Verb && e.Tense == 3 &&
         holds([&] { return G(e, i - 2) > 0; })) {
@@ -165,8 +165,8 @@ Flow Participle_Phrases_When_Clauses_And_Word_Senses(Engine& e, Locals& v) {
     if (w() == "side" && i > 2 && holds([&] { return Val(S(e, j - 2)) > 0; })) set("page");
     // A noun, a verb and an adjective open the sentence.
     if (e.ClassCodes == Seq<code::Noun, code::Verb, code::Adjective> && e.WordClass < cls::Verb && g() == 0 &&
-        e.PendingWord.empty() && Restructure(e, v) == Flow::EndsWord)
-        return Flow::EndsWord;
+        e.PendingWord.empty() && Restructure(e, v) == Flow::Leave)
+        return Flow::Leave;
     return Flow::GoOn;
 }
 

@@ -117,11 +117,11 @@ Flow Genitive_Joins_Reordering_And_Agreement(Engine& e, Locals& v) {
     }
     // A sentence that opens with a preposition phrase and a genitive (and an adjective).
     if (e.ClassCodes == Seq<code::Consumed, code::Noun> && initial_genitive_state() &&
-        InvertGenitive(e, v) == Flow::EndsWord)
-        return Flow::EndsWord;
+        InvertGenitive(e, v) == Flow::Leave)
+        return Flow::Leave;
     if (e.ClassCodes == Seq<code::Consumed, code::Noun, code::Adjective> && initial_genitive_state() &&
-        InvertGenitive(e, v) == Flow::EndsWord)
-        return Flow::EndsWord;
+        InvertGenitive(e, v) == Flow::Leave)
+        return Flow::Leave;
     // "syys-" before a hyphen: "September".
     if (w() == "autumn" && S(e, j + 1) == "- ") set("September");
     // An -ing word for -misesta/-misestä: "for" + the word, before a genitive "for word genitive".

@@ -167,7 +167,7 @@ Flow Block_1_Genitive_Marks_Verb_Order_Auxiliaries_And_Questions(Engine& e, Loca
         pw.empty() && g() == 0 && holds([&] {
             return TagsFrom(e, i - 6, 3) == Seq<tag::Prepositional, tag::PastParticiple, tag::None>;
         })) {
-        if (RestructureParticiples(e, v) == Flow::EndsWord) return Leave();
+        if (RestructureParticiples(e, v) == Flow::Leave) return Leave();
     }
     // A number in digits after a noun.
     if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Adjective && Val(w()) > 0 && pw.empty() && g() == 0)

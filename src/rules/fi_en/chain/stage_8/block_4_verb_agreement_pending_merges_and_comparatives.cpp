@@ -251,7 +251,7 @@ Flow Block_4_Verb_Agreement_Pending_Merges_And_Comparatives(Engine& e, Locals& v
         SetTag(e, i, tag::Genitive);
         EmitCode(e, code::Noun);
         SetCode(e, i - 2, code::Consumed);
-        return Flow::EndsWord;
+        return Flow::Leave;
     }
     // A noun without a pending word after one with a pending word and a mark: the earlier noun is
     // consumed.

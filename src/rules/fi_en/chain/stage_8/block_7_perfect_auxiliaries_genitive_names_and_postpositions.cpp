@@ -87,7 +87,7 @@ Flow Block_7_Perfect_Auxiliaries_Genitive_Names_And_Postpositions(Engine& e, Loc
         EmitCode(e, code::Noun);
         SetG(e, i, 1);
         SetTag(e, i, tag::Genitive);
-        return Flow::EndsWord;
+        return Flow::Leave;
     }
     if (i > 2 && e.WordClass == cls::Verb && pending.empty() && e.Tense == 0 && EndsWith(prev(), " have"))
         e.Tense = 2;
@@ -107,7 +107,7 @@ Flow Block_7_Perfect_Auxiliaries_Genitive_Names_And_Postpositions(Engine& e, Loc
     // A pronoun opening the sentence: its code is the sentence's only one.
     if (e.WordClass == cls::Pronoun && i == 1) {
         e.ClassCodes = code::Pronoun;
-        return Flow::EndsWord;
+        return Flow::Leave;
     }
     // A name opening the sentence; a number after it and a comma joins it.
     if (i == 1 && e.WordClass < cls::Verb && LCase(src(0)) == w() &&

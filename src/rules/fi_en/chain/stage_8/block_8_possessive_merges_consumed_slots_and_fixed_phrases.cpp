@@ -49,7 +49,7 @@ Flow Block_8_Possessive_Merges_Consumed_Slots_And_Fixed_Phrases(Engine& e, Local
     if (i == 1 && e.WordClass < cls::Verb && g() == 0 && pending.empty()) {
         if (e.PluralFlag > 0) Make_Plural_Form(e);
         e.ClassCodes = code::Noun;
-        return Flow::EndsWord;
+        return Flow::Leave;
     }
     if (w() == "near" && src(0) == "l\xE4hell\xE4" && !e.PreviousPendingWord.empty() &&
         e.PreviousWordClass < cls::Verb)

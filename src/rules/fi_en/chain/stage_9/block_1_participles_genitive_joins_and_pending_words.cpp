@@ -214,7 +214,7 @@ Flow Participles_Genitive_Joins_And_Pending_Words(Engine& e, Locals& v) {
         Make_Past_Form(e);
         EmitTagged(e, code::Verb, tag::PastParticiple);
         set(w() + " by");
-        return Flow::EndsWord;
+        return Flow::Leave;
     }
     // A genitive after a dash: joined to the word before it.
     if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && g() > 0 &&

@@ -39,7 +39,7 @@ Flow Word_Choices_Possessives_And_Numbers(Engine& e, Locals& v) {
         EmitCode(e, code::Noun);
         SetG(e, i, 1);
         SetTag(e, i, tag::Genitive);
-        return Flow::EndsWord;
+        return Flow::Leave;
     }
     // A noun in its base form after a verb takes its article.
     if (LastCodeIs(e, code::Verb) && e.WordClass < cls::Verb && base_form() && g() == 0 &&
@@ -170,7 +170,7 @@ Flow Word_Choices_Possessives_And_Numbers(Engine& e, Locals& v) {
         Fix_Target_Case_And_Number(e);
         EmitTagged(e, code::Noun, tag::Prepositional);
         set(e.PendingWord + " " + w());
-        return Flow::EndsWord;
+        return Flow::Leave;
     }
     // A previous word left with a Finnish possessive suffix is a possessor.
     if (LastCodeIs(e, code::Noun) && e.WordClass < cls::ProperNoun && g() == 0 && e.PendingWord.empty() &&

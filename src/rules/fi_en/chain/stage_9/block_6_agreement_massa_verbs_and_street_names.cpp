@@ -120,14 +120,14 @@ Flow Agreement_Massa_Verbs_And_Street_Names(Engine& e, Locals& v) {
         Make_Past_Form(e);
         EmitTagged(e, code::Verb, tag::PastParticiple);
         set("were " + w());
-        return Flow::EndsWord;
+        return Flow::Leave;
     }
     if (LastCodeIs(e, code::Noun) && StartsWith(w(), "be ") && e.SubjectPlural > 0 &&
         e.WordClass == cls::Verb && e.Tense > 0) {
         Make_Past_Form(e);
         EmitCode(e, code::Verb);
         set(ReplaceWords(w(), "be ", "were "));
-        return Flow::EndsWord;
+        return Flow::Leave;
     }
     if (e.WordClass == cls::PluralGenitive) {
         SetG(e, i, 1);
@@ -199,7 +199,7 @@ Flow Agreement_Massa_Verbs_And_Street_Names(Engine& e, Locals& v) {
         e.WordClass = cls::Verb;
         EmitCode(e, code::Verb);
         e.PluralFlag = 1;
-        return Flow::EndsWord;
+        return Flow::Leave;
     }
     if (S(e, j) == "ylensi") {
         set("promote");

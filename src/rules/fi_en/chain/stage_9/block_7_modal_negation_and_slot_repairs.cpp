@@ -77,7 +77,7 @@ Flow Modal_Negation_And_Separator_Repairs(Engine& e, Locals& v) {
         set("to " + w());
         EmitCode(e, code::Verb);
         e.PendingWord.clear();
-        return Flow::EndsWord;
+        return Flow::Leave;
     }
     // "does not" before a perfect or passive participle: "is not".
     if (i > 2 && e.WordClass == cls::Verb) {
@@ -111,7 +111,7 @@ Flow Modal_Negation_And_Separator_Repairs(Engine& e, Locals& v) {
         e.WordClass = cls::Verb;
         EmitCode(e, code::Verb);
         e.PluralFlag = 1;
-        return Flow::EndsWord;
+        return Flow::Leave;
     }
     // A genitive adjective after a noun.
     if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Adjective && g() > 0) {
@@ -124,7 +124,7 @@ Flow Modal_Negation_And_Separator_Repairs(Engine& e, Locals& v) {
         e.Tense = 2;
         EmitTagged(e, code::Verb, tag::PastParticiple);
         e.PluralFlag = 0;
-        return Flow::EndsWord;
+        return Flow::Leave;
     }
     // A degree adverb before a word with a pending word: a genitive.
     if (i > 2 && !e.PendingWord.empty() && InWordsLower<" extremely completely ">(prev())) {

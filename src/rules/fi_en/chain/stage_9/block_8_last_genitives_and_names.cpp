@@ -145,7 +145,7 @@ Flow Last_Genitive_And_Name_Rules(Engine& e, Locals& v) {
         if (w() == phrase.english) {
             EmitCode(e, phrase.code);
             if (!phrase.tag.empty()) SetTag(e, i, phrase.tag);
-            return Flow::EndsWord;
+            return Flow::Leave;
         }
     if (CodesEndIn(e, Seq<code::Consumed, code::Noun>) && StartsWith(w(), "to have ") &&
         holds([&] { return G(e, i - 2) > 0; }))
@@ -186,7 +186,7 @@ Flow Last_Genitive_And_Name_Rules(Engine& e, Locals& v) {
     if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Unnamed && !e.PreviousPendingWord.empty()) {
         EmitTagged(e, code::Noun, tag::Genitive);
         SetG(e, i, 1);
-        return Flow::EndsWord;
+        return Flow::Leave;
     }
     // A genitive after a noun with a pending word: that noun is consumed, a comma before.
     if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && !e.PreviousPendingWord.empty() && g() > 0) {

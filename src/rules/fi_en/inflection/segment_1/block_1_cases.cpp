@@ -194,7 +194,7 @@ constexpr auto kBlock1Comparatives = table<Row>({
 
 } // namespace
 
-Outcome Segment_1_Block_1(Engine& e, Segment1Run& run) {
+Flow Segment_1_Block_1(Engine& e, Segment1Run& run) {
     std::string& key = e.LookupKey;
 
     // Negated passive ("ei tehtetä"): the negation word becomes "is not"; else the affirmative
@@ -204,16 +204,16 @@ Outcome Segment_1_Block_1(Engine& e, Segment1Run& run) {
         if (Found(e)) {
             e.TargetWords.set(run.NegationSlot, "is not");
             e.Tense = 2;
-            return Outcome::Completes;
+            return Flow::Leave;
         }
         key = key + Right(key, 1) + "n";
         run.SavedKey = key;
     }
 
     // A case form of a comparative or superlative (isomman, suurimmassa, kalleimmat).
-    if (!Found(e) && Analyse_Finnish_Degree_Case_Form(e)) return Outcome::Completes;
+    if (!Found(e) && Analyse_Finnish_Degree_Case_Form(e)) return Flow::Leave;
 
-    if (Run(e, kBlock1Possessives) == Outcome::Completes) return Outcome::Completes;
+    if (Run(e, kBlock1Possessives) == Flow::Leave) return Flow::Leave;
 
     // -laiset: plural of -lainen; an adjective when the word itself is the plural.
     if (EndsIn(key, 6, " laiset l\xE4iset "_endings)) {
@@ -221,18 +221,18 @@ Outcome Segment_1_Block_1(Engine& e, Segment1Run& run) {
         if (Found(e)) {
             if (holds([&] { return EndsWith(S(e, e.SourceIndex), "t"); })) e.WordClass = cls::Adjective;
             e.PluralFlag = 1;
-            return Outcome::Completes;
+            return Flow::Leave;
         }
     }
 
-    if (Run(e, kBlock1GenitivePlurals) == Outcome::Completes) return Outcome::Completes;
+    if (Run(e, kBlock1GenitivePlurals) == Flow::Leave) return Flow::Leave;
 
     // "alettu(a)": started, "after starting".
     if (KeyIn(key, " alettua alettu "_endings)) {
         WriteWord(e, "start", cls::Verb);
         e.Tense = 2;
         if (key == "alettua"sv) e.PendingWord = "after";
-        return Outcome::Completes;
+        return Flow::Leave;
     }
 
     // -kseen: translative infinitive -> "in order to"; a noun there asks for "to".
@@ -245,11 +245,11 @@ Outcome Segment_1_Block_1(Engine& e, Segment1Run& run) {
             } else {
                 e.PendingWord = "to";
             }
-            return Outcome::Completes;
+            return Flow::Leave;
         }
     }
 
-    if (Run(e, kBlock1Superlatives) == Outcome::Completes) return Outcome::Completes;
+    if (Run(e, kBlock1Superlatives) == Flow::Leave) return Flow::Leave;
 
     // -sella -> on, -sessa -> in (the adessive and inessive of -nen).
     if (EndsIn(key, 5, " sella sell\xE4 sessa sess\xE4 "_endings)) {
@@ -258,22 +258,22 @@ Outcome Segment_1_Block_1(Engine& e, Segment1Run& run) {
             const std::string mark = Mid(key, Len(key) - 1, 1);
             if (mark == "l") e.PendingWord = "on";
             if (mark == "s") e.PendingWord = "in";
-            return Outcome::Completes;
+            return Flow::Leave;
         }
     }
 
-    if (Run(e, kBlock1Illatives) == Outcome::Completes) return Outcome::Completes;
+    if (Run(e, kBlock1Illatives) == Flow::Leave) return Flow::Leave;
 
     // -ttua: the passive participle partitive ("after it was done", "has done").
     if (EndsIn(key, 4, " ttua tty\xE4 "_endings) && !EndsIn(key, 6, " tettua tetty\xE4 "_endings)) {
         LookUp(e, 1);
-        if (Found(e)) return Outcome::Completes;
+        if (Found(e)) return Flow::Leave;
         LookUp(e, 3, "aa");
         if (!Found(e)) {
             LookUp(e, 3, "a");
             if (Found(e) && e.WordClass == cls::Verb) {
                 Apply(e, {past_form(3), word_class(5), tense(0)});
-                return Outcome::Completes;
+                return Flow::Leave;
             }
         }
         if (!Found(e))
@@ -288,7 +288,7 @@ Outcome Segment_1_Block_1(Engine& e, Segment1Run& run) {
         if (Found(e)) {
             if (LastCode(e) == code::Consumed) {
                 Apply(e, {past_form(2), word_class(5), tense(0)});
-                return Outcome::Completes;
+                return Flow::Leave;
             }
             e.PendingWord = "when";
             // After a genitive: "when" goes before the owner ("when the man had come").
@@ -298,35 +298,35 @@ Outcome Segment_1_Block_1(Engine& e, Segment1Run& run) {
                 e.PendingWord.clear();
             }
             Apply(e, {past_form(2), word_class(8), tense(0), prefix("has ")});
-            return Outcome::Completes;
+            return Flow::Leave;
         }
     }
 
-    if (Run(e, kBlock1PastForms) == Outcome::Completes) return Outcome::Completes;
+    if (Run(e, kBlock1PastForms) == Flow::Leave) return Flow::Leave;
 
     // -nut, -lut, -sut: active past participle, else a plural in -t.
     if (TailWithin(key, 3, " nut nyt lut lyt sut syt "_chars)) {
         if (FirstHit(e, {{3, "da"}, {3, "a"}, {3, "na"}}) > 0) {
             e.Tense = 2;
-            return Outcome::Completes;
+            return Flow::Leave;
         }
         LookUp(e, 1);
         if (Found(e)) {
             e.PluralFlag = 1;
-            return Outcome::Completes;
+            return Flow::Leave;
         }
         LookUp(e, 3, "tu");
         if (TakeBackUnless(e, Keep::Verb)) {
             e.PluralFlag = 1;
-            return Outcome::Completes;
+            return Flow::Leave;
         }
         if (FirstHit(e, {{3, "da"}, {3, "ta"}, {3, "a"}, {2, "a"}}) > 0) {
             e.Tense = 2;
-            return Outcome::Completes;
+            return Flow::Leave;
         }
     }
 
-    if (Run(e, kBlock1Elatives) == Outcome::Completes) return Outcome::Completes;
+    if (Run(e, kBlock1Elatives) == Flow::Leave) return Flow::Leave;
 
     // -essa: second infinitive -> "when" + -ing after a noun, else "when" with the perfect.
     if (EndsIn(key, 4, " essa ess\xE4 "_endings)) {
@@ -338,11 +338,11 @@ Outcome Segment_1_Block_1(Engine& e, Segment1Run& run) {
                 e.Tense = 2;
                 e.PendingWord = "when";
             }
-            return Outcome::Completes;
+            return Flow::Leave;
         }
     }
 
-    if (Run(e, kBlock1Derivatives) == Outcome::Completes) return Outcome::Completes;
+    if (Run(e, kBlock1Derivatives) == Flow::Leave) return Flow::Leave;
 
     // -mista: elative of a -minen noun, kept only when English has an -ing noun for it.
     if (TailWithin(key, 5, " mista mist\xE4 "_chars)) {
@@ -351,13 +351,13 @@ Outcome Segment_1_Block_1(Engine& e, Segment1Run& run) {
             const std::string w = TW(e);
             if (EndsWith(w, "ing") || InStr(w, "ing ") > 0) {
                 e.WordClass = cls::ProperNoun;
-                return Outcome::Completes;
+                return Flow::Leave;
             }
             TakeBack(e);
         }
     }
 
-    if (Run(e, kBlock1Comparatives) == Outcome::Completes) return Outcome::Completes;
+    if (Run(e, kBlock1Comparatives) == Flow::Leave) return Flow::Leave;
 
     // -ta after a negation word: the negated passive present, analysed on as -taan ("is not").
     run.NegationSlot = FirstCode(e, code::Negation);
@@ -365,7 +365,7 @@ Outcome Segment_1_Block_1(Engine& e, Segment1Run& run) {
         key = key + Right(key, 1) + "n";
         run.NegativeAuxiliary = "is not";
     }
-    return Outcome::GoOn;
+    return Flow::GoOn;
 }
 
 } // namespace ombrix::inflection

@@ -231,7 +231,7 @@ void Block2PluralAfterNumeral(Engine& e) {
 
 } // namespace
 
-Outcome Segment_1_Block_2(Engine& e, Segment1Run& run) {
+Flow Segment_1_Block_2(Engine& e, Segment1Run& run) {
     std::string& key = e.LookupKey;
 
     // -taan after a negation word: the negated passive ("ei tehdä" -> "is not done").
@@ -240,7 +240,7 @@ Outcome Segment_1_Block_2(Engine& e, Segment1Run& run) {
         if (Found(e) && run.NegationSlot > 0 && e.WordClass == cls::Verb) {
             e.TargetWords.set(run.NegationSlot, run.NegativeAuxiliary);
             e.Tense = 2;
-            return Outcome::Completes;
+            return Flow::Leave;
         }
         if (Found(e)) TakeBack(e);
         key = run.SavedKey;
@@ -249,15 +249,15 @@ Outcome Segment_1_Block_2(Engine& e, Segment1Run& run) {
     // -in: the superlative of an adjective (suurin, isoin, halvin) before the genitive reading.
     if (EndsIn(key, 2, " in "_endings) && !EndsIn(key, 3, " iin "_endings) && !Found(e) &&
         Look_Up_Finnish_Degree_Form(e, 2, 2))
-        return Outcome::Completes;
-    if (Run(e, kBlock2Genitives) == Outcome::Completes) return Outcome::Completes;
+        return Flow::Leave;
+    if (Run(e, kBlock2Genitives) == Flow::Leave) return Flow::Leave;
 
     // -a: partitive singular (no negation in the sentence, which asks for it).
     if (EndsIn(key, 1, " a \xE4 "_endings) && FirstCode(e, code::Negation) == 0 && e.TargetIndex > 2) {
         LookUp(e, 1);
         if (Found(e)) {
             Block2PluralAfterNumeral(e);
-            return Outcome::Completes;
+            return Flow::Leave;
         }
     }
     // -ia of a noun in -i whose own forms make it its partitive: singular or plural as they tell
@@ -270,7 +270,7 @@ Outcome Segment_1_Block_2(Engine& e, Segment1Run& run) {
             if (TakeBackUnless(e, Keep::NounOrName)) {
                 if (number == 2) e.PluralFlag = 1;
                 else if (e.TargetIndex > 2) Block2PluralAfterNumeral(e);
-                return Outcome::Completes;
+                return Flow::Leave;
             }
         }
     }
@@ -279,15 +279,15 @@ Outcome Segment_1_Block_2(Engine& e, Segment1Run& run) {
         LookUp(e, 1);
         if (Found(e)) {
             Block2PluralAfterNumeral(e);
-            return Outcome::Completes;
+            return Flow::Leave;
         }
     }
 
     // -t after "sin\xE4" or "te": the second person of a verb before a plural noun ("sin\xE4
     // tulet" is "you come", not the fires).
-    if (EndsIn(key, 1, " t "_endings) && Block2VerbAfterPersonalSubject(e)) return Outcome::Completes;
+    if (EndsIn(key, 1, " t "_endings) && Block2VerbAfterPersonalSubject(e)) return Flow::Leave;
 
-    if (Run(e, kBlock2Plurals) == Outcome::Completes) return Outcome::Completes;
+    if (Run(e, kBlock2Plurals) == Flow::Leave) return Flow::Leave;
 
     // -n: the genitive of a noun or name. After a first- or second-person subject ("minä asun",
     // "minä tulin") the word is first read as that person's present or past verb. Opening the
@@ -295,16 +295,16 @@ Outcome Segment_1_Block_2(Engine& e, Segment1Run& run) {
     // eilen.", I came): a noun in -i whose stem is that verb's past takes -en in the genitive
     // (tuli, tulen).
     if (EndsIn(key, 1, " n "_endings)) {
-        if (Block2VerbAfterPersonalSubject(e)) return Outcome::Completes;
-        if (Block2FirstPersonPastOpening(e)) return Outcome::Completes;
+        if (Block2VerbAfterPersonalSubject(e)) return Flow::Leave;
+        if (Block2FirstPersonPastOpening(e)) return Flow::Leave;
         LookUp(e, 1);
         if (TakeBackUnless(e, Keep::NounOrName)) {
             e.GenitiveMarks.set(e.TargetIndex, 1);
-            return Outcome::Completes;
+            return Flow::Leave;
         }
     }
 
-    if (Run(e, kBlock2PluralsAfterN) == Outcome::Completes) return Outcome::Completes;
+    if (Run(e, kBlock2PluralsAfterN) == Flow::Leave) return Flow::Leave;
 
     // -essa: second infinitive ("as the man came", "with the coming of").
     if (EndsIn(key, 4, " essa ess\xE4 "_endings) && !EndsIn(key, 5, " eessa eess\xE4 "_endings)) {
@@ -317,7 +317,7 @@ Outcome Segment_1_Block_2(Engine& e, Segment1Run& run) {
             if (holds([&] { return e.GenitiveMarks[e.TargetIndex - 2] > 0; })) {
                 attempt([&] { e.TargetWords[e.TargetIndex - 2] = "as the " + T(e, e.TargetIndex - 2); });
                 e.WordClass = cls::Adverbial;
-                return Outcome::Completes;
+                return Flow::Leave;
             }
         }
         if (e.WordClass == cls::Verb && Found(e)) {
@@ -325,13 +325,13 @@ Outcome Segment_1_Block_2(Engine& e, Segment1Run& run) {
             Make_Ing_Form(e);
             SetTW(e, "with the " + TW(e) + " of");
             e.WordClass = cls::Phrase;
-            return Outcome::Completes;
+            return Flow::Leave;
         }
         if (Found(e)) TakeBack(e);
         key = run.SavedKey;
     }
 
-    if (Run(e, kBlock2Clitics) == Outcome::Completes) return Outcome::Completes;
+    if (Run(e, kBlock2Clitics) == Flow::Leave) return Flow::Leave;
 
     // -n: a genitive, or the first person of a verb ("i"). Only a noun, name or adjective makes
     // the genitive: a closed-class word (a pronoun) has its genitive as a headword of its own
@@ -344,16 +344,16 @@ Outcome Segment_1_Block_2(Engine& e, Segment1Run& run) {
                 e.PendingWord = "i";
             else
                 e.GenitiveMarks.set(e.TargetIndex, 1);
-            return Outcome::Completes;
+            return Flow::Leave;
         }
     }
 
-    if (Run(e, kBlock2Possessives) == Outcome::Completes) return Outcome::Completes;
+    if (Run(e, kBlock2Possessives) == Flow::Leave) return Flow::Leave;
 
     // -kaan: the clitic comes off for the next rules.
     if (TailAndBlankIn(key, 4, " kaan k\xE4\xE4n "_chars)) assign(key, [&] { return Left(key, Len(key) - 4); });
 
-    if (Run(e, kBlock2WithoutKaan) == Outcome::Completes) return Outcome::Completes;
+    if (Run(e, kBlock2WithoutKaan) == Flow::Leave) return Flow::Leave;
 
     // -ma: agent participle, read with the -man of the next rule.
     if (EndsIn(key, 2, " ma m\xE4 "_endings)) key += "n";
@@ -380,7 +380,7 @@ Outcome Segment_1_Block_2(Engine& e, Segment1Run& run) {
         if (Found(e) && e.WordClass == cls::Verb) {
             e.Tense = 2;
             SetTW(e, TW(e) + " by");
-            return Outcome::Completes;
+            return Flow::Leave;
         }
         if (Found(e)) TakeBack(e);
     }
@@ -388,7 +388,7 @@ Outcome Segment_1_Block_2(Engine& e, Segment1Run& run) {
     // The key as it stood before the -kaan and -ma rewrites.
     key = run.SavedKey;
 
-    if (Run(e, kBlock2Passives) == Outcome::Completes) return Outcome::Completes;
+    if (Run(e, kBlock2Passives) == Flow::Leave) return Flow::Leave;
 
     // -vat: third person plural, with the subject cues of the neighbouring words.
     if (EndsIn(key, 3, " vat v\xE4t "_endings)) {
@@ -410,7 +410,7 @@ Outcome Segment_1_Block_2(Engine& e, Segment1Run& run) {
         }
         if (e.WordClass == cls::Verb && Found(e)) {
             e.Possessive = "their";
-            return Outcome::Completes;
+            return Flow::Leave;
         }
         if (Found(e)) TakeBack(e);
     }

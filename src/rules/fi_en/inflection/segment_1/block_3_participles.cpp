@@ -202,57 +202,57 @@ constexpr auto kBlock3Partitives = table<Row>({
 
 } // namespace
 
-Outcome Segment_1_Block_3(Engine& e, Segment1Run&) {
+Flow Segment_1_Block_3(Engine& e, Segment1Run&) {
     const std::string& key = e.LookupKey;
 
-    if (Run(e, kBlock3PastForms) == Outcome::Completes) return Outcome::Completes;
+    if (Run(e, kBlock3PastForms) == Flow::Leave) return Flow::Leave;
 
     // -miseen: fourth infinitive illative -> "for" + -ing. Another find stays for later rules.
     if (TailAndBlankIn(key, 6, " miseen misiin "_chars)) {
         LookUp(e, 4, "nen");
         if (Found(e) && EndsWith(TW(e), "ing")) {
             e.PendingWord = "for";
-            return Outcome::Completes;
+            return Flow::Leave;
         }
     }
 
-    if (Run(e, kBlock3Infinitives) == Outcome::Completes) return Outcome::Completes;
+    if (Run(e, kBlock3Infinitives) == Flow::Leave) return Flow::Leave;
 
     // -tin, -tit: a plural noun in -t, or the past, first or second person ("i", "you").
     if (EndsIn(key, 3, " tin tit "_endings)) {
         LookUp(e, 1);
         if (Found(e) && e.WordClass == cls::Verb) {
             e.PendingWord = "you";
-            return Outcome::Completes;
+            return Flow::Leave;
         }
         if (Found(e) && e.WordClass < cls::Verb) {
             e.PluralFlag = 1;
-            return Outcome::Completes;
+            return Flow::Leave;
         }
         if (Found(e)) TakeBack(e);
         FirstHit(e, {{2, "a"}, {2, "taa"}});
         if (TakeBackUnless(e, Keep::Verb)) {
             e.PendingWord = holds([&] { return Tail(S(e, e.SourceIndex), 1) == "n"; }) ? "i" : "you";
             e.Tense = 1;
-            return Outcome::Completes;
+            return Flow::Leave;
         }
     }
 
-    if (Run(e, kBlock3Genitives) == Outcome::Completes) return Outcome::Completes;
+    if (Run(e, kBlock3Genitives) == Flow::Leave) return Flow::Leave;
 
     // "a-talkissa": the programme's name stays.
     if (key == "a-talkissa"sv) {
         WriteWord(e, "in A-Talk", cls::Adverbial);
-        return Outcome::Completes;
+        return Flow::Leave;
     }
 
-    if (Run(e, kBlock3Necessives) == Outcome::Completes) return Outcome::Completes;
+    if (Run(e, kBlock3Necessives) == Flow::Leave) return Flow::Leave;
 
     // "jääkö": "does ... stay".
     if (key == "j\xE4\xE4k\xF6"sv) {
         WriteWord(e, "does", cls::Adverbial);
         e.HeldPhrase = "stay";
-        return Outcome::Completes;
+        return Flow::Leave;
     }
 
     // -eta after a negation word: the negated passive; the negation word's slot gives way to
@@ -265,7 +265,7 @@ Outcome Segment_1_Block_3(Engine& e, Segment1Run&) {
             e.TargetWords.set(p, "");
             e.Tense = 2;
             e.PendingWord = "is not";
-            return Outcome::Completes;
+            return Flow::Leave;
         }
     }
 
@@ -273,45 +273,45 @@ Outcome Segment_1_Block_3(Engine& e, Segment1Run&) {
     if (EndsIn(key, 3, " sta st\xE4 "_endings)) {
         if (LastCode(e) == code::Adjective) {
             LookUp(e, 2);
-            if (Found(e)) return Outcome::Completes;
+            if (Found(e)) return Flow::Leave;
         }
         LookUp(e, 3);
         if (Found(e)) {
             e.PendingWord = "from";
-            return Outcome::Completes;
+            return Flow::Leave;
         }
         FirstHit(e, {{3, "nen"}, {0, "a"}});
-        if (TakeBackUnless(e, Keep::Verb)) return Outcome::Completes;
+        if (TakeBackUnless(e, Keep::Verb)) return Flow::Leave;
     }
 
-    if (Run(e, kBlock3Allatives) == Outcome::Completes) return Outcome::Completes;
+    if (Run(e, kBlock3Allatives) == Flow::Leave) return Flow::Leave;
 
     // -mia: partitive plural, else an agent participle -> participle + "by". Another find stays.
     if (EndsIn(key, 3, " mia mi\xE4 "_endings)) {
         LookUp(e, 2, "a");
         if (Found(e)) {
             e.PluralFlag = 1;
-            return Outcome::Completes;
+            return Flow::Leave;
         }
         LookUp(e, 3, "a");
         if (Found(e) && e.WordClass == cls::Verb) {
             SetTW(e, TW(e) + " by");
             e.Tense = 2;
-            return Outcome::Completes;
+            return Flow::Leave;
         }
     }
 
-    if (Run(e, kBlock3Partitives) == Outcome::Completes) return Outcome::Completes;
+    if (Run(e, kBlock3Partitives) == Flow::Leave) return Flow::Leave;
 
     // -oi: third person singular of -oida.
     if (EndsIn(key, 2, " oi \xF6i "_endings)) {
         LookUp(e, 0, "da");
         if (Found(e)) {
             if ((LastCode(e) == code::Noun) & (e.SubjectPlural == 0)) e.PluralFlag = 1;
-            return Outcome::Completes;
+            return Flow::Leave;
         }
     }
-    return Outcome::GoOn;
+    return Flow::GoOn;
 }
 
 } // namespace ombrix::inflection

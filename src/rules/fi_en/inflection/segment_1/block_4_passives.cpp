@@ -174,33 +174,33 @@ constexpr auto kBlock4Genitives = table<Row>({
 
 } // namespace
 
-Outcome Segment_1_Block_4(Engine& e, Segment1Run&) {
+Flow Segment_1_Block_4(Engine& e, Segment1Run&) {
     const std::string& key = e.LookupKey;
 
-    if (Run(e, kBlock4PastForms) == Outcome::Completes) return Outcome::Completes;
+    if (Run(e, kBlock4PastForms) == Flow::Leave) return Flow::Leave;
 
     // "tulvii": floods.
     if (key == "tulvii"sv) {
         WriteWord(e, "flood", cls::Verb);
         e.PluralFlag = 1;
-        return Outcome::Completes;
+        return Flow::Leave;
     }
     // "oksalla": a place name (Oksa), on.
     if (key == "oksalla"sv) {
         WriteWord(e, UCase(Left(key, 1)) + Mid(key, 2, 3), cls::Noun);
         e.PendingWord = "on";
-        return Outcome::Completes;
+        return Flow::Leave;
     }
 
     // -eeko: "does" + the verb held back.
     if (EndsIn(key, 4, " eeko eek\xF6 "_endings)) {
         if (FirstHit(e, {{4, "ta"}, {4, "la"}}) > 0) {
             Apply(e, {hold_phrase("does"), word_class(3)});
-            return Outcome::Completes;
+            return Flow::Leave;
         }
     }
 
-    if (Run(e, kBlock4Agents) == Outcome::Completes) return Outcome::Completes;
+    if (Run(e, kBlock4Agents) == Flow::Leave) return Flow::Leave;
 
     // -neita: partitive plural of a noun, else a plural participle used as an adjective. -lleita
     // is the same participle of a verb in -lla ("tulleita"), or of a participle that is a word of
@@ -210,11 +210,11 @@ Outcome Segment_1_Block_4(Engine& e, Segment1Run&) {
         LookUp(e, 3);
         if (TakeBackUnless(e, Keep::NounOrName)) {
             e.PluralFlag = 1;
-            return Outcome::Completes;
+            return Flow::Leave;
         }
         if (in_lleita) {
             LookUp(e, 4, "ut");
-            if (TakeBackUnless(e, Keep::Adjective)) return Outcome::Completes;
+            if (TakeBackUnless(e, Keep::Adjective)) return Flow::Leave;
         }
         if ((in_lleita ? FirstHit(e, {{5, "la"}}) : FirstHit(e, {{5, "ta"}, {5, "a"}})) > 0) {
             const std::string w = TW(e);
@@ -228,11 +228,11 @@ Outcome Segment_1_Block_4(Engine& e, Segment1Run&) {
             } else {
                 Apply(e, {past_form(3), word_class(5), tense(0)});
             }
-            return Outcome::Completes;
+            return Flow::Leave;
         }
     }
 
-    if (Run(e, kBlock4Conditionals) == Outcome::Completes) return Outcome::Completes;
+    if (Run(e, kBlock4Conditionals) == Flow::Leave) return Flow::Leave;
 
     // -isivatko: "would" + the verb (or "be" + participle) held back.
     if (EndsIn(key, 8, " isivatko isiv\xE4tk\xF6 "_endings)) {
@@ -243,23 +243,23 @@ Outcome Segment_1_Block_4(Engine& e, Segment1Run&) {
                 e.Tense = 0;
             }
             Apply(e, {hold_phrase("would"), word_class(8)});
-            return Outcome::Completes;
+            return Flow::Leave;
         }
     }
 
-    if (Run(e, kBlock4Participles) == Outcome::Completes) return Outcome::Completes;
+    if (Run(e, kBlock4Participles) == Flow::Leave) return Flow::Leave;
 
     // -kaa: a plural in -kka, else the imperative plural -> "please" + verb.
     if (EndsIn(key, 3, " kaa k\xE4\xE4 "_endings)) {
         LookUp(e, 1);
         if (Found(e)) {
             e.PluralFlag = 1;
-            return Outcome::Completes;
+            return Flow::Leave;
         }
         LookUp(e, 3, "a");
         if (Found(e)) {
             if (e.WordClass == cls::Verb) Apply(e, {prefix("please "), word_class(8)});
-            return Outcome::Completes;
+            return Flow::Leave;
         }
     }
 
@@ -268,26 +268,26 @@ Outcome Segment_1_Block_4(Engine& e, Segment1Run&) {
         for (const char* joint : {" and ", " or "}) {
             if (!holds([&] { return InStr(Block4PreviousSlot(e), joint) > 0; })) continue;
             LookUp(e, 3, "a");
-            if (TakeBackUnless(e, Keep::Verb)) return Outcome::Completes;
+            if (TakeBackUnless(e, Keep::Verb)) return Flow::Leave;
         }
     }
 
-    if (Run(e, kBlock4ThirdPlurals) == Outcome::Completes) return Outcome::Completes;
+    if (Run(e, kBlock4ThirdPlurals) == Flow::Leave) return Flow::Leave;
 
     // -t: a verb in the second person ("you"), else a plural; -vat is left for later rules.
     if (Tail(key, 1) == "t" && !EndsIn(key, 3, " vat v\xE4t "_endings)) {
         LookUp(e, 1);
         if (Found(e) && e.WordClass == cls::Verb) {
             e.PendingWord = "you";
-            return Outcome::Completes;
+            return Flow::Leave;
         }
         if (TakeBackUnless(e, Keep::NounNameOrAdjective)) {
             e.PluralFlag = 1;
-            return Outcome::Completes;
+            return Flow::Leave;
         }
     }
 
-    if (Run(e, kBlock4Plurals) == Outcome::Completes) return Outcome::Completes;
+    if (Run(e, kBlock4Plurals) == Flow::Leave) return Flow::Leave;
 
     // -aisiin: "would", or "would be" + participle.
     if (EndsIn(key, 6, " aisiin \xE4isiin "_endings)) {
@@ -297,7 +297,7 @@ Outcome Segment_1_Block_4(Engine& e, Segment1Run&) {
                 e.Tense = 2;
                 e.PendingWord = "would be";
             }
-            return Outcome::Completes;
+            return Flow::Leave;
         }
     }
     // -aisiinkin: "would also", or "would also be" + participle.
@@ -305,11 +305,11 @@ Outcome Segment_1_Block_4(Engine& e, Segment1Run&) {
         if (FirstHit(e, {{8, "a"}, {11, "a"}, {9, "taa"}, {12, "taa"}, {10, "na"}}) > 0) {
             e.Tense = 2;
             e.PendingWord = StartsWith(TW(e), "be ") ? "would also" : "would also be";
-            return Outcome::Completes;
+            return Flow::Leave;
         }
     }
 
-    if (Run(e, kBlock4Genitives) == Outcome::Completes) return Outcome::Completes;
+    if (Run(e, kBlock4Genitives) == Flow::Leave) return Flow::Leave;
 
     // -tetaan: the present passive; "let's" at the start of a sentence, else "is" or "are" (or
     // "is not" after a held "not") + participle.
@@ -327,7 +327,7 @@ Outcome Segment_1_Block_4(Engine& e, Segment1Run&) {
                     e.PendingWord = e.SubjectPlural > 0 ? "are" : "is";
                 }
             }
-            return Outcome::Completes;
+            return Flow::Leave;
         }
     }
 
@@ -336,10 +336,10 @@ Outcome Segment_1_Block_4(Engine& e, Segment1Run&) {
         LookUp(e, 2);
         if (Found(e)) {
             e.GenitiveMarks.set(e.TargetIndex, 1);
-            return Outcome::Completes;
+            return Flow::Leave;
         }
     }
-    return Outcome::GoOn;
+    return Flow::GoOn;
 }
 
 } // namespace ombrix::inflection

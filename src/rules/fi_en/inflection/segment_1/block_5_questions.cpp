@@ -189,24 +189,24 @@ constexpr auto kBlock5Conditionals = table<Row>({
 
 /// The past in -pasin, -pasit, -pasimme: the subject pending, or "did" + subject + verb in a
 /// question.
-Outcome Block5PastOfVata(Engine& e, int cut, const std::string& subject) {
+Flow Block5PastOfVata(Engine& e, int cut, const std::string& subject) {
     LookUp(e, cut, "vata");
-    if (!Found(e)) return Outcome::GoOn;
+    if (!Found(e)) return Flow::GoOn;
     if (IsQuestion(e)) {
         Apply(e, {prefix("did " + subject + " "), word_class(8)});
     } else {
         e.PendingWord = subject;
         e.Tense = 1;
     }
-    return Outcome::Completes;
+    return Flow::Leave;
 }
 
 } // namespace
 
-Outcome Segment_1_Block_5(Engine& e, Segment1Run& run) {
+Flow Segment_1_Block_5(Engine& e, Segment1Run& run) {
     std::string& key = e.LookupKey;
 
-    if (Run(e, kBlock5PersonAndTense) == Outcome::Completes) return Outcome::Completes;
+    if (Run(e, kBlock5PersonAndTense) == Flow::Leave) return Flow::Leave;
 
     // -vansa: the present participle with a possessive; an -ing adjective is "he will be" and
     // the like by the current possessive, anything else "to be".
@@ -221,11 +221,11 @@ Outcome Segment_1_Block_5(Engine& e, Segment1Run& run) {
             } else {
                 e.PendingWord = "to be";
             }
-            return Outcome::Completes;
+            return Flow::Leave;
         }
     }
 
-    if (Run(e, kBlock5AfterSubjects) == Outcome::Completes) return Outcome::Completes;
+    if (Run(e, kBlock5AfterSubjects) == Flow::Leave) return Flow::Leave;
 
     // -oivat after a translation with "and": a past verb, else their.
     if (EndsIn(key, 5, " oivat \xF6iv\xE4t "_endings) && Block5AfterAnd(e)) {
@@ -235,52 +235,52 @@ Outcome Segment_1_Block_5(Engine& e, Segment1Run& run) {
                 e.Tense = 1;
             else
                 e.Possessive = "their";
-            return Outcome::Completes;
+            return Flow::Leave;
         }
     }
 
-    if (Run(e, kBlock5Clitics) == Outcome::Completes) return Outcome::Completes;
+    if (Run(e, kBlock5Clitics) == Flow::Leave) return Flow::Leave;
 
     // -essaan: "when" + -ing of a verb, else "in his" + a noun.
     if (EndsIn(key, 6, " essaan ess\xE4\xE4n "_endings)) {
         FirstHit(e, {{6, "a"}, {6, "aa"}});
         if (Found(e) && e.WordClass == cls::Verb) {
             Apply(e, {ing_form(), prefix("when "), word_class(8)});
-            return Outcome::Completes;
+            return Flow::Leave;
         }
         if (!Found(e)) LookUp(e, 6);
         if (TakeBackUnless(e, Keep::NounOrName)) {
             e.PendingWord = "in his";
-            return Outcome::Completes;
+            return Flow::Leave;
         }
     }
 
-    if (Run(e, kBlock5Essives) == Outcome::Completes) return Outcome::Completes;
+    if (Run(e, kBlock5Essives) == Flow::Leave) return Flow::Leave;
 
     // -misesta: elative of a -minen noun -> from; else the saved key goes on.
     if (EndsIn(key, 7, " misesta misest\xE4 "_endings)) {
         LookUp(e, 5, "nen");
         if (Found(e)) {
             e.PendingWord = "from";
-            return Outcome::Completes;
+            return Flow::Leave;
         }
         key = run.SavedKey;
     }
 
-    if (Run(e, kBlock5AfterMisesta) == Outcome::Completes) return Outcome::Completes;
+    if (Run(e, kBlock5AfterMisesta) == Flow::Leave) return Flow::Leave;
 
     // "pannaanko": "do" ... put.
     if (key == "pannaanko"sv) {
         WriteWord(e, "do", cls::Adverbial);
         e.HeldPhrase = "put";
-        return Outcome::Completes;
+        return Flow::Leave;
     }
     // -ko, -kö after "älkää" or "älä": no question but the verb of the negative imperative.
     if (EndsIn(key, 2, " ko k\xF6 "_endings) && Block5AfterNegativeImperative(e)) {
         if (Found(e)) TakeBack(e);
         for (const std::string_view ending : kImperativeInfinitiveEndings) {
             LookUp(e, 2, ending);
-            if (TakeBackUnless(e, Keep::Verb)) return Outcome::Completes;
+            if (TakeBackUnless(e, Keep::Verb)) return Flow::Leave;
         }
     }
     // -ko, -kö: the yes/no question.
@@ -289,38 +289,38 @@ Outcome Segment_1_Block_5(Engine& e, Segment1Run& run) {
         // is taken back first.
         if (Found(e)) TakeBack(e);
         Translate_Finnish_Question_Clitic(e);
-        if (Found(e)) return Outcome::Completes;
+        if (Found(e)) return Flow::Leave;
         e.PendingWord.clear();
     }
 
-    if (Run(e, kBlock5AfterClitic) == Outcome::Completes) return Outcome::Completes;
+    if (Run(e, kBlock5AfterClitic) == Flow::Leave) return Flow::Leave;
 
     // A listed surname, written as typed.
     if (holds([&] { return InList(kCapitalisedSurnames, S(e, e.SourceIndex)); })) {
         WriteWord(e, S(e, e.SourceIndex), cls::ProperNoun);
         clear_fault();
-        return Outcome::Completes;
+        return Flow::Leave;
     }
 
     // -pasin, -pasit, -pasimme: past of -vata, first and second person.
     if (EndsIn(key, 5, " pasin p\xE4sin  pasit p\xE4sit "_endings) &&
-        Block5PastOfVata(e, 5, Tail(key, 1) == "n" ? "I" : "you") == Outcome::Completes)
-        return Outcome::Completes;
-    if (EndsIn(key, 7, " pasimme p\xE4simme  "_endings) && Block5PastOfVata(e, 7, "we") == Outcome::Completes)
-        return Outcome::Completes;
+        Block5PastOfVata(e, 5, Tail(key, 1) == "n" ? "I" : "you") == Flow::Leave)
+        return Flow::Leave;
+    if (EndsIn(key, 7, " pasimme p\xE4simme  "_endings) && Block5PastOfVata(e, 7, "we") == Flow::Leave)
+        return Flow::Leave;
 
-    if (Run(e, kBlock5Passives) == Outcome::Completes) return Outcome::Completes;
+    if (Run(e, kBlock5Passives) == Flow::Leave) return Flow::Leave;
 
     // -taan: a noun with the possessive suffix -an -> the current possessive before it.
     if (EndsIn(key, 4, " taan t\xE4\xE4n  "_endings)) {
         FirstHit(e, {{4, "s"}, {4, "i"}});
         if (TakeBackUnless(e, Keep::NounOrName)) {
             SetTW(e, e.Possessive + " " + TW(e));
-            return Outcome::Completes;
+            return Flow::Leave;
         }
     }
 
-    if (Run(e, kBlock5Conditionals) == Outcome::Completes) return Outcome::Completes;
+    if (Run(e, kBlock5Conditionals) == Flow::Leave) return Flow::Leave;
 
     // -ttamasta before a word in -sta: the agent participle + "by". A noun or name found here is
     // left standing for the second segment.
@@ -333,11 +333,11 @@ Outcome Segment_1_Block_5(Engine& e, Segment1Run& run) {
             if (holds([&] { return TagAt(e, e.TargetIndex - 2) == tag::Genitive; }))
                 attempt([&] { MidSet(e.WordTags, e.TargetIndex - 2, 2, tag::None); });
             SetTW(e, TW(e) + " by");
-            return Outcome::Completes;
+            return Flow::Leave;
         }
         if (Found(e) && e.WordClass > cls::Verb) TakeBack(e);
     }
-    return Outcome::GoOn;
+    return Flow::GoOn;
 }
 
 } // namespace ombrix::inflection

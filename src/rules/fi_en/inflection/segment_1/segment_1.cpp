@@ -13,7 +13,7 @@ namespace ombrix {
 using namespace std::literals;
 
 using inflection::Segment1Run;
-using suffix_rules::Outcome;
+using suffix_rules::Flow;
 
 void Analyse_Finnish_Inflection_1(Engine& e) {
     rule_trace::InflectionSegment(e, 1);
@@ -57,11 +57,11 @@ void Analyse_Finnish_Inflection_1(Engine& e) {
 
     run.NegationSlot = suffix_rules::FirstCode(e, code::Negation);
 
-    if (inflection::Segment_1_Block_1(e, run) == Outcome::Completes) return;
-    if (inflection::Segment_1_Block_2(e, run) == Outcome::Completes) return;
-    if (inflection::Segment_1_Block_3(e, run) == Outcome::Completes) return;
-    if (inflection::Segment_1_Block_4(e, run) == Outcome::Completes) return;
-    if (inflection::Segment_1_Block_5(e, run) == Outcome::Completes) return;
+    if (inflection::Segment_1_Block_1(e, run) == Flow::Leave) return;
+    if (inflection::Segment_1_Block_2(e, run) == Flow::Leave) return;
+    if (inflection::Segment_1_Block_3(e, run) == Flow::Leave) return;
+    if (inflection::Segment_1_Block_4(e, run) == Flow::Leave) return;
+    if (inflection::Segment_1_Block_5(e, run) == Flow::Leave) return;
 
     Analyse_Finnish_Inflection_2(e);
 }

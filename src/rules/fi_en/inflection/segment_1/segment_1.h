@@ -18,12 +18,12 @@ struct Segment1Run {
 };
 
 /// The blocks of the segment, in list order; each answers whether it completed the word.
-suffix_rules::Outcome Segment_1_Block_1(Engine& e, Segment1Run& run);
-suffix_rules::Outcome Segment_1_Block_2(Engine& e, Segment1Run& run);
-suffix_rules::Outcome Segment_1_Block_3(Engine& e, Segment1Run& run);
-suffix_rules::Outcome Segment_1_Block_4(Engine& e, Segment1Run& run);
+suffix_rules::Flow Segment_1_Block_1(Engine& e, Segment1Run& run);
+suffix_rules::Flow Segment_1_Block_2(Engine& e, Segment1Run& run);
+suffix_rules::Flow Segment_1_Block_3(Engine& e, Segment1Run& run);
+suffix_rules::Flow Segment_1_Block_4(Engine& e, Segment1Run& run);
 /// The last block; a word it does not complete goes on to the second segment, a find of class
 /// 1 or 2 of its last rule still standing.
-suffix_rules::Outcome Segment_1_Block_5(Engine& e, Segment1Run& run);
+suffix_rules::Flow Segment_1_Block_5(Engine& e, Segment1Run& run);
 
 } // namespace ombrix::inflection

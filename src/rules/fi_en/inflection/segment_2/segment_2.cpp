@@ -149,10 +149,10 @@ constexpr auto kSegment2Last = table<Row>({
 });
 
 /// Rules before the key is put back; answers whether one completed the word.
-Outcome Segment2FirstHalf(Engine& e) {
+Flow Segment2FirstHalf(Engine& e) {
     const std::string& key = e.LookupKey;
 
-    if (Run(e, kSegment2Participles) == Outcome::Completes) return Outcome::Completes;
+    if (Run(e, kSegment2Participles) == Flow::Leave) return Flow::Leave;
 
     // "on" + -vaa: the necessive -> "must" + verb. At the first word the previous word cannot be
     // read and counts as "on"; the write before the first slot is then skipped.
@@ -161,43 +161,43 @@ Outcome Segment2FirstHalf(Engine& e) {
         LookUp(e, 3, "a");
         if (Found(e)) {
             attempt([&] { e.TargetWords[e.TargetIndex - 2] = "must"; });
-            return Outcome::Completes;
+            return Flow::Leave;
         }
     }
 
-    if (Run(e, kSegment2Conditionals) == Outcome::Completes) return Outcome::Completes;
+    if (Run(e, kSegment2Conditionals) == Flow::Leave) return Flow::Leave;
 
     // -sta after a genitive: from. A find that stands already counts as well.
     if (EndsIn(key, 3, " sta st\xE4 "_endings) && holds([&] { return e.TargetIndex > 1; })) {
         if (holds([&] { return e.GenitiveMarks[e.TargetIndex - 1] > 0; })) LookUp(e, 3);
         if (Found(e)) {
             e.PendingWord = "from";
-            return Outcome::Completes;
+            return Flow::Leave;
         }
     }
 
-    if (Run(e, kSegment2PastForms) == Outcome::Completes) return Outcome::Completes;
+    if (Run(e, kSegment2PastForms) == Flow::Leave) return Flow::Leave;
 
     // -aa after a genitive noun: partitive. A find that stands already counts as well.
     if (EndsIn(key, 2, " aa \xE4\xE4 "_endings) && LastCode(e) == code::Noun) {
         if (holds([&] { return e.GenitiveMarks[e.TargetIndex - 1] > 0; })) LookUp(e, 1);
-        if (Found(e)) return Outcome::Completes;
+        if (Found(e)) return Flow::Leave;
     }
 
-    if (Run(e, kSegment2Plurals) == Outcome::Completes) return Outcome::Completes;
+    if (Run(e, kSegment2Plurals) == Flow::Leave) return Flow::Leave;
 
     // "pelkäävät" after a plural subject: fear.
     if (holds([&] { return InList(" vat v\xE4t ", Right(S(e, e.SourceIndex), 3)); }) &&
         key == "pelk\xE4\xE4v\xE4t"sv && e.SubjectPlural > 0) {
         WriteWord(e, "fear", cls::Verb);
-        return Outcome::Completes;
+        return Flow::Leave;
     }
 
     return Run(e, kSegment2Genitives);
 }
 
 /// Rules after the key is put back; answers whether one completed the word.
-Outcome Segment2SecondHalf(Engine& e) {
+Flow Segment2SecondHalf(Engine& e) {
     const std::string& key = e.LookupKey;
 
     // Object pronoun + passive ("minua autetaan"): the pronoun is the English subject ("i").
@@ -224,22 +224,22 @@ Outcome Segment2SecondHalf(Engine& e) {
     if (key == "saivatko"sv || key == "saavatko"sv) {
         WriteWord(e, key == "saivatko"sv ? "did" : "do", cls::Adverbial);
         e.HeldPhrase = "get";
-        return Outcome::Completes;
+        return Flow::Leave;
     }
     // "maannut": lain.
     if (key == "maannut"sv) {
         WriteWord(e, "lay", cls::Verb);
         e.Tense = 2;
-        return Outcome::Completes;
+        return Flow::Leave;
     }
     // "miettisi": would consider.
     if (key == "miettisi"sv) {
         WriteWord(e, "consider", cls::Verb);
         e.PendingWord = "would";
-        return Outcome::Completes;
+        return Flow::Leave;
     }
 
-    if (Run(e, kSegment2Passives) == Outcome::Completes) return Outcome::Completes;
+    if (Run(e, kSegment2Passives) == Flow::Leave) return Flow::Leave;
 
     // -mmaksi: translative of a superlative or comparative -> "to be the most", "to be more".
     if (EndsIn(key, 6, " mmaksi mm\xE4ksi mmiksi "_endings)) {
@@ -253,7 +253,7 @@ Outcome Segment2SecondHalf(Engine& e) {
             if (StartsWith(TW(e), "more ")) SetTW(e, Mid(TW(e), 6));
             if (StartsWith(TW(e), "most ")) SetTW(e, Mid(TW(e), 6));
             e.WordClass = cls::Other;
-            return Outcome::Completes;
+            return Flow::Leave;
         }
     }
 
@@ -266,9 +266,9 @@ void Analyse_Finnish_Inflection_2(Engine& e) {
     rule_trace::InflectionSegment(e, 2);
     clear_fault();
     const std::string entry_key = e.LookupKey;
-    if (Segment2FirstHalf(e) == Outcome::Completes) return;
+    if (Segment2FirstHalf(e) == Flow::Leave) return;
     e.LookupKey = entry_key;
-    if (Segment2SecondHalf(e) == Outcome::Completes) return;
+    if (Segment2SecondHalf(e) == Flow::Leave) return;
     e.LookupKey = entry_key;
     Analyse_Finnish_Inflection_3(e);
 }

@@ -137,12 +137,12 @@ constexpr auto kBlock1Participles = table<Row>({
 
 } // namespace
 
-Outcome Segment_3_Block_1(Engine& e, Segment3Run& run) {
-    if (Run(e, kBlock1Cases) == Outcome::Completes) return Outcome::Completes;
+Flow Segment_3_Block_1(Engine& e, Segment3Run& run) {
+    if (Run(e, kBlock1Cases) == Flow::Leave) return Flow::Leave;
 
     // The clitic -kin goes for the next rules; the whole word comes back after them.
     if (Tail(e.LookupKey, 3) == "kin") e.LookupKey = Left(e.LookupKey, Len(e.LookupKey) - 3);
-    if (Run(e, kBlock1WithoutKin) == Outcome::Completes) return Outcome::Completes;
+    if (Run(e, kBlock1WithoutKin) == Flow::Leave) return Flow::Leave;
     e.LookupKey = run.SavedKey;
 
     // -duttua: "after" + "has"/"have" + past participle ("kaaduttua": after having fallen).
@@ -154,12 +154,12 @@ Outcome Segment_3_Block_1(Engine& e, Segment3Run& run) {
             Apply(e, {past_form(2), tense(0)});
             SetTW(e, "after " + auxiliary + " " + TW(e));
             e.WordClass = cls::Other;
-            return Outcome::Completes;
+            return Flow::Leave;
         }
     }
 
-    if (Run(e, kBlock1PersonEndings) == Outcome::Completes) return Outcome::Completes;
-    if (Run(e, kBlock1ThirdPersonPlurals) == Outcome::Completes) return Outcome::Completes;
+    if (Run(e, kBlock1PersonEndings) == Flow::Leave) return Flow::Leave;
+    if (Run(e, kBlock1ThirdPersonPlurals) == Flow::Leave) return Flow::Leave;
 
     // -vansa: "he is", "she is", "they are" + participle, by the current possessive.
     if (EndsIn(e.LookupKey, 5, " vansa v\xE4ns\xE4 "_endings)) {
@@ -169,10 +169,10 @@ Outcome Segment_3_Block_1(Engine& e, Segment3Run& run) {
             if (e.Possessive == "her"sv) e.PendingWord = "she is";
             if (e.Possessive == "their"sv) e.PendingWord = "they are";
             if (e.Possessive == "its"sv) e.PendingWord = "it is";
-            return Outcome::Completes;
+            return Flow::Leave;
         }
         LookUp(e, 2);
-        if (Found(e)) return Outcome::Completes;
+        if (Found(e)) return Flow::Leave;
     }
 
     return Run(e, kBlock1Participles);

@@ -137,8 +137,8 @@ constexpr auto kBlock2Last = table<Row>({
 
 } // namespace
 
-Outcome Segment_3_Block_2(Engine& e, Segment3Run& run) {
-    if (Run(e, kBlock2Partitives) == Outcome::Completes) return Outcome::Completes;
+Flow Segment_3_Block_2(Engine& e, Segment3Run& run) {
+    if (Run(e, kBlock2Partitives) == Flow::Leave) return Flow::Leave;
 
     // -neiden: genitive plural of the active past participle; "be ..." loses its "be".
     if (EndsIn(e.LookupKey, 6, " neiden "_endings)) {
@@ -151,12 +151,12 @@ Outcome Segment_3_Block_2(Engine& e, Segment3Run& run) {
                 e.Tense = 3;
             }
             e.GenitiveMarks.set(e.TargetIndex, 1);
-            return Outcome::Completes;
+            return Flow::Leave;
         }
         if (Found(e)) TakeBack(e);
     }
 
-    if (Run(e, kBlock2PersonEndings) == Outcome::Completes) return Outcome::Completes;
+    if (Run(e, kBlock2PersonEndings) == Flow::Leave) return Flow::Leave;
 
     // A word in -t before another word in -t: a plural noun or adjective, or "you" + verb.
     if (!EndsIn(e.LookupKey, 3, " vat v\xE4t "_endings) && holds([&] { return Tail(Near(e, 2), 1) == "t"; }) &&
@@ -165,61 +165,61 @@ Outcome Segment_3_Block_2(Engine& e, Segment3Run& run) {
         if (Found(e)) {
             if (e.WordClass < cls::Verb || e.WordClass == cls::Adjective) {
                 e.PluralFlag = 1;
-                return Outcome::Completes;
+                return Flow::Leave;
             }
             if (e.WordClass == cls::Verb) {
                 e.PendingWord = "you";
-                return Outcome::Completes;
+                return Flow::Leave;
             }
             TakeBack(e);
         }
     }
 
-    if (Run(e, kBlock2Genitives) == Outcome::Completes) return Outcome::Completes;
+    if (Run(e, kBlock2Genitives) == Flow::Leave) return Flow::Leave;
 
     // A leading hyphen ("-talossa" after a word): the key goes on without it.
     if (Left(e.LookupKey, 1) == "-" && holds([&] { return e.TargetIndex > 1; }) &&
         InStr(e.LookupKey, " ") == 0) {
         e.LookupKey = Mid(e.LookupKey, 2);
         LookUp(e, 0);
-        if (Found(e)) return Outcome::Completes;
+        if (Found(e)) return Flow::Leave;
     }
 
     // A number + -vuotiaan: "5-year-old", a genitive.
     if (Tail(e.LookupKey, 9) == "-vuotiaan") {
         Write(e, Left(e.LookupKey, Len(e.LookupKey) - 8) + "year-old", cls::Adjective);
         e.GenitiveMarks.set(e.TargetIndex, 1);
-        return Outcome::Completes;
+        return Flow::Leave;
     }
     // The genitive of the first name inside a sentence stays the name.
     if (holds([&] { return Near(e, 0) == std::string(kFirstNameAlsoWord) + "n"; }) &&
         holds([&] { return e.TargetIndex > 1; })) {
         Write(e, std::string(kFirstNameAlsoWord), cls::ProperNoun);
         e.GenitiveMarks.set(e.TargetIndex, 1);
-        return Outcome::Completes;
+        return Flow::Leave;
     }
 
     // The key from here on, without a dropped hyphen.
     run.SavedKey = e.LookupKey;
     e.SavedAnalysisWord = e.LookupKey;
 
-    if (Run(e, kBlock2AfterHyphen) == Outcome::Completes) return Outcome::Completes;
+    if (Run(e, kBlock2AfterHyphen) == Flow::Leave) return Flow::Leave;
 
     // "Mäen" as a name: Mäki.
     if (e.LookupKey == "m\xE4"
                        "en"sv &&
         holds([&] { return Capitalised(Near(e, 0)); })) {
         Write(e, "M\xE4ki", cls::ProperNoun);
-        return Outcome::Completes;
+        return Flow::Leave;
     }
 
-    if (Run(e, kBlock2Conditionals) == Outcome::Completes) return Outcome::Completes;
+    if (Run(e, kBlock2Conditionals) == Flow::Leave) return Flow::Leave;
 
     // The clitic -kin of a passive goes for the next rules; the key comes back after them.
     if (EndsIn(e.LookupKey, 9,
                " tetaankin tet\xE4\xE4nkin detaankin det\xE4\xE4nkin netaankin net\xE4\xE4nkin "_endings))
         e.LookupKey = Left(e.LookupKey, Len(e.LookupKey) - 3);
-    if (Run(e, kBlock2WithoutKin) == Outcome::Completes) return Outcome::Completes;
+    if (Run(e, kBlock2WithoutKin) == Flow::Leave) return Flow::Leave;
     e.LookupKey = run.SavedKey;
 
     return Run(e, kBlock2Last);

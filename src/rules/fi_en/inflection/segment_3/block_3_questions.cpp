@@ -132,8 +132,8 @@ constexpr WholeWord kBlock3WholeWords[] = {
 
 } // namespace
 
-Outcome Segment_3_Block_3(Engine& e, Segment3Run&) {
-    if (Run(e, kBlock3PastForms) == Outcome::Completes) return Outcome::Completes;
+Flow Segment_3_Block_3(Engine& e, Segment3Run&) {
+    if (Run(e, kBlock3PastForms) == Flow::Leave) return Flow::Leave;
 
     // -tkin: "you" + verb, else "also" + a plural.
     if (EndsIn(e.LookupKey, 4, " tkin "_endings)) {
@@ -145,11 +145,11 @@ Outcome Segment_3_Block_3(Engine& e, Segment3Run&) {
                 e.PluralFlag = 1;
                 e.PendingWord = "also";
             }
-            return Outcome::Completes;
+            return Flow::Leave;
         }
     }
 
-    if (Run(e, kBlock3Participles) == Outcome::Completes) return Outcome::Completes;
+    if (Run(e, kBlock3Participles) == Flow::Leave) return Flow::Leave;
 
     // -neena: "as" + past participle; a "be ..." translation loses its "be".
     if (EndsIn(e.LookupKey, 5, " neena neen\xE4 "_endings)) {
@@ -161,11 +161,11 @@ Outcome Segment_3_Block_3(Engine& e, Segment3Run&) {
                 SetTW(e, Replace(TW(e), "be ", ""));
                 e.Tense = 0;
             }
-            return Outcome::Completes;
+            return Flow::Leave;
         }
     }
 
-    if (Run(e, kBlock3Questions) == Outcome::Completes) return Outcome::Completes;
+    if (Run(e, kBlock3Questions) == Flow::Leave) return Flow::Leave;
 
     for (const WholeWord& w : kBlock3WholeWords) {
         if (e.LookupKey != w.key) continue;
@@ -175,7 +175,7 @@ Outcome Segment_3_Block_3(Engine& e, Segment3Run&) {
         if (w.tense >= 0) e.Tense = w.tense;
         if (w.plural >= 0) e.PluralFlag = w.plural;
         if (!w.possessive.empty()) e.Possessive = std::string(w.possessive);
-        return Outcome::Completes;
+        return Flow::Leave;
     }
 
     return Run(e, kBlock3Illatives);

@@ -131,8 +131,8 @@ constexpr auto kBlock4Last = table<Row>({
 
 } // namespace
 
-Outcome Segment_3_Block_4(Engine& e, Segment3Run&) {
-    if (Run(e, kBlock4PluralVerbs) == Outcome::Completes) return Outcome::Completes;
+Flow Segment_3_Block_4(Engine& e, Segment3Run&) {
+    if (Run(e, kBlock4PluralVerbs) == Flow::Leave) return Flow::Leave;
 
     // -vat before a word in -t that the dictionary knows without its "t": the current word
     // without its "t". The next word's find is taken back and the key is put back either way.
@@ -144,11 +144,11 @@ Outcome Segment_3_Block_4(Engine& e, Segment3Run&) {
         if (Found(e)) {
             TakeBack(e);
             LookUp(e, 1);
-            if (Found(e)) return Outcome::Completes;
+            if (Found(e)) return Flow::Leave;
         }
     }
 
-    if (Run(e, kBlock4AfterNextWord) == Outcome::Completes) return Outcome::Completes;
+    if (Run(e, kBlock4AfterNextWord) == Flow::Leave) return Flow::Leave;
 
     // -oista: after a genitive an elative plural -> from, else the elative of an adjective in -nen.
     if (EndsIn(e.LookupKey, 5, " oista \xF6ist\xE4 "_endings) && holds([&] { return e.TargetIndex > 1; })) {
@@ -157,14 +157,14 @@ Outcome Segment_3_Block_4(Engine& e, Segment3Run&) {
             if (Found(e)) {
                 e.PluralFlag = 1;
                 e.PendingWord = "from";
-                return Outcome::Completes;
+                return Flow::Leave;
             }
         }
         LookUp(e, 3, "nen");
-        if (TakeBackUnless(e, Keep::Adjective)) return Outcome::Completes;
+        if (TakeBackUnless(e, Keep::Adjective)) return Flow::Leave;
     }
 
-    if (Run(e, kBlock4Participles) == Outcome::Completes) return Outcome::Completes;
+    if (Run(e, kBlock4Participles) == Flow::Leave) return Flow::Leave;
 
     // -ttua before "enemmän" or "vähemmän": "more than", "less than" + participle; the next word
     // belongs to this one. Before any other word: the participle as an adjective.
@@ -181,12 +181,12 @@ Outcome Segment_3_Block_4(Engine& e, Segment3Run&) {
             } else {
                 e.WordClass = cls::Adjective;
             }
-            return Outcome::Completes;
+            return Flow::Leave;
         }
     }
 
-    if (Run(e, kBlock4Possessives) == Outcome::Completes) return Outcome::Completes;
-    if (Run(e, kBlock4Essives) == Outcome::Completes) return Outcome::Completes;
+    if (Run(e, kBlock4Possessives) == Flow::Leave) return Flow::Leave;
+    if (Run(e, kBlock4Essives) == Flow::Leave) return Flow::Leave;
 
     // -malla: after a genitive noun "on" + agent participle, else "by" + -ing.
     if (EndsIn(e.LookupKey, 5, " malla m\xE4ll\xE4 "_endings)) {
@@ -198,7 +198,7 @@ Outcome Segment_3_Block_4(Engine& e, Segment3Run&) {
             } else {
                 Apply(e, {ing_form(), prefix("by "), word_class(9)});
             }
-            return Outcome::Completes;
+            return Flow::Leave;
         }
     }
 

@@ -103,24 +103,24 @@ constexpr std::string_view kBlock5CasePrepositions = " in    in    from  from  w
 
 } // namespace
 
-Outcome Segment_3_Block_5(Engine& e, Segment3Run& run) {
+Flow Segment_3_Block_5(Engine& e, Segment3Run& run) {
     // -milla, -malla: agent participle + "by". A find that stands already is tested as it is.
     if (EndsIn(e.LookupKey, 5, " milla mill\xE4 malla m\xE4ll\xE4 "_endings)) {
         if (!Found(e)) FirstHit(e, {{5, "a"}, {6, "ata"}});
         if (TakeBackUnless(e, Keep::Verb)) {
             Apply(e, {past_form(2), suffix(" by"), tense(0), word_class(9)});
-            return Outcome::Completes;
+            return Flow::Leave;
         }
     }
 
-    if (Run(e, kBlock5Participles) == Outcome::Completes) return Outcome::Completes;
+    if (Run(e, kBlock5Participles) == Flow::Leave) return Flow::Leave;
 
     if (e.LookupKey == "osta"sv) {
         Write(e, "buy", cls::Verb);
-        return Outcome::Completes;
+        return Flow::Leave;
     }
 
-    if (Run(e, kBlock5Possessives) == Outcome::Completes) return Outcome::Completes;
+    if (Run(e, kBlock5Possessives) == Flow::Leave) return Flow::Leave;
 
     // A local case + the third-person possessive suffix: "in his", "from his", "with his", "to his".
     if (EndsIn(e.LookupKey, 5, kBlock5CasesWithPossessive)) {
@@ -131,7 +131,7 @@ Outcome Segment_3_Block_5(Engine& e, Segment3Run& run) {
         if (Found(e) && e.WordClass == cls::Verb) {
             e.PendingWord = "is being";
             e.Tense = 2;
-            return Outcome::Completes;
+            return Flow::Leave;
         }
         if (Found(e)) TakeBack(e);
         e.LookupKey = Left(e.LookupKey, Len(e.LookupKey) - 2);
@@ -140,14 +140,14 @@ Outcome Segment_3_Block_5(Engine& e, Segment3Run& run) {
         Analyse_Finnish_Case_Ending(e, mode, ending);
         if (Found(e) && e.WordClass < cls::Verb) {
             e.PendingWord = preposition + " his";
-            return Outcome::Completes;
+            return Flow::Leave;
         }
         if (Found(e) && e.WordClass == cls::Verb && e.Tense == 3) {
             Make_Past_Form(e);
             e.WordClass = cls::Adjective;
             e.Tense = 0;
             e.PendingWord = preposition + " his";
-            return Outcome::Completes;
+            return Flow::Leave;
         }
         if (Found(e)) TakeBack(e);
         e.LookupKey = run.SavedKey;
@@ -158,10 +158,10 @@ Outcome Segment_3_Block_5(Engine& e, Segment3Run& run) {
         LookUp(e, 6, "ta");
         if (TakeBackUnless(e, Keep::Verb)) {
             e.PendingWord = "in order to";
-            return Outcome::Completes;
+            return Flow::Leave;
         }
     }
-    return Outcome::GoOn;
+    return Flow::GoOn;
 }
 
 } // namespace ombrix::inflection

@@ -92,8 +92,8 @@ constexpr auto kBlock6Adjectives = table<Row>({
 
 } // namespace
 
-Outcome Segment_3_Block_6(Engine& e, Segment3Run& run) {
-    if (Run(e, kBlock6Genitives) == Outcome::Completes) return Outcome::Completes;
+Flow Segment_3_Block_6(Engine& e, Segment3Run& run) {
+    if (Run(e, kBlock6Genitives) == Flow::Leave) return Flow::Leave;
 
     // -ttuja, -iduja: plural passive participle; "be ..." loses its "be".
     if (EndsIn(e.LookupKey, 5, " ttuja ttyj\xE4 iduja idyj\xE4 "_endings)) {
@@ -105,11 +105,11 @@ Outcome Segment_3_Block_6(Engine& e, Segment3Run& run) {
             } else {
                 Apply(e, {past_form(2), tense(0), word_class(5), plural()});
             }
-            return Outcome::Completes;
+            return Flow::Leave;
         }
     }
 
-    if (Run(e, kBlock6PastParticiples) == Outcome::Completes) return Outcome::Completes;
+    if (Run(e, kBlock6PastParticiples) == Flow::Leave) return Flow::Leave;
 
     // A word in -t: a plural noun or adjective, or "you" + verb; not after a pronoun, not -vat.
     if (Tail(e.LookupKey, 1) == "t" && LastCode(e) != code::Pronoun &&
@@ -118,17 +118,17 @@ Outcome Segment_3_Block_6(Engine& e, Segment3Run& run) {
         if (Found(e)) {
             if (e.WordClass < cls::Verb || e.WordClass == cls::Adjective) {
                 e.PluralFlag = 1;
-                return Outcome::Completes;
+                return Flow::Leave;
             }
             if (e.WordClass == cls::Verb) {
                 e.PendingWord = "you";
-                return Outcome::Completes;
+                return Flow::Leave;
             }
             TakeBack(e);
         }
     }
 
-    if (Run(e, kBlock6Partitives) == Outcome::Completes) return Outcome::Completes;
+    if (Run(e, kBlock6Partitives) == Flow::Leave) return Flow::Leave;
 
     // -vat before a plural noun in -t: the -va participle. The next word's find is taken back and
     // the key is put back either way.
@@ -147,25 +147,25 @@ Outcome Segment_3_Block_6(Engine& e, Segment3Run& run) {
                 LookUp(e, 1);
                 if (Found(e)) {
                     e.PluralFlag = 1;
-                    return Outcome::Completes;
+                    return Flow::Leave;
                 }
             }
         }
         e.LookupKey = run.SavedKey;
     }
 
-    if (Run(e, kBlock6Possessives) == Outcome::Completes) return Outcome::Completes;
+    if (Run(e, kBlock6Possessives) == Flow::Leave) return Flow::Leave;
 
     // -matkin: "even the most ..."
     if (EndsIn(e.LookupKey, 6, " matkin m\xE4tkin "_endings)) {
         LookUp(e, 6, "pi");
         if (Found(e)) {
             SetTW(e, "even the " + Replace(TW(e), "more ", "most "));
-            return Outcome::Completes;
+            return Flow::Leave;
         }
     }
 
-    if (Run(e, kBlock6Last) == Outcome::Completes) return Outcome::Completes;
+    if (Run(e, kBlock6Last) == Flow::Leave) return Flow::Leave;
 
     // -mista on a noun in -minen: kept only when its translation is an -ing word.
     if (TailWithin(e.LookupKey, 5, " mista mist\xE4 "_chars)) {
@@ -173,7 +173,7 @@ Outcome Segment_3_Block_6(Engine& e, Segment3Run& run) {
         if (Found(e)) {
             if (EndsWith(TW(e), "ing") || InStr(TW(e), "ing ") > 0) {
                 e.WordClass = cls::ProperNoun;
-                return Outcome::Completes;
+                return Flow::Leave;
             }
             TakeBack(e);
         }

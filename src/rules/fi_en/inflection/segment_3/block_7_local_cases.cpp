@@ -103,8 +103,8 @@ constexpr auto kBlock7PluralVerbs = table<Row>({
 
 } // namespace
 
-Outcome Segment_3_Block_7(Engine& e, Segment3Run&) {
-    if (Run(e, kBlock7Cases) == Outcome::Completes) return Outcome::Completes;
+Flow Segment_3_Block_7(Engine& e, Segment3Run&) {
+    if (Run(e, kBlock7Cases) == Flow::Leave) return Flow::Leave;
 
     // -vat after a number, "and", "or", or a plural noun subject.
     if (EndsIn(e.LookupKey, 3, " vat v\xE4t "_endings) && holds([&] { return e.SourceIndex > 4; })) {
@@ -117,7 +117,7 @@ Outcome Segment_3_Block_7(Engine& e, Segment3Run&) {
         if (plural_subject) {
             FirstHit(e, {{3, ""}, {4, "ta"}, {4, "la"}, {3, "a"}});
             if (Len(e.LookupKey) > 8 && !Found(e)) LookUp(e, 7, "ella");
-            if (Found(e)) return Outcome::Completes;
+            if (Found(e)) return Flow::Leave;
         }
     }
 
@@ -126,7 +126,7 @@ Outcome Segment_3_Block_7(Engine& e, Segment3Run&) {
         FirstHit(e, {{3, ""}, {4, "la"}, {3, "a"}});
         if (Found(e)) {
             attempt([&] { e.TargetWords[e.TargetIndex - 2] = "they"; });
-            return Outcome::Completes;
+            return Flow::Leave;
         }
     }
 

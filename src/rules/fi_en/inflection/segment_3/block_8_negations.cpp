@@ -90,8 +90,8 @@ constexpr auto kBlock8Last = table<Row>({
 
 } // namespace
 
-Outcome Segment_3_Block_8(Engine& e, Segment3Run& run) {
-    if (Run(e, kBlock8PastForms) == Outcome::Completes) return Outcome::Completes;
+Flow Segment_3_Block_8(Engine& e, Segment3Run& run) {
+    if (Run(e, kBlock8PastForms) == Flow::Leave) return Flow::Leave;
 
     // -mat, -mien after a genitive or a pending word: agent participle + "by".
     if (holds([&] { return e.TargetIndex > 1; }) &&
@@ -103,23 +103,23 @@ Outcome Segment_3_Block_8(Engine& e, Segment3Run& run) {
             FirstHit(e, {{n, "da"}, {n, "a"}, {n, "ta"}, {n - 1, "a"}, {n + 1, "a"}});
             if (Found(e)) {
                 Apply(e, {tense(2), suffix(" by")});
-                return Outcome::Completes;
+                return Flow::Leave;
             }
         }
     }
 
-    if (Run(e, kBlock8Plurals) == Outcome::Completes) return Outcome::Completes;
+    if (Run(e, kBlock8Plurals) == Flow::Leave) return Flow::Leave;
 
     // -levat after a pronoun: after "they" the subject is plural.
     if (LastCode(e) == code::Pronoun && EndsIn(e.LookupKey, 5, " levat lev\xE4t "_endings)) {
         if (holds([&] { return PreviousEnglish(e) == "they"; })) e.SubjectPlural = 1;
         if (e.SubjectPlural > 0) {
             FirstHit(e, {{4, "la"}, {7, "della"}});
-            if (Found(e)) return Outcome::Completes;
+            if (Found(e)) return Flow::Leave;
         }
     }
 
-    if (Run(e, kBlock8Partitives) == Outcome::Completes) return Outcome::Completes;
+    if (Run(e, kBlock8Partitives) == Flow::Leave) return Flow::Leave;
 
     // A verb in -ta after a negation verb (the previous word or the one before it): "is not" +
     // participle; the negation's slot is emptied and recoded.
@@ -135,11 +135,11 @@ Outcome Segment_3_Block_8(Engine& e, Segment3Run& run) {
             attempt([&] { MidSet(e.ClassCodes, e.TargetIndex - d, 2, code::Adverbial); });
             e.PendingWord = "is not";
             e.Tense = 2;
-            return Outcome::Completes;
+            return Flow::Leave;
         }
     }
 
-    if (Run(e, kBlock8Passives) == Outcome::Completes) return Outcome::Completes;
+    if (Run(e, kBlock8Passives) == Flow::Leave) return Flow::Leave;
 
     // The -neen genitive of the active past participle and its possessive forms: "to have" +
     // past participle. A word completed here keeps the rewritten key.
@@ -152,17 +152,17 @@ Outcome Segment_3_Block_8(Engine& e, Segment3Run& run) {
         if (EndsIn(key, 5, " eensa eens\xE4 "_endings)) key = Left(key, Len(key) - 2);
         if (EndsIn(key, 4, " neen "_endings)) {
             LookUp(e, 2);
-            if (Found(e)) return Outcome::Completes;
+            if (Found(e)) return Flow::Leave;
             FirstHit(e, {{6, "a"}, {6, "da"}, {7, "da"}, {6, "a"}, {6, "ta"}, {5, "aa"}});
             if (TakeBackUnless(e, Keep::Verb)) {
                 Apply(e, {past_form(2), tense(0), prefix("to have "), word_class(8)});
-                return Outcome::Completes;
+                return Flow::Leave;
             }
         }
         key = run.SavedKey;
     }
 
-    if (Run(e, kBlock8Clitics) == Outcome::Completes) return Outcome::Completes;
+    if (Run(e, kBlock8Clitics) == Flow::Leave) return Flow::Leave;
 
     // -ttuaan: "after" + -ing; -ttu: the passive participle. A word completed here keeps the
     // cut key; every other word leaves with no pending word and the key put back.
@@ -180,7 +180,7 @@ Outcome Segment_3_Block_8(Engine& e, Segment3Run& run) {
             } else {
                 e.Tense = 3;
             }
-            return Outcome::Completes;
+            return Flow::Leave;
         }
     }
     e.PendingWord = "";

@@ -9,7 +9,7 @@
 namespace ombrix {
 
 using inflection::Segment3Run;
-using suffix_rules::Outcome;
+using suffix_rules::Flow;
 
 void Analyse_Finnish_Inflection_3(Engine& e) {
     rule_trace::InflectionSegment(e, 3);
@@ -17,14 +17,14 @@ void Analyse_Finnish_Inflection_3(Engine& e) {
     Segment3Run run;
     run.SavedKey = e.LookupKey;
 
-    using Block = Outcome (*)(Engine&, Segment3Run&);
+    using Block = Flow (*)(Engine&, Segment3Run&);
     static constexpr Block kBlocks[] = {
         inflection::Segment_3_Block_1, inflection::Segment_3_Block_2, inflection::Segment_3_Block_3,
         inflection::Segment_3_Block_4, inflection::Segment_3_Block_5, inflection::Segment_3_Block_6,
         inflection::Segment_3_Block_7, inflection::Segment_3_Block_8,
     };
     for (Block block : kBlocks)
-        if (block(e, run) == Outcome::Completes) return;
+        if (block(e, run) == Flow::Leave) return;
 
     e.LookupKey = run.SavedKey;
     Analyse_Finnish_Inflection_4(e);

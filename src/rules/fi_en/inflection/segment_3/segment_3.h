@@ -47,13 +47,13 @@ inline void Write(Engine& e, const std::string& english, int word_class) {
 inline constexpr std::string_view kFirstNameAlsoWord = "Arvo";
 
 /// The blocks of the segment, in list order; each answers whether it completed the word.
-suffix_rules::Outcome Segment_3_Block_1(Engine& e, Segment3Run& run);
-suffix_rules::Outcome Segment_3_Block_2(Engine& e, Segment3Run& run);
-suffix_rules::Outcome Segment_3_Block_3(Engine& e, Segment3Run& run);
-suffix_rules::Outcome Segment_3_Block_4(Engine& e, Segment3Run& run);
-suffix_rules::Outcome Segment_3_Block_5(Engine& e, Segment3Run& run);
-suffix_rules::Outcome Segment_3_Block_6(Engine& e, Segment3Run& run);
-suffix_rules::Outcome Segment_3_Block_7(Engine& e, Segment3Run& run);
-suffix_rules::Outcome Segment_3_Block_8(Engine& e, Segment3Run& run);
+suffix_rules::Flow Segment_3_Block_1(Engine& e, Segment3Run& run);
+suffix_rules::Flow Segment_3_Block_2(Engine& e, Segment3Run& run);
+suffix_rules::Flow Segment_3_Block_3(Engine& e, Segment3Run& run);
+suffix_rules::Flow Segment_3_Block_4(Engine& e, Segment3Run& run);
+suffix_rules::Flow Segment_3_Block_5(Engine& e, Segment3Run& run);
+suffix_rules::Flow Segment_3_Block_6(Engine& e, Segment3Run& run);
+suffix_rules::Flow Segment_3_Block_7(Engine& e, Segment3Run& run);
+suffix_rules::Flow Segment_3_Block_8(Engine& e, Segment3Run& run);
 
 } // namespace ombrix::inflection

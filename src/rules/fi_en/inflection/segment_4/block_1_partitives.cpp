@@ -62,16 +62,16 @@ void PassiveParticiple(Engine& e) {
 }
 
 // Negative passive after a word ending in "not": the "not" moves to the participle.
-Outcome NegativePassiveAfterNot(Engine& e) {
-    if (!EndsIn(e.LookupKey, 4, kNegativePassives) || !Block1AfterNot(e)) return Outcome::GoOn;
+Flow NegativePassiveAfterNot(Engine& e) {
+    if (!EndsIn(e.LookupKey, 4, kNegativePassives) || !Block1AfterNot(e)) return Flow::GoOn;
     FirstHit(e, kNegativePassiveStems);
-    if (!TakeBackUnless(e, Keep::Verb)) return Outcome::GoOn;
+    if (!TakeBackUnless(e, Keep::Verb)) return Flow::GoOn;
     if (holds([&] { return InStr(T(e, e.TargetIndex - 2), " not ") > 0; })) {
         e.Tense = 2;
         Make_Past_Form(e);
         e.WordClass = cls::Adverbial;
         e.Tense = 0;
-        return Outcome::Completes;
+        return Flow::Leave;
     }
     attempt([&] {
         const std::string previous = T(e, e.TargetIndex - 2);
@@ -81,15 +81,15 @@ Outcome NegativePassiveAfterNot(Engine& e) {
     SetTW(e, (e.SubjectPlural > 0 ? "are not " : "is not ") + TW(e));
     e.HeldPhrase = "";
     e.WordClass = cls::Adverbial;
-    return Outcome::Completes;
+    return Flow::Leave;
 }
 
 // Negative passive after "are not", "no" or "and not": "is not" + participle, the negation
 // words before it emptied.
-Outcome NegativePassiveAfterNegation(Engine& e) {
-    if (!EndsIn(e.LookupKey, 4, kNegativePassives) || !Block1AfterNegation(e)) return Outcome::GoOn;
+Flow NegativePassiveAfterNegation(Engine& e) {
+    if (!EndsIn(e.LookupKey, 4, kNegativePassives) || !Block1AfterNegation(e)) return Flow::GoOn;
     FirstHit(e, kNegativePassiveStems);
-    if (!TakeBackUnless(e, Keep::Verb)) return Outcome::GoOn;
+    if (!TakeBackUnless(e, Keep::Verb)) return Flow::GoOn;
     PassiveParticiple(e);
     const int before = e.TargetIndex - 2;
     const int further = e.TargetIndex - 4;
@@ -109,7 +109,7 @@ Outcome NegativePassiveAfterNegation(Engine& e) {
     SetTW(e, "is not " + TW(e));
     e.WordClass = cls::Other;
     e.HeldPhrase = "";
-    return Outcome::Completes;
+    return Flow::Leave;
 }
 
 bool Block1AfterVerbBeforeA(Engine& e) {
@@ -177,39 +177,39 @@ constexpr auto kBlock1Last = table<Row>({
 });
 
 /// A question word written whole: "does" with the verb held back.
-Outcome WholeQuestion(Engine& e, std::string_view word, std::string_view verb) {
-    if (e.LookupKey != word) return Outcome::GoOn;
+Flow WholeQuestion(Engine& e, std::string_view word, std::string_view verb) {
+    if (e.LookupKey != word) return Flow::GoOn;
     Write(e, "does", cls::Verb);
     e.HeldPhrase = std::string(verb);
-    return Outcome::Completes;
+    return Flow::Leave;
 }
 
 } // namespace
 
-Outcome Segment_4_Block_1(Engine& e, Segment4Run& run) {
-    if (Run(e, kBlock1Plurals) == Outcome::Completes) return Outcome::Completes;
-    if (NegativePassiveAfterNot(e) == Outcome::Completes) return Outcome::Completes;
-    if (NegativePassiveAfterNegation(e) == Outcome::Completes) return Outcome::Completes;
-    if (Run(e, kBlock1Pasts) == Outcome::Completes) return Outcome::Completes;
+Flow Segment_4_Block_1(Engine& e, Segment4Run& run) {
+    if (Run(e, kBlock1Plurals) == Flow::Leave) return Flow::Leave;
+    if (NegativePassiveAfterNot(e) == Flow::Leave) return Flow::Leave;
+    if (NegativePassiveAfterNegation(e) == Flow::Leave) return Flow::Leave;
+    if (Run(e, kBlock1Pasts) == Flow::Leave) return Flow::Leave;
 
     // A number + -kerroksinen: "5-floor".
     if (Tail(e.LookupKey, 12) == "-kerroksinen") {
         Write(e, Left(e.LookupKey, Len(e.LookupKey) - 11) + "floor", cls::Adjective);
-        return Outcome::Completes;
+        return Flow::Leave;
     }
 
-    if (Run(e, kBlock1Participles) == Outcome::Completes) return Outcome::Completes;
-    if (WholeQuestion(e, "haisevatko", "smell") == Outcome::Completes) return Outcome::Completes;
-    if (WholeQuestion(e, "tekeek\xF6", "make") == Outcome::Completes) return Outcome::Completes;
-    if (Run(e, kBlock1Persons) == Outcome::Completes) return Outcome::Completes;
+    if (Run(e, kBlock1Participles) == Flow::Leave) return Flow::Leave;
+    if (WholeQuestion(e, "haisevatko", "smell") == Flow::Leave) return Flow::Leave;
+    if (WholeQuestion(e, "tekeek\xF6", "make") == Flow::Leave) return Flow::Leave;
+    if (Run(e, kBlock1Persons) == Flow::Leave) return Flow::Leave;
 
     // -va participles: the comparative analysis.
     if (EndsIn(e.LookupKey, 3, " ova \xF6v\xE4 eva ev\xE4 uva yv\xE4 iva iv\xE4 ava \xE4v\xE4  "_endings)) {
         Analyse_Finnish_Comparative(e);
-        if (Found(e)) return Outcome::Completes;
+        if (Found(e)) return Flow::Leave;
     }
 
-    if (Run(e, kBlock1Possessives) == Outcome::Completes) return Outcome::Completes;
+    if (Run(e, kBlock1Possessives) == Flow::Leave) return Flow::Leave;
 
     // A local case + the third-person possessive: the case analysed without the suffix.
     if (EndsIn(run.SavedKey, 5,
@@ -217,13 +217,13 @@ Outcome Segment_4_Block_1(Engine& e, Segment4Run& run) {
         LookUp(e, 2);
         if (Found(e) && e.WordClass != cls::Verb) {
             e.PendingWord = "to";
-            return Outcome::Completes;
+            return Flow::Leave;
         }
         if (Found(e)) TakeBack(e);
         CutKey(e, 2);
         Analyse_Case_Ending_Of_Key(e);
         e.LookupKey = run.SavedKey;
-        if (Found(e)) return Outcome::Completes;
+        if (Found(e)) return Flow::Leave;
     }
 
     return Run(e, kBlock1Last);

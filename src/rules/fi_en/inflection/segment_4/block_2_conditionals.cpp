@@ -30,24 +30,24 @@ constexpr auto kBlock2First = table<Row>({
 });
 
 // -aisiin: "to" before an illative, or "would be" + participle.
-Outcome Conditional(Engine& e) {
-    if (!EndsIn(e.LookupKey, 6, " \xE4isiin aisiin "_endings)) return Outcome::GoOn;
+Flow Conditional(Engine& e) {
+    if (!EndsIn(e.LookupKey, 6, " \xE4isiin aisiin "_endings)) return Flow::GoOn;
     if (holds([&] { return Tail(Near(e, 2), 2) == "in"; })) {
         LookUp(e, 4, "nen");
         if (Found(e)) {
             e.PendingWord = "to";
-            return Outcome::Completes;
+            return Flow::Leave;
         }
     }
     FirstHit(e, {{5, "a"}, {5, ""}});
-    if (!Found(e)) return Outcome::GoOn;
+    if (!Found(e)) return Flow::GoOn;
     if (e.WordClass != cls::Verb) {
         e.PendingWord = "to";
     } else {
         e.PendingWord = "would be";
         e.Tense = 2;
     }
-    return Outcome::Completes;
+    return Flow::Leave;
 }
 
 constexpr auto kBlock2Pasts = table<Row>({
@@ -72,22 +72,22 @@ constexpr auto kBlock2Pasts = table<Row>({
 
 // -neita: plural of a participle; a "be " verb stays an adjective, another becomes the passive
 // participle.
-Outcome PluralParticiple(Engine& e) {
-    if (!EndsIn(e.LookupKey, 5, " neita neit\xE4 "_endings)) return Outcome::GoOn;
+Flow PluralParticiple(Engine& e) {
+    if (!EndsIn(e.LookupKey, 5, " neita neit\xE4 "_endings)) return Flow::GoOn;
     FirstHit(e, {{4, "ut"}, {4, "yt"}});
     if (Found(e)) {
         e.PluralFlag = 1;
-        return Outcome::Completes;
+        return Flow::Leave;
     }
     FirstHit(e, {{5, "a"}, {6, "aa"}});
-    if (!TakeBackUnless(e, Keep::Verb)) return Outcome::GoOn;
+    if (!TakeBackUnless(e, Keep::Verb)) return Flow::GoOn;
     if (Left(TW(e), 3) == "be ") {
         SetTW(e, Mid(TW(e), 4));
     } else {
         Apply(e, {past_form(3), tense(0), plural()});
     }
     e.WordClass = cls::Adjective;
-    return Outcome::Completes;
+    return Flow::Leave;
 }
 
 bool Block2BeforeWordInN(Engine& e) {
@@ -129,8 +129,8 @@ void WhileUnfound(Engine& e, std::span<const Attempt> tries) {
 }
 
 // Third-person plural verbs in -vat: who the subject is decides which stems are tried.
-Outcome ThirdPersonPlural(Engine& e) {
-    if (!TailWithin(e.LookupKey, 3, " vat v\xE4t "_chars) || !(e.TargetIndex > 1)) return Outcome::GoOn;
+Flow ThirdPersonPlural(Engine& e) {
+    if (!TailWithin(e.LookupKey, 3, " vat v\xE4t "_chars) || !(e.TargetIndex > 1)) return Flow::GoOn;
 
     // 1 after a noun-like word or an adjective, 2 after "he" or "they".
     int subject_kind = (e.PreviousWordClass < cls::Verb || e.PreviousWordClass == cls::Adjective) ? 1 : 0;
@@ -146,7 +146,7 @@ Outcome ThirdPersonPlural(Engine& e) {
         LookUp(e, 1);
         if (Found(e) && e.WordClass == cls::Verb) {
             e.PluralFlag = 1;
-            return Outcome::Completes;
+            return Flow::Leave;
         }
         if (Found(e)) TakeBack(e);
     }
@@ -159,7 +159,7 @@ Outcome ThirdPersonPlural(Engine& e) {
         FirstHit(e, {{3, "a"}, {3, ""}});
         TakeBackUnless(e, Keep::Verb);
         WhileUnfound(e, kPluralVerbAfterPlural);
-        if (TakeBackUnless(e, Keep::Verb)) return Outcome::Completes;
+        if (TakeBackUnless(e, Keep::Verb)) return Flow::Leave;
     }
 
     const bool plural_context = holds([&] {
@@ -177,22 +177,22 @@ Outcome ThirdPersonPlural(Engine& e) {
         }
         WhileUnfound(e, kPluralVerbStems);
         if (EndsIn(e.LookupKey, 5, " livat liv\xE4t sivat siv\xE4t nivat niv\xE4t "_endings) && Found(e)) e.Tense = 1;
-        if (TakeBackUnless(e, Keep::Verb)) return Outcome::Completes;
+        if (TakeBackUnless(e, Keep::Verb)) return Flow::Leave;
     }
 
     LookUp(e, 1);
-    if (TakeBackUnless(e, Keep::Adjective)) return Outcome::Completes;
-    return Outcome::GoOn;
+    if (TakeBackUnless(e, Keep::Adjective)) return Flow::Leave;
+    return Flow::GoOn;
 }
 
 } // namespace
 
-Outcome Segment_4_Block_2(Engine& e, Segment4Run&) {
-    if (Run(e, kBlock2First) == Outcome::Completes) return Outcome::Completes;
-    if (Conditional(e) == Outcome::Completes) return Outcome::Completes;
-    if (Run(e, kBlock2Pasts) == Outcome::Completes) return Outcome::Completes;
-    if (PluralParticiple(e) == Outcome::Completes) return Outcome::Completes;
-    if (Run(e, kBlock2Possessives) == Outcome::Completes) return Outcome::Completes;
+Flow Segment_4_Block_2(Engine& e, Segment4Run&) {
+    if (Run(e, kBlock2First) == Flow::Leave) return Flow::Leave;
+    if (Conditional(e) == Flow::Leave) return Flow::Leave;
+    if (Run(e, kBlock2Pasts) == Flow::Leave) return Flow::Leave;
+    if (PluralParticiple(e) == Flow::Leave) return Flow::Leave;
+    if (Run(e, kBlock2Possessives) == Flow::Leave) return Flow::Leave;
     return ThirdPersonPlural(e);
 }
 

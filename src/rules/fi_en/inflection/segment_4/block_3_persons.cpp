@@ -15,19 +15,19 @@ namespace {
 using namespace suffix_rules;
 
 // -masta after a noun: the agent participle + " by" before an elative, else "from".
-Outcome AgentParticiple(Engine& e) {
+Flow AgentParticiple(Engine& e) {
     if (!EndsIn(e.LookupKey, 5, " masta m\xE4st\xE4 "_endings) || LastCode(e) != code::Noun)
-        return Outcome::GoOn;
+        return Flow::GoOn;
     FirstHit(e, {{3, "n"}, {5, "a"}, {5, "da"}, {6, "la"}});
-    if (!Found(e)) return Outcome::GoOn;
+    if (!Found(e)) return Flow::GoOn;
     if (holds([&] { return InList(" sta st\xE4 ", Right(Near(e, 2), 3)); }) && e.WordClass == cls::Verb) {
         e.Tense = 2;
         SetTW(e, TW(e) + " by");
-        return Outcome::Completes;
+        return Flow::Leave;
     }
     e.PendingWord = "from";
     if (e.WordClass == cls::Verb) e.IngFlag = 1;
-    return Outcome::Completes;
+    return Flow::Leave;
 }
 
 bool Block3TwoAfterJa(Engine& e) {
@@ -119,58 +119,58 @@ constexpr auto kBlock3Last = table<Row>({
 
 // -neen, -leen: a genitive; after a verb a "be " word as an adjective; else "to have" +
 // participle.
-Outcome PerfectInfinitive(Engine& e) {
-    if (!EndsIn(e.LookupKey, 4, " neen leen "_endings)) return Outcome::GoOn;
+Flow PerfectInfinitive(Engine& e) {
+    if (!EndsIn(e.LookupKey, 4, " neen leen "_endings)) return Flow::GoOn;
     LookUp(e, 2);
     if (Found(e)) {
         Apply(e, genitive());
-        return Outcome::Completes;
+        return Flow::Leave;
     }
     FirstHit(e, {{4, "a"}, {6, "na"}, {5, "ta"}, {5, "da"}, {5, "a"}, {6, "la"}});
     if (Found(e) && e.PreviousWordClass == cls::Verb && Left(TW(e), 3) == "be ") {
         SetTW(e, Mid(TW(e), 4));
         e.WordClass = cls::Adjective;
         Apply(e, genitive());
-        return Outcome::Completes;
+        return Flow::Leave;
     }
-    if (!TakeBackUnless(e, Keep::Verb)) return Outcome::GoOn;
+    if (!TakeBackUnless(e, Keep::Verb)) return Flow::GoOn;
     Apply(e, {past_form(2), tense(0), prefix("to have "), word_class(8)});
-    return Outcome::Completes;
+    return Flow::Leave;
 }
 
 } // namespace
 
-Outcome Segment_4_Block_3(Engine& e, Segment4Run&) {
-    if (Run(e, kBlock3Persons) == Outcome::Completes) return Outcome::Completes;
-    if (AgentParticiple(e) == Outcome::Completes) return Outcome::Completes;
-    if (Run(e, kBlock3Pasts) == Outcome::Completes) return Outcome::Completes;
+Flow Segment_4_Block_3(Engine& e, Segment4Run&) {
+    if (Run(e, kBlock3Persons) == Flow::Leave) return Flow::Leave;
+    if (AgentParticiple(e) == Flow::Leave) return Flow::Leave;
+    if (Run(e, kBlock3Pasts) == Flow::Leave) return Flow::Leave;
 
     // After the source word "tiedot" the subject is plural, for this word's later rules too.
     if (holds([&] { return e.SourceIndex > 2; }) && holds([&] { return Near(e, -2) == "tiedot"sv; }))
         e.SubjectPlural = 1;
 
-    if (Run(e, kBlock3Nouns) == Outcome::Completes) return Outcome::Completes;
+    if (Run(e, kBlock3Nouns) == Flow::Leave) return Flow::Leave;
     if (EndsIn(e.LookupKey, 4, " oita \xF6it\xE4 "_endings)) {
         int noun_class = 4;
         int cut = 0;
         std::string ending;
         Look_Up_Finnish_Noun_Stem(e, noun_class, cut, ending);
         clear_fault();
-        if (Found(e)) return Outcome::Completes;
+        if (Found(e)) return Flow::Leave;
     }
-    if (Run(e, kBlock3Cases) == Outcome::Completes) return Outcome::Completes;
+    if (Run(e, kBlock3Cases) == Flow::Leave) return Flow::Leave;
 
     // -aankin: the case of the word less -nkin; nothing found puts back the word the third segment
     // kept.
     if (EndsIn(e.LookupKey, 6, " aankin \xE4\xE4nkin "_endings)) {
         CutKey(e, 5);
         Analyse_Case_Ending_Of_Key(e);
-        if (Found(e)) return Outcome::Completes;
+        if (Found(e)) return Flow::Leave;
         e.LookupKey = e.SavedAnalysisWord;
     }
 
-    if (Run(e, kBlock3Stems) == Outcome::Completes) return Outcome::Completes;
-    if (PerfectInfinitive(e) == Outcome::Completes) return Outcome::Completes;
+    if (Run(e, kBlock3Stems) == Flow::Leave) return Flow::Leave;
+    if (PerfectInfinitive(e) == Flow::Leave) return Flow::Leave;
 
     // -teta after a held "not": "has not" + participle.
     if (EndsIn(e.LookupKey, 4, " teta tet\xE4 "_endings) && e.HeldPhrase == "not") {
@@ -182,7 +182,7 @@ Outcome Segment_4_Block_3(Engine& e, Segment4Run&) {
             e.HeldPhrase = "";
             e.HeldVerb = "";
             e.WordClass = cls::Other;
-            return Outcome::Completes;
+            return Flow::Leave;
         }
     }
 

@@ -39,29 +39,29 @@ constexpr auto kBlock4First = table<Row>({
 
 // -aa after a noun or after "he", "she", "it" that is its own base form: the third person
 // singular.
-Outcome ThirdPersonSingular(Engine& e) {
+Flow ThirdPersonSingular(Engine& e) {
     const bool after_subject = holds([&] {
         return (LastCode(e) == code::Noun) |
                ((e.TargetIndex > 1) & InList(" he she it ", PreviousEnglish(e)));
     });
-    if (!TailWithin(e.LookupKey, 2, "aa\xE4\xE4"_chars) || !after_subject) return Outcome::GoOn;
-    if (!holds([&] { return LCase(Near(e, -2)) == e.PreviousEntryKey; })) return Outcome::GoOn;
+    if (!TailWithin(e.LookupKey, 2, "aa\xE4\xE4"_chars) || !after_subject) return Flow::GoOn;
+    if (!holds([&] { return LCase(Near(e, -2)) == e.PreviousEntryKey; })) return Flow::GoOn;
     if (Tail(e.LookupKey, 3) == "kaa") LookUp(e, 3, "ata");
     if (!Found(e)) LookUp(e, 1, "ta");
-    if (TakeBackUnless(e, Keep::Verb)) return Outcome::Completes;
-    return Outcome::GoOn;
+    if (TakeBackUnless(e, Keep::Verb)) return Flow::Leave;
+    return Flow::GoOn;
 }
 
 // -vat after a noun: an adjective plural, else the past plural through the stems of the word
 // less -vat. The key stays shortened when nothing is found.
-Outcome PastPluralAfterNoun(Engine& e) {
+Flow PastPluralAfterNoun(Engine& e) {
     const bool after_ja = holds([&] { return (e.SourceIndex > 4) & (Near(e, -4) == "ja"sv); });
-    if (LastCode(e) != code::Noun || !TailWithin(e.LookupKey, 3, " vat v\xE4t "_chars)) return Outcome::GoOn;
+    if (LastCode(e) != code::Noun || !TailWithin(e.LookupKey, 3, " vat v\xE4t "_chars)) return Flow::GoOn;
     if (e.SubjectPlural == 0) {
         LookUp(e, 1);
-        if (TakeBackUnless(e, Keep::Adjective)) return Outcome::Completes;
+        if (TakeBackUnless(e, Keep::Adjective)) return Flow::Leave;
     }
-    if (holds([&] { return Tail(Near(e, 2), 1) != "t"; }) && !after_ja) return Outcome::GoOn;
+    if (holds([&] { return Tail(Near(e, 2), 1) != "t"; }) && !after_ja) return Flow::GoOn;
 
     CutKey(e, 3);
     FirstHit(e, {{0, ""}, {0, "a"}});
@@ -71,15 +71,15 @@ Outcome PastPluralAfterNoun(Engine& e) {
         if (Found(e)) e.Tense = 1;
         return Found(e);
     };
-    if (past("oi", 1, "a") || past("si", 2, "taa") || past("ri", 1, "ra")) return Outcome::Completes;
+    if (past("oi", 1, "a") || past("si", 2, "taa") || past("ri", 1, "ra")) return Flow::Leave;
     if (!Found(e)) FirstHit(e, {{1, "ta"}, {3, "ata"}});
     if (!Found(e)) past("ni", 1, "taa");
-    if (Found(e)) return Outcome::Completes;
+    if (Found(e)) return Flow::Leave;
     if (TailWithin(e.LookupKey, 2, " si "_chars)) {
         LookUp(e, 2, "a");
-        if (TakeBackUnless(e, Keep::Verb)) return Outcome::Completes;
+        if (TakeBackUnless(e, Keep::Verb)) return Flow::Leave;
     }
-    return Outcome::GoOn;
+    return Flow::GoOn;
 }
 
 bool Block4PastAfterNoun(Engine& e) {
@@ -109,7 +109,7 @@ constexpr auto kBlock4PluralsAfterQuestion = table<Row>({
 // -si, -ni after a case ending: the case analysed, "my" or "your" after its preposition; before
 // "on" or "ei ole" the verb joins the word (" has", " hasn't"). The whole word comes back for the
 // rules after it whenever it does not complete the word.
-Outcome PossessiveAfterCase(Engine& e, Segment4Run& run) {
+Flow PossessiveAfterCase(Engine& e, Segment4Run& run) {
     if (EndsIn(e.LookupKey, 2, " si ni "_endings)) {
         CutKey(e, 2);
         if (KeyEndsInCaseEnding(e)) {
@@ -125,12 +125,12 @@ Outcome PossessiveAfterCase(Engine& e, Segment4Run& run) {
                 } else {
                     e.PendingWord = e.PendingWord + " " + owner;
                 }
-                return Outcome::Completes;
+                return Flow::Leave;
             }
         }
     }
     e.LookupKey = run.SavedKey;
-    return Outcome::GoOn;
+    return Flow::GoOn;
 }
 
 bool Block4PastAfterUntranslated(Engine& e) {
@@ -156,14 +156,14 @@ constexpr auto kBlock4Last = table<Row>({
 
 } // namespace
 
-Outcome Segment_4_Block_4(Engine& e, Segment4Run& run) {
-    if (Run(e, kBlock4First) == Outcome::Completes) return Outcome::Completes;
-    if (ThirdPersonSingular(e) == Outcome::Completes) return Outcome::Completes;
+Flow Segment_4_Block_4(Engine& e, Segment4Run& run) {
+    if (Run(e, kBlock4First) == Flow::Leave) return Flow::Leave;
+    if (ThirdPersonSingular(e) == Flow::Leave) return Flow::Leave;
 
     // -a after a noun: the partitive.
     if (TailWithin(e.LookupKey, 1, "a\xE4"_chars)) {
         LookUp(e, 1);
-        if (TakeBackUnless(e, Keep::NounOrName)) return Outcome::Completes;
+        if (TakeBackUnless(e, Keep::NounOrName)) return Flow::Leave;
     }
 
     // -oivat: the past plural of a verb in -aa (maksoivat). With one letter before it the word is
@@ -175,9 +175,9 @@ Outcome Segment_4_Block_4(Engine& e, Segment4Run& run) {
             look({{5, "aa"}}, {tense(1)})),
         row(ends(5, " oivat \xF6iv\xE4t "), look({stem(2, 3, "")}, Keep::Verb, {tense(1)})),
     });
-    if (Run(e, kPastPlural) == Outcome::Completes) return Outcome::Completes;
-    if (PastPluralAfterNoun(e) == Outcome::Completes) return Outcome::Completes;
-    if (Run(e, kBlock4Plurals) == Outcome::Completes) return Outcome::Completes;
+    if (Run(e, kPastPlural) == Flow::Leave) return Flow::Leave;
+    if (PastPluralAfterNoun(e) == Flow::Leave) return Flow::Leave;
+    if (Run(e, kBlock4Plurals) == Flow::Leave) return Flow::Leave;
 
     // -paavatko: "does" with "meet" held back, whatever English the look-up gave.
     if (EndsIn(e.LookupKey, 8, " paavatko p\xE4\xE4v\xE4tk\xF6 "_endings)) {
@@ -185,11 +185,11 @@ Outcome Segment_4_Block_4(Engine& e, Segment4Run& run) {
         if (Found(e)) {
             SetTW(e, "does");
             e.HeldPhrase = "meet";
-            return Outcome::Completes;
+            return Flow::Leave;
         }
     }
-    if (Run(e, kBlock4PluralsAfterQuestion) == Outcome::Completes) return Outcome::Completes;
-    if (PossessiveAfterCase(e, run) == Outcome::Completes) return Outcome::Completes;
+    if (Run(e, kBlock4PluralsAfterQuestion) == Flow::Leave) return Flow::Leave;
+    if (PossessiveAfterCase(e, run) == Flow::Leave) return Flow::Leave;
     return Run(e, kBlock4Last);
 }
 

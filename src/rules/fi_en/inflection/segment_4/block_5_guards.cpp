@@ -27,19 +27,19 @@ constexpr auto kBlock5First = table<Row>({
 
 // A case ending behind the possessive suffix -nsa or -mme: the case analysed on the word less
 // the suffix, the possessive after its preposition. The whole word comes back after it.
-Outcome CaseWithPossessive(Engine& e, Segment4Run& run, const EndingList& suffixes, std::string_view owner) {
+Flow CaseWithPossessive(Engine& e, Segment4Run& run, const EndingList& suffixes, std::string_view owner) {
     if (EndsIn(e.LookupKey, 3, suffixes)) {
         CutKey(e, 3);
         if (KeyEndsInCaseEnding(e)) {
             Analyse_Case_Ending_Of_Key(e);
             if (Found(e)) {
                 e.PendingWord = e.PendingWord + std::string(owner);
-                return Outcome::Completes;
+                return Flow::Leave;
             }
         }
     }
     e.LookupKey = run.SavedKey;
-    return Outcome::GoOn;
+    return Flow::GoOn;
 }
 
 constexpr auto kBlock5WouldBe = table<Row>({
@@ -129,22 +129,22 @@ constexpr WholeWord kBlock5WholeWordsAfterEvents[] = {
     {"etsim\xE4", "search by", 3, 2, false},
 };
 
-Outcome WriteWholeWord(Engine& e, std::span<const WholeWord> words) {
+Flow WriteWholeWord(Engine& e, std::span<const WholeWord> words) {
     for (const WholeWord& w : words) {
         if (e.LookupKey != w.key) continue;
         Write(e, std::string(w.english), w.word_class);
         if (w.tense > 0) e.Tense = w.tense;
         if (w.genitive) Apply(e, genitive());
-        return Outcome::Completes;
+        return Flow::Leave;
     }
-    return Outcome::GoOn;
+    return Flow::GoOn;
 }
 
 // The guards, the restart point and the whole words in the middle of the block. Completes when
 // the analysis of the word ends here, with or without a translation.
-Outcome Guards(Engine& e, Segment4Run& run) {
+Flow Guards(Engine& e, Segment4Run& run) {
     // A word group of class 9 gets no translation here.
-    if (InStr(e.LookupKey, " ") > 0 && e.WordClass == cls::Other) return Outcome::Completes;
+    if (InStr(e.LookupKey, " ") > 0 && e.WordClass == cls::Other) return Flow::Leave;
 
     // The restart point: the key taken again around a yield; a two-character key without a
     // blank, or a group whose second part has two characters, ends here.
@@ -154,29 +154,29 @@ Outcome Guards(Engine& e, Segment4Run& run) {
     // verb-ending rules rebuild; only a verb is taken before the key ends here.
     if (Len(e.LookupKey) == 2 && InStr(e.LookupKey, " ") == 0) {
         StemLookUp(e, 1, 0);
-        if (TakeBackUnless(e, Keep::Verb)) return Outcome::Completes;
+        if (TakeBackUnless(e, Keep::Verb)) return Flow::Leave;
         e.LookupKey = run.SavedKey;
     }
-    if (InStr(e.LookupKey, " ") == Len(e.LookupKey) - 2) return Outcome::Completes;
+    if (InStr(e.LookupKey, " ") == Len(e.LookupKey) - 2) return Flow::Leave;
     DoEvents(e);
     run.SavedKey = e.LookupKey;
 
-    if (WriteWholeWord(e, kBlock5WholeWords) == Outcome::Completes) return Outcome::Completes;
+    if (WriteWholeWord(e, kBlock5WholeWords) == Flow::Leave) return Flow::Leave;
     // tapahtumien: a plural genitive, whatever the look-up of tapahtuma gives.
     if (e.LookupKey == "tapahtumien"sv) {
         LookUp(e, 3, "a");
         Apply(e, {genitive(), plural()});
-        return Outcome::Completes;
+        return Flow::Leave;
     }
-    if (WriteWholeWord(e, kBlock5WholeWordsAfterEvents) == Outcome::Completes) return Outcome::Completes;
+    if (WriteWholeWord(e, kBlock5WholeWordsAfterEvents) == Flow::Leave) return Flow::Leave;
 
     // Broken keys end the analysis without a translation.
     if (InStr(e.LookupKey, ", ") > 0 || InStr(e.LookupKey, " .") > 0 || Len(e.LookupKey) < 2)
-        return Outcome::Completes;
+        return Flow::Leave;
 
     // "?" stands for an "ä" the input lost; the saved key keeps the "?".
     std::replace(e.LookupKey.begin(), e.LookupKey.end(), '?', '\xE4');
-    return Outcome::GoOn;
+    return Flow::GoOn;
 }
 
 constexpr auto kBlock5Last = table<Row>({
@@ -191,12 +191,12 @@ constexpr auto kBlock5Last = table<Row>({
 
 } // namespace
 
-Outcome Segment_4_Block_5(Engine& e, Segment4Run& run) {
-    if (Run(e, kBlock5First) == Outcome::Completes) return Outcome::Completes;
-    if (CaseWithPossessive(e, run, " nsa ns\xE4 "_endings, " his") == Outcome::Completes) return Outcome::Completes;
-    if (CaseWithPossessive(e, run, " mme "_endings, " our") == Outcome::Completes) return Outcome::Completes;
+Flow Segment_4_Block_5(Engine& e, Segment4Run& run) {
+    if (Run(e, kBlock5First) == Flow::Leave) return Flow::Leave;
+    if (CaseWithPossessive(e, run, " nsa ns\xE4 "_endings, " his") == Flow::Leave) return Flow::Leave;
+    if (CaseWithPossessive(e, run, " mme "_endings, " our") == Flow::Leave) return Flow::Leave;
 
-    if (Run(e, kBlock5WouldBe) == Outcome::Completes) return Outcome::Completes;
+    if (Run(e, kBlock5WouldBe) == Flow::Leave) return Flow::Leave;
 
     // -telemansa: the possessive before the participle, a genitive.
     if (EndsIn(e.LookupKey, 9, " telemansa telem\xE4ns\xE4 "_endings)) {
@@ -205,29 +205,29 @@ Outcome Segment_4_Block_5(Engine& e, Segment4Run& run) {
             Apply(e, {past_form(3), word_class(5), tense(0)});
             SetTW(e, e.Possessive + " " + TW(e));
             Apply(e, genitive());
-            return Outcome::Completes;
+            return Flow::Leave;
         }
     }
-    if (Run(e, kBlock5Participles) == Outcome::Completes) return Outcome::Completes;
+    if (Run(e, kBlock5Participles) == Flow::Leave) return Flow::Leave;
 
     // At the start of the sentence: a verb whose form with "a" added is in the dictionary (the
     // imperative "puhu" of puhua). An imperative ends in a vowel: a word in a consonant is no such
     // form ("suuret", the plural of suuri, is not of "suureta").
     if (e.TargetIndex == 0 && InStr("aeiouy\xE4\xF6", Right(e.LookupKey, 1)) > 0) {
         LookUp(e, 0, "a");
-        if (TakeBackUnless(e, Keep::Verb)) return Outcome::Completes;
+        if (TakeBackUnless(e, Keep::Verb)) return Flow::Leave;
     }
 
-    if (Run(e, kBlock5Cases) == Outcome::Completes) return Outcome::Completes;
+    if (Run(e, kBlock5Cases) == Flow::Leave) return Flow::Leave;
     // veivätkö: "does" with "take" held back.
     if (e.LookupKey == "veiv\xE4tk\xF6"sv) {
         Write(e, "does", cls::Adverbial);
         e.HeldPhrase = "take";
-        return Outcome::Completes;
+        return Flow::Leave;
     }
-    if (Run(e, kBlock5Plurals) == Outcome::Completes) return Outcome::Completes;
-    if (Run(e, kBlock5PastAfterNoun) == Outcome::Completes) return Outcome::Completes;
-    if (Guards(e, run) == Outcome::Completes) return Outcome::Completes;
+    if (Run(e, kBlock5Plurals) == Flow::Leave) return Flow::Leave;
+    if (Run(e, kBlock5PastAfterNoun) == Flow::Leave) return Flow::Leave;
+    if (Guards(e, run) == Flow::Leave) return Flow::Leave;
     return Run(e, kBlock5Last);
 }
 

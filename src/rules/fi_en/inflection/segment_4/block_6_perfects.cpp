@@ -43,24 +43,24 @@ constexpr auto kBlock6First = table<Row>({
 });
 
 // -stani, -stasi: a past verb, else "from my", "from your".
-Outcome ElativeWithPossessive(Engine& e) {
-    if (!EndsIn(e.LookupKey, 5, " stani st\xE4ni stasi st\xE4si "_endings)) return Outcome::GoOn;
+Flow ElativeWithPossessive(Engine& e) {
+    if (!EndsIn(e.LookupKey, 5, " stani st\xE4ni stasi st\xE4si "_endings)) return Flow::GoOn;
     LookUp(e, 2, "ta");
     if (TakeBackUnless(e, Keep::Verb)) {
         e.Tense = 1;
-        return Outcome::Completes;
+        return Flow::Leave;
     }
     LookUp(e, 5);
     if (Found(e)) {
         e.PendingWord = Tail(e.LookupKey, 2) == "ni" ? "from my" : "from your";
-        return Outcome::Completes;
+        return Flow::Leave;
     }
     LookUp(e, 2, "a");
     if (Found(e)) {
         e.Tense = 1;
-        return Outcome::Completes;
+        return Flow::Leave;
     }
-    return Outcome::GoOn;
+    return Flow::GoOn;
 }
 
 bool Block6TwoAfterJa(Engine& e) {
@@ -99,8 +99,8 @@ bool AfterNumber(Engine& e) {
 }
 
 // -aa after a verb, an adjective, a genitive or "been": the partitive; after a number a plural.
-Outcome PartitiveInContext(Engine& e) {
-    if (!TailWithin(e.LookupKey, 2, "aa\xE4\xE4"_chars) || !(e.TargetIndex > 1)) return Outcome::GoOn;
+Flow PartitiveInContext(Engine& e) {
+    if (!TailWithin(e.LookupKey, 2, "aa\xE4\xE4"_chars) || !(e.TargetIndex > 1)) return Flow::GoOn;
     const bool context = holds([&] {
         return (LastCode(e) == code::Verb) | (LastCodes(e, 2) == Seq<code::Adjective, code::Other>) |
                EndsWith(PreviousEnglish(e), " been") | (e.CompoundAnalysisStarted > 0) | AfterGenitive(e) |
@@ -108,32 +108,32 @@ Outcome PartitiveInContext(Engine& e) {
     });
     if (context && holds([&] { return LastCode(e) != code::Noun; })) {
         LookUp(e, 1);
-        if (Found(e)) return Outcome::Completes;
+        if (Found(e)) return Flow::Leave;
     }
     if (holds([&] { return AfterNumber(e); })) {
         LookUp(e, 1);
         if (Found(e)) {
             e.PluralFlag = 1;
-            return Outcome::Completes;
+            return Flow::Leave;
         }
     }
-    return Outcome::GoOn;
+    return Flow::GoOn;
 }
 
 // A -va participle after "is": "must" + verb ("on tehtävä": must be done).
-Outcome NecessiveAfterIs(Engine& e) {
+Flow NecessiveAfterIs(Engine& e) {
     if (!EndsIn(e.LookupKey, 3, " iva iv\xE4 ova \xF6v\xE4 eva ev\xE4 uva yv\xE4 ava \xE4v\xE4  "_endings) ||
         !(e.TargetIndex > 2))
-        return Outcome::GoOn;
+        return Flow::GoOn;
     int slot = 0;
     if (holds([&] { return PreviousEnglishLower(e) == "is"; })) slot = e.TargetIndex - 1;
     if (holds([&] { return LCase(T(e, e.TargetIndex - 3)) == "is"; })) slot = e.TargetIndex - 3;
-    if (slot <= 0) return Outcome::GoOn;
+    if (slot <= 0) return Flow::GoOn;
     LookUp(e, 2, "a");
-    if (!Found(e)) return Outcome::GoOn;
+    if (!Found(e)) return Flow::GoOn;
     e.TargetWords.set(slot, "must");
     e.WordClass = cls::Other;
-    return Outcome::Completes;
+    return Flow::Leave;
 }
 
 constexpr auto kBlock6Participles = table<Row>({
@@ -144,15 +144,15 @@ constexpr auto kBlock6Participles = table<Row>({
 
 // -aa after a number, an adjective, a verb or "would": the partitive; a verb in -ta after an
 // ordinary word: plural.
-Outcome PartitiveAfterNumber(Engine& e) {
-    if (!EndsIn(e.LookupKey, 2, " aa \xE4\xE4 "_endings) || !(e.TargetIndex > 1)) return Outcome::GoOn;
+Flow PartitiveAfterNumber(Engine& e) {
+    if (!EndsIn(e.LookupKey, 2, " aa \xE4\xE4 "_endings) || !(e.TargetIndex > 1)) return Flow::GoOn;
     if (holds([&] {
             const std::string code = LastCode(e);
             return AfterNumber(e) | (code == code::Adjective) | (code == code::Verb) |
                    (code == code::Auxiliary) | (e.PreviousPendingWord == "would");
         })) {
         LookUp(e, 1);
-        if (TakeBackUnless(e, Keep::NotVerb)) return Outcome::Completes;
+        if (TakeBackUnless(e, Keep::NotVerb)) return Flow::Leave;
     }
     if (holds([&] {
             return (Tail(Near(e, 2), 4) != "mmin") & !AfterGenitive(e) & (e.SourceIndex + 2 < e.SourceLast);
@@ -160,10 +160,10 @@ Outcome PartitiveAfterNumber(Engine& e) {
         LookUp(e, 1, "ta");
         if (TakeBackUnless(e, Keep::Verb)) {
             e.PluralFlag = 1;
-            return Outcome::Completes;
+            return Flow::Leave;
         }
     }
-    return Outcome::GoOn;
+    return Flow::GoOn;
 }
 
 bool Block6StivatAfterPlural(Engine& e) {
@@ -178,27 +178,27 @@ constexpr auto kBlock6Stivat = table<Row>({
 
 // -neet, -seet: a plural noun, a perfect participle, or a perfect whose auxiliary becomes
 // "has" or "have".
-Outcome PerfectPlural(Engine& e) {
-    if (!EndsIn(e.LookupKey, 4, " neet seet "_endings)) return Outcome::GoOn;
+Flow PerfectPlural(Engine& e) {
+    if (!EndsIn(e.LookupKey, 4, " neet seet "_endings)) return Flow::GoOn;
     LookUp(e, 2);
     if (TakeBackUnless(e, Keep::NounOrName)) {
         e.PluralFlag = 1;
-        return Outcome::Completes;
+        return Flow::Leave;
     }
     LookUp(e, 4, "da");
     TakeBackUnless(e, Keep::Verb);
     if (!Found(e)) LookUp(e, 4, "a");
     if (Found(e)) {
         e.Tense = 2;
-        return Outcome::Completes;
+        return Flow::Leave;
     }
     LookUp(e, 2);
     if (Found(e)) {
         e.PluralFlag = 1;
-        return Outcome::Completes;
+        return Flow::Leave;
     }
     FirstHit(e, {stem(5, 0, ""), {3, "ua"}, {4, "ta"}});
-    if (!Found(e)) return Outcome::GoOn;
+    if (!Found(e)) return Flow::GoOn;
     e.Tense = 2;
     // The auxiliary of the first "95" word, matched at code boundaries only.
     const int slot = FirstCode(e, code::Auxiliary);
@@ -211,7 +211,7 @@ Outcome PerfectPlural(Engine& e) {
         if (e.TargetWords.get(before) == "are not") e.TargetWords.set(before, "have not");
         if (e.TargetWords.get(before) == "don't") e.TargetWords.set(before, "have not");
     }
-    return Outcome::Completes;
+    return Flow::Leave;
 }
 
 constexpr auto kBlock6Last = table<Row>({
@@ -227,16 +227,16 @@ constexpr auto kBlock6Last = table<Row>({
 
 } // namespace
 
-Outcome Segment_4_Block_6(Engine& e, Segment4Run&) {
-    if (Run(e, kBlock6First) == Outcome::Completes) return Outcome::Completes;
-    if (ElativeWithPossessive(e) == Outcome::Completes) return Outcome::Completes;
-    if (Run(e, kBlock6Plurals) == Outcome::Completes) return Outcome::Completes;
-    if (PartitiveInContext(e) == Outcome::Completes) return Outcome::Completes;
-    if (NecessiveAfterIs(e) == Outcome::Completes) return Outcome::Completes;
-    if (Run(e, kBlock6Participles) == Outcome::Completes) return Outcome::Completes;
-    if (PartitiveAfterNumber(e) == Outcome::Completes) return Outcome::Completes;
-    if (Run(e, kBlock6Stivat) == Outcome::Completes) return Outcome::Completes;
-    if (PerfectPlural(e) == Outcome::Completes) return Outcome::Completes;
+Flow Segment_4_Block_6(Engine& e, Segment4Run&) {
+    if (Run(e, kBlock6First) == Flow::Leave) return Flow::Leave;
+    if (ElativeWithPossessive(e) == Flow::Leave) return Flow::Leave;
+    if (Run(e, kBlock6Plurals) == Flow::Leave) return Flow::Leave;
+    if (PartitiveInContext(e) == Flow::Leave) return Flow::Leave;
+    if (NecessiveAfterIs(e) == Flow::Leave) return Flow::Leave;
+    if (Run(e, kBlock6Participles) == Flow::Leave) return Flow::Leave;
+    if (PartitiveAfterNumber(e) == Flow::Leave) return Flow::Leave;
+    if (Run(e, kBlock6Stivat) == Flow::Leave) return Flow::Leave;
+    if (PerfectPlural(e) == Flow::Leave) return Flow::Leave;
     return Run(e, kBlock6Last);
 }
 

@@ -25,37 +25,37 @@ std::string Person(const Segment4Run& run, std::string_view first, std::string_v
 }
 
 // -isin, -isit: a genitive or plural of -isi, the past with "i"/"you", or the conditional.
-Outcome PastOrConditionalPerson(Engine& e, Segment4Run& run) {
-    if (!EndsIn(e.LookupKey, 4, " isin isit "_endings)) return Outcome::GoOn;
+Flow PastOrConditionalPerson(Engine& e, Segment4Run& run) {
+    if (!EndsIn(e.LookupKey, 4, " isin isit "_endings)) return Flow::GoOn;
     LookUp(e, 1);
     if (Found(e)) {
         const std::string last = Right(e.LookupKey, 1);
         if (last == "n") {
             Apply(e, genitive());
-            return Outcome::Completes;
+            return Flow::Leave;
         }
         if (last == "t") {
             e.PluralFlag = 1;
-            return Outcome::Completes;
+            return Flow::Leave;
         }
     }
     LookUp(e, 3, "t\xE4");
     if (Found(e)) {
         e.PendingWord = Person(run, "i", "you");
         e.Tense = 1;
-        return Outcome::Completes;
+        return Flow::Leave;
     }
     if (!Found(e)) StemLookUp(e, 3, 1, "");
     if (TakeBackUnless(e, Keep::Verb)) {
         e.PendingWord = Person(run, "i would", "you would");
-        return Outcome::Completes;
+        return Flow::Leave;
     }
-    return Outcome::GoOn;
+    return Flow::GoOn;
 }
 
 // -aisin, -aisit, -isimme: the conditional with its person, the stem tried with and without
 // the vowel before -isi.
-Outcome ConditionalPerson(Engine& e) {
+Flow ConditionalPerson(Engine& e) {
     int cut = 0;
     std::string_view phrase;
     if (EndsIn(e.LookupKey, 5, " aisin \xE4isin "_endings)) {
@@ -70,11 +70,11 @@ Outcome ConditionalPerson(Engine& e) {
         cut = 6;
         phrase = "we would";
     }
-    if (cut == 0) return Outcome::GoOn;
+    if (cut == 0) return Flow::GoOn;
     FirstHit(e, {{cut - 1, "a"}, {cut, "a"}, {cut - 1, "ta"}, {cut - 1, "da"}});
-    if (!Found(e)) return Outcome::GoOn;
+    if (!Found(e)) return Flow::GoOn;
     e.PendingWord = std::string(phrase);
-    return Outcome::Completes;
+    return Flow::Leave;
 }
 
 constexpr auto kBlock7Plurals = table<Row>({
@@ -98,23 +98,23 @@ constexpr auto kBlock7Plurals = table<Row>({
 });
 
 // -vat after "their", "he" or a plural subject in -t.
-Outcome ThirdPersonPlural(Engine& e) {
-    if (!EndsIn(e.LookupKey, 3, " vat v\xE4t "_endings) || !(e.TargetIndex > 1)) return Outcome::GoOn;
+Flow ThirdPersonPlural(Engine& e) {
+    if (!EndsIn(e.LookupKey, 3, " vat v\xE4t "_endings) || !(e.TargetIndex > 1)) return Flow::GoOn;
     if (holds([&] { return StartsWith(PreviousEnglish(e), "their ") | (Near(e, -2) == "he"sv); })) {
         FirstHit(e, {{3, "a"}, {4, "na"}});
-        if (Found(e)) return Outcome::Completes;
+        if (Found(e)) return Flow::Leave;
     }
-    if (!holds([&] { return Tail(Near(e, -2), 1) == "t"; })) return Outcome::GoOn;
+    if (!holds([&] { return Tail(Near(e, -2), 1) == "t"; })) return Flow::GoOn;
     if (e.PreviousWordClass == cls::Adjective) LookUp(e, 1);
     if (!Found(e) && e.PreviousWordClass < cls::Verb) LookUp(e, 3, "a");
     if (!Found(e) && e.PreviousWordClass < cls::Verb) LookUp(e, 3);
     if (Found(e)) {
         e.PluralFlag = 1;
-        return Outcome::Completes;
+        return Flow::Leave;
     }
     LookUp(e, 3, "a");
-    if (Found(e)) return Outcome::Completes;
-    return Outcome::GoOn;
+    if (Found(e)) return Flow::Leave;
+    return Flow::GoOn;
 }
 
 constexpr auto kBlock7Persons = table<Row>({
@@ -163,13 +163,13 @@ constexpr auto kBlock7Last = table<Row>({
 
 } // namespace
 
-Outcome Segment_4_Block_7(Engine& e, Segment4Run& run) {
-    if (Run(e, kBlock7First) == Outcome::Completes) return Outcome::Completes;
-    if (PastOrConditionalPerson(e, run) == Outcome::Completes) return Outcome::Completes;
-    if (ConditionalPerson(e) == Outcome::Completes) return Outcome::Completes;
-    if (Run(e, kBlock7Plurals) == Outcome::Completes) return Outcome::Completes;
-    if (ThirdPersonPlural(e) == Outcome::Completes) return Outcome::Completes;
-    if (Run(e, kBlock7Persons) == Outcome::Completes) return Outcome::Completes;
+Flow Segment_4_Block_7(Engine& e, Segment4Run& run) {
+    if (Run(e, kBlock7First) == Flow::Leave) return Flow::Leave;
+    if (PastOrConditionalPerson(e, run) == Flow::Leave) return Flow::Leave;
+    if (ConditionalPerson(e) == Flow::Leave) return Flow::Leave;
+    if (Run(e, kBlock7Plurals) == Flow::Leave) return Flow::Leave;
+    if (ThirdPersonPlural(e) == Flow::Leave) return Flow::Leave;
+    if (Run(e, kBlock7Persons) == Flow::Leave) return Flow::Leave;
 
     // -uen: "when " + the -ing form of the verb.
     if (EndsIn(e.LookupKey, 3, " uen yen "_endings)) {
@@ -179,11 +179,11 @@ Outcome Segment_4_Block_7(Engine& e, Segment4Run& run) {
             Make_Ing_Form(e);
             SetTW(e, "when " + TW(e));
             e.WordClass = cls::Adverbial;
-            return Outcome::Completes;
+            return Flow::Leave;
         }
     }
 
-    if (Run(e, kBlock7Clitics) == Outcome::Completes) return Outcome::Completes;
+    if (Run(e, kBlock7Clitics) == Flow::Leave) return Flow::Leave;
     return Run(e, kBlock7Last);
 }
 

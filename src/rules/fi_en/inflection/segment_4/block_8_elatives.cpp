@@ -30,10 +30,10 @@ constexpr auto kBlock8First = table<Row>({
 constexpr std::string_view kElative = " sta st\xE4 ";
 
 // The elatives after "from ", a negation and "do not"; the key comes back after them.
-Outcome ElativesAfterFrom(Engine& e, Segment4Run& run) {
+Flow ElativesAfterFrom(Engine& e, Segment4Run& run) {
     if (EndsIn(e.LookupKey, 3, kElative) && e.TargetIndex > 1) {
         if (holds([&] { return LCase(Left(PreviousEnglish(e), 5)) == "from "; })) Analyse_Case_Ending_Of_Key(e);
-        if (Found(e)) return Outcome::Completes;
+        if (Found(e)) return Flow::Leave;
         e.LookupKey = run.SavedKey;
     }
 
@@ -48,16 +48,16 @@ Outcome ElativesAfterFrom(Engine& e, Segment4Run& run) {
             },
             look({{0, "a"}})),
     });
-    if (Run(e, kAfterNegation) == Outcome::Completes) return Outcome::Completes;
+    if (Run(e, kAfterNegation) == Flow::Leave) return Flow::Leave;
 
     if (EndsIn(e.LookupKey, 3, kElative) && e.PreviousPendingWord == "" && e.TargetIndex > 1) {
         if (holds([&] { return PreviousEnglishLower(e) == "do not"; })) {
             LookUp(e, 0, "a");
-            if (Found(e)) return Outcome::Completes;
+            if (Found(e)) return Flow::Leave;
         }
         LookUp(e, 2);
         if (!Found(e) && holds([&] { return InList(" tta tt\xE4 ", Right(Near(e, 2), 3)); })) LookUp(e, 3, "nen");
-        if (Found(e)) return Outcome::Completes;
+        if (Found(e)) return Flow::Leave;
     }
 
     static constexpr auto kAfterNumber = table<Row>({
@@ -66,20 +66,20 @@ Outcome ElativesAfterFrom(Engine& e, Segment4Run& run) {
             +[](Engine& e) { return holds([&] { return (e.SourceIndex > 2) & (Val(Near(e, -2)) > 0); }); },
             look({{3, "nen"}})),
     });
-    if (Run(e, kAfterNumber) == Outcome::Completes) return Outcome::Completes;
+    if (Run(e, kAfterNumber) == Flow::Leave) return Flow::Leave;
 
     if (EndsIn(e.LookupKey, 3, kElative) && LastCode(e) == code::Noun) {
         LookUp(e, 2);
-        if (Found(e)) return Outcome::Completes;
+        if (Found(e)) return Flow::Leave;
         if (holds([&] { return AfterGenitive(e) | (Tail(Near(e, -2), 1) == "n"); })) {
             Analyse_Case_Ending_Of_Key(e);
-            if (Found(e)) return Outcome::Completes;
+            if (Found(e)) return Flow::Leave;
         }
     }
 
     // Whatever the analyses did to the key, the rules below see the word as it was taken.
     e.LookupKey = run.SavedKey;
-    return Outcome::GoOn;
+    return Flow::GoOn;
 }
 
 bool Block8FirstWord(Engine& e) {
@@ -87,28 +87,28 @@ bool Block8FirstWord(Engine& e) {
 }
 
 // -aan and the other long vowels + -n: the illative "to" on a noun.
-Outcome Illative(Engine& e) {
+Flow Illative(Engine& e) {
     if (!EndsIn(e.LookupKey, 3, " aan \xE4\xE4n een oon iin uun yyn \xF6\xF6n "_endings) ||
         EndsIn(e.LookupKey, 4, " maan m\xE4\xE4n "_endings))
-        return Outcome::GoOn;
+        return Flow::GoOn;
     LookUp(e, 2);
     if (TakeBackUnless(e, Keep::NounOrName)) {
         e.PendingWord = "to";
-        return Outcome::Completes;
+        return Flow::Leave;
     }
     if (LastCode(e) == code::Adjective && e.PreviousPendingWord == "to") {
         LookUp(e, 2);
         if (Found(e)) {
             e.PendingWord = "to";
-            return Outcome::Completes;
+            return Flow::Leave;
         }
     }
-    return Outcome::GoOn;
+    return Flow::GoOn;
 }
 
 // -mme: "our" on a noun, "we" on a verb; the past with "we".
-Outcome FirstPersonPlural(Engine& e) {
-    if (!EndsIn(e.LookupKey, 3, " mme "_endings)) return Outcome::GoOn;
+Flow FirstPersonPlural(Engine& e) {
+    if (!EndsIn(e.LookupKey, 3, " mme "_endings)) return Flow::GoOn;
     // -imme of a verb in -sta/-stä (nousimme, pesimme): the past, before the present of a verb in
     // -ia/-iä that the same letters make ("pesiä", to nest). No present in -imme has a verb in
     // -ta/-tä behind it.
@@ -117,7 +117,7 @@ Outcome FirstPersonPlural(Engine& e) {
         if (Found(e) && e.WordClass == cls::Verb) {
             e.PendingWord = "we";
             e.Tense = 1;
-            return Outcome::Completes;
+            return Flow::Leave;
         }
         if (Found(e)) TakeBack(e);
     }
@@ -128,7 +128,7 @@ Outcome FirstPersonPlural(Engine& e) {
         if (!Found(e)) continue;
         if (e.WordClass <= cls::Verb) {
             e.PendingWord = e.WordClass == cls::Verb ? "we" : "our";
-            return Outcome::Completes;
+            return Flow::Leave;
         }
         TakeBack(e);
     }
@@ -138,16 +138,16 @@ Outcome FirstPersonPlural(Engine& e) {
         StemLookUp(e, stem_class, 3);
         if (Found(e)) {
             e.PendingWord = "we";
-            return Outcome::Completes;
+            return Flow::Leave;
         }
     }
     LookUp(e, 4, "a");
     if (Found(e)) {
         e.PendingWord = "we";
         e.Tense = 1;
-        return Outcome::Completes;
+        return Flow::Leave;
     }
-    return Outcome::GoOn;
+    return Flow::GoOn;
 }
 
 bool Block8AfterNumberNoun(Engine& e) {
@@ -168,8 +168,8 @@ constexpr auto kBlock8Partitives = table<Row>({
 });
 
 // -sta after "on", a number word or an adjective: the elative of the word less -ta.
-Outcome ElativeInContext(Engine& e) {
-    if (!EndsIn(e.LookupKey, 3, kElative) || !(e.TargetIndex > 1)) return Outcome::GoOn;
+Flow ElativeInContext(Engine& e) {
+    if (!EndsIn(e.LookupKey, 3, kElative) || !(e.TargetIndex > 1)) return Flow::GoOn;
     const bool after_on = holds([&] { return Near(e, -2) == "on"sv; });
     const bool after_number = holds([&] { return InList(e.NumberWords, PreviousEnglishLower(e)); });
     const bool after_adjective = holds([&] {
@@ -179,9 +179,9 @@ Outcome ElativeInContext(Engine& e) {
     for (bool context : {after_on, after_number, after_adjective}) {
         if (!context) continue;
         LookUp(e, 2);
-        if (Found(e)) return Outcome::Completes;
+        if (Found(e)) return Flow::Leave;
     }
-    return Outcome::GoOn;
+    return Flow::GoOn;
 }
 
 bool Block8NotOtherTaan(Engine& e) {
@@ -230,15 +230,15 @@ constexpr auto kBlock8Last = table<Row>({
 
 } // namespace
 
-Outcome Segment_4_Block_8(Engine& e, Segment4Run& run) {
-    if (Run(e, kBlock8First) == Outcome::Completes) return Outcome::Completes;
-    if (ElativesAfterFrom(e, run) == Outcome::Completes) return Outcome::Completes;
+Flow Segment_4_Block_8(Engine& e, Segment4Run& run) {
+    if (Run(e, kBlock8First) == Flow::Leave) return Flow::Leave;
+    if (ElativesAfterFrom(e, run) == Flow::Leave) return Flow::Leave;
 
     static constexpr auto kPlainElative = table<Row>({
         row(ends(3, kElative), look({{0, "a"}})),
         row(within(2, "aa\xE4\xE4"), Block8FirstWord, look({{1, "ta"}})),
     });
-    if (Run(e, kPlainElative) == Outcome::Completes) return Outcome::Completes;
+    if (Run(e, kPlainElative) == Flow::Leave) return Flow::Leave;
 
     // A leading hyphen after the first word goes, from the key and from the source word.
     if (Left(e.LookupKey, 1) == "-" && Val(e.LookupKey) == 0 && e.TargetIndex > 1) {
@@ -246,17 +246,17 @@ Outcome Segment_4_Block_8(Engine& e, Segment4Run& run) {
         attempt([&] { e.SourceWords[e.SourceIndex] = e.LookupKey; });
     }
 
-    if (Run(e, kBlock8Persons) == Outcome::Completes) return Outcome::Completes;
-    if (Illative(e) == Outcome::Completes) return Outcome::Completes;
+    if (Run(e, kBlock8Persons) == Flow::Leave) return Flow::Leave;
+    if (Illative(e) == Flow::Leave) return Flow::Leave;
 
     static constexpr auto kFirstPerson = table<Row>({
         row(ends(4, " imme "), look({{4, "aa"}}, {pending("we"), tense(1)})),
     });
-    if (Run(e, kFirstPerson) == Outcome::Completes) return Outcome::Completes;
-    if (FirstPersonPlural(e) == Outcome::Completes) return Outcome::Completes;
-    if (Run(e, kBlock8Partitives) == Outcome::Completes) return Outcome::Completes;
-    if (ElativeInContext(e) == Outcome::Completes) return Outcome::Completes;
-    if (Run(e, kBlock8Tenses) == Outcome::Completes) return Outcome::Completes;
+    if (Run(e, kFirstPerson) == Flow::Leave) return Flow::Leave;
+    if (FirstPersonPlural(e) == Flow::Leave) return Flow::Leave;
+    if (Run(e, kBlock8Partitives) == Flow::Leave) return Flow::Leave;
+    if (ElativeInContext(e) == Flow::Leave) return Flow::Leave;
+    if (Run(e, kBlock8Tenses) == Flow::Leave) return Flow::Leave;
 
     // -llen after a noun: "when " + -ing.
     if (EndsIn(e.LookupKey, 4, " llen "_endings) && LastCode(e) == code::Noun) {
@@ -266,7 +266,7 @@ Outcome Segment_4_Block_8(Engine& e, Segment4Run& run) {
             Make_Ing_Form(e);
             SetTW(e, "when " + TW(e));
             e.WordClass = cls::Phrase;
-            return Outcome::Completes;
+            return Flow::Leave;
         }
     }
     return Run(e, kBlock8Last);

@@ -32,26 +32,26 @@ void CutKey(Engine& e, int n) {
 } // namespace inflection
 
 using inflection::Segment4Run;
-using suffix_rules::Outcome;
+using suffix_rules::Flow;
 
-Outcome inflection::Apply_Segment_4_Rules(Engine& e) {
+Flow inflection::Apply_Segment_4_Rules(Engine& e) {
     clear_fault();
     Segment4Run run;
     run.SavedKey = e.LookupKey;
 
-    using Block = Outcome (*)(Engine&, Segment4Run&);
+    using Block = Flow (*)(Engine&, Segment4Run&);
     static constexpr Block kBlocks[] = {
         Segment_4_Block_1, Segment_4_Block_2, Segment_4_Block_3, Segment_4_Block_4,
         Segment_4_Block_5, Segment_4_Block_6, Segment_4_Block_7, Segment_4_Block_8,
     };
     for (Block block : kBlocks)
-        if (block(e, run) == Outcome::Completes) return Outcome::Completes;
-    return Outcome::GoOn;
+        if (block(e, run) == Flow::Leave) return Flow::Leave;
+    return Flow::GoOn;
 }
 
 void Analyse_Finnish_Inflection_4(Engine& e) {
     rule_trace::InflectionSegment(e, 4);
-    if (inflection::Apply_Segment_4_Rules(e) == Outcome::GoOn) Analyse_Finnish_Inflection_5(e);
+    if (inflection::Apply_Segment_4_Rules(e) == Flow::GoOn) Analyse_Finnish_Inflection_5(e);
 }
 
 } // namespace ombrix

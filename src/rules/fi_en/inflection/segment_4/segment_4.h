@@ -31,18 +31,18 @@ inline std::string PreviousEnglishLower(Engine& e) {
 }
 
 /// The blocks of the segment, in list order; each answers whether it completed the word.
-suffix_rules::Outcome Segment_4_Block_1(Engine& e, Segment4Run& run);
-suffix_rules::Outcome Segment_4_Block_2(Engine& e, Segment4Run& run);
-suffix_rules::Outcome Segment_4_Block_3(Engine& e, Segment4Run& run);
-suffix_rules::Outcome Segment_4_Block_4(Engine& e, Segment4Run& run);
-suffix_rules::Outcome Segment_4_Block_5(Engine& e, Segment4Run& run);
-suffix_rules::Outcome Segment_4_Block_6(Engine& e, Segment4Run& run);
-suffix_rules::Outcome Segment_4_Block_7(Engine& e, Segment4Run& run);
-suffix_rules::Outcome Segment_4_Block_8(Engine& e, Segment4Run& run);
+suffix_rules::Flow Segment_4_Block_1(Engine& e, Segment4Run& run);
+suffix_rules::Flow Segment_4_Block_2(Engine& e, Segment4Run& run);
+suffix_rules::Flow Segment_4_Block_3(Engine& e, Segment4Run& run);
+suffix_rules::Flow Segment_4_Block_4(Engine& e, Segment4Run& run);
+suffix_rules::Flow Segment_4_Block_5(Engine& e, Segment4Run& run);
+suffix_rules::Flow Segment_4_Block_6(Engine& e, Segment4Run& run);
+suffix_rules::Flow Segment_4_Block_7(Engine& e, Segment4Run& run);
+suffix_rules::Flow Segment_4_Block_8(Engine& e, Segment4Run& run);
 
 /// The whole rule list of the segment, its blocks in order, without the hand-on to the next
 /// segment: answers whether a rule completed the word. A word it leaves unfinished stands as the
 /// segment hands it on (the key as the rules left it).
-suffix_rules::Outcome Apply_Segment_4_Rules(Engine& e);
+suffix_rules::Flow Apply_Segment_4_Rules(Engine& e);
 
 } // namespace ombrix::inflection

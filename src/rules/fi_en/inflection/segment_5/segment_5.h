@@ -25,16 +25,22 @@ using suffix_rules::Put;
 using suffix_rules::Rows;
 
 /// The groups of the segment, in list order; each answers whether it completed the word.
-suffix_rules::Outcome Segment_5_Group_1(Engine& e, Segment5Run& run);
-suffix_rules::Outcome Segment_5_Group_2(Engine& e, Segment5Run& run);
-suffix_rules::Outcome Segment_5_Group_3(Engine& e, Segment5Run& run);
-suffix_rules::Outcome Segment_5_Group_4(Engine& e, Segment5Run& run);
-suffix_rules::Outcome Segment_5_Group_5(Engine& e, Segment5Run& run);
-suffix_rules::Outcome Segment_5_Group_6(Engine& e, Segment5Run& run);
+suffix_rules::Flow Segment_5_Group_1_Genitive_Plurals_Passives_Clitics_And_Conditionals(Engine& e,
+                                                                                        Segment5Run& run);
+suffix_rules::Flow Segment_5_Group_2_Elatives_Illatives_Possessives_And_Derivations(Engine& e,
+                                                                                    Segment5Run& run);
+suffix_rules::Flow Segment_5_Group_3_Agent_Participle_Possessives_Plurals_And_Elatives(Engine& e,
+                                                                                       Segment5Run& run);
+suffix_rules::Flow
+Segment_5_Group_4_Participle_Possessives_Illatives_Genitives_And_Passives(Engine& e, Segment5Run& run);
+suffix_rules::Flow Segment_5_Group_5_Personal_Infinitives_Translatives_And_Inessives(Engine& e,
+                                                                                     Segment5Run& run);
+suffix_rules::Flow Segment_5_Group_6_Possessives_Participles_Third_Infinitives_And_Passives(Engine& e,
+                                                                                            Segment5Run& run);
 
 /// The whole rule list of the segment, its groups in order, without the hand-on to the next
 /// segment: answers whether a rule completed the word. A word it leaves unfinished stands as the
 /// segment hands it on (the key as the rules left it).
-suffix_rules::Outcome Apply_Segment_5_Rules(Engine& e);
+suffix_rules::Flow Apply_Segment_5_Rules(Engine& e);
 
 } // namespace ombrix::inflection

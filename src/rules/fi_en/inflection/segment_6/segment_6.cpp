@@ -8,27 +8,35 @@
 namespace ombrix {
 
 using inflection::Segment6Run;
-using suffix_rules::Outcome;
+using suffix_rules::Flow;
 
-Outcome inflection::Apply_Segment_6_Rules(Engine& e) {
+Flow inflection::Apply_Segment_6_Rules(Engine& e) {
     clear_fault();
     Segment6Run run;
     run.SavedKey = e.LookupKey;
 
-    using Group = Outcome (*)(Engine&, Segment6Run&);
+    using Group = Flow (*)(Engine&, Segment6Run&);
     static constexpr Group kGroups[] = {
-        Segment_6_Group_1, Segment_6_Group_2, Segment_6_Group_3, Segment_6_Group_4, Segment_6_Group_5,
-        Segment_6_Group_6, Segment_6_Group_7, Segment_6_Group_8, Segment_6_Group_9, Segment_6_Group_10,
+        Segment_6_Group_1_Necessives_And_Past_Participles,
+        Segment_6_Group_2_Illatives_Essives_Genitives_And_Past_Passives,
+        Segment_6_Group_3_Genitives_Conditionals_Comparatives_And_Verbal_Nouns,
+        Segment_6_Group_4_English_Participles_Questions_And_Person_Endings,
+        Segment_6_Group_5_Plurals_Genitives_Possessives_And_Conditionals,
+        Segment_6_Group_6_Local_Cases_Plurals_And_Verb_Forms,
+        Segment_6_Group_7_Untranslated_Participles_Person_Endings_And_Imperatives,
+        Segment_6_Group_8_Genitives_Numeral_Plurals_And_Possessives,
+        Segment_6_Group_9_Genitive_Plurals_Passive_Genitives_And_Elatives,
+        Segment_6_Group_10_Superlatives_Partitives_And_Illatives,
     };
     for (Group group : kGroups)
-        if (group(e, run) == Outcome::Completes) return Outcome::Completes;
+        if (group(e, run) == Flow::Leave) return Flow::Leave;
     e.LookupKey = run.SavedKey;
-    return Outcome::GoOn;
+    return Flow::GoOn;
 }
 
 void Analyse_Finnish_Inflection_6(Engine& e) {
     rule_trace::InflectionSegment(e, 6);
-    if (inflection::Apply_Segment_6_Rules(e) == Outcome::GoOn) Analyse_Finnish_Inflection_7(e);
+    if (inflection::Apply_Segment_6_Rules(e) == Flow::GoOn) Analyse_Finnish_Inflection_7(e);
 }
 
 } // namespace ombrix

@@ -23,11 +23,11 @@ bool VerbBefore(Engine& e) {
 // the participle up with its -n cut, but the one after a possessor (a marked word before it, or
 // a pending "his", "their" or "its"), which looks up the verb's infinitive ("lukevan" ->
 // "lukea").
-Outcome ParticipleGenitives(Engine& e) {
+Flow ParticipleGenitives(Engine& e) {
     const int i = e.TargetIndex;
     if (FirstTrial(e, {lw(1)})) {
         SetMark(e, e.TargetIndex);
-        return Outcome::Completes;
+        return Flow::Leave;
     }
     if (holds([&] { return i > 3; }) && holds([&] {
             return (e.LookupKey == "lis\xE4\xE4v\xE4n"sv) | (e.PreviousPendingWord == "also") |
@@ -37,18 +37,18 @@ Outcome ParticipleGenitives(Engine& e) {
         Before(e, "to be ");
         attempt([&] { MidSet(e.WordTags, e.TargetIndex - 2, 2, tag::None); });
         e.WordClass = cls::Other;
-        return Outcome::Completes;
+        return Flow::Leave;
     }
     if (i > 1 && holds([&] { return Mark(e, i - 1) > 0; }) && FirstTrial(e, {lw(1)})) {
         if (e.WordClass == cls::Adjective) {
             SetMark(e, e.TargetIndex);
-            return Outcome::Completes;
+            return Flow::Leave;
         }
         Withdraw(e);
     }
     if (i == 0 && FirstTrial(e, {lw(1)})) {
         SetMark(e, e.TargetIndex);
-        return Outcome::Completes;
+        return Flow::Leave;
     }
     if (LastCodes(e, 3) == Seq<code::Noun, code::Verb, code::Noun> &&
         holds([&] { return Mark(e, i - 1) > 0; }) && FirstTrial(e, {lw(1)})) {
@@ -57,7 +57,7 @@ Outcome ParticipleGenitives(Engine& e) {
         attempt([&] { MidSet(e.ClassCodes, j, 2, code::Other); });
         attempt([&] { MidSet(e.WordTags, j, 2, tag::None); });
         Before(e, "to be ");
-        return Outcome::Completes;
+        return Flow::Leave;
     }
     if (LastCode(e) == code::Adjective && FirstTrial(e, {lw(1)})) {
         if (e.WordClass < cls::Verb) {
@@ -66,7 +66,7 @@ Outcome ParticipleGenitives(Engine& e) {
             e.WordClass = cls::Other;
             Before(e, "to be ");
         }
-        return Outcome::Completes;
+        return Flow::Leave;
     }
     if (LastCodes(e, 2) == Seq<code::Verb, code::Noun> && holds([&] { return Mark(e, i - 1) > 0; }) &&
         FirstTrial(e, {lw(1)})) {
@@ -75,7 +75,7 @@ Outcome ParticipleGenitives(Engine& e) {
         SetMark(e, j, 0);
         attempt([&] { MidSet(e.ClassCodes, j, 2, code::Other); });
         attempt([&] { MidSet(e.WordTags, j, 2, tag::None); });
-        return Outcome::Completes;
+        return Flow::Leave;
     }
     if (holds([&] { return i > 1; }) && holds([&] {
             const std::string& p = e.PreviousPendingWord;
@@ -84,7 +84,7 @@ Outcome ParticipleGenitives(Engine& e) {
         FirstTrial(e, {lw(3, "a")})) {
         if (e.WordClass == cls::Verb) {
             e.PendingWord = "will";
-            return Outcome::Completes;
+            return Flow::Leave;
         }
         Withdraw(e);
     }
@@ -92,7 +92,7 @@ Outcome ParticipleGenitives(Engine& e) {
         if (e.WordClass == cls::Adjective) {
             Before(e, "to be ");
             e.WordClass = cls::Other;
-            return Outcome::Completes;
+            return Flow::Leave;
         }
         Withdraw(e);
     }
@@ -100,7 +100,7 @@ Outcome ParticipleGenitives(Engine& e) {
     if (VerbBefore(e) && holds([&] { return Mark(e, i - 1) > 0; }) && FirstTrial(e, {lw(1)})) {
         if (e.WordClass == cls::Adjective) {
             SetMark(e, e.TargetIndex);
-            return Outcome::Completes;
+            return Flow::Leave;
         }
         Withdraw(e);
     }
@@ -113,12 +113,12 @@ Outcome ParticipleGenitives(Engine& e) {
         } else {
             SetMark(e, e.TargetIndex);
         }
-        return Outcome::Completes;
+        return Flow::Leave;
     }
     if (FirstTrial(e, {lw(1)})) {
         if (e.WordClass != cls::Adjective) {
             Withdraw(e);
-            return Outcome::GoOn;
+            return Flow::GoOn;
         }
         const int j = e.TargetIndex;
         if (j > 2 && Tail(TW(e), 3) == "ing" && holds([&] { return Mark(e, j - 2) > 0; })) {
@@ -127,9 +127,9 @@ Outcome ParticipleGenitives(Engine& e) {
         } else {
             SetMark(e, j);
         }
-        return Outcome::Completes;
+        return Flow::Leave;
     }
-    return Outcome::GoOn;
+    return Flow::GoOn;
 }
 
 constexpr auto kGenitivesAndImperatives = table<MixedRow>({
@@ -141,34 +141,34 @@ constexpr auto kGenitivesAndImperatives = table<MixedRow>({
 });
 
 // The clitic -kin: an adjective with "also", a verb with "i", else the key loses it.
-Outcome Kin(Engine& e, ClosingRun& run) {
+Flow Kin(Engine& e, ClosingRun& run) {
     run.CliticWord = "";
-    if (!KeyEnds(e, 3, " kin "_endings)) return Outcome::GoOn;
+    if (!KeyEnds(e, 3, " kin "_endings)) return Flow::GoOn;
     if (FirstTrial(e, {lw(3)})) {
         if (e.WordClass == cls::Adjective) {
             e.PendingWord = "also";
-            return Outcome::Completes;
+            return Flow::Leave;
         }
         Withdraw(e);
     }
     if (FirstTrial(e, {lw(1, "a")})) {
         if (e.WordClass == cls::Verb) {
             e.PendingWord = "i";
-            return Outcome::Completes;
+            return Flow::Leave;
         }
         Withdraw(e);
     }
     CutKey(e, 3);
     run.CliticWord = "also";
-    return Outcome::GoOn;
+    return Flow::GoOn;
 }
 
-Outcome PossessivesAndPersons(Engine& e, ClosingRun& run) {
+Flow PossessivesAndPersons(Engine& e, ClosingRun& run) {
     if (KeyEnds(e, 2, " si "_endings) && FirstTrial(e, {lw(0, "a")})) {
         if (e.WordClass == cls::Verb) {
             e.Tense = 1;
             e.PendingWord = run.CliticWord;
-            return Outcome::Completes;
+            return Flow::Leave;
         }
         Withdraw(e);
     }
@@ -178,14 +178,14 @@ Outcome PossessivesAndPersons(Engine& e, ClosingRun& run) {
             FirstTrial(e, {lw(3, "a"), lw(3, "da"), lw(4), vs(1, 3), vs(2, 3)})) {
             if (e.WordClass == cls::Verb) {
                 e.PendingWord = "we";
-                return Outcome::Completes;
+                return Flow::Leave;
             }
             Withdraw(e);
         }
         skipping([&] { Analyse_Finnish_Possessive_Suffix(e); });
         if (Found(e)) {
             if (run.CliticWord != "") e.PendingWord = "also " + e.PendingWord;
-            return Outcome::Completes;
+            return Flow::Leave;
         }
     }
     // Person endings -n and -t, unless a long vowel stands before the last letter.
@@ -196,10 +196,10 @@ Outcome PossessivesAndPersons(Engine& e, ClosingRun& run) {
         if (Found(e) && (e.WordClass != cls::Verb || LastCode(e) == code::Possessive)) Withdraw(e);
         if (Found(e)) {
             e.PendingWord = pronoun;
-            return Outcome::Completes;
+            return Flow::Leave;
         }
     }
-    return Outcome::GoOn;
+    return Flow::GoOn;
 }
 
 constexpr auto kShortEndings = table<MixedRow>({
@@ -208,13 +208,13 @@ constexpr auto kShortEndings = table<MixedRow>({
     mixed(ends(5, " hteen "), {ns(1, 0)}),
 });
 
-Outcome PastPersons(Engine& e) {
+Flow PastPersons(Engine& e) {
     if (KeyEnds(e, 3, " din dit "_endings) && FirstTrial(e, {lw(3, "taa")})) {
         e.PendingWord = Tail(e.LookupKey, 1) == "n" ? "i" : "you";
         e.Tense = 1;
-        return Outcome::Completes;
+        return Flow::Leave;
     }
-    return Outcome::GoOn;
+    return Flow::GoOn;
 }
 
 constexpr auto kImperativesAndIllatives = table<MixedRow>({
@@ -229,20 +229,19 @@ constexpr auto kImperativesAndIllatives = table<MixedRow>({
 });
 
 // Partitives in -ta/-tä: plural after a number, a numeral or an adjective of a plural subject.
-Outcome Partitives(Engine& e) {
+Flow Partitives(Engine& e) {
     const int i = e.TargetIndex;
-    if (!(i > 1 && KeyEnds(e, 2, " ta t\xE4 "_endings))) return Outcome::GoOn;
+    if (!(i > 1 && KeyEnds(e, 2, " ta t\xE4 "_endings))) return Flow::GoOn;
     if (holds([&] { return Val(Near(e, -2)) != 0; })) FirstTrial(e, {lw(2)});
     if (!Found(e) && holds([&] { return (e.SubjectPlural > 0) & (LastCode(e) == code::Adjective); }))
         FirstTrial(e, {lw(2)});
     if (!Found(e) && holds([&] { return TagAt(e, i - 1) == tag::Numeral; })) FirstTrial(e, {lw(2)});
     if (Found(e)) {
         e.PluralFlag = 1;
-        return Outcome::Completes;
+        return Flow::Leave;
     }
-    if (holds([&] { return Near(e, -2) != "ei"sv; }) && FirstTrial(e, {lw(1, "taa")}))
-        return Outcome::Completes;
-    return Outcome::GoOn;
+    if (holds([&] { return Near(e, -2) != "ei"sv; }) && FirstTrial(e, {lw(1, "taa")})) return Flow::Leave;
+    return Flow::GoOn;
 }
 
 bool FirstWord(Engine& e) {
@@ -286,32 +285,32 @@ constexpr auto kAfterNeitakin = table<MixedRow>({
     mixed(ends(5, " misen "), {lw(3, "nen")}, {genitive()}),
 });
 
-Outcome ElativesAndConditionals(Engine& e) {
+Flow ElativesAndConditionals(Engine& e) {
     if (KeyEnds(e, 5, " masta m\xE4st\xE4 "_endings) && MastaAfterVerb(e) &&
         FirstTrial(e, {lw(4, "inen")})) {
         if (LastCode(e) != code::Verb) e.PendingWord = "from";
-        return Outcome::Completes;
+        return Flow::Leave;
     }
     if (holds([&] { return LastCode(e) == code::Noun; }) && KeyEnds(e, 5, " mista mist\xE4 "_endings) &&
         holds([&] { return Mark(e, e.TargetIndex - 1) > 0; })) {
-        if (FirstTrial(e, {lw(3, "nen")})) return Outcome::Completes;
+        if (FirstTrial(e, {lw(3, "nen")})) return Flow::Leave;
         if (FirstTrial(e, {lw(4, "a")})) {
             e.PluralFlag = 1;
             e.PendingWord = "from";
-            return Outcome::Completes;
+            return Flow::Leave;
         }
     }
     if (KeyEnds(e, 4, " aisi \xE4isi "_endings)) {
         if (FirstTrial(e, {lw(2, "sta")})) {
             e.Tense = 1;
-            return Outcome::Completes;
+            return Flow::Leave;
         }
         if (FirstTrial(e, {vs(3, 0), lw(5, "ata")})) {
             e.PendingWord = "would";
-            return Outcome::Completes;
+            return Flow::Leave;
         }
     }
-    return Outcome::GoOn;
+    return Flow::GoOn;
 }
 
 constexpr auto kGenitivesAndPossessives = table<MixedRow>({
@@ -322,15 +321,15 @@ constexpr auto kGenitivesAndPossessives = table<MixedRow>({
     mixed(ends(7, " eist\xE4\xE4n eistaan "), {lw(7, "ki")}, {pending("from"), plural()}),
 });
 
-Outcome ElativePlurals(Engine& e) {
+Flow ElativePlurals(Engine& e) {
     if (KeyEnds(e, 7, " aistaan eistaan eist\xE4\xE4n oistaan \xF6ist\xE4\xE4n "_endings) &&
         FirstTrial(e, {lw(7, "a"), lw(7, "ka"), lw(6), lw(6, "a")})) {
         if (TW(e) == "country"sv) SetTW(e, "land");
         e.PendingWord = "from";
         e.PluralFlag = 1;
-        return Outcome::Completes;
+        return Flow::Leave;
     }
-    return Outcome::GoOn;
+    return Flow::GoOn;
 }
 
 bool InCompound(Engine& e) {
@@ -346,41 +345,39 @@ constexpr auto kEssivesAndParticiples = table<MixedRow>({
     mixed(ends(4, " tena "), {lw(4)}, {pending("as")}),
 });
 
-Outcome CaseEnding(Engine& e) {
+Flow CaseEnding(Engine& e) {
     int mode = 0;
     std::string ending;
     skipping([&] { Analyse_Finnish_Case_Ending(e, mode, ending); });
-    return Found(e) ? Outcome::Completes : Outcome::GoOn;
+    return Found(e) ? Flow::Leave : Flow::GoOn;
 }
 
-Outcome Elatives(Engine& e) {
+Flow Elatives(Engine& e) {
     const bool elative = KeyEnds(e, 3, " sta st\xE4 "_endings);
-    if (elative && InCompound(e) && CaseEnding(e) == Outcome::Completes) return Outcome::Completes;
-    if (elative && HyphenatedNotAfterAuxiliary(e) && CaseEnding(e) == Outcome::Completes)
-        return Outcome::Completes;
+    if (elative && InCompound(e) && CaseEnding(e) == Flow::Leave) return Flow::Leave;
+    if (elative && HyphenatedNotAfterAuxiliary(e) && CaseEnding(e) == Flow::Leave) return Flow::Leave;
     const int i = e.TargetIndex;
     const int s = e.SourceIndex;
     if (i > 1 && KeyEnds(e, 3, " sta st\xE4 "_endings) && e.LookupKey != "osta"sv) {
         if (s > 4 && e.PreviousWordClass != cls::Verb &&
             holds([&] { return InList(" ei miksei ", Near(e, -4)); }) && FirstTrial(e, {lw(0, "a")}))
-            return Outcome::Completes;
+            return Flow::Leave;
         if (holds([&] {
                 return (Mark(e, i - 1) > 0) | (Near(e, -2) == "osa"sv) | (LastCode(e) == code::Other) |
                        (s + 2 >= e.SourceLast);
             }) &&
-            CaseEnding(e) == Outcome::Completes)
-            return Outcome::Completes;
+            CaseEnding(e) == Flow::Leave)
+            return Flow::Leave;
         if (LastCode(e) == code::Adjective &&
             suffix_rules::EndsIn(e.PreviousEntryKey, 5, " einen ainen \xE4inen linen "_endings) &&
             FirstTrial(e, {lw(2)}))
-            return Outcome::Completes;
+            return Flow::Leave;
     }
     if (e.PreviousWordClass == cls::Verb && KeyEnds(e, 3, " sta st\xE4 "_endings) &&
-        CaseEnding(e) == Outcome::Completes)
-        return Outcome::Completes;
-    if (KeyEnds(e, 6, " tuista tyist\xE4 "_endings) && CaseEnding(e) == Outcome::Completes)
-        return Outcome::Completes;
-    return Outcome::GoOn;
+        CaseEnding(e) == Flow::Leave)
+        return Flow::Leave;
+    if (KeyEnds(e, 6, " tuista tyist\xE4 "_endings) && CaseEnding(e) == Flow::Leave) return Flow::Leave;
+    return Flow::GoOn;
 }
 
 bool AfterNumber(Engine& e) {
@@ -396,12 +393,12 @@ constexpr auto kClosingEndings = table<MixedRow>({
     mixed(within(0, ""), AfterNumber, {ns(7, 0)}, Keep::Any),
 });
 
-Outcome LongVowelsAfterNoun(Engine& e) {
+Flow LongVowelsAfterNoun(Engine& e) {
     if (AfterNoun(e) && KeyEnds(e, 2, " aa \xE4\xE4 "_endings) && FirstTrial(e, {lw(1)})) {
         if (e.WordClass == cls::Verb) e.PluralFlag = 1;
-        return Outcome::Completes;
+        return Flow::Leave;
     }
-    return Outcome::GoOn;
+    return Flow::GoOn;
 }
 
 constexpr auto kLastEndings = table<MixedRow>({
@@ -411,37 +408,37 @@ constexpr auto kLastEndings = table<MixedRow>({
 
 } // namespace
 
-Outcome Segment_7_Block_1(Engine& e, ClosingRun& run) {
+Flow Segment_7_Block_1(Engine& e, ClosingRun& run) {
     const std::string& key = e.LookupKey;
     if (Len(key) > 7 && KeyEnds(e, 3, " van v\xE4n "_endings) && key != "vahvan"sv &&
-        ParticipleGenitives(e) == Outcome::Completes)
-        return Outcome::Completes;
-    if (Run(e, kGenitivesAndImperatives) == Outcome::Completes) return Outcome::Completes;
-    if (Kin(e, run) == Outcome::Completes) return Outcome::Completes;
-    if (PossessivesAndPersons(e, run) == Outcome::Completes) return Outcome::Completes;
-    if (Run(e, kShortEndings) == Outcome::Completes) return Outcome::Completes;
-    if (PastPersons(e) == Outcome::Completes) return Outcome::Completes;
-    if (Run(e, kImperativesAndIllatives) == Outcome::Completes) return Outcome::Completes;
-    if (Partitives(e) == Outcome::Completes) return Outcome::Completes;
-    if (Run(e, kParticiplesOnShortenedKey) == Outcome::Completes) return Outcome::Completes;
+        ParticipleGenitives(e) == Flow::Leave)
+        return Flow::Leave;
+    if (Run(e, kGenitivesAndImperatives) == Flow::Leave) return Flow::Leave;
+    if (Kin(e, run) == Flow::Leave) return Flow::Leave;
+    if (PossessivesAndPersons(e, run) == Flow::Leave) return Flow::Leave;
+    if (Run(e, kShortEndings) == Flow::Leave) return Flow::Leave;
+    if (PastPersons(e) == Flow::Leave) return Flow::Leave;
+    if (Run(e, kImperativesAndIllatives) == Flow::Leave) return Flow::Leave;
+    if (Partitives(e) == Flow::Leave) return Flow::Leave;
+    if (Run(e, kParticiplesOnShortenedKey) == Flow::Leave) return Flow::Leave;
 
     // The key that -kin shortened is whole again.
     e.PendingWord = "";
     e.LookupKey = run.SavedKey;
 
-    if (Run(e, kSingleEndings) == Outcome::Completes) return Outcome::Completes;
+    if (Run(e, kSingleEndings) == Flow::Leave) return Flow::Leave;
     if (KeyEnds(e, 8, " neitakin neit\xE4kin "_endings)) {
         CutKey(e, 3);
         e.PendingWord = "also";
     }
-    if (Run(e, kAfterNeitakin) == Outcome::Completes) return Outcome::Completes;
-    if (ElativesAndConditionals(e) == Outcome::Completes) return Outcome::Completes;
-    if (Run(e, kGenitivesAndPossessives) == Outcome::Completes) return Outcome::Completes;
-    if (ElativePlurals(e) == Outcome::Completes) return Outcome::Completes;
-    if (Run(e, kEssivesAndParticiples) == Outcome::Completes) return Outcome::Completes;
-    if (Elatives(e) == Outcome::Completes) return Outcome::Completes;
-    if (Run(e, kClosingEndings) == Outcome::Completes) return Outcome::Completes;
-    if (LongVowelsAfterNoun(e) == Outcome::Completes) return Outcome::Completes;
+    if (Run(e, kAfterNeitakin) == Flow::Leave) return Flow::Leave;
+    if (ElativesAndConditionals(e) == Flow::Leave) return Flow::Leave;
+    if (Run(e, kGenitivesAndPossessives) == Flow::Leave) return Flow::Leave;
+    if (ElativePlurals(e) == Flow::Leave) return Flow::Leave;
+    if (Run(e, kEssivesAndParticiples) == Flow::Leave) return Flow::Leave;
+    if (Elatives(e) == Flow::Leave) return Flow::Leave;
+    if (Run(e, kClosingEndings) == Flow::Leave) return Flow::Leave;
+    if (LongVowelsAfterNoun(e) == Flow::Leave) return Flow::Leave;
     return Run(e, kLastEndings);
 }
 

@@ -18,11 +18,11 @@ namespace {
 
 using namespace suffix_rules;
 
-Outcome CaseEnding(Engine& e) {
+Flow CaseEnding(Engine& e) {
     int mode = 0;
     std::string ending;
     skipping([&] { Analyse_Finnish_Case_Ending(e, mode, ending); });
-    return Found(e) ? Outcome::Completes : Outcome::GoOn;
+    return Found(e) ? Flow::Leave : Flow::GoOn;
 }
 
 constexpr auto kPastAndGenitives = table<MixedRow>({
@@ -34,16 +34,16 @@ constexpr auto kPastAndGenitives = table<MixedRow>({
     mixed(ends(4, " enen "), {ns(1, 0)}),
 });
 
-Outcome ComparativesAndSurnames(Engine& e) {
+Flow ComparativesAndSurnames(Engine& e) {
     const int i = e.TargetIndex;
     const int s = e.SourceIndex;
     if (KeyEnds(e, 4, " mpaa mp\xE4\xE4 "_endings)) {
-        if (FirstTrial(e, {lw(2, "i")})) return Outcome::Completes;
+        if (FirstTrial(e, {lw(2, "i")})) return Flow::Leave;
         const int by = FirstTrial(e, {lw(4), ns(5, 4), lw(5, "taa")});
         if (by > 0) {
             if (by == 3) e.Tense = 3;
             e.PendingWord = "more";
-            return Outcome::Completes;
+            return Flow::Leave;
         }
     }
     if (s > 2 && i > 1 && KeyEnds(e, 5, " llaan ll\xE4\xE4n "_endings) &&
@@ -55,21 +55,21 @@ Outcome ComparativesAndSurnames(Engine& e) {
             const int blank = InStr(previous, " ");
             e.PendingWord = blank > 0 ? Left(previous, blank) : std::string{};
         });
-        return Outcome::Completes;
+        return Flow::Leave;
     }
-    if (KeyEnds(e, 4, " laan l\xE4\xE4n "_endings) && FirstTrial(e, {ns(1, 0)})) return Outcome::Completes;
+    if (KeyEnds(e, 4, " laan l\xE4\xE4n "_endings) && FirstTrial(e, {ns(1, 0)})) return Flow::Leave;
     // A surname in -nen after a first name is copied as it stands.
     if (i > 1 && holds([&] { return Capitalised(Near(e, 0)); }) &&
         !Holds(e.LookupKey, " ") && holds([&] { return Capitalised(Near(e, -2)); }) &&
         KeyEnds(e, 3, " nen "_endings)) {
         Write(e, e.LookupKey, cls::ProperNoun);
-        return Outcome::Completes;
+        return Flow::Leave;
     }
     if (i > 1 && e.LookupKey == "palkkaa"sv && holds([&] { return Mark(e, i - 1) > 0; })) {
         Write(e, "salary", cls::Noun);
-        return Outcome::Completes;
+        return Flow::Leave;
     }
-    return Outcome::GoOn;
+    return Flow::GoOn;
 }
 
 bool GenitiveOrCompound(Engine& e) {
@@ -120,34 +120,33 @@ constexpr auto kAfterJoudutaan = table<MixedRow>({
     mixed(ends(3, " let "), {lw(2, "la")}, {pending("you")}),
 });
 
-Outcome ElativesAfterFrom(Engine& e, ClosingRun& run) {
+Flow ElativesAfterFrom(Engine& e, ClosingRun& run) {
     const int i = e.TargetIndex;
     if (i > 1 && KeyEnds(e, 3, " sta st\xE4 "_endings) &&
-        holds([&] { return Tail(Near(e, -2), 3) == "sti"; }) && CaseEnding(e) == Outcome::Completes)
-        return Outcome::Completes;
+        holds([&] { return Tail(Near(e, -2), 3) == "sti"; }) && CaseEnding(e) == Flow::Leave)
+        return Flow::Leave;
     if (i > 1 && KeyEnds(e, 3, " sta st\xE4 "_endings)) {
-        if (holds([&] { return Left(PreviousEnglish(e), 5) == "from "; }) &&
-            CaseEnding(e) == Outcome::Completes)
-            return Outcome::Completes;
+        if (holds([&] { return Left(PreviousEnglish(e), 5) == "from "; }) && CaseEnding(e) == Flow::Leave)
+            return Flow::Leave;
         e.LookupKey = run.SavedKey;
     }
     if (i > 3 && KeyEnds(e, 3, " sta st\xE4 "_endings) && holds([&] {
             return (Left(T(e, i - 3), 5) == "from ") &
                    ((PreviousEnglish(e) == "and") | (PreviousEnglish(e) == "or"));
         }) &&
-        CaseEnding(e) == Outcome::Completes)
-        return Outcome::Completes;
-    return Outcome::GoOn;
+        CaseEnding(e) == Flow::Leave)
+        return Flow::Leave;
+    return Flow::GoOn;
 }
 
-Outcome GenitivesInSen(Engine& e) {
+Flow GenitivesInSen(Engine& e) {
     if (KeyEnds(e, 3, " sen "_endings) && FirstTrial(e, {lw(1, "t")})) {
         SetMark(e, e.TargetIndex);
-        return Outcome::Completes;
+        return Flow::Leave;
     }
     if (KeyEnds(e, 7, " teeseen "_endings) && FirstTrial(e, {lw(7, "de")})) {
         e.PendingWord = "to";
-        return Outcome::Completes;
+        return Flow::Leave;
     }
     if (KeyEnds(e, 5, " misen "_endings)) {
         const int by = FirstTrial(e, {lw(4, "enna"), lw(3, "nen"), lw(5, "a")});
@@ -157,7 +156,7 @@ Outcome GenitivesInSen(Engine& e) {
                 e.WordClass = cls::ProperNoun;
             }
             SetMark(e, e.TargetIndex);
-            return Outcome::Completes;
+            return Flow::Leave;
         }
     }
     // -an/-än: a first person or a genitive while no verb stands in the sentence yet.
@@ -170,24 +169,24 @@ Outcome GenitivesInSen(Engine& e) {
                     e.PendingWord = "i";
                 else
                     SetMark(e, e.TargetIndex);
-                return Outcome::Completes;
+                return Flow::Leave;
             }
         } else if (FirstTrial(e, {lw(2, "ka")})) {
             SetMark(e, e.TargetIndex);
-            return Outcome::Completes;
+            return Flow::Leave;
         }
     }
-    return Outcome::GoOn;
+    return Flow::GoOn;
 }
 
-Outcome IllativesAndElatives(Engine& e) {
+Flow IllativesAndElatives(Engine& e) {
     if (KeyEnds(e, 3, " hon h\xF6n "_endings) && FirstTrial(e, {lw(3)})) {
         e.PendingWord = "to";
-        return Outcome::Completes;
+        return Flow::Leave;
     }
     if (KeyEnds(e, 3, " ren "_endings) && FirstTrial(e, {lw(2, "i")})) {
         SetMark(e, e.TargetIndex);
-        return Outcome::Completes;
+        return Flow::Leave;
     }
     if (KeyEnds(e, 6, " eisiin "_endings)) {
         const int by = FirstTrial(e, {lw(5), lw(5, "a"), lw(7, "ne"), lw(7, "re"), ns(9, 0)});
@@ -196,57 +195,57 @@ Outcome IllativesAndElatives(Engine& e) {
                 e.PendingWord = "to";
                 e.PluralFlag = 1;
             }
-            return Outcome::Completes;
+            return Flow::Leave;
         }
     }
-    if (KeyEnds(e, 5, " eista eist\xE4 "_endings) && FirstTrial(e, {lw(3, "nen")})) return Outcome::Completes;
+    if (KeyEnds(e, 5, " eista eist\xE4 "_endings) && FirstTrial(e, {lw(3, "nen")})) return Flow::Leave;
     if (KeyEnds(e, 5, " aista \xE4ist\xE4 oista \xF6ist\xE4 "_endings)) {
         if (FirstTrial(e, {lw(4, "a"), lw(4), lw(5, "a")})) {
             e.PluralFlag = 1;
             e.PendingWord = "from";
-            return Outcome::Completes;
+            return Flow::Leave;
         }
-        if (FirstTrial(e, {lw(3, "nen")})) return Outcome::Completes;
+        if (FirstTrial(e, {lw(3, "nen")})) return Flow::Leave;
     }
     if (holds([&] { return e.TargetIndex > 1; }) &&
         holds([&] { return InList(e.NumberWords, LCase(PreviousEnglish(e))); }) &&
         FirstTrial(e, {ns(7, 0)}))
-        return Outcome::Completes;
-    if (KeyEnds(e, 3, " maa m\xE4\xE4 "_endings) && FirstTrial(e, {lw(1, "ta")})) return Outcome::Completes;
+        return Flow::Leave;
+    if (KeyEnds(e, 3, " maa m\xE4\xE4 "_endings) && FirstTrial(e, {lw(1, "ta")})) return Flow::Leave;
     if (KeyEnds(e, 4, " riin siin "_endings)) {
         const int by = FirstTrial(e, {lw(2), ns(9, 0)});
         if (by > 0) {
             if (by == 1) e.PendingWord = "to";
             if (e.WordClass == cls::Other) e.PendingWord = "";
-            return Outcome::Completes;
+            return Flow::Leave;
         }
     }
-    return Outcome::GoOn;
+    return Flow::GoOn;
 }
 
-Outcome LongVowels(Engine& e) {
+Flow LongVowels(Engine& e) {
     const int s = e.SourceIndex;
     const bool long_vowel = KeyEnds(e, 2, " aa \xE4\xE4 "_endings);
     if (s > 2 && long_vowel) {
-        if (e.PreviousWordClass == cls::Other && FirstTrial(e, {lw(1)})) return Outcome::Completes;
+        if (e.PreviousWordClass == cls::Other && FirstTrial(e, {lw(1)})) return Flow::Leave;
         if (holds([&] { return !InList(" a \xE4 ", Right(Near(e, -2), 1)); }) &&
             FirstTrial(e, {vs(1, 0)}))
-            return Outcome::Completes;
+            return Flow::Leave;
     }
     if (e.TargetIndex > 1 && long_vowel) {
         if (holds([&] { return !EndsIn(Near(e, -2), 2, " aa \xE4\xE4 "_endings); }) &&
             FirstTrial(e, {lw(1), lw(1, "ta"), vs(1, 0)})) {
             if (e.WordClass == cls::Verb) {
                 e.PluralFlag = 1;
-                return Outcome::Completes;
+                return Flow::Leave;
             }
             Withdraw(e);
         }
         if (holds([&] { return EndsIn(Near(e, -2), 2, " aa \xE4\xE4 "_endings); }) &&
             FirstTrial(e, {lw(1)}))
-            return Outcome::Completes;
+            return Flow::Leave;
     }
-    return Outcome::GoOn;
+    return Flow::GoOn;
 }
 
 bool NotAfterVerb(Engine& e) {
@@ -268,15 +267,15 @@ constexpr auto kParticiplesAndPartitives = table<MixedRow>({
     mixed(ends(6, " eeseen "), {ns(8, 0)}),
 });
 
-Outcome Perfects(Engine& e) {
+Flow Perfects(Engine& e) {
     if (KeyEnds(e, 4, " seen "_endings) && !KeyEnds(e, 5, " kseen "_endings) && FirstTrial(e, {lw(1)})) {
         SetMark(e, e.TargetIndex);
-        return Outcome::Completes;
+        return Flow::Leave;
     }
     if ((KeyEnds(e, 4, " leen neen seen "_endings) && !KeyEnds(e, 5, " kseen "_endings)) &&
         FirstTrial(e, {lw(4, "a"), vs(5, 1, "t"), vs(4, 3, "yt"), vs(6, 5, "iin")})) {
         e.Tense = 2;
-        if (LastCode(e) == code::Noun && e.PreviousPendingWord != "") return Outcome::Completes;
+        if (LastCode(e) == code::Noun && e.PreviousPendingWord != "") return Flow::Leave;
         ParticipleForm(e, e.Tense);
         e.WordClass = cls::Other;
         if (holds([&] { return e.TargetIndex > 2; }) &&
@@ -284,18 +283,18 @@ Outcome Perfects(Engine& e) {
             Before(e, "to have ");
             e.WordClass = cls::Adverbial;
         }
-        return Outcome::Completes;
+        return Flow::Leave;
     }
     if (KeyEnds(e, 6, " eempaa eemp\xE4\xE4 "_endings) && FirstTrial(e, {vs(4, 6, "ut"), vs(4, 6, "yt")})) {
         e.PendingWord = "more";
-        return Outcome::Completes;
+        return Flow::Leave;
     }
-    return Outcome::GoOn;
+    return Flow::GoOn;
 }
 
 // Third-person plural in -vat: the plural subject before it decides.
-Outcome PluralVerbs(Engine& e) {
-    if (!(KeyEnds(e, 3, " vat v\xE4t "_endings) && LastCode(e) != code::Noun)) return Outcome::GoOn;
+Flow PluralVerbs(Engine& e) {
+    if (!(KeyEnds(e, 3, " vat v\xE4t "_endings) && LastCode(e) != code::Noun)) return Flow::GoOn;
     const int s = e.SourceIndex;
     const int i = e.TargetIndex;
     if (s > 2) {
@@ -310,18 +309,18 @@ Outcome PluralVerbs(Engine& e) {
         if (i > 1 && e.Possessive != "their"sv &&
             holds([&] { return LCase(PreviousEnglish(e)) != "they"; }) && FirstTrial(e, {lw(1)})) {
             e.PluralFlag = 1;
-            return Outcome::Completes;
+            return Flow::Leave;
         }
     }
     if (i > 2 && holds([&] { return Near(e, -2) == "useimmat"sv; }) && FirstTrial(e, {lw(3, "a")}))
-        return Outcome::Completes;
-    return Outcome::GoOn;
+        return Flow::Leave;
+    return Flow::GoOn;
 }
 
-Outcome ElativePlurals(Engine& e) {
+Flow ElativePlurals(Engine& e) {
     if (KeyEnds(e, 5, " mista mist\xE4 "_endings) && FirstTrial(e, {lw(3)})) {
         e.PendingWord = "from";
-        return Outcome::Completes;
+        return Flow::Leave;
     }
     if (KeyEnds(e, 5, " lista list\xE4 mista mist\xE4 "_endings)) {
         if (e.TargetIndex < 2 && e.PreviousWordClass < cls::Verb) {
@@ -329,7 +328,7 @@ Outcome ElativePlurals(Engine& e) {
                 if (e.WordClass != cls::Verb) {
                     e.PendingWord = "from";
                     e.PluralFlag = 1;
-                    return Outcome::Completes;
+                    return Flow::Leave;
                 }
                 Withdraw(e);
             }
@@ -337,29 +336,29 @@ Outcome ElativePlurals(Engine& e) {
             if (FirstTrial(e, {lw(3)})) {
                 if (e.WordClass != cls::Verb) {
                     e.PendingWord = "from";
-                    return Outcome::Completes;
+                    return Flow::Leave;
                 }
                 Withdraw(e);
             }
         }
-        if (FirstTrial(e, {lw(3, "nen")})) return Outcome::Completes;
+        if (FirstTrial(e, {lw(3, "nen")})) return Flow::Leave;
         if (FirstTrial(e, {vs(1, 5)})) {
             IngForm(e);
             e.WordClass = cls::ProperNoun;
-            return Outcome::Completes;
+            return Flow::Leave;
         }
     }
     if (KeyEnds(e, 4, " ista ist\xE4 "_endings)) {
-        if (FirstTrial(e, {lw(2)})) return Outcome::Completes;
+        if (FirstTrial(e, {lw(2)})) return Flow::Leave;
         FirstTrial(e, {lw(3), lw(5, "i"), lw(4, "a")});
         if (Found(e) && e.WordClass > cls::ProperNoun) Withdraw(e);
         if (Found(e)) {
             if (Tail(e.CurrentEntryKey, 1) != "i") e.PluralFlag = 1;
             e.PendingWord = "from";
-            return Outcome::Completes;
+            return Flow::Leave;
         }
     }
-    return Outcome::GoOn;
+    return Flow::GoOn;
 }
 
 bool AfterVerbCode(Engine& e) {
@@ -372,16 +371,16 @@ constexpr auto kPossessivesAndPlurals = table<MixedRow>({
     mixed(ends(3, " mat m\xE4t "), {lw(1), lw(3, "n")}, {plural()}),
 });
 
-Outcome ComparativesAndPassives(Engine& e) {
+Flow ComparativesAndPassives(Engine& e) {
     if (KeyEnds(e, 4, " mman mm\xE4n mmat mm\xE4t mmin "_endings)) {
         skipping([&] { Analyse_Finnish_Comparative(e); });
-        if (Found(e)) return Outcome::Completes;
+        if (Found(e)) return Flow::Leave;
     }
     if (KeyEnds(e, 5, " ksiin "_endings)) {
         const int by = FirstTrial(e, {ns(8, 0), ns(9, 0), lw(6)});
         if (by > 0) {
             if (by == 3) e.PendingWord = "to";
-            return Outcome::Completes;
+            return Flow::Leave;
         }
     }
     if (KeyEnds(e, 4, " taan t\xE4\xE4n d\xE4\xE4n daan laan l\xE4\xE4n "_endings) &&
@@ -389,16 +388,16 @@ Outcome ComparativesAndPassives(Engine& e) {
         if (FirstTrial(e, {lw(2)})) {
             if (e.WordClass != cls::Verb) {
                 e.PendingWord = "to";
-                return Outcome::Completes;
+                return Flow::Leave;
             }
             Withdraw(e);
         }
         if (FirstTrial(e, {lw(4)})) {
             e.PendingWord = e.Possessive;
-            return Outcome::Completes;
+            return Flow::Leave;
         }
     }
-    return Outcome::GoOn;
+    return Flow::GoOn;
 }
 
 // The possessive phrase of a second infinitive: "when he was reading".
@@ -410,34 +409,34 @@ std::string WhenSubject(const std::string& possessive) {
     return "";
 }
 
-Outcome WithoutClitics(Engine& e, ClosingRun& run) {
+Flow WithoutClitics(Engine& e, ClosingRun& run) {
     if (KeyEnds(e, 3, " han h\xE4n "_endings)) CutKey(e, 3);
     if (KeyEnds(e, 4, " kaan k\xE4\xE4n "_endings)) CutKey(e, 4);
     if (KeyEnds(e, 5, " staan st\xE4\xE4n "_endings)) {
         if (FirstTrial(e, {lw(4)})) {
             e.PendingWord = "to";
-            return Outcome::Completes;
+            return Flow::Leave;
         }
         if (FirstTrial(e, {lw(5)})) {
             if (TW(e) == "just"sv) SetTW(e, "root");
             e.PendingWord = "from";
-            return Outcome::Completes;
+            return Flow::Leave;
         }
         if (FirstTrial(e, {lw(5, "nen")})) {
             e.PendingWord = "from";
-            return Outcome::Completes;
+            return Flow::Leave;
         }
     }
     if (EndsIn(run.SavedKey, 7, " iessaan iess\xE4\xE4n "_endings) && FirstTrial(e, {lw(7, "ea")})) {
         IngForm(e);
         Before(e, "when " + WhenSubject(e.Possessive) + " ");
         e.WordClass = cls::Phrase;
-        return Outcome::Completes;
+        return Flow::Leave;
     }
     if (e.SourceIndex > 2 && holds([&] { return Near(e, -2) == "ei"sv; }) &&
         FirstTrial(e, {lw(0, "a")}))
-        return Outcome::Completes;
-    return Outcome::GoOn;
+        return Flow::Leave;
+    return Flow::GoOn;
 }
 
 constexpr auto kLastEndings = table<MixedRow>({
@@ -449,9 +448,9 @@ constexpr auto kLastEndings = table<MixedRow>({
 
 } // namespace
 
-Outcome Segment_7_Block_2(Engine& e, ClosingRun& run) {
-    if (Run(e, kPastAndGenitives) == Outcome::Completes) return Outcome::Completes;
-    if (ComparativesAndSurnames(e) == Outcome::Completes) return Outcome::Completes;
+Flow Segment_7_Block_2(Engine& e, ClosingRun& run) {
+    if (Run(e, kPastAndGenitives) == Flow::Leave) return Flow::Leave;
+    if (ComparativesAndSurnames(e) == Flow::Leave) return Flow::Leave;
 
     // The key that -neitakin shortened is whole again, with nothing pending.
     e.PendingWord = "";
@@ -460,27 +459,27 @@ Outcome Segment_7_Block_2(Engine& e, ClosingRun& run) {
     if (e.LookupKey == "olleesta"sv) {
         Write(e, "be", cls::Verb);
         e.Tense = 2;
-        return Outcome::Completes;
+        return Flow::Leave;
     }
-    if (Run(e, kPassivesAndIllatives) == Outcome::Completes) return Outcome::Completes;
+    if (Run(e, kPassivesAndIllatives) == Flow::Leave) return Flow::Leave;
     if (e.LookupKey == "joudutaan"sv) {
         e.PendingWord = "will be";
         Write(e, "force", cls::Verb);
         e.Tense = 2;
-        return Outcome::Completes;
+        return Flow::Leave;
     }
-    if (Run(e, kAfterJoudutaan) == Outcome::Completes) return Outcome::Completes;
-    if (ElativesAfterFrom(e, run) == Outcome::Completes) return Outcome::Completes;
-    if (GenitivesInSen(e) == Outcome::Completes) return Outcome::Completes;
-    if (IllativesAndElatives(e) == Outcome::Completes) return Outcome::Completes;
-    if (LongVowels(e) == Outcome::Completes) return Outcome::Completes;
-    if (Run(e, kParticiplesAndPartitives) == Outcome::Completes) return Outcome::Completes;
-    if (Perfects(e) == Outcome::Completes) return Outcome::Completes;
-    if (PluralVerbs(e) == Outcome::Completes) return Outcome::Completes;
-    if (ElativePlurals(e) == Outcome::Completes) return Outcome::Completes;
-    if (Run(e, kPossessivesAndPlurals) == Outcome::Completes) return Outcome::Completes;
-    if (ComparativesAndPassives(e) == Outcome::Completes) return Outcome::Completes;
-    if (WithoutClitics(e, run) == Outcome::Completes) return Outcome::Completes;
+    if (Run(e, kAfterJoudutaan) == Flow::Leave) return Flow::Leave;
+    if (ElativesAfterFrom(e, run) == Flow::Leave) return Flow::Leave;
+    if (GenitivesInSen(e) == Flow::Leave) return Flow::Leave;
+    if (IllativesAndElatives(e) == Flow::Leave) return Flow::Leave;
+    if (LongVowels(e) == Flow::Leave) return Flow::Leave;
+    if (Run(e, kParticiplesAndPartitives) == Flow::Leave) return Flow::Leave;
+    if (Perfects(e) == Flow::Leave) return Flow::Leave;
+    if (PluralVerbs(e) == Flow::Leave) return Flow::Leave;
+    if (ElativePlurals(e) == Flow::Leave) return Flow::Leave;
+    if (Run(e, kPossessivesAndPlurals) == Flow::Leave) return Flow::Leave;
+    if (ComparativesAndPassives(e) == Flow::Leave) return Flow::Leave;
+    if (WithoutClitics(e, run) == Flow::Leave) return Flow::Leave;
     return Run(e, kLastEndings);
 }
 

@@ -30,30 +30,30 @@ bool CaseEndingAtEnd(const Engine& e) {
     return InList(e.FinnishCaseEndings, Right(e.LookupKey, 3));
 }
 
-Outcome EssivesAndShortVerbs(Engine& e, ClosingRun& run) {
+Flow EssivesAndShortVerbs(Engine& e, ClosingRun& run) {
     const int i = e.TargetIndex;
     if (KeyEnds(e, 7, " aisesta \xE4isest\xE4 "_endings) && FirstTrial(e, {lw(5, "nen")})) {
         e.PendingWord = "from";
-        return Outcome::Completes;
+        return Flow::Leave;
     }
     if (KeyEnds(e, 4, " naan n\xE4\xE4n "_endings)) {
         if (i > 1 && holds([&] { return Mark(e, i - 1) == 0; })) FirstTrial(e, {lw(4)});
         if (!Found(e) && FirstTrial(e, {lw(2)})) {
             e.PendingWord = "to";
-            return Outcome::Completes;
+            return Flow::Leave;
         }
         if (!Found(e)) FirstTrial(e, {ns(5, 4)});
         if (Found(e)) {
             e.PendingWord = "as " + e.Possessive;
-            return Outcome::Completes;
+            return Flow::Leave;
         }
     }
     static constexpr auto kRows = table<MixedRow>({
         mixed(ends(6, " tomien t\xF6mien "), {lw(6, "on"), lw(6, "\xF6n")}, {genitive()}),
         mixed(ends(6, " teiden "), {lw(6, "de")}, {genitive(), plural()}),
     });
-    if (Run(e, kRows) == Outcome::Completes) return Outcome::Completes;
-    if (Len(e.LookupKey) < 4 && FirstTrial(e, {vs(1, 0), vs(2, 0)})) return Outcome::Completes;
+    if (Run(e, kRows) == Flow::Leave) return Flow::Leave;
+    if (Len(e.LookupKey) < 4 && FirstTrial(e, {vs(1, 0), vs(2, 0)})) return Flow::Leave;
     static constexpr auto kMoreRows = table<MixedRow>({
         mixed(ends(4, " peli teli "), {vs(2, 0)}),
         mixed(ends(4, " peli teli "), {lw(4, "ella")}, {tense(1)}),
@@ -61,9 +61,9 @@ Outcome EssivesAndShortVerbs(Engine& e, ClosingRun& run) {
         mixed(ends(4, " seen "), {lw(4, "nen")}, {pending("to")}),
         mixed(ends(4, " seen "), {vs(5, 1, "t")}, {genitive()}),
     });
-    if (Run(e, kMoreRows) == Outcome::Completes) return Outcome::Completes;
+    if (Run(e, kMoreRows) == Flow::Leave) return Flow::Leave;
     if (KeyEnds(e, 5, " lleen "_endings)) {
-        if (CaseEnding(e, 2)) return Outcome::Completes;
+        if (CaseEnding(e, 2)) return Flow::Leave;
         e.LookupKey = run.SavedKey;
     }
     static constexpr auto kComparatives = table<MixedRow>({
@@ -73,7 +73,7 @@ Outcome EssivesAndShortVerbs(Engine& e, ClosingRun& run) {
     return Run(e, kComparatives);
 }
 
-Outcome PastParticiples(Engine& e) {
+Flow PastParticiples(Engine& e) {
     if (KeyEnds(e, 3, " dun dyn tun tyn lun "_endings)) {
         if (!FirstTrial(e, {lw(3, "tu"), lw(1), lw(2, "a")})) PassiveParticiple(e, 1);
         if (Found(e) && e.WordClass != cls::Verb) Withdraw(e);
@@ -82,32 +82,32 @@ Outcome PastParticiples(Engine& e) {
             ParticipleForm(e, 2);
             e.WordClass = cls::Adjective;
             SetMark(e, e.TargetIndex);
-            return Outcome::Completes;
+            return Flow::Leave;
         }
         Withdraw(e);
     }
     const bool participle = KeyEnds(e, 2, " tu ty du dy "_endings);
-    if (participle && FirstTrial(e, {lw(1, "a")})) return Outcome::Completes;
-    if (participle && PassiveParticiple(e, 0)) return Outcome::Completes;
+    if (participle && FirstTrial(e, {lw(1, "a")})) return Flow::Leave;
+    if (participle && PassiveParticiple(e, 0)) return Flow::Leave;
     if (KeyEnds(e, 2, " aa \xE4\xE4 "_endings) && FirstTrial(e, {lw(1, "ta")})) {
-        if (e.WordClass != cls::Verb) return Outcome::Completes;
+        if (e.WordClass != cls::Verb) return Flow::Leave;
         Withdraw(e);
     }
-    return Outcome::GoOn;
+    return Flow::GoOn;
 }
 
 // Third infinitive in -maan/-mään: "to" and the verb, or the illative of a noun.
-Outcome ThirdInfinitive(Engine& e, ClosingRun& run) {
-    if (!KeyEnds(e, 4, " maan m\xE4\xE4n "_endings)) return Outcome::GoOn;
+Flow ThirdInfinitive(Engine& e, ClosingRun& run) {
+    if (!KeyEnds(e, 4, " maan m\xE4\xE4n "_endings)) return Flow::GoOn;
     const std::string to = run.CliticWord + "to";
     auto pend = [&](const std::string& p) {
         e.PendingWord = p;
-        return Outcome::Completes;
+        return Flow::Leave;
     };
     if (e.CompoundSplitFlag > 0 && FirstTrial(e, {lw(2)})) return pend("to");
     if (FirstTrial(e, {lw(1)})) {
         SetMark(e, e.TargetIndex);
-        return Outcome::Completes;
+        return Flow::Leave;
     }
     if ((e.PreviousWordClass == cls::Verb || e.TargetIndex < 2) && FirstTrial(e, {lw(4, "a"), lw(2)}))
         return pend(to);
@@ -123,11 +123,11 @@ Outcome ThirdInfinitive(Engine& e, ClosingRun& run) {
         Withdraw(e);
     }
     if (FirstTrial(e, {lw(4, "a"), lw(4, "da")})) return pend("to");
-    if (FirstTrial(e, {ns(8, 0)})) return Outcome::Completes;
+    if (FirstTrial(e, {ns(8, 0)})) return Flow::Leave;
     if (FirstTrial(e, {lw(4), lw(4, "ata"), vs(1, 4), lw(8, "della")})) return pend(to);
     if (KeyEnds(e, 9, " kaisemaan kaisem\xE4\xE4n "_endings) && FirstTrial(e, {lw(9, "gaista")}))
         return pend(to);
-    return Outcome::GoOn;
+    return Flow::GoOn;
 }
 
 bool PluralSubjectAfterNoun(Engine& e) {
@@ -139,12 +139,12 @@ constexpr auto kIllatives = table<MixedRow>({
     mixed(ends(3, " ein "), {lw(3, "i"), lw(2)}, {plural(), pending("with")}),
 });
 
-Outcome GenitivesAndHan(Engine& e, ClosingRun& run) {
+Flow GenitivesAndHan(Engine& e, ClosingRun& run) {
     if (KeyEnds(e, 3, " sen "_endings)) {
         if (FirstTrial(e, {lw(3, "nen"), lw(3)}) == 2) e.WordClass = cls::Adjective;
         if (Found(e)) {
             SetMark(e, e.TargetIndex);
-            return Outcome::Completes;
+            return Flow::Leave;
         }
     }
     static constexpr auto kRows = table<MixedRow>({
@@ -152,11 +152,11 @@ Outcome GenitivesAndHan(Engine& e, ClosingRun& run) {
         mixed(ends(6, " oihiin \xF6ihiin "), {lw(5)}, {pending("to"), plural()}),
         mixed(ends(3, " een "), {ns(1, 0)}),
     });
-    if (Run(e, kRows) == Outcome::Completes) return Outcome::Completes;
+    if (Run(e, kRows) == Flow::Leave) return Flow::Leave;
     if (KeyEnds(e, 3, " han h\xE4n "_endings)) {
         if (FirstTrial(e, {ns(8, 0)})) {
             e.PendingWord = "to";
-            return Outcome::Completes;
+            return Flow::Leave;
         }
         const int by = FirstTrial(e, {lw(3), vs(2, 3)});
         if (by > 0) {
@@ -165,31 +165,30 @@ Outcome GenitivesAndHan(Engine& e, ClosingRun& run) {
                 e.WordClass = cls::Other;
             }
             Before(e, "of course ");
-            return Outcome::Completes;
+            return Flow::Leave;
         }
         if (FirstTrial(e, {lw(4, "a")})) {
             e.PluralFlag = 1;
-            return Outcome::Completes;
+            return Flow::Leave;
         }
         CutKey(e, 3);
-        if ((CaseEndingAtEnd(e) || KeyEnds(e, 2, " na n\xE4 "_endings)) && CaseEnding(e))
-            return Outcome::Completes;
+        if ((CaseEndingAtEnd(e) || KeyEnds(e, 2, " na n\xE4 "_endings)) && CaseEnding(e)) return Flow::Leave;
         e.LookupKey = run.SavedKey;
     }
-    return Outcome::GoOn;
+    return Flow::GoOn;
 }
 
-Outcome PresentParticiples(Engine& e) {
+Flow PresentParticiples(Engine& e) {
     const int i = e.TargetIndex;
     if (i > 1 && KeyEnds(e, 6, " umassa ym\xE4ss\xE4 "_endings) && holds([&] { return Mark(e, i - 1) > 0; }) &&
         FirstTrial(e, {lw(3)})) {
         e.PendingWord = "in";
-        return Outcome::Completes;
+        return Flow::Leave;
     }
     if (KeyEnds(e, 9, " tettavana tett\xE4v\xE4n\xE4 "_endings)) {
         CutKey(e, 2);
         e.PendingWord = "as";
-        if (FirstTrial(e, {lw(0)})) return Outcome::Completes;
+        if (FirstTrial(e, {lw(0)})) return Flow::Leave;
     }
     if (e.SourceIndex > 2 && KeyEnds(e, 2, " va v\xE4 "_endings)) {
         if (!FirstTrial(e, {lw(2, "a")})) skipping([&] { Analyse_Finnish_Comparative(e); });
@@ -199,53 +198,53 @@ Outcome PresentParticiples(Engine& e) {
             const std::string before = e.TargetWords.get(j);
             if (before == "is" || before == "are") {
                 attempt([&] { e.TargetWords[j] = "must"; });
-                return Outcome::Completes;
+                return Flow::Leave;
             }
             if (Tail(before, 5) == " must" || before == "have to" || before == "has to" ||
                 before == "had to")
-                return Outcome::Completes;
+                return Flow::Leave;
             IngForm(e);
             e.Tense = 0;
             e.WordClass = cls::Adjective;
         }
-        if (Found(e)) return Outcome::Completes;
+        if (Found(e)) return Flow::Leave;
     }
-    return Outcome::GoOn;
+    return Flow::GoOn;
 }
 
-Outcome GenitivesInHen(Engine& e, ClosingRun& run) {
-    if (!KeyEnds(e, 3, " hen "_endings)) return Outcome::GoOn;
+Flow GenitivesInHen(Engine& e, ClosingRun& run) {
+    if (!KeyEnds(e, 3, " hen "_endings)) return Flow::GoOn;
     if (FirstTrial(e, {lw(1)})) {
         if (e.WordClass != cls::Verb) {
             SetMark(e, e.TargetIndex);
-            return Outcome::Completes;
+            return Flow::Leave;
         }
         Withdraw(e);
     }
     if (FirstTrial(e, {lw(3, "s")})) {
         SetMark(e, e.TargetIndex);
         e.PluralFlag = 1;
-        return Outcome::Completes;
+        return Flow::Leave;
     }
     if (CaseEnding(e)) {
         e.PendingWord = "to";
-        return Outcome::Completes;
+        return Flow::Leave;
     }
     e.LookupKey = run.SavedKey;
     if (FirstTrial(e, {lw(2, "i")})) {
         SetMark(e, e.TargetIndex);
-        return Outcome::Completes;
+        return Flow::Leave;
     }
-    return Outcome::GoOn;
+    return Flow::GoOn;
 }
 
 // The past passive in -tiin, with clitics stripped: "was"/"were" and the participle.
-Outcome PastPassives(Engine& e) {
+Flow PastPassives(Engine& e) {
     if (KeyEnds(e, 4, " hkoa hk\xF6\xE4 "_endings)) CutKey(e, 1);
     if (KeyEnds(e, 8, " tiinkaan tiink\xE4\xE4n "_endings)) CutKey(e, 4);
     if (KeyEnds(e, 2, " pa p\xE4 "_endings)) CutKey(e, 2);
     if (KeyEnds(e, 3, " han h\xE4n "_endings)) CutKey(e, 3);
-    if (!KeyEnds(e, 4, " tiin "_endings)) return Outcome::GoOn;
+    if (!KeyEnds(e, 4, " tiin "_endings)) return Flow::GoOn;
     if (FirstTrial(e, {lw(4, "da"), lw(6, "aa"), lw(6, "kaa")})) {
         e.Tense = 2;
         e.PendingWord = e.SubjectPlural > 0 ? "were" : "was";
@@ -260,10 +259,10 @@ Outcome PastPassives(Engine& e) {
             SetTW(e, e.PendingWord + " " + Mid(TW(e), 4));
             e.WordClass = cls::Other;
         }
-        return Outcome::Completes;
+        return Flow::Leave;
     }
-    if (FirstTrial(e, {ns(8, 0)})) return Outcome::Completes;
-    return Outcome::GoOn;
+    if (FirstTrial(e, {ns(8, 0)})) return Flow::Leave;
+    return Flow::GoOn;
 }
 
 constexpr auto kPluralsAndKin = table<MixedRow>({
@@ -297,13 +296,13 @@ constexpr auto kKinForms = table<MixedRow>({
 });
 
 // Words in -kin: the clitic is read as "also" once the word without it is found.
-Outcome Kin(Engine& e) {
-    if (!KeyEnds(e, 3, " kin "_endings)) return Outcome::GoOn;
-    if (Run(e, kKinForms) == Outcome::Completes) return Outcome::Completes;
+Flow Kin(Engine& e) {
+    if (!KeyEnds(e, 3, " kin "_endings)) return Flow::GoOn;
+    if (Run(e, kKinForms) == Flow::Leave) return Flow::Leave;
     CutKey(e, 3);
     if (KeyEnds(e, 7, " sittain sitt\xE4in "_endings) && FirstTrial(e, {lw(7, "nen")})) {
         SetTW(e, "is even by " + TW(e) + " standards");
-        return Outcome::Completes;
+        return Flow::Leave;
     }
     auto none = [&] { return !Found(e); };
     if (KeyEnds(e, 3, " ita it\xE4 oja eja ej\xE4 sia si\xE4 "_endings)) FirstTrial(e, {ns(4, 0)});
@@ -314,12 +313,12 @@ Outcome Kin(Engine& e) {
     if (none() && KeyEnds(e, 2, " uu yy "_endings) && FirstTrial(e, {lw(1, "\xE4")})) e.PluralFlag = 1;
     if (none() && KeyEnds(e, 3, " uun yyn "_endings) && FirstTrial(e, {lw(2)})) {
         e.PendingWord = "also to";
-        return Outcome::Completes;
+        return Flow::Leave;
     }
     if (none() && Tail(e.LookupKey, 1) == "t" && FirstTrial(e, {lw(1)})) e.PluralFlag = 1;
     if (none() && CaseEndingAtEnd(e) && CaseEnding(e)) {
         e.PendingWord = "also " + e.PendingWord;
-        return Outcome::Completes;
+        return Flow::Leave;
     }
     if (none())
         FirstTrial(e, {ns(4, 0), ns(1, 0), ns(7, 0), ns(8, 0), ns(9, 0), vs(1, 1), vs(1, 0)});
@@ -331,9 +330,9 @@ Outcome Kin(Engine& e) {
         e.PluralFlag = 1;
     if (Found(e)) {
         e.PendingWord = "also";
-        return Outcome::Completes;
+        return Flow::Leave;
     }
-    return Outcome::GoOn;
+    return Flow::GoOn;
 }
 
 constexpr auto kTranslatives = table<MixedRow>({
@@ -346,19 +345,19 @@ constexpr auto kTranslatives = table<MixedRow>({
     mixed(ends(6, " tavana t\xE4v\xE4n\xE4 "), {lw(2)}, {pending("as")}),
 });
 
-Outcome EssivesAndConditionals(Engine& e) {
+Flow EssivesAndConditionals(Engine& e) {
     if (KeyEnds(e, 6, " tavana t\xE4v\xE4n\xE4 "_endings) && FirstTrial(e, {lw(6), lw(6, "a"), lw(6, "la")})) {
         if (Left(TW(e), 3) == "be ") SetTW(e, Mid(TW(e), 4));
         e.Tense = 2;
         e.PendingWord = e.SubjectPlural == 0 ? "is being" : "are being";
-        return Outcome::Completes;
+        return Flow::Leave;
     }
     if (KeyEnds(e, 6, " aisiin \xE4isiin "_endings) && FirstTrial(e, {vs(3, 2), vs(6, 6, "iin")})) {
         e.PendingWord = "would be";
         e.Tense = 2;
-        return Outcome::Completes;
+        return Flow::Leave;
     }
-    return Outcome::GoOn;
+    return Flow::GoOn;
 }
 
 constexpr auto kLastEndings = table<MixedRow>({
@@ -369,24 +368,24 @@ constexpr auto kLastEndings = table<MixedRow>({
 
 } // namespace
 
-Outcome Segment_7_Block_3(Engine& e, ClosingRun& run) {
-    if (EssivesAndShortVerbs(e, run) == Outcome::Completes) return Outcome::Completes;
-    if (PastParticiples(e) == Outcome::Completes) return Outcome::Completes;
-    if (ThirdInfinitive(e, run) == Outcome::Completes) return Outcome::Completes;
+Flow Segment_7_Block_3(Engine& e, ClosingRun& run) {
+    if (EssivesAndShortVerbs(e, run) == Flow::Leave) return Flow::Leave;
+    if (PastParticiples(e) == Flow::Leave) return Flow::Leave;
+    if (ThirdInfinitive(e, run) == Flow::Leave) return Flow::Leave;
     e.LookupKey = run.SavedKey;
-    if (Run(e, kIllatives) == Outcome::Completes) return Outcome::Completes;
-    if (GenitivesAndHan(e, run) == Outcome::Completes) return Outcome::Completes;
-    if (PresentParticiples(e) == Outcome::Completes) return Outcome::Completes;
+    if (Run(e, kIllatives) == Flow::Leave) return Flow::Leave;
+    if (GenitivesAndHan(e, run) == Flow::Leave) return Flow::Leave;
+    if (PresentParticiples(e) == Flow::Leave) return Flow::Leave;
     e.LookupKey = run.SavedKey;
     e.PendingWord = "";
-    if (GenitivesInHen(e, run) == Outcome::Completes) return Outcome::Completes;
-    if (PastPassives(e) == Outcome::Completes) return Outcome::Completes;
+    if (GenitivesInHen(e, run) == Flow::Leave) return Flow::Leave;
+    if (PastPassives(e) == Flow::Leave) return Flow::Leave;
     e.LookupKey = run.SavedKey;
-    if (Run(e, kPluralsAndKin) == Outcome::Completes) return Outcome::Completes;
-    if (Kin(e) == Outcome::Completes) return Outcome::Completes;
+    if (Run(e, kPluralsAndKin) == Flow::Leave) return Flow::Leave;
+    if (Kin(e) == Flow::Leave) return Flow::Leave;
     e.LookupKey = run.SavedKey;
-    if (Run(e, kTranslatives) == Outcome::Completes) return Outcome::Completes;
-    if (EssivesAndConditionals(e) == Outcome::Completes) return Outcome::Completes;
+    if (Run(e, kTranslatives) == Flow::Leave) return Flow::Leave;
+    if (EssivesAndConditionals(e) == Flow::Leave) return Flow::Leave;
     e.LookupKey = run.SavedKey;
     return Run(e, kLastEndings);
 }

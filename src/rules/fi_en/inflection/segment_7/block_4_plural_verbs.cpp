@@ -36,37 +36,37 @@ bool TypedCapitalised(Engine& e) {
 constexpr std::string_view kIllativeEndings =
     " hin h\xF6n een iin aan oon uun yyn \xE4\xE4n \xF6\xF6n ";
 
-Outcome AbessivesAndGenitives(Engine& e) {
+Flow AbessivesAndGenitives(Engine& e) {
     int by = 0;
     if (KeyEnds(e, 3, " tta tt\xE4 "_endings) && (by = FirstTrial(e, {ns(7, 0), lw(3)})) > 0) {
         if (by == 2) e.PendingWord = "without";
-        return Outcome::Completes;
+        return Flow::Leave;
     }
     if (KeyEnds(e, 4, " tane t\xE4ne "_endings) && FirstTrial(e, {vs(5, 0, "et")})) {
         e.Tense = 2;
-        return Outcome::Completes;
+        return Flow::Leave;
     }
     if (KeyEnds(e, 2, " in "_endings) && TypedCapitalised(e) && (by = FirstTrial(e, {ns(8, 0), lw(2)})) > 0) {
         if (by == 2) SetMark(e, e.TargetIndex);
-        return Outcome::Completes;
+        return Flow::Leave;
     }
     if (KeyEnds(e, 4, " tuin tyin "_endings) && PassiveParticiple(e, 2)) {
         SetMark(e, e.TargetIndex);
-        return Outcome::Completes;
+        return Flow::Leave;
     }
     if (KeyEnds(e, 2, " un yn "_endings) && FirstTrial(e, {lw(1), lw(2, "ku")})) {
         if (e.WordClass == cls::Verb)
             e.PendingWord = "i";
         else
             SetMark(e, e.TargetIndex);
-        return Outcome::Completes;
+        return Flow::Leave;
     }
-    return Outcome::GoOn;
+    return Flow::GoOn;
 }
 
 // How the word's neighbours mark a plural subject: 0 none, 1 possible, 2 certain. A genitive
 // before the word may complete it as a noun on the way.
-Outcome PluralContextOf(Engine& e, int& context) {
+Flow PluralContextOf(Engine& e, int& context) {
     const int i = e.TargetIndex;
     const int s = e.SourceIndex;
     if (i > 2 && holds([&] { return EndsIn(Near(e, -2), 4, " neet leet "_endings); })) e.AgreementPlural = 1;
@@ -82,7 +82,7 @@ Outcome PluralContextOf(Engine& e, int& context) {
             context = 2;
         if (holds([&] { return Near(e, -2) == "kaikki"sv; })) context = 2;
         if (holds([&] { return Mark(e, i - 1) > 0; }) && FirstTrial(e, {lw(1)})) {
-            if (e.WordClass != cls::Verb) return Outcome::Completes;
+            if (e.WordClass != cls::Verb) return Flow::Leave;
             Withdraw(e);
         }
     }
@@ -91,7 +91,7 @@ Outcome PluralContextOf(Engine& e, int& context) {
     if (LastCodes(e, 2) == Seq<code::Noun, code::Adjective> &&
         holds([&] { return Tail(Near(e, -4), 1) == "t"; }))
         context = 2;
-    return Outcome::GoOn;
+    return Flow::GoOn;
 }
 
 // What a row of the -vat list does with a find, its own or one that stays from an earlier row.
@@ -165,17 +165,17 @@ void ApplyVatRow(Engine& e, const VatRow& r) {
 }
 
 // Third-person plural verbs in -vat/-vät.
-Outcome PluralVerb(Engine& e, ClosingRun& run, int& context) {
+Flow PluralVerb(Engine& e, ClosingRun& run, int& context) {
     const int i = e.TargetIndex;
     if (holds([&] { return Near(e, -2) == "ovat"sv; }) && FirstTrial(e, {lw(1)})) {
         e.PluralFlag = 1;
-        return Outcome::Completes;
+        return Flow::Leave;
     }
     if (KeyEnds(e, 6, " isivat isiv\xE4t "_endings) &&
         FirstTrial(e, {lw(6, "la"), lw(6, "ea"), lw(5, "a"), lw(6, "a")})) {
         if (e.WordClass == cls::Verb) {
             e.PendingWord = "would";
-            return Outcome::Completes;
+            return Flow::Leave;
         }
         Withdraw(e);
     }
@@ -194,22 +194,22 @@ Outcome PluralVerb(Engine& e, ClosingRun& run, int& context) {
         attempt([&] { e.TargetWords[i - 3] = "they"; });
     }
     if (!(e.PreviousWordClass < cls::Verb || e.PreviousWordClass == cls::Other || context == 2))
-        return Outcome::GoOn;
+        return Flow::GoOn;
 
     const std::string& key = e.LookupKey;
-    if (KeyEnds(e, 5, " nevat nev\xE4t "_endings) && FirstTrial(e, {lw(5, "a")})) return Outcome::Completes;
+    if (KeyEnds(e, 5, " nevat nev\xE4t "_endings) && FirstTrial(e, {lw(5, "a")})) return Flow::Leave;
     // Three verbs whose stems the rules cannot rebuild end here, found or not.
     if (key == "ehtiv\xE4t"sv) {
         if (FirstTrial(e, {lw(3, "\xE4")})) e.Tense = 1;
-        return Outcome::Completes;
+        return Flow::Leave;
     }
     if (key == "veisiv\xE4t"sv) {
         if (FirstTrial(e, {lw(7, "ied\xE4")})) e.PendingWord = "would";
-        return Outcome::Completes;
+        return Flow::Leave;
     }
     if (key == "pitenev\xE4t"sv) {
         FirstTrial(e, {lw(7, "dent\xE4\xE4")});
-        return Outcome::Completes;
+        return Flow::Leave;
     }
     if (KeyEnds(e, 6, " stavat st\xE4v\xE4t "_endings)) {
         if (!Found(e)) FirstTrial(e, {lw(3, "a")});
@@ -217,16 +217,16 @@ Outcome PluralVerb(Engine& e, ClosingRun& run, int& context) {
     }
     if (KeyEnds(e, 5, " oivat \xF6iv\xE4t aavat \xE4\xE4v\xE4t "_endings) && !Found(e) &&
         FirstTrial(e, {lw(4, "ta"), lw(3, "da")})) {
-        if (e.WordClass == cls::Verb) return Outcome::Completes;
+        if (e.WordClass == cls::Verb) return Flow::Leave;
         Withdraw(e);
     }
     for (const VatRow& r : kVatRows)
         ApplyVatRow(e, r);
     if (Found(e)) {
         if (Tail(run.SavedKey, 3) == "kin") e.PendingWord += " also";
-        return Outcome::Completes;
+        return Flow::Leave;
     }
-    return Outcome::GoOn;
+    return Flow::GoOn;
 }
 
 constexpr auto kIllativesAndGenitives = table<MixedRow>({
@@ -237,20 +237,20 @@ constexpr auto kIllativesAndGenitives = table<MixedRow>({
           {past_form(2), tense(0), suffix(" by"), word_class(81)}),
 });
 
-Outcome GenitivesAndParticiples(Engine& e) {
-    if (Run(e, kIllativesAndGenitives) == Outcome::Completes) return Outcome::Completes;
+Flow GenitivesAndParticiples(Engine& e) {
+    if (Run(e, kIllativesAndGenitives) == Flow::Leave) return Flow::Leave;
     // A noun in -ten stays found; the first-person rows below complete it.
     if (KeyEnds(e, 3, " ten "_endings) && FirstTrial(e, {lw(2, "a")}) && e.WordClass == cls::Verb) {
         e.IngFlag = 1;
-        return Outcome::Completes;
+        return Flow::Leave;
     }
-    if (KeyEnds(e, 4, " teen "_endings) && FirstTrial(e, {ns(8, 0)})) return Outcome::Completes;
+    if (KeyEnds(e, 4, " teen "_endings) && FirstTrial(e, {ns(8, 0)})) return Flow::Leave;
     if (KeyEnds(e, 3, " jen "_endings)) {
         if (!FirstTrial(e, {lw(3), lw(4, "a"), lw(4, "ko")})) PassiveParticiple(e, 3);
         if (Found(e)) {
             e.PluralFlag = 1;
             SetMark(e, e.TargetIndex);
-            return Outcome::Completes;
+            return Flow::Leave;
         }
     }
     int by = 0;
@@ -261,22 +261,22 @@ Outcome GenitivesAndParticiples(Engine& e) {
             e.PluralFlag = 1;
             SetMark(e, e.TargetIndex);
         }
-        return Outcome::Completes;
+        return Flow::Leave;
     }
     if (KeyEnds(e, 3, " man m\xE4n "_endings) && FirstTrial(e, {lw(1)})) {
         SetMark(e, e.TargetIndex);
-        return Outcome::Completes;
+        return Flow::Leave;
     }
     const bool jaan = KeyEnds(e, 4, " jaan j\xE4\xE4n "_endings);
-    if (jaan && TypedCapitalised(e) && FirstTrial(e, {ns(8, 0)})) return Outcome::Completes;
+    if (jaan && TypedCapitalised(e) && FirstTrial(e, {ns(8, 0)})) return Flow::Leave;
     if (jaan && e.TargetIndex > 1) {
         if (holds([&] { return Mark(e, e.TargetIndex - 1) == 0; }) && FirstTrial(e, {ns(4, 2)})) {
             const bool to = e.WordClass == cls::Adjective ||
                             holds([&] { return Left(T(e, e.TargetIndex - 2), 3) == "to "; });
             e.PendingWord = to ? "to" : e.Possessive;
-            return Outcome::Completes;
+            return Flow::Leave;
         }
-        if (!Found(e) && FirstTrial(e, {ns(8, 0)})) return Outcome::Completes;
+        if (!Found(e) && FirstTrial(e, {ns(8, 0)})) return Flow::Leave;
     }
     static constexpr auto kRows = table<MixedRow>({
         mixed(ends(6, " telema telem\xE4 "), {lw(6, "ella")}, Keep::Verb,
@@ -288,14 +288,14 @@ Outcome GenitivesAndParticiples(Engine& e) {
 }
 
 // First-person forms and other forms in -n.
-Outcome FirstPersons(Engine& e, ClosingRun& run) {
+Flow FirstPersons(Engine& e, ClosingRun& run) {
     run.CliticWord = "";
     if (KeyEnds(e, 2, " pa p\xE4 "_endings)) CutKey(e, 2);
     if (KeyEnds(e, 3, " kin "_endings)) {
         CutKey(e, 3);
         run.CliticWord = "also";
     }
-    if (!(Tail(e.LookupKey, 1) == "n" && !KeyEnds(e, 4, " taan t\xE4\xE4n "_endings))) return Outcome::GoOn;
+    if (!(Tail(e.LookupKey, 1) == "n" && !KeyEnds(e, 4, " taan t\xE4\xE4n "_endings))) return Flow::GoOn;
     const int s = e.SourceIndex;
     auto no_plural_for_name = [&] {
         if (TypedCapitalised(e) && s > 2) e.PluralFlag = 0;
@@ -303,14 +303,14 @@ Outcome FirstPersons(Engine& e, ClosingRun& run) {
     if (KeyEnds(e, 4, " isin "_endings) && !Found(e) && FirstTrial(e, {lw(4, "a")})) {
         if (e.WordClass == cls::Verb) {
             e.PendingWord = "I would " + run.CliticWord;
-            return Outcome::Completes;
+            return Flow::Leave;
         }
         Withdraw(e);
     }
     if (KeyEnds(e, 4, " stan st\xE4n "_endings) && !Found(e) && FirstTrial(e, {lw(1, "a")})) {
         if (e.WordClass == cls::Verb) {
             e.PendingWord = "I";
-            return Outcome::Completes;
+            return Flow::Leave;
         }
         Withdraw(e);
     }
@@ -331,13 +331,13 @@ Outcome FirstPersons(Engine& e, ClosingRun& run) {
             e.PendingWord = "I";
         else
             SetMark(e, e.TargetIndex);
-        return Outcome::Completes;
+        return Flow::Leave;
     }
     if (FirstTrial(e, {ns(8, 0), ns(9, 0)}) && e.WordClass < cls::Verb) {
         no_plural_for_name();
-        return Outcome::Completes;
+        return Flow::Leave;
     }
-    if (Found(e) && e.PendingWord == "to"sv && e.WordClass == cls::Adjective) return Outcome::Completes;
+    if (Found(e) && e.PendingWord == "to"sv && e.WordClass == cls::Adjective) return Flow::Leave;
     Withdraw(e);
     e.LookupKey = run.SavedKey;
     if (FirstTrial(e, {lw(1), lw(1, "a"), lw(2, "koa"), ns(1, 0), ns(2, 0)}) && e.WordClass == cls::Other)
@@ -346,11 +346,11 @@ Outcome FirstPersons(Engine& e, ClosingRun& run) {
     FirstTrialIfNone(e, {vs(1, 1), vs(2, 1), ns(2, 0)});
     if (KeyEnds(e, 4, " isin "_endings) && !Found(e) && FirstTrial(e, {vs(3, 1)})) {
         e.PendingWord = "I would";
-        return Outcome::Completes;
+        return Flow::Leave;
     }
     if (KeyEnds(e, 7, " telisin "_endings) && !Found(e) && FirstTrial(e, {lw(7, "ella")})) {
         e.PendingWord = "I would";
-        return Outcome::Completes;
+        return Flow::Leave;
     }
     if (Found(e)) {
         no_plural_for_name();
@@ -358,15 +358,15 @@ Outcome FirstPersons(Engine& e, ClosingRun& run) {
             e.PendingWord = "i";
         else
             SetMark(e, e.TargetIndex);
-        return Outcome::Completes;
+        return Flow::Leave;
     }
-    return Outcome::GoOn;
+    return Flow::GoOn;
 }
 
 // The clitic -kaan/-kään and the imperative -koon/-köön.
-Outcome KaanAndKoon(Engine& e, ClosingRun& run) {
-    if (KeyEnds(e, 4, " kaan k\xE4\xE4n "_endings) && FirstTrial(e, {lw(4)})) return Outcome::Completes;
-    if (!KeyEnds(e, 4, " kaan k\xE4\xE4n koon k\xF6\xF6n koot k\xF6\xF6t "_endings)) return Outcome::GoOn;
+Flow KaanAndKoon(Engine& e, ClosingRun& run) {
+    if (KeyEnds(e, 4, " kaan k\xE4\xE4n "_endings) && FirstTrial(e, {lw(4)})) return Flow::Leave;
+    if (!KeyEnds(e, 4, " kaan k\xE4\xE4n koon k\xF6\xF6n koot k\xF6\xF6t "_endings)) return Flow::GoOn;
     const std::string& key = e.LookupKey;
     if (FirstTrial(e, {lw(4)})) {
         After(e, " size");
@@ -374,51 +374,50 @@ Outcome KaanAndKoon(Engine& e, ClosingRun& run) {
             e.PluralFlag = 1;
         else
             SetMark(e, e.TargetIndex);
-        return Outcome::Completes;
+        return Flow::Leave;
     }
     if (FirstTrial(e, {lw(1)})) {
         SetMark(e, e.TargetIndex);
-        return Outcome::Completes;
+        return Flow::Leave;
     }
     if (KeyEnds(e, 6, " aakaan \xE4\xE4k\xE4\xE4n "_endings) && FirstTrial(e, {lw(5, "ta")}))
-        return Outcome::Completes;
+        return Flow::Leave;
     if (FirstTrial(e, {lw(4, "a"), lw(4)})) {
         if (!InList(" a \xE4 ", MidOrNone(key, Len(key) - 1, 1))) {
             Before(e, "should ");
             e.WordClass = cls::Other;
         }
-        return Outcome::Completes;
+        return Flow::Leave;
     }
-    if (FirstTrial(e, {ns(4, 4)}) || FirstTrial(e, {ns(7, 4)})) return Outcome::Completes;
+    if (FirstTrial(e, {ns(4, 4)}) || FirstTrial(e, {ns(7, 4)})) return Flow::Leave;
     if (FirstTrial(e, {ns(8, 4)}) || FirstTrial(e, {ns(9, 4)})) {
         e.PendingWord = "to";
-        return Outcome::Completes;
+        return Flow::Leave;
     }
     CutKey(e, 4);
-    if (KeyEnds(e, 3, " paa p\xE4\xE4 "_endings) && FirstTrial(e, {lw(2, "i")})) return Outcome::Completes;
-    if (InList(e.FinnishCaseEndings, Right(e.LookupKey, 3)) && CaseEnding(e))
-        return Outcome::Completes;
+    if (KeyEnds(e, 3, " paa p\xE4\xE4 "_endings) && FirstTrial(e, {lw(2, "i")})) return Flow::Leave;
+    if (InList(e.FinnishCaseEndings, Right(e.LookupKey, 3)) && CaseEnding(e)) return Flow::Leave;
     if (KeyEnds(e, 3, " nut nyt "_endings) && FirstTrial(e, {vs(4, 0)})) {
         attempt([&] {
             if (T(e, e.TargetIndex - 2) == "not"sv) e.TargetWords[e.TargetIndex - 2] = "did not";
         });
         if (Left(TW(e), 3) != "be ") e.Tense = 0;
-        return Outcome::Completes;
+        return Flow::Leave;
     }
     FirstTrialIfNone(e, {vs(1, 0), ns(1, 0), vs(3, 0)});
     if (!EndsIn(run.SavedKey, 4, " koon k\xF6\xF6n koot k\xF6\xF6t "_endings) && !Found(e)) PassiveParticiple(e, 0);
     FirstTrialIfNone(e, {ns(3, 0), ns(2, 0), lw(0, "a")});
-    if (Found(e)) return Outcome::Completes;
+    if (Found(e)) return Flow::Leave;
     e.LookupKey = run.SavedKey;
-    return Outcome::GoOn;
+    return Flow::GoOn;
 }
 
-Outcome PossessivesAndElatives(Engine& e, bool illative_context) {
+Flow PossessivesAndElatives(Engine& e, bool illative_context) {
     int by = 0;
     if (KeyEnds(e, 5, " ttaan tt\xE4\xE4n "_endings) && (by = FirstTrial(e, {lw(2), ns(7, 0), ns(7, 2)})) > 0) {
         if (by == 1) e.PendingWord = "to";
         if (by == 3) e.PendingWord = e.Possessive;
-        return Outcome::Completes;
+        return Flow::Leave;
     }
     if (illative_context && KeyEnds(e, 3, " aan \xE4\xE4n "_endings) &&
         (by = FirstTrial(e, {lw(3), ns(5, 3), ns(6, 3), lw(5, "a"), vs(6, 4, "iin")})) > 0) {
@@ -428,32 +427,32 @@ Outcome PossessivesAndElatives(Engine& e, bool illative_context) {
             e.Tense = 2;
             e.PendingWord = "after having ";
         }
-        return Outcome::Completes;
+        return Flow::Leave;
     }
     if (KeyEnds(e, 5, " aista \xE4ist\xE4 "_endings) && (by = FirstTrial(e, {lw(5, "a"), lw(4), lw(3, "nen")})) > 0) {
         if (by <= 2) e.PendingWord = "from";
-        return Outcome::Completes;
+        return Flow::Leave;
     }
     // Residents of a town: the first gloss of "kotka" is the bird.
     if (KeyEnds(e, 6, " laisia l\xE4isi\xE4 "_endings) && FirstTrial(e, {lw(6)})) {
         if (TW(e) == "eagle"sv) SetTW(e, "Kotka");
         After(e, " resident");
         e.PluralFlag = 1;
-        return Outcome::Completes;
+        return Flow::Leave;
     }
     static constexpr auto kRows = table<MixedRow>({
         mixed(ends(3, " hde "), {lw(2, "tea")}),
         mixed(ends(4, " sena sen\xE4 "), {lw(4, "nen")}, {pending("as")}),
         mixed(ends(5, " tuttu tytty "), {lw(4, "a"), lw(4, "taa")}, {tense(3)}),
     });
-    if (Run(e, kRows) == Outcome::Completes) return Outcome::Completes;
+    if (Run(e, kRows) == Flow::Leave) return Flow::Leave;
     const int i = e.TargetIndex;
     const bool elative = KeyEnds(e, 3, " sta st\xE4 "_endings);
     if (elative && i > 1 &&
         holds([&] { return (e.PreviousWordClass == cls::Verb) | (Mark(e, i - 1) > 0); }) &&
         (by = FirstTrial(e, {lw(3, "nen"), lw(3)})) > 0) {
         if (by == 2) e.PendingWord = "from";
-        return Outcome::Completes;
+        return Flow::Leave;
     }
     if (elative && e.SourceIndex > 2 && holds([&] { return EndsIn(Near(e, -2), 3, " sta st\xE4 "_endings); })) {
         FirstTrial(e, {lw(3)});
@@ -462,36 +461,35 @@ Outcome PossessivesAndElatives(Engine& e, bool illative_context) {
         FirstTrialIfNone(e, {ns(5, 3), ns(6, 3)});
         if (Found(e)) {
             e.PendingWord = "from";
-            return Outcome::Completes;
+            return Flow::Leave;
         }
     }
-    return Outcome::GoOn;
+    return Flow::GoOn;
 }
 
 } // namespace
 
-Outcome Segment_7_Block_4(Engine& e, ClosingRun& run) {
-    if (AbessivesAndGenitives(e) == Outcome::Completes) return Outcome::Completes;
+Flow Segment_7_Block_4(Engine& e, ClosingRun& run) {
+    if (AbessivesAndGenitives(e) == Flow::Leave) return Flow::Leave;
 
     // The plural verb reads the key without its clitics.
     if (KeyEnds(e, 6, " vatkin v\xE4tkin "_endings)) CutKey(e, 3);
     if (KeyEnds(e, 2, " pa p\xE4 "_endings)) CutKey(e, 2);
     if (KeyEnds(e, 4, " kaan k\xE4\xE4n "_endings)) CutKey(e, 4);
     int context = 0;
-    if (PluralContextOf(e, context) == Outcome::Completes) return Outcome::Completes;
-    if (KeyEnds(e, 3, " vat v\xE4t "_endings) && context > 0 &&
-        PluralVerb(e, run, context) == Outcome::Completes)
-        return Outcome::Completes;
+    if (PluralContextOf(e, context) == Flow::Leave) return Flow::Leave;
+    if (KeyEnds(e, 3, " vat v\xE4t "_endings) && context > 0 && PluralVerb(e, run, context) == Flow::Leave)
+        return Flow::Leave;
     e.LookupKey = run.SavedKey;
 
-    if (GenitivesAndParticiples(e) == Outcome::Completes) return Outcome::Completes;
+    if (GenitivesAndParticiples(e) == Flow::Leave) return Flow::Leave;
     e.PendingWord = "";
     e.LookupKey = run.SavedKey;
     if (KeyEnds(e, 4, " tama t\xE4m\xE4 "_endings) && FirstTrial(e, {lw(2, "a")})) {
         if (e.WordClass == cls::Verb) {
             ParticipleForm(e, 2);
             e.WordClass = cls::Adjective;
-            return Outcome::Completes;
+            return Flow::Leave;
         }
         Withdraw(e);
     }
@@ -503,11 +501,11 @@ Outcome Segment_7_Block_4(Engine& e, ClosingRun& run) {
     if (KeyEnds(e, 4, " taan t\xE4\xE4n daan d\xE4\xE4n laan l\xE4\xE4n "_endings)) illative_context = false;
     if (illative_context && KeyEnds(e, 3, kIllativeEndings)) {
         FirstTrialIfNone(e, {ns(8, 0), ns(9, 0), ns(1, 0)});
-        if (Found(e)) return Outcome::Completes;
+        if (Found(e)) return Flow::Leave;
     }
-    if (FirstPersons(e, run) == Outcome::Completes) return Outcome::Completes;
+    if (FirstPersons(e, run) == Flow::Leave) return Flow::Leave;
     e.LookupKey = run.SavedKey;
-    if (KaanAndKoon(e, run) == Outcome::Completes) return Outcome::Completes;
+    if (KaanAndKoon(e, run) == Flow::Leave) return Flow::Leave;
     if (KeyEnds(e, 4, " maan m\xE4\xE4n "_endings)) illative_context = false;
     return PossessivesAndElatives(e, illative_context);
 }

@@ -8,7 +8,7 @@
 namespace ombrix {
 
 using inflection::ClosingRun;
-using suffix_rules::Outcome;
+using suffix_rules::Flow;
 
 void Analyse_Finnish_Inflection_7(Engine& e) {
     rule_trace::InflectionSegment(e, 7);
@@ -16,7 +16,7 @@ void Analyse_Finnish_Inflection_7(Engine& e) {
     ClosingRun run;
     run.SavedKey = e.LookupKey;
 
-    using Block = Outcome (*)(Engine&, ClosingRun&);
+    using Block = Flow (*)(Engine&, ClosingRun&);
     static constexpr Block kBlocks[] = {
         inflection::Segment_7_Block_1,
         inflection::Segment_7_Block_2,
@@ -24,7 +24,7 @@ void Analyse_Finnish_Inflection_7(Engine& e) {
         inflection::Segment_7_Block_4,
     };
     for (Block block : kBlocks)
-        if (block(e, run) == Outcome::Completes) return;
+        if (block(e, run) == Flow::Leave) return;
 
     e.LookupKey = run.SavedKey;
     Analyse_Finnish_Inflection_8(e);

@@ -20,14 +20,14 @@ struct ClosingRun {
 };
 
 /// The blocks of the seventh segment, in list order; each answers whether it completed the word.
-suffix_rules::Outcome Segment_7_Block_1(Engine& e, ClosingRun& run);
-suffix_rules::Outcome Segment_7_Block_2(Engine& e, ClosingRun& run);
-suffix_rules::Outcome Segment_7_Block_3(Engine& e, ClosingRun& run);
-suffix_rules::Outcome Segment_7_Block_4(Engine& e, ClosingRun& run);
+suffix_rules::Flow Segment_7_Block_1(Engine& e, ClosingRun& run);
+suffix_rules::Flow Segment_7_Block_2(Engine& e, ClosingRun& run);
+suffix_rules::Flow Segment_7_Block_3(Engine& e, ClosingRun& run);
+suffix_rules::Flow Segment_7_Block_4(Engine& e, ClosingRun& run);
 
 /// The two blocks of the eighth segment.
-suffix_rules::Outcome Segment_8_Block_1(Engine& e, ClosingRun& run);
-suffix_rules::Outcome Segment_8_Block_2(Engine& e, ClosingRun& run);
+suffix_rules::Flow Segment_8_Block_1(Engine& e, ClosingRun& run);
+suffix_rules::Flow Segment_8_Block_2(Engine& e, ClosingRun& run);
 
 /// The key ends in one of the endings of length `k` in the blank-delimited list. Inlined, so that
 /// the filters of a list written at the call are read as constants there.

@@ -22,23 +22,23 @@ bool CaseEnding(Engine& e, int mode = 0) {
 bool CaseEndingAtEnd(const Engine& e) {
     return InList(e.FinnishCaseEndings, Right(e.LookupKey, 3));
 }
-Outcome Pend(Engine& e, const std::string& p) {
+Flow Pend(Engine& e, const std::string& p) {
     e.PendingWord = p;
-    return Outcome::Completes;
+    return Flow::Leave;
 }
 
 // Elatives: a key in -sta/-stä.
-Outcome Elatives(Engine& e, ClosingRun& run) {
+Flow Elatives(Engine& e, ClosingRun& run) {
     const int i = e.TargetIndex;
     int by = 0;
     if (LastCode(e) == code::Adjective && i > 1 && EndsIn(Near(e, -2), 3, " sta st\xE4 "_endings) &&
         FirstTrial(e, {lw(2)}))
-        return Outcome::Completes;
+        return Flow::Leave;
     if (KeyEnds(e, 5, " iasta i\xE4st\xE4 aista \xE4ist\xE4 "_endings) &&
         (by = FirstTrial(e, {lw(3), lw(4, "a"), lw(3, "nen"), lw(4, "nen")})) > 0) {
         if (by == 2) e.PluralFlag = 1;
         if (by <= 2) e.PendingWord = "from";
-        return Outcome::Completes;
+        return Flow::Leave;
     }
     if (KeyEnds(e, 5, " eesta eest\xE4 eista eist\xE4 "_endings) && e.PreviousPendingWord != "" && i > 1 &&
         FirstTrial(e, {vs(5, 4, "et")})) {
@@ -50,7 +50,7 @@ Outcome Elatives(Engine& e, ClosingRun& run) {
         ParticipleForm(e, 2);
         Before(e, "from those which ");
         e.WordClass = cls::Phrase;
-        return Outcome::Completes;
+        return Flow::Leave;
     }
     if ((e.PreviousPendingWord == "from" || e.PreviousWordClass > cls::ProperNoun) &&
         FirstTrial(e, {lw(3), ns(6, 3)}))
@@ -73,7 +73,7 @@ Outcome Elatives(Engine& e, ClosingRun& run) {
     }
     FirstTrial(e, {lw(0, "a")});
     if (!Found(e) && i > 1 && Mark(e, i - 1) == 0) FirstTrial(e, {ns(7, 0)});
-    if (Found(e)) return Outcome::Completes;
+    if (Found(e)) return Flow::Leave;
     static constexpr auto kRows = table<MixedRow>({
         mixed(ends(6, " hoista h\xF6ist\xE4 "), {lw(5, "a")}, {pending("from"), plural()}),
         mixed(ends(5, " uista yist\xE4 "), {lw(3, "nen")}, {pending("from")}),
@@ -81,23 +81,22 @@ Outcome Elatives(Engine& e, ClosingRun& run) {
         mixed(within(0, ""), {ns(7, 0)}),
         mixed(within(0, ""), {lw(3), ns(5, 3), ns(6, 3)}, {pending("from")}),
     });
-    if (Run(e, kRows) == Outcome::Completes) return Outcome::Completes;
+    if (Run(e, kRows) == Flow::Leave) return Flow::Leave;
     if (CaseEnding(e)) return Pend(e, "from");
-    return Outcome::GoOn;
+    return Flow::GoOn;
 }
 
-Outcome PassivesAndPartitives(Engine& e) {
+Flow PassivesAndPartitives(Engine& e) {
     int by = 0;
-    if (KeyEnds(e, 4, " tiin "_endings) && FirstTrial(e, {vs(6, 0), vs(6, 3, "tiin")}))
-        return Outcome::Completes;
+    if (KeyEnds(e, 4, " tiin "_endings) && FirstTrial(e, {vs(6, 0), vs(6, 3, "tiin")})) return Flow::Leave;
     if (KeyEnds(e, 2, " si "_endings) && Tail(e.LookupKey, 3) != "ksi" && FirstTrial(e, {vs(2, 0)}))
-        return Outcome::Completes;
+        return Flow::Leave;
     if (KeyEnds(e, 4, " eita eit\xE4 "_endings) &&
         (by = FirstTrial(e, {lw(3), lw(3, "a"), lw(4, "i"), lw(6, "aa"), vs(5, 3, "et"), lw(4, "a")})) >
             0) {
         if (by <= 3 || by == 6) e.PluralFlag = 1;
         if (by == 4) e.Tense = 2;
-        return Outcome::Completes;
+        return Flow::Leave;
     }
     if (KeyEnds(e, 3, " een iin aan oon uun yyn \xE4\xE4n \xF6\xF6n "_endings) && FirstTrial(e, {lw(2)}))
         return Pend(e, "to");
@@ -105,14 +104,14 @@ Outcome PassivesAndPartitives(Engine& e) {
         Effects(e, {past_form(2), word_class(5), plural()});
         return Pend(e, "most");
     }
-    return Outcome::GoOn;
+    return Flow::GoOn;
 }
 
 // The passive after a negation verb: "ei puhuta" is read through the affirmative "puhutaan".
-Outcome NegatedPassive(Engine& e, ClosingRun& run) {
+Flow NegatedPassive(Engine& e, ClosingRun& run) {
     if (!(KeyEnds(e, 2, " ta t\xE4 "_endings) && !KeyEnds(e, 3, " lta lt\xE4 "_endings))) {
         e.PendingWord = "";
-        return Outcome::GoOn;
+        return Flow::GoOn;
     }
     const int s = e.SourceIndex;
     int n = 0;
@@ -129,31 +128,31 @@ Outcome NegatedPassive(Engine& e, ClosingRun& run) {
             e.PendingWord = "";
             const int i = e.TargetIndex;
             const std::string negation = T(e, i - n);
-            if (negation != "not" && negation != "no") return Outcome::Completes;
-            if (n >= i) return Outcome::Completes;
+            if (negation != "not" && negation != "no") return Flow::Leave;
+            if (n >= i) return Flow::Leave;
             e.TargetWords[i - n] = e.AgreementPlural == 0 ? "is not" : "are not";
             e.Tense = 2;
             e.WordClass = cls::Verb;
-            return Outcome::Completes;
+            return Flow::Leave;
         }
         Withdraw(e);
     }
     e.PendingWord = "";
-    if (FirstTrial(e, {lw(1, "taa"), ns(4, 0)})) return Outcome::Completes;
+    if (FirstTrial(e, {lw(1, "taa"), ns(4, 0)})) return Flow::Leave;
     e.LookupKey = run.SavedKey;
     if (n == 0 && e.PreviousWordClass != cls::Verb) {
         FirstTrial(e, {lw(2, "i")});
         if (!Found(e) && KeyEnds(e, 3, " sta st\xE4 "_endings)) FirstTrial(e, {ns(7, 0)});
         if (!Found(e)) FirstTrial(e, {vs(1, 0)});
-        if (Found(e)) return Outcome::Completes;
+        if (Found(e)) return Flow::Leave;
     }
     if (!KeyEnds(e, 4, " teta tet\xE4 "_endings) && n == 0 && FirstTrial(e, {ns(7, 0), ns(4, 0)}))
-        return Outcome::Completes;
+        return Flow::Leave;
     e.PendingWord = "";
-    return Outcome::GoOn;
+    return Flow::GoOn;
 }
 
-Outcome Clitics(Engine& e, ClosingRun& run) {
+Flow Clitics(Engine& e, ClosingRun& run) {
     if (KeyEnds(e, 4, " taan t\xE4\xE4n d\xE4\xE4n daan laan l\xE4\xE4n "_endings) && FirstTrial(e, {lw(0), lw(4, "ras")}))
         return Pend(e, "to");
     if (KeyEnds(e, 6, " lettua letty\xE4 "_endings) && FirstTrial(e, {lw(5, "ata")})) {
@@ -161,7 +160,7 @@ Outcome Clitics(Engine& e, ClosingRun& run) {
             e.PendingWord = "as";
             e.Tense = 2;
         }
-        return Outcome::Completes;
+        return Flow::Leave;
     }
     e.PendingWord = "";
     e.LookupKey = run.SavedKey;
@@ -199,11 +198,11 @@ Outcome Clitics(Engine& e, ClosingRun& run) {
         if (Found(e)) {
             if (e.WordClass >= cls::Verb && run.CliticWord != "")
                 e.PendingWord = run.CliticWord + " " + e.PendingWord;
-            return Outcome::Completes;
+            return Flow::Leave;
         }
     }
     e.LookupKey = run.SavedKey;
-    return Outcome::GoOn;
+    return Flow::GoOn;
 }
 
 bool NotElativeNorEssive(Engine& e) {
@@ -219,8 +218,8 @@ constexpr auto kPartitives = table<MixedRow>({
 });
 
 // Translatives of participles: "for" a noun, "to be" a participle.
-Outcome Translatives(Engine& e) {
-    if (!(KeyEnds(e, 5, " vaksi v\xE4ksi viksi "_endings) && Len(e.LookupKey) > 7)) return Outcome::GoOn;
+Flow Translatives(Engine& e) {
+    if (!(KeyEnds(e, 5, " vaksi v\xE4ksi viksi "_endings) && Len(e.LookupKey) > 7)) return Flow::GoOn;
     if (e.SourceIndex + 2 < e.SourceLast) FirstTrial(e, {lw(3)});
     if (!Found(e)) FirstTrial(e, {lw(5, "a")});
     if (!Found(e)) {
@@ -236,15 +235,15 @@ Outcome Translatives(Engine& e) {
             Before(e, "to be ");
             e.WordClass = cls::Phrase;
         }
-        return Outcome::Completes;
+        return Flow::Leave;
     }
     if (FirstTrial(e, {lw(3), lw(4, "a")})) return Pend(e, "to be");
     // A comparative found here stays for the following rules.
     skipping([&] { Analyse_Finnish_Comparative(e); });
-    return Outcome::GoOn;
+    return Flow::GoOn;
 }
 
-Outcome SecondPersons(Engine& e, ClosingRun& run) {
+Flow SecondPersons(Engine& e, ClosingRun& run) {
     std::string also;
     if (Tail(e.LookupKey, 3) == "kin") {
         CutKey(e, 3);
@@ -258,7 +257,7 @@ Outcome SecondPersons(Engine& e, ClosingRun& run) {
         if (Found(e)) {
             if (e.WordClass == cls::Verb) return Pend(e, "you");
             e.PluralFlag = 1;
-            return Outcome::Completes;
+            return Flow::Leave;
         }
     }
     e.LookupKey = run.SavedKey;
@@ -266,13 +265,13 @@ Outcome SecondPersons(Engine& e, ClosingRun& run) {
         e.Tense = 1;
         return Pend(e, "you");
     }
-    return Outcome::GoOn;
+    return Flow::GoOn;
 }
 
 // Person endings -mme/-tte: "we", "you", "our", "let's" and their conditionals.
-Outcome PersonEndings(Engine& e, ClosingRun& run) {
+Flow PersonEndings(Engine& e, ClosingRun& run) {
     if (KeyEnds(e, 6, " mmehan mmeh\xE4n ttehan tteh\xE4n "_endings)) CutKey(e, 3);
-    if (!KeyEnds(e, 3, " mme tte "_endings)) return Outcome::GoOn;
+    if (!KeyEnds(e, 3, " mme tte "_endings)) return Flow::GoOn;
     std::string person = Tail(e.LookupKey, 3) == "tte" ? "you" : "we";
     const std::string& key = e.LookupKey;
     FirstTrialIfNone(e, {lw(5, "tea")});
@@ -310,20 +309,19 @@ Outcome PersonEndings(Engine& e, ClosingRun& run) {
     if (Tail(key, 5) == "kaise" && !Found(e)) FirstTrial(e, {lw(5, "gaista")});
     if (Found(e)) return Pend(e, person);
     e.LookupKey = run.SavedKey;
-    return Outcome::GoOn;
+    return Flow::GoOn;
 }
 
 } // namespace
 
-Outcome Segment_8_Block_1(Engine& e, ClosingRun& run) {
-    if (KeyEnds(e, 3, " sta st\xE4 "_endings) && Elatives(e, run) == Outcome::Completes)
-        return Outcome::Completes;
-    if (PassivesAndPartitives(e) == Outcome::Completes) return Outcome::Completes;
-    if (NegatedPassive(e, run) == Outcome::Completes) return Outcome::Completes;
-    if (Clitics(e, run) == Outcome::Completes) return Outcome::Completes;
-    if (Run(e, kPartitives) == Outcome::Completes) return Outcome::Completes;
-    if (Translatives(e) == Outcome::Completes) return Outcome::Completes;
-    if (SecondPersons(e, run) == Outcome::Completes) return Outcome::Completes;
+Flow Segment_8_Block_1(Engine& e, ClosingRun& run) {
+    if (KeyEnds(e, 3, " sta st\xE4 "_endings) && Elatives(e, run) == Flow::Leave) return Flow::Leave;
+    if (PassivesAndPartitives(e) == Flow::Leave) return Flow::Leave;
+    if (NegatedPassive(e, run) == Flow::Leave) return Flow::Leave;
+    if (Clitics(e, run) == Flow::Leave) return Flow::Leave;
+    if (Run(e, kPartitives) == Flow::Leave) return Flow::Leave;
+    if (Translatives(e) == Flow::Leave) return Flow::Leave;
+    if (SecondPersons(e, run) == Flow::Leave) return Flow::Leave;
     return PersonEndings(e, run);
 }
 

@@ -23,9 +23,9 @@ bool CaseEnding(Engine& e, int mode = 0) {
     skipping([&] { Analyse_Finnish_Case_Ending(e, mode, ending); });
     return Found(e);
 }
-Outcome Pend(Engine& e, const std::string& p) {
+Flow Pend(Engine& e, const std::string& p) {
     e.PendingWord = p;
-    return Outcome::Completes;
+    return Flow::Leave;
 }
 /// The preposition of a local case by the letter before the last of `word`: -lla "on", -ssa
 /// "in", -sta "from".
@@ -45,13 +45,13 @@ std::string TypedLess(Engine& e, int n) {
 }
 
 // Third infinitives in -massa/-mässä and -masta/-mästä.
-Outcome Inessives(Engine& e) {
+Flow Inessives(Engine& e) {
     const int i = e.TargetIndex;
     if (KeyEnds(e, 5, " massa m\xE4ss\xE4 "_endings) && i > 1) {
         if (LastCode(e) == code::Auxiliary && FirstTrial(e, {lw(5, "a")})) {
             if (e.WordClass == cls::Verb) {
                 e.IngFlag = 1;
-                return Outcome::Completes;
+                return Flow::Leave;
             }
             Withdraw(e);
         }
@@ -59,20 +59,20 @@ Outcome Inessives(Engine& e) {
             if (e.WordClass == cls::Verb) {
                 e.Tense = 2;
                 After(e, " by");
-                return Outcome::Completes;
+                return Flow::Leave;
             }
             Withdraw(e);
         }
         if (Left(PreviousEnglish(e), 3) == "in " && FirstTrial(e, {lw(3)})) return Pend(e, "in");
         if (InList(" was were ", PreviousEnglish(e)) && FirstTrial(e, {lw(5, "d\xE4"), vs(1, 5)})) {
             e.IngFlag = 1;
-            return Outcome::Completes;
+            return Flow::Leave;
         }
     }
     if (KeyEnds(e, 5, " massa m\xE4ss\xE4 "_endings) && FirstTrial(e, {lw(5, "a"), vs(1, 5)})) {
         if (e.WordClass == cls::Verb) {
             e.IngFlag = 1;
-            return Outcome::Completes;
+            return Flow::Leave;
         }
         Withdraw(e);
     }
@@ -83,7 +83,7 @@ Outcome Inessives(Engine& e) {
                 ParticipleForm(e, 2);
                 e.WordClass = cls::PlaceParticiple;
                 After(e, " by");
-                return Outcome::Completes;
+                return Flow::Leave;
             }
         }
         if ((EndsIn(Near(e, 2), 3, " sta st\xE4 "_endings) || LastCode(e) == code::Verb) &&
@@ -102,20 +102,20 @@ Outcome Inessives(Engine& e) {
                 After(e, " by");
             }
         }
-        return Outcome::Completes;
+        return Flow::Leave;
     }
     int by = 0;
     if (KeyEnds(e, 5, " malta m\xE4lt\xE4 "_endings) && (by = FirstTrial(e, {lw(5, "pi"), vs(1, 5)})) > 0) {
         if (by == 2) e.Tense = 3;
         return Pend(e, "from");
     }
-    return Outcome::GoOn;
+    return Flow::GoOn;
 }
 
 // Third infinitives of all four local cases: the verb as an -ing form or the noun with its case.
-Outcome ThirdInfinitives(Engine& e, ClosingRun& run) {
+Flow ThirdInfinitives(Engine& e, ClosingRun& run) {
     if (!KeyEnds(e, 5, " masta m\xE4st\xE4 malla m\xE4ll\xE4 massa m\xE4ss\xE4 malta m\xE4lt\xE4 "_endings))
-        return Outcome::GoOn;
+        return Flow::GoOn;
     const int i = e.TargetIndex;
     if (FirstTrial(e, {lw(3)})) return Pend(e, ByTheLetter(e.LookupKey));
     if (i > 1 && e.SourceIndex + 2 < e.SourceLast) {
@@ -126,7 +126,7 @@ Outcome ThirdInfinitives(Engine& e, ClosingRun& run) {
             Mark(e, i - 1) > 0 && FirstTrial(e, {lw(5, "a")})) {
             After(e, " by");
             e.Tense = 2;
-            return Outcome::Completes;
+            return Flow::Leave;
         }
     }
     if (i > 1 && e.PreviousWordClass == cls::Verb && FirstTrial(e, {lw(5, "pi")}))
@@ -156,27 +156,27 @@ Outcome ThirdInfinitives(Engine& e, ClosingRun& run) {
             IngForm(e);
             e.WordClass = cls::Phrase;
             SetTW(e, Trim(p + " " + TW(e)));
-            return Outcome::Completes;
+            return Flow::Leave;
         }
         return Pend(e, p);
     }
     e.LookupKey = run.SavedKey;
-    return Outcome::GoOn;
+    return Flow::GoOn;
 }
 
-Outcome LocativesAndEssives(Engine& e, ClosingRun& run) {
+Flow LocativesAndEssives(Engine& e, ClosingRun& run) {
     if (KeyEnds(e, 4, " kaan k\xE4\xE4n "_endings)) CutKey(e, 4);
     if ((KeyEnds(e, 2, " na n\xE4 "_endings) || InList(e.FinnishCaseEndings, Right(e.LookupKey, 3))) &&
         CaseEnding(e)) {
         if (run.CliticWord != "") e.PendingWord = run.CliticWord + " " + e.PendingWord;
-        return Outcome::Completes;
+        return Flow::Leave;
     }
     e.LookupKey = run.SavedKey;
     static constexpr auto kRows = table<MixedRow>({
         mixed(ends(2, " ta t\xE4 "), {lw(1, "taa"), lw(1, "t\xE4\xE4")}),
         mixed(ends(7, " anjoita \xE4nj\xF6it\xE4 "), {lw(7, "pan")}, {plural()}),
     });
-    if (Run(e, kRows) == Outcome::Completes) return Outcome::Completes;
+    if (Run(e, kRows) == Flow::Leave) return Flow::Leave;
     if (KeyEnds(e, 4, " naan n\xE4\xE4n "_endings)) {
         FirstTrial(e, {lw(4)});
         if (!Found(e) && KeyEnds(e, 6, " oinaan \xF6in\xE4\xE4n "_endings) && FirstTrial(e, {lw(6, "a")}))
@@ -190,17 +190,17 @@ Outcome LocativesAndEssives(Engine& e, ClosingRun& run) {
             if (e.WordClass == cls::Verb) {
                 e.Tense = 3;
                 SetMark(e, e.TargetIndex);
-                return Outcome::Completes;
+                return Flow::Leave;
             }
             Withdraw(e);
         }
         if (FirstTrial(e, {lw(4, "ti")})) {
             SetMark(e, e.TargetIndex);
-            return Outcome::Completes;
+            return Flow::Leave;
         }
     }
     if (KeyEnds(e, 2, " na n\xE4 "_endings)) {
-        if (CaseEnding(e)) return Outcome::Completes;
+        if (CaseEnding(e)) return Flow::Leave;
         e.LookupKey = run.SavedKey;
     }
     int by = 0;
@@ -212,32 +212,32 @@ Outcome LocativesAndEssives(Engine& e, ClosingRun& run) {
         mixed(ends(1, " i "), {lw(1, "aa"), vs(2, 0)}, {tense(1)}),
         mixed(ends(4, " kain k\xE4in "), {lw(4, "as")}, {pending("most")}),
     });
-    if (Run(e, kPastAndSuperlatives) == Outcome::Completes) return Outcome::Completes;
+    if (Run(e, kPastAndSuperlatives) == Flow::Leave) return Flow::Leave;
     if (KeyEnds(e, 3, " eet een "_endings) && FirstTrial(e, {vs(4, 3, "ut"), vs(4, 3, "yt")})) {
         const int j = e.TargetIndex - 2;
         if (e.TargetIndex > 2) {
             if (T(e, j) == "were"sv) e.TargetWords[j] = "had";
             if (LCase(T(e, j)) == "are not") e.TargetWords[j] = "have not";
         }
-        return Outcome::Completes;
+        return Flow::Leave;
     }
     static constexpr auto kSuperlatives = table<MixedRow>({
         mixed(ends(5, " tomin t\xF6min "), {lw(5, "on")}, {pending("most")}),
         mixed(ends(6, " tomaan t\xF6m\xE4\xE4n "), {lw(6, "on")}, {pending("to")}),
     });
-    if (Run(e, kSuperlatives) == Outcome::Completes) return Outcome::Completes;
+    if (Run(e, kSuperlatives) == Flow::Leave) return Flow::Leave;
     e.LookupKey = run.SavedKey;
-    return Outcome::GoOn;
+    return Flow::GoOn;
 }
 
-Outcome PassiveParticiples(Engine& e) {
+Flow PassiveParticiples(Engine& e) {
     if (KeyEnds(e, 8, " semmilta semmilt\xE4 "_endings) && FirstTrial(e, {lw(8, "nen")})) return Pend(e, "from");
     if (KeyEnds(e, 2, " ut yt "_endings)) {
         if (Found(e)) TakeBack(e);
         int cut = 1;
         std::string ending;
         skipping([&] { Translate_Passive_Participle(e, cut, ending); });
-        if (Found(e)) return Outcome::Completes;
+        if (Found(e)) return Flow::Leave;
     }
     if (KeyEnds(e, 3, " tuu tyy "_endings) &&
         FirstTrial(e, {vs(6, 2, "iin"), vs(6, 2, "tiin"), vs(6, 3, "ettiin")})) {
@@ -248,7 +248,7 @@ Outcome PassiveParticiples(Engine& e) {
         e.Tense = 3;
         return Pend(e, "");
     }
-    return Outcome::GoOn;
+    return Flow::GoOn;
 }
 
 // Place names with a case ending: the place word in English after the name, the case as the
@@ -267,10 +267,10 @@ constexpr PlaceWord kPlaceWords[] = {
     {"seudu", " region", 8},
 };
 
-Outcome PlaceNames(Engine& e) {
+Flow PlaceNames(Engine& e) {
     if (!(e.TargetIndex > 1 && SourceIs(e, Language::Finnish) && !Holds(e.LookupKey, "-") &&
           Val(e.LookupKey) == 0))
-        return Outcome::GoOn;
+        return Flow::GoOn;
     std::string also;
     int kin = 0;
     if (Tail(e.LookupKey, 3) == "kin") {
@@ -279,7 +279,7 @@ Outcome PlaceNames(Engine& e) {
         CutKey(e, 3);
     }
     const int pos = InStr(kPlaceEndings, " " + Right(e.LookupKey, 3) + " ");
-    if (pos == 0) return Outcome::GoOn;
+    if (pos == 0) return Flow::GoOn;
     CutKey(e, 3);
     std::string_view suffix;
     int cut = 3;
@@ -288,30 +288,30 @@ Outcome PlaceNames(Engine& e) {
             suffix = w.suffix;
             cut = w.cut;
         }
-    if (suffix.empty()) return Outcome::GoOn;
+    if (suffix.empty()) return Flow::GoOn;
     const int blank = InStr(pos + 1, kPlacePrepositions, " ");
     e.PendingWord = also + Trim(Mid(kPlacePrepositions, pos, blank - pos));
     Write(e, TypedLess(e, cut + kin) + std::string(suffix), cls::ProperNoun);
-    return Outcome::Completes;
+    return Flow::Leave;
 }
 
-Outcome NameGenitives(Engine& e, ClosingRun& run, bool look_ahead) {
+Flow NameGenitives(Engine& e, ClosingRun& run, bool look_ahead) {
     e.LookupKey = run.SavedKey;
     const std::string& key = e.LookupKey;
     if (Tail(key, 3) == "lan" && FirstTrial(e, {lw(3)})) {
         SetTW(e, Left(key, Len(key) - 1));
         SetMark(e, e.TargetIndex);
-        return Outcome::Completes;
+        return Flow::Leave;
     }
     const int i = e.TargetIndex;
     if (!look_ahead && i > 2 && Val(PreviousEnglish(e)) == 0 && Capitalised(Near(e, -2))) {
         if (Tail(key, 4) == "m\xE4ki") {
             Write(e, Near(e, 0), cls::ProperNoun);
-            return Outcome::Completes;
+            return Flow::Leave;
         }
         if (Tail(key, 3) == "nen") {
             Write(e, key, cls::ProperNoun);
-            return Outcome::Completes;
+            return Flow::Leave;
         }
     }
     // A case ending after -kse-: the noun in -s with the case's preposition.
@@ -331,10 +331,10 @@ Outcome NameGenitives(Engine& e, ClosingRun& run, bool look_ahead) {
         if (previous == name ||
             (Holds(previous, " ") && Right(previous, Len(name) + 1) == " " + name)) {
             Write(e, key, cls::ProperNoun);
-            return Outcome::Completes;
+            return Flow::Leave;
         }
     }
-    return Outcome::GoOn;
+    return Flow::GoOn;
 }
 
 struct StreetWord {
@@ -348,13 +348,13 @@ constexpr StreetWord kStreetWords[] = {
     {"polku", " path", 5},
 };
 
-Outcome StreetNames(Engine& e) {
-    if (!Typed(e)) return Outcome::GoOn;
+Flow StreetNames(Engine& e) {
+    if (!Typed(e)) return Flow::GoOn;
     for (const StreetWord& w : kStreetWords)
         if (EndsWith(e.LookupKey, w.ending)) {
             Write(e, TypedLess(e, w.cut) + std::string(w.suffix), cls::ProperNoun);
             SetMark(e, e.TargetIndex);
-            return Outcome::Completes;
+            return Flow::Leave;
         }
     if (EndsWith(e.LookupKey, "entie")) {
         if (FirstTrial(e, {lw(5)}))
@@ -363,9 +363,9 @@ Outcome StreetNames(Engine& e) {
             Write(e, TypedLess(e, 5) + "i Street", cls::ProperNoun);
         e.WordClass = cls::ProperNoun;
         SetMark(e, e.TargetIndex);
-        return Outcome::Completes;
+        return Flow::Leave;
     }
-    return Outcome::GoOn;
+    return Flow::GoOn;
 }
 
 // Names of waters, islands, bridges, hills, bays, roads, lanes, rapids and villages: the key
@@ -433,7 +433,7 @@ void PickNames(Engine& e, std::span<const NameWord> rows, NamePick& pick) {
         }
 }
 
-Outcome WaterAndRoadNames(Engine& e, ClosingRun& run) {
+Flow WaterAndRoadNames(Engine& e, ClosingRun& run) {
     // Residents' compounds: "-laismies" a man, "-laisnainen" a woman.
     e.LookupKey = run.SavedKey;
     NamePick pick;
@@ -441,27 +441,27 @@ Outcome WaterAndRoadNames(Engine& e, ClosingRun& run) {
     if (Tail(e.LookupKey, 10) == "laisnainen") pick = {"woman", 7};
     if (pick.cut > 0 && FirstTrial(e, {lw(pick.cut, "nen")})) {
         After(e, " " + pick.word);
-        return Outcome::Completes;
+        return Flow::Leave;
     }
     pick.cut = 0;
     PickNames(e, kWaterNames, pick);
     skipping([&] { DoEvents(e); });
     if (pick.word != "" && pick.cut != 0) {
         Write(e, Left(e.LookupKey, Len(e.LookupKey) - pick.cut) + pick.word, cls::ProperNoun);
-        return Outcome::Completes;
+        return Flow::Leave;
     }
     PickNames(e, kRoadNamesBefore, pick);
     if (EndsWith(e.LookupKey, "koskella")) {
         e.LookupKey = Replace(e.LookupKey, "koskella", "koski");
         e.PendingWord = "in";
         Write(e, e.LookupKey, cls::ProperNoun);
-        return Outcome::Completes;
+        return Flow::Leave;
     }
     PickNames(e, kRoadNamesAfter, pick);
     if (EndsWith(e.LookupKey, "tien")) {
         if (FirstTrial(e, {lw(2)})) {
             SetMark(e, e.TargetIndex);
-            return Outcome::Completes;
+            return Flow::Leave;
         }
         if (!EndsIn(e.LookupKey, 8, " laistien l\xE4istien "_endings) && !EndsWith(e.LookupKey, "lehtien") &&
             !EndsWith(e.LookupKey, "t\xE4htien")) {
@@ -483,9 +483,9 @@ Outcome WaterAndRoadNames(Engine& e, ClosingRun& run) {
             e.WordClass = cls::Other;
         }
         e.WordFound = 1;
-        return Outcome::Completes;
+        return Flow::Leave;
     }
-    return Outcome::GoOn;
+    return Flow::GoOn;
 }
 
 // A capitalised word in -n/-in is a name in the genitive; any other word that nothing found
@@ -515,20 +515,20 @@ void NameGenitiveOrCompound(Engine& e, bool look_ahead) {
 
 } // namespace
 
-Outcome Segment_8_Block_2(Engine& e, ClosingRun& run) {
-    if (Inessives(e) == Outcome::Completes) return Outcome::Completes;
-    if (ThirdInfinitives(e, run) == Outcome::Completes) return Outcome::Completes;
-    if (LocativesAndEssives(e, run) == Outcome::Completes) return Outcome::Completes;
-    if (PassiveParticiples(e) == Outcome::Completes) return Outcome::Completes;
+Flow Segment_8_Block_2(Engine& e, ClosingRun& run) {
+    if (Inessives(e) == Flow::Leave) return Flow::Leave;
+    if (ThirdInfinitives(e, run) == Flow::Leave) return Flow::Leave;
+    if (LocativesAndEssives(e, run) == Flow::Leave) return Flow::Leave;
+    if (PassiveParticiples(e) == Flow::Leave) return Flow::Leave;
     run.SavedKey = e.LookupKey;
     // Rules that build from the typed word do not act while the next word is looked ahead.
     const bool look_ahead = e.LookAheadAnalysis;
-    if (!look_ahead && PlaceNames(e) == Outcome::Completes) return Outcome::Completes;
-    if (NameGenitives(e, run, look_ahead) == Outcome::Completes) return Outcome::Completes;
-    if (!look_ahead && StreetNames(e) == Outcome::Completes) return Outcome::Completes;
-    if (WaterAndRoadNames(e, run) == Outcome::Completes) return Outcome::Completes;
+    if (!look_ahead && PlaceNames(e) == Flow::Leave) return Flow::Leave;
+    if (NameGenitives(e, run, look_ahead) == Flow::Leave) return Flow::Leave;
+    if (!look_ahead && StreetNames(e) == Flow::Leave) return Flow::Leave;
+    if (WaterAndRoadNames(e, run) == Flow::Leave) return Flow::Leave;
     NameGenitiveOrCompound(e, look_ahead);
-    return Outcome::Completes;
+    return Flow::Leave;
 }
 
 } // namespace ombrix::inflection

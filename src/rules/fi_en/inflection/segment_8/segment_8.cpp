@@ -11,14 +11,14 @@
 namespace ombrix {
 
 using inflection::ClosingRun;
-using suffix_rules::Outcome;
+using suffix_rules::Flow;
 
 void Analyse_Finnish_Inflection_8(Engine& e) {
     rule_trace::InflectionSegment(e, 8);
     guarded([&] {
         ClosingRun run;
         run.SavedKey = e.LookupKey;
-        if (inflection::Segment_8_Block_1(e, run) == Outcome::Completes) return;
+        if (inflection::Segment_8_Block_1(e, run) == Flow::Leave) return;
         inflection::Segment_8_Block_2(e, run);
     });
 }

@@ -12,7 +12,7 @@ using enfi_chain::Apply_Word_Fix_And_Class_Rules;
 TEST(WordFixRules, FixesAndClasses) {
     Expect_Block(Apply_Word_Fix_And_Class_Rules, {
         {"a possessive after a preposition", "in my", {"in", "my"}, "90", {.word_class = 98},
-         {.exit = Exit::Done, .codes = "9098"}},
+         {.exit = Flow::Leave, .codes = "9098"}},
         {"and rendered er\xE4\xE4", "and", {"er\xE4\xE4"}, "", {.word_class = 1}, {.target = {{"ja"}}, .word_class = 8}},
         {"WHO", "WHO", {"kuka"}, "", {.word_class = 29}, {.target = {{"WHO"}}, .word_class = 2}},
         {"who", "who", {"kuka"}, "", {.word_class = 29}},

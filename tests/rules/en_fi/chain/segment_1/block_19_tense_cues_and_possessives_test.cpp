@@ -48,7 +48,7 @@ struct WordGroup {
     const char* headword;
     std::vector<std::string> target;
     const char* codes;
-    Exit exit;
+    Flow exit;
     std::vector<std::string> target_after;
     const char* codes_after;
     int word_class_after;
@@ -57,13 +57,42 @@ struct WordGroup {
 
 TEST(TenseCueRules, WordGroupOpenedByACasePreposition) {
     const WordGroup rows[] = {
-        {"after a preposition and its noun", "in front of", {"in", "talo", "edess\xE4"}, "9001", Exit::Done,
-         {"in", "talo, edess\xE4"}, "9001", 9, -2},
-        {"elsewhere an adverbial", "in front of", {"talo", "edess\xE4"}, "01", Exit::Done,
-         {"talo", "edess\xE4"}, "0108", 8, 0},
-        {"a single word", "front", {"talo", "edess\xE4"}, "01", Exit::GoOn, {"talo", "edess\xE4"}, "01", 9, 0},
-        {"a group opened by another word", "front of", {"talo", "edess\xE4"}, "01", Exit::GoOn,
-         {"talo", "edess\xE4"}, "01", 9, 0},
+        {"after a preposition and its noun",
+         "in front of",
+         {"in", "talo", "edess\xE4"},
+         "9001",
+         Flow::Leave,
+         {"in", "talo, edess\xE4"},
+         "9001",
+         9,
+         -2},
+        {"elsewhere an adverbial",
+         "in front of",
+         {"talo", "edess\xE4"},
+         "01",
+         Flow::Leave,
+         {"talo", "edess\xE4"},
+         "0108",
+         8,
+         0},
+        {"a single word",
+         "front",
+         {"talo", "edess\xE4"},
+         "01",
+         Flow::GoOn,
+         {"talo", "edess\xE4"},
+         "01",
+         9,
+         0},
+        {"a group opened by another word",
+         "front of",
+         {"talo", "edess\xE4"},
+         "01",
+         Flow::GoOn,
+         {"talo", "edess\xE4"},
+         "01",
+         9,
+         0},
     };
     for (const WordGroup& r : rows) {
         SCOPED_TRACE(r.what);
@@ -85,8 +114,8 @@ TEST(TenseCueRules, WordAfterAPossessive) {
     ChainEngine t;
     t.Set_Up({"", "my house roof .", {"my", "talo", "katto"}, "9801", {}});
     ChainCall call;
-    const Exit exit = Apply_Tense_Cue_And_Possessive_Rules(t.e, call);
-    EXPECT_EQ(exit == Exit::Done, call.Fired > 0);
+    const Flow exit = Apply_Tense_Cue_And_Possessive_Rules(t.e, call);
+    EXPECT_EQ(exit == Flow::Leave, call.Fired > 0);
 }
 
 } // namespace

@@ -20,7 +20,7 @@ TEST(WordChoiceRules, WordChoices) {
         {"there is a cat", "there is cat", {"is", "kissa"}, "95", {}, {.target = {{"on", "kissa"}}, .codes = "08"}, 3},
         {"there was a man", "there was man", {"was", "mies"}, "95", {}, {.target = {{"oli", "mies"}}, .codes = "08"}, 3},
         {"there was no time", "there was no time", {"was", "ei"}, "95", {.word_class = 9},
-         {.exit = Exit::Done, .target = {{"ei ollut"}}, .codes = "08", .target_step = -2}, 3},
+         {.exit = Flow::Leave, .target = {{"ei ollut"}}, .codes = "08", .target_step = -2}, 3},
         {"here is a cat", "here is cat", {"is", "kissa"}, "95", {}, {}, 3},
         // play with a game, right after it or after an article, is pelata
         {"play football", "they play football", {"he", "leikki\xE4"}, "29", {.word_class = 3},
@@ -60,16 +60,16 @@ TEST(WordChoiceRules, WordsCompleteAsTheyStand) {
     Expect_Block(Apply_Word_Choice_Rules, {
         // "by" leaves nothing: the next separator and word overwrite its slot
         {"by", "written by him", {"kirjoittaa", "by"}, "03", {.word_class = 90},
-         {.exit = Exit::Done, .target_step = -2}},
+         {.exit = Flow::Leave, .target_step = -2}},
         // before an -ing form the word stage makes "by" and the verb one -malla form
         {"by before an -ing form", "learns by driving", {"oppia", "by"}, "03", {.word_class = 90}},
-        {"why", "why not", {"miksi"}, "", {.word_class = 8}, {.exit = Exit::Done, .codes = "88"}},
-        {"until", "until then", {"kunnes"}, "", {.word_class = 8}, {.exit = Exit::Done, .codes = "88"}},
+        {"why", "why not", {"miksi"}, "", {.word_class = 8}, {.exit = Flow::Leave, .codes = "88"}},
+        {"until", "until then", {"kunnes"}, "", {.word_class = 8}, {.exit = Flow::Leave, .codes = "88"}},
         {"until as another word", "till then", {"kunnes"}, "", {.word_class = 8}},
         {"a phrase that opens with i", "i see", {"ymm\xE4rr\xE4n"}, "", {.word_class = 3, .entry_key = "i see"},
-         {.exit = Exit::Done, .codes = "88"}},
+         {.exit = Flow::Leave, .codes = "88"}},
         {"a number after a preposition", "at 12", {"at", "12"}, "90", {.word_class = 5},
-         {.exit = Exit::Done, .codes = "9005", .tag = "Nu"}},
+         {.exit = Flow::Leave, .codes = "9005", .tag = "Nu"}},
         {"zero after a preposition", "at 0", {"at", "0"}, "90", {.word_class = 5}},
         {"a number after an article", "the 12", {"se", "12"}, "61", {.word_class = 5}},
     });
@@ -78,9 +78,9 @@ TEST(WordChoiceRules, WordsCompleteAsTheyStand) {
 TEST(WordChoiceRules, AdverbsInLyFromOinen) {
     Expect_Block(Apply_Word_Choice_Rules, {
         {"adverb", "sweetly .", {"suloinen"}, "", {.word_class = 8},
-         {.exit = Exit::Done, .target = {{"suloisesti"}}, .codes = "05"}},
+         {.exit = Flow::Leave, .target = {{"suloisesti"}}, .codes = "05"}},
         {"every nen replaced", "oddly .", {"nenoinen"}, "", {.word_class = 8},
-         {.exit = Exit::Done, .target = {{"sestioisesti"}}, .codes = "05"}},
+         {.exit = Flow::Leave, .target = {{"sestioisesti"}}, .codes = "05"}},
         {"after an auxiliary", "is sweetly", {"is", "suloinen"}, "95", {.word_class = 8}},
         {"an adjective", "sweet", {"suloinen"}, "", {.word_class = 5}},
     });
@@ -102,15 +102,15 @@ TEST(WordChoiceRules, ObjectPronounsBeforePunctuation) {
 TEST(WordChoiceRules, ObjectPronounsAfterAVerbOfTellingAreAllatives) {
     Expect_Block(Apply_Word_Choice_Rules, {
         {"called me", "called me yesterday", {"soitti", "minut"}, "03", {.word_class = 9},
-         {.exit = Exit::Done, .target = {{"soitti", "minulle"}}, .codes = "0308", .word_class = 8}},
+         {.exit = Flow::Leave, .target = {{"soitti", "minulle"}}, .codes = "0308", .word_class = 8}},
         {"told us", "told us .", {"kertoi", "meid\xE4t"}, "03", {.word_class = 9},
-         {.exit = Exit::Done, .target = {{"kertoi", "meille"}}, .codes = "0308", .word_class = 8}},
+         {.exit = Flow::Leave, .target = {{"kertoi", "meille"}}, .codes = "0308", .word_class = 8}},
         {"you kept in English", "call you .", {"soita", "you"}, "03", {.word_class = 29},
-         {.exit = Exit::Done, .target = {{"soita", "sinulle"}}, .codes = "0308", .word_class = 8}},
+         {.exit = Flow::Leave, .target = {{"soita", "sinulle"}}, .codes = "0308", .word_class = 8}},
         {"her before punctuation", "called her .", {"soitti", "her"}, "03", {.word_class = 98},
-         {.exit = Exit::Done, .target = {{"soitti", "h\xE4nelle"}}, .codes = "0308", .word_class = 8}},
+         {.exit = Flow::Leave, .target = {{"soitti", "h\xE4nelle"}}, .codes = "0308", .word_class = 8}},
         {"her before an article", "gave her a book", {"antoi", "her"}, "03", {.word_class = 98},
-         {.exit = Exit::Done, .target = {{"antoi", "h\xE4nelle"}}, .codes = "0308", .word_class = 8}},
+         {.exit = Flow::Leave, .target = {{"antoi", "h\xE4nelle"}}, .codes = "0308", .word_class = 8}},
         {"her before her noun", "called her mother", {"soitti", "her"}, "03", {.word_class = 98}},
         {"another verb", "saw me .", {"n\xE4ki", "minut"}, "03", {.word_class = 9}},
         {"no verb before", "for me .", {"for", "minut"}, "90", {.word_class = 9}},
@@ -136,7 +136,7 @@ TEST(WordChoiceRules, TenseFromTheWordBefore) {
          {.word_class = 3, .tense = 1, .pending = "x"}},
         {"saattaa olla before a participle", "may be done", {"saattaa olla", "tehd\xE4"}, "95",
          {.word_class = 3, .tense = 2},
-         {.exit = Exit::Done, .target = {{"voitaisiin", "tehd\xE4"}}, .codes = "9503", .tense = 0}},
+         {.exit = Flow::Leave, .target = {{"voitaisiin", "tehd\xE4"}}, .codes = "9503", .tense = 0}},
     });
 }
 // clang-format on

@@ -30,13 +30,13 @@ TEST(ParticipleRules, PastVerbAfterAnEarlierWord) {
 TEST(ParticipleRules, AuxiliariesRelativesAndPrepositions) {
     Expect_Block(Apply_Participle_And_Yes_No_Question_Rules, {
         {"a sentence-initial auxiliary", "Are you tired ?", {"are"}, "", {.word_class = 95},
-         {.exit = Exit::Done, .codes = "95"}, 1},
+         {.exit = Flow::Leave, .codes = "95"}, 1},
         {"kuka before a verb", "who came .", {"kuka", "tulla"}, "29", {.word_class = 3}, {.target = {{"joka", "tulla"}}}},
         {"kuka before an auxiliary", "who will come .", {"kuka", "will"}, "29", {.word_class = 95},
          {.target = {{"joka", "will"}}}},
         {"kuka in a question", "who came ?", {"kuka", "tulla"}, "29", {.word_class = 3}},
         {"a pronoun after an adverbial", "then he came", {"sitten", "h\xE4n"}, "08", {.word_class = 29},
-         {.exit = Exit::Done}},
+         {.exit = Flow::Leave}},
         {"did not", "did not go", {"did", "ei", "menn\xE4"}, "9508", {.word_class = 3}, {.tense = 2}},
         {"did not with a past request", "did not go", {"did", "ei", "menn\xE4"}, "9508", {.word_class = 3, .tense = 3}},
     });
@@ -71,8 +71,8 @@ TEST(ParticipleRules, WordAfterAPreposition) {
         if (Len(codes) == 4) target = {"in", "iso", "talo"};
         t.Set_Up({"", Len(codes) == 4 ? "in big house ." : "in house .", target, codes, {}});
         ChainCall call;
-        const Exit exit = Apply_Participle_And_Yes_No_Question_Rules(t.e, call);
-        EXPECT_EQ(exit == Exit::Done, call.Fired > 0);
+        const Flow exit = Apply_Participle_And_Yes_No_Question_Rules(t.e, call);
+        EXPECT_EQ(exit == Flow::Leave, call.Fired > 0);
     }
 }
 

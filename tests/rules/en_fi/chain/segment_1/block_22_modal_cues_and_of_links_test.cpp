@@ -30,7 +30,7 @@ TEST(ModalCueRules, DoModalsAndProgressives) {
          {.target = {{"kaksi", "el\xE4m\xE4"}}, .word_class = 1,
           .check = [](const Engine& e) { EXPECT_EQ(e.PluralFlag, 1); }}},
         {"el\xE4v\xE4 after a capitalised number word", "Two living", {"kaksi", "el\xE4v\xE4"}, "05", {.word_class = 5}},
-        {"of", "roof of", {"katto", "of"}, "01", {.word_class = 9}, {.exit = Exit::Done, .codes = "0191", .word_class = 91}},
+        {"of", "roof of", {"katto", "of"}, "01", {.word_class = 9}, {.exit = Flow::Leave, .codes = "0191", .word_class = 91}},
     });
 }
 // clang-format on
@@ -52,8 +52,8 @@ TEST(ModalCueRules, WordAfterAnOfLink) {
         t.Set_Up({"", "roof of big house .", r.target, r.codes,
                   {.word_class = r.word_class, .previous_class = r.previous_class}});
         ChainCall call;
-        const Exit exit = Apply_Modal_Cue_And_Of_Link_Rules(t.e, call);
-        EXPECT_EQ(exit == Exit::Done, call.Fired > 0);
+        const Flow exit = Apply_Modal_Cue_And_Of_Link_Rules(t.e, call);
+        EXPECT_EQ(exit == Flow::Leave, call.Fired > 0);
     }
 }
 

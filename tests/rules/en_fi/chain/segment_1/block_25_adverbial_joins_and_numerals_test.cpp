@@ -12,13 +12,13 @@ using enfi_chain::Apply_Adverbial_Join_And_Numeral_Rules;
 TEST(AdverbialJoinRules, JoinsPronounsAndClasses) {
     Expect_Block(Apply_Adverbial_Join_And_Numeral_Rules, {
         {"two adverbials", "now at once", {"nyt", "heti"}, "08", {.word_class = 8},
-         {.exit = Exit::Done, .target = {{"nyt heti"}}, .target_step = -2}},
+         {.exit = Flow::Leave, .target = {{"nyt heti"}}, .target_step = -2}},
         {"paitsi of", "except of them", {"paitsi"}, "", {.word_class = 1},
-         {.exit = Exit::Done, .codes = "08", .word_class = 8, .source_step = 2}, 1},
+         {.exit = Flow::Leave, .codes = "08", .word_class = 8, .source_step = 2}, 1},
         {"paitsi alone", "except them", {"paitsi"}, "", {.word_class = 1},
-         {.exit = Exit::Done, .codes = "08", .word_class = 8}, 1},
+         {.exit = Flow::Leave, .codes = "08", .word_class = 8}, 1},
         {"to me before punctuation", "to me .", {"to", "me"}, "90", {.word_class = 29},
-         {.exit = Exit::Done, .target = {{"minulle"}}, .codes = "08", .word_class = 8, .target_step = -2}},
+         {.exit = Flow::Leave, .target = {{"minulle"}}, .codes = "08", .word_class = 8, .target_step = -2}},
         {"it has no Finnish form here", "to it .", {"to", "it"}, "90", {.word_class = 29}, {.target = {{"to", "it"}}}},
         {"a pronoun before a blank", "to me now", {"to", "me"}, "90", {.word_class = 29}},
         {"a number word", "two", {"kaksi"}, "", {.entry_key = "two"}, {.word_class = 5}, 1},
@@ -28,16 +28,16 @@ TEST(AdverbialJoinRules, JoinsPronounsAndClasses) {
 
 TEST(AdverbialJoinRules, Numerals) {
     Expect_Block(Apply_Adverbial_Join_And_Numeral_Rules, {
-        {"a numeral", "5", {"5"}, "", {.word_class = 5}, {.exit = Exit::Done, .codes = "05", .tag = "Nu"}},
+        {"a numeral", "5", {"5"}, "", {.word_class = 5}, {.exit = Flow::Leave, .codes = "05", .tag = "Nu"}},
         {"a numeral after an adjective", "big 5", {"iso", "5"}, "05", {.word_class = 5}},
         {"zero", "0", {"0"}, "", {.word_class = 5}},
         {"a negative number", "-3", {"-3"}, "", {.word_class = 5}},
         {"a plural noun after a numeral", "two houses", {"kaksi", "talo"}, "05", {.plural = 1},
-         {.exit = Exit::Done, .target = {{"kaksi taloja"}}, .codes = "01", .target_step = -2}},
+         {.exit = Flow::Leave, .target = {{"kaksi taloja"}}, .codes = "01", .target_step = -2}},
         {"or after it", "two houses or cars", {"kaksi", "talo"}, "05", {.plural = 1},
-         {.exit = Exit::Done, .target = {{"kaksi taloja tai"}}, .codes = "01", .target_step = -2, .source_step = 2}, 2},
+         {.exit = Flow::Leave, .target = {{"kaksi taloja tai"}}, .codes = "01", .target_step = -2, .source_step = 2}, 2},
         {"and after it", "two houses and cars", {"kaksi", "talo"}, "05", {.plural = 1},
-         {.exit = Exit::Done, .target = {{"kaksi taloja ja"}}, .codes = "01", .target_step = -2, .source_step = 2}, 2},
+         {.exit = Flow::Leave, .target = {{"kaksi taloja ja"}}, .codes = "01", .target_step = -2, .source_step = 2}, 2},
         {"a singular noun", "two house", {"kaksi", "talo"}, "05", {}},
     });
 }

@@ -18,20 +18,20 @@ std::function<void(const Engine&)> Articled_Is(int index) {
 TEST(ArticleMarkRules, DidQuestionsAndCodes) {
     Expect_Block(Apply_Article_Mark_And_Did_Question_Rules, {
         {"did in a question", "where did he go ?", {"miss\xE4", "tehd\xE4"}, "08", {.word_class = 3},
-         {.exit = Exit::Done, .target_step = -2,
+         {.exit = Flow::Leave, .target_step = -2,
           .check = [](const Engine& e) { EXPECT_EQ(e.QuestionRewindIndex, 3); }}},
         {"DID in capitals", "where DID he go ?", {"miss\xE4", "tehd\xE4"}, "08", {.word_class = 3},
-         {.exit = Exit::Done, .target_step = -2}},
+         {.exit = Flow::Leave, .target_step = -2}},
         {"did outside a question", "where did he go .", {"miss\xE4", "tehd\xE4"}, "08", {.word_class = 3},
          {}},
         {"did as the first word", "did he go ?", {"tehd\xE4"}, "", {.word_class = 3}},
         {"the question's verb takes the past", "where he go ?", {"miss\xE4", "h\xE4n", "menn\xE4"}, "0829",
          {.word_class = 3, .question_rewind = 3},
          {.tense = 1, .check = [](const Engine& e) { EXPECT_EQ(e.QuestionRewindIndex, 0); }}},
-        {"a pronoun", "he", {"h\xE4n"}, "", {.word_class = 29}, {.exit = Exit::Done, .codes = "29"}},
-        {"a possessive", "my", {"minun"}, "", {.word_class = 98}, {.exit = Exit::Done, .codes = "98"}},
+        {"a pronoun", "he", {"h\xE4n"}, "", {.word_class = 29}, {.exit = Flow::Leave, .codes = "29"}},
+        {"a possessive", "my", {"minun"}, "", {.word_class = 98}, {.exit = Flow::Leave, .codes = "98"}},
         {"an empty rendering", "xyz", {""}, "", {.word_class = 1},
-         {.exit = Exit::Done, .target = {{"xyz"}}, .codes = "08", .word_class = 8}},
+         {.exit = Flow::Leave, .target = {{"xyz"}}, .codes = "08", .word_class = 8}},
         {"an empty rendering after an article code", "the xyz", {"the", ""}, "61", {.word_class = 1},
          {.target = {{"the", "xyz"}}, .word_class = 8}},
     });
@@ -60,10 +60,10 @@ TEST(ArticleMarkRules, ArticlePhraseMark) {
 TEST(ArticleMarkRules, AgreementReorderingAndJoins) {
     Expect_Block(Apply_Article_Mark_And_Did_Question_Rules, {
         {"a 90 across two codes is no preposition", "now big houses", {"nyt", "iso", "talot"}, "0905", {.plural = 1},
-         {.exit = Exit::Done, .target = {{"nyt", "isot", "talot"}}, .codes = "090501", .fired = 1}},
+         {.exit = Flow::Leave, .target = {{"nyt", "isot", "talot"}}, .codes = "090501", .fired = 1}},
         // after a verb the plural noun is no subject: the partitive plural
         {"a plural noun after a verb", "see big houses", {"n\xE4hd\xE4", "iso", "talo"}, "0305", {.plural = 1},
-         {.exit = Exit::Done, .target = {{"n\xE4hd\xE4", "isoja", "taloja"}}, .codes = "030501", .fired = 1}},
+         {.exit = Flow::Leave, .target = {{"n\xE4hd\xE4", "isoja", "taloja"}}, .codes = "030501", .fired = 1}},
         {"a plural noun in a prepositional phrase", "in big houses", {"in", "iso", "talot"}, "9005", {.plural = 1}},
         {"a plural noun after a possessive", "my houses", {"minun", "talot"}, "98", {.plural = 1}},
         {"the verb after an agent-participle phrase", "book written man is", {"kirja", "kirjoittama", "mies", "olla"},
@@ -71,7 +71,7 @@ TEST(ArticleMarkRules, AgreementReorderingAndJoins) {
          {.target = {{"mies kirjoittama kirja", "olla"}}, .codes = "08", .target_step = -4}},
         {"without the tag", "book written man is", {"kirja", "kirjoittama", "mies", "olla"}, "016101", {.word_class = 3}},
         {"in ... juoksu asti", "in run until", {"in", "juoksu", "asti"}, "9001", {},
-         {.exit = Exit::Done, .target = {{"asti"}}, .codes = "61", .target_step = -4}},
+         {.exit = Flow::Leave, .target = {{"asti"}}, .codes = "61", .target_step = -4}},
         {"a capitalised source word", "Helsinki", {"helsinki"}, "", {.word_class = 2}, {.target = {{"Helsinki"}}}},
         {"a noun joins a slot of several words", "house roof", {"talolla on", "katto"}, "01", {},
          {.target = {{"talolla on katto"}}, .codes = "", .target_step = -2}},

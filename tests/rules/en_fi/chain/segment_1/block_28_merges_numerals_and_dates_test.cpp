@@ -19,14 +19,14 @@ TEST(MergeRules, PossessorsDatesAndNumerals) {
         // The day and its month join, "on" goes; the numeral before the joined slot then takes the
         // month in the partitive into the emptied slot (5 toukokuuta).
         {"a day number and its month", "on 5 May", {"on", "5", "toukokuu"}, "9005", {},
-         {.exit = Exit::Done, .target = {{" 5 toukokuuta"}}, .codes = "01", .target_step = -4}, 3},
+         {.exit = Flow::Leave, .target = {{" 5 toukokuuta"}}, .codes = "01", .target_step = -4}, 3},
         {"a day number and its weekday", "on 5 monday", {"on", "5", "maanantai"}, "9005", {},
-         {.exit = Exit::Done, .target = {{" 5 maanantaita"}}, .codes = "01", .target_step = -4}, 3},
+         {.exit = Flow::Leave, .target = {{" 5 maanantaita"}}, .codes = "01", .target_step = -4}, 3},
         {"32 is no day: a numeral and its noun", "on 32 May", {"on", "32", "toukokuu"}, "9005", {},
-         {.exit = Exit::Done, .target = {{"on", "32 toukokuuta"}}, .codes = "9001", .target_step = -2}, 3},
+         {.exit = Flow::Leave, .target = {{"on", "32 toukokuuta"}}, .codes = "9001", .target_step = -2}, 3},
         {"0 is no day", "on 0 May", {"on", "0", "toukokuu"}, "9005", {}, {}, 3},
         {"a numeral and its noun", "2 deaths", {"2", "kuolema"}, "05", {.tags = "Nu"},
-         {.exit = Exit::Done, .target = {{"2 kuollutta"}}, .codes = "01", .target_step = -2}},
+         {.exit = Flow::Leave, .target = {{"2 kuollutta"}}, .codes = "01", .target_step = -2}},
         {"a noun after a comma", "2 , deaths", {"2", "kuolema"}, "05", {.tags = "Nu", .separator = ", "}},
         {"an untranslated -ly word", "2 lovely", {"2", "lovely"}, "05", {.word_class = 5, .tags = "Nu"}},
         {"a participle before its noun", "in built house", {"in", "rakennettu", "talo"}, "9005", {.past_form_index = 3},

@@ -16,7 +16,7 @@ namespace {
 
 using enfi_chain::Apply_Object_Pronoun_And_Have_Question_Rules;
 using enfi_chain::ChainCall;
-using enfi_chain::Exit;
+using enfi_chain::Flow;
 
 /// An engine over a copy of the built data, the current word a "to" entry before `next`.
 struct ToEntryEngine : TestEngine {
@@ -53,7 +53,7 @@ TEST(IllativeAfterToEntry, NounJoinsTheSlot) {
     ToEntryEngine t("car");
     Engine& e = t.e;
     ChainCall call;
-    EXPECT_EQ(Apply_Object_Pronoun_And_Have_Question_Rules(e, call), Exit::Done);
+    EXPECT_EQ(Apply_Object_Pronoun_And_Have_Question_Rules(e, call), Flow::Leave);
     EXPECT_EQ(e.TargetWords.get(3), "menn\xE4 autoon");
     EXPECT_EQ(e.TargetIndex, 3);
     EXPECT_EQ(e.SourceIndex, 5);
@@ -67,7 +67,7 @@ TEST(IllativeAfterToEntry, AVerbAfterItIsOnlyProbed) {
     e.PluralFlag = 1;
     e.Tense = 2;
     ChainCall call;
-    EXPECT_EQ(Apply_Object_Pronoun_And_Have_Question_Rules(e, call), Exit::GoOn);
+    EXPECT_EQ(Apply_Object_Pronoun_And_Have_Question_Rules(e, call), Flow::GoOn);
     EXPECT_EQ(e.TargetWords.get(3), "menn\xE4");
     EXPECT_EQ(e.TargetIndex, 3);
     EXPECT_EQ(e.SourceIndex, 3);

@@ -17,7 +17,7 @@ TEST(CodeCleanUpRules, CodesCuesAndCapitals) {
         {"a past after has", "he has gone", {"h\xE4n has", "menn\xE4"}, "29", {.word_class = 3, .tense = 1},
          {.tense = 2}},
         {"a past after on ollut", "he has been gone", {"on ollut", "menn\xE4"}, "29", {.word_class = 3, .tense = 1}},
-        {"has left in English", "has", {"has"}, "", {.word_class = 1}, {.exit = Exit::Done, .codes = "95"}},
+        {"has left in English", "has", {"has"}, "", {.word_class = 1}, {.exit = Flow::Leave, .codes = "95"}},
         {"the word before a past verb is no genitive", "boy's went", {"boy's", "menn\xE4"}, "01",
          {.word_class = 3, .tense = 1, .tags = "g1"}, {.check = [](const Engine& e) { EXPECT_EQ(Mid(e.WordTags, 1, 2), "  "); }}},
         {"a past after a past: the passive", "went went", {"meni", "menn\xE4"}, "03",
@@ -26,7 +26,7 @@ TEST(CodeCleanUpRules, CodesCuesAndCapitals) {
         {"a source word in capitals", "NATO", {"nato"}, "", {}, {.target = {{"NATO"}}}, 1},
         {"a capital first letter only", "Nato", {"nato"}, "", {}, {}, 1},
         {"an adjective after a consumed slot", "in house big", {"in", "talo", "iso"}, "88", {.word_class = 5},
-         {.exit = Exit::Done, .codes = "8805"}, 2},
+         {.exit = Flow::Leave, .codes = "8805"}, 2},
         {"noin before a -minen noun", "about running", {"noin", "juokseminen"}, "08", {},
          {.target = {{"from", "juokseminen"}}, .codes = "90"}},
         {"a number word two slots back", "two house", {"kaksi", "talo"}, "05", {},
@@ -44,7 +44,7 @@ TEST(CodeCleanUpRules, ReadAgainAsToOncePerPosition) {
     t.Set_Up({"", "I been there", {"min\xE4", "olen k\xE4ynyt"}, "29", {.word_class = 9}});
     Engine& e = t.e;
     ChainCall call;
-    EXPECT_EQ(Apply_Code_Clean_Up_And_Number_Mark_Rules(e, call), Exit::Done);
+    EXPECT_EQ(Apply_Code_Clean_Up_And_Number_Mark_Rules(e, call), Flow::Leave);
     EXPECT_EQ(e.SourceIndex, 1);
     EXPECT_EQ(e.SourceWords.get(3), "to");
     EXPECT_EQ(e.ClassCodes, "2908");
@@ -52,12 +52,12 @@ TEST(CodeCleanUpRules, ReadAgainAsToOncePerPosition) {
     e.SourceIndex = 3;
     e.ClassCodes = "29";
     ChainCall again;
-    EXPECT_EQ(Apply_Code_Clean_Up_And_Number_Mark_Rules(e, again), Exit::GoOn);
+    EXPECT_EQ(Apply_Code_Clean_Up_And_Number_Mark_Rules(e, again), Flow::GoOn);
     EXPECT_EQ(e.SourceIndex, 3);
     // Another position of the sentence is read again as well.
     e.SourceIndex = 5;
     ChainCall later;
-    EXPECT_EQ(Apply_Code_Clean_Up_And_Number_Mark_Rules(e, later), Exit::Done);
+    EXPECT_EQ(Apply_Code_Clean_Up_And_Number_Mark_Rules(e, later), Flow::Leave);
     EXPECT_EQ(e.SourceIndex, 3);
 }
 

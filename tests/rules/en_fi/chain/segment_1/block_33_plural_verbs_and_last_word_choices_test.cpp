@@ -17,15 +17,15 @@ std::function<void(const Engine&)> Source_Is(int k, std::string token) {
 TEST(PluralVerbRules, ThirdPersonPlural) {
     Expect_Block(Apply_Plural_Verb_And_Last_Word_Rules, {
         {"a present after a plural noun", "dogs run", {"koirat", "juosta"}, "01", {.word_class = 3, .subject_plural = 1},
-         {.exit = Exit::Done, .target = {{"koirat", "juoksevat"}}, .codes = "0103"}},
+         {.exit = Flow::Leave, .target = {{"koirat", "juoksevat"}}, .codes = "0103"}},
         {"a past after a plural noun", "dogs ran", {"koirat", "juosta"}, "01",
          {.word_class = 3, .tense = 1, .subject_plural = 1},
-         {.exit = Exit::Done, .target = {{"koirat", "juoksivat"}}, .codes = "0103"}},
+         {.exit = Flow::Leave, .target = {{"koirat", "juoksivat"}}, .codes = "0103"}},
         {"front vowels", "dogs go", {"koirat", "menn\xE4"}, "01", {.word_class = 3, .subject_plural = 1},
-         {.exit = Exit::Done, .target = {{"koirat", "menev\xE4t"}}, .codes = "0103"}},
+         {.exit = Flow::Leave, .target = {{"koirat", "menev\xE4t"}}, .codes = "0103"}},
         {"a phrase keeps its other words", "dogs speak plainly", {"koirat", "puhua suoraan"}, "01",
          {.word_class = 3, .subject_plural = 1},
-         {.exit = Exit::Done, .target = {{"koirat", "puhuvat suoraan"}}, .codes = "0103"}},
+         {.exit = Flow::Leave, .target = {{"koirat", "puhuvat suoraan"}}, .codes = "0103"}},
         {"a perfect is left", "dogs gone", {"koirat", "menn\xE4"}, "01", {.word_class = 3, .tense = 2, .subject_plural = 1}},
         {"a singular subject", "dog runs", {"koira", "juosta"}, "01", {.word_class = 3}},
         {"a noun not ending in t", "people run", {"kansa", "juosta"}, "01", {.word_class = 3, .subject_plural = 1}},
@@ -35,7 +35,7 @@ TEST(PluralVerbRules, ThirdPersonPlural) {
 TEST(PluralVerbRules, LastWordChoices) {
     Expect_Block(Apply_Plural_Verb_And_Last_Word_Rules, {
         {"an adverb in -sesti", "happily go", {"iloisesti"}, "", {.word_class = 5},
-         {.exit = Exit::Done, .codes = "05", .check = Source_Is(2, ", ")}, 1},
+         {.exit = Flow::Leave, .codes = "05", .check = Source_Is(2, ", ")}, 1},
         {"a be-form", "was", {"oli"}, "", {.word_class = 1}, {.word_class = 95}, 1},
         {"Was in capitals", "Was", {"oli"}, "", {.word_class = 1}, {}, 1},
         {"a genitive pronoun", "his", {"h\xE4nen"}, "", {.word_class = 1}, {.word_class = 98}, 1},
@@ -62,18 +62,18 @@ TEST(PluralVerbRules, WordGroupsAndJoins) {
     Expect_Block(Apply_Plural_Verb_And_Last_Word_Rules, {
         {"a group split where the rendering has its blank", "see in front", {"n\xE4hd\xE4", "xx edess\xE4"}, "03",
          {.word_class = 9, .entry_key = "in front"},
-         {.exit = Exit::Done, .target = {{"n\xE4hd\xE4", "xx", "edess\xE4"}}, .codes = "039001", .target_step = 2}},
+         {.exit = Flow::Leave, .target = {{"n\xE4hd\xE4", "xx", "edess\xE4"}}, .codes = "039001", .target_step = 2}},
         {"a Finnish word is never cut in two", "see in front", {"n\xE4hd\xE4", "edess\xE4"}, "03",
-         {.word_class = 9, .entry_key = "in front"}, {.exit = Exit::Done, .codes = "0308"}},
+         {.word_class = 9, .entry_key = "in front"}, {.exit = Flow::Leave, .codes = "0308"}},
         {"punctuation after the group", "see in .", {"n\xE4hd\xE4", "xx edess\xE4"}, "03",
-         {.word_class = 9, .entry_key = "in front"}, {.exit = Exit::Done, .codes = "0308"}},
+         {.word_class = 9, .entry_key = "in front"}, {.exit = Flow::Leave, .codes = "0308"}},
         {"a group of another word", "see up front", {"n\xE4hd\xE4", "xx edess\xE4"}, "03",
          {.word_class = 9, .entry_key = "up front"}},
         {"a number after a preposition and a noun", "in house 5", {"in", "talo", "5"}, "9001", {.word_class = 5},
          {.target = {{"", "talo", "5"}}, .codes = "9008",
           .check = [](const Engine& e) { EXPECT_EQ(e.TargetWords.get(4), ", "); }}},
         {"a multiword adverbial after an article", "the very much", {"the", "hyvin paljon"}, "61", {.word_class = 8},
-         {.exit = Exit::Done, .target = {{"hyvin paljon the"}}, .codes = "08", .target_step = -2}},
+         {.exit = Flow::Leave, .target = {{"hyvin paljon the"}}, .codes = "08", .target_step = -2}},
     });
 }
 // clang-format on

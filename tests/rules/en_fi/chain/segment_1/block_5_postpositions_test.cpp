@@ -27,22 +27,22 @@ TEST(PostpositionRules, PrepositionsAndPossessives) {
          {.target = {{"in", "kadulla"}}, .codes = "88", .word_class = 8, .fired = 1}},
         // the place of a clause of something being there goes first
         {"there is a cat in the garden", "there is cat in garden .", {"on", "kissa", "in", "puutarha"}, "080190", {},
-         {.exit = Exit::Done, .target = {{"puutarhassa on", "kissa"}}, .codes = "0801", .word_class = 8,
+         {.exit = Flow::Leave, .target = {{"puutarhassa on", "kissa"}}, .codes = "0801", .word_class = 8,
           .target_step = -4, .fired = 1}, 5},
         {"the place of a clause that is no there-clause", "here is cat in garden .", {"on", "kissa", "in", "puutarha"},
          "080190", {}, {.target = {{"on", "kissa", "in", "puutarhassa"}}, .codes = "080188", .word_class = 8, .fired = 1}, 5},
         {"to + verb", "to go", {"to", "menn\xE4"}, "90", {.word_class = 3},
-         {.exit = Exit::Done, .target = {{"", "menem\xE4\xE4n"}}, .codes = "8803", .fired = 1}},
+         {.exit = Flow::Leave, .target = {{"", "menem\xE4\xE4n"}}, .codes = "8803", .fired = 1}},
         {"to + past verb", "to went", {"to", "menn\xE4"}, "90", {.word_class = 3, .tense = 1}},
         {"at + verb", "at go", {"at", "menn\xE4"}, "90", {.word_class = 3}},
         {"possessive after a preposition", "in my house", {"in", "my", "talo"}, "9098", {},
-         {.exit = Exit::Done, .target = {{"", "minun", "talossani"}}, .fired = 1}},
+         {.exit = Flow::Leave, .target = {{"", "minun", "talossani"}}, .fired = 1}},
         {"possessive and noun after a preposition", "in my house is", {"in", "my", "talo", "olla"}, "909801",
          {.word_class = 3},
-         {.exit = Exit::Done, .target = {{"", "minun", "talossani", "olla"}}, .codes = "888888", .fired = 1}},
+         {.exit = Flow::Leave, .target = {{"", "minun", "talossani", "olla"}}, .codes = "888888", .fired = 1}},
         // a flag that an earlier call left set ends the word at a builder that does not clear it
         {"possessive before the last word, a flag left set", "my house .", {"my", "talo"}, "98", {.fired = 1},
-         {.exit = Exit::Done, .target = {{"minun", "taloni"}}, .codes = "88"}},
+         {.exit = Flow::Leave, .target = {{"minun", "taloni"}}, .codes = "88"}},
         {"possessive before the last word", "my house .", {"my", "talo"}, "98", {},
          {.target = {{"minun", "taloni"}}, .codes = "88"}},
         // a possessive and its noun before their verb: the suffix, the verb's number kept
@@ -58,15 +58,15 @@ TEST(PostpositionRules, PrepositionsAndPossessives) {
 TEST(PostpositionRules, NounAndPostposition) {
     Expect_Block(Apply_Postposition_Rules, {
         {"noun closing its phrase", "with house .", {"kanssa", "talo"}, "61", {},
-         {.exit = Exit::Done, .target = {{"talon kanssa"}}, .codes = "88", .target_step = -2}},
+         {.exit = Flow::Leave, .target = {{"talon kanssa"}}, .codes = "88", .target_step = -2}},
         {"postposition and noun before a verb", "with house is", {"kanssa", "talo", "olla"}, "6101", {.word_class = 3},
          {.target = {{"talo", "kanssa", "olla"}}, .codes = "8888"}},
         {"noun before and", "with house and garden", {"kanssa", "talo"}, "61", {},
-         {.exit = Exit::Done, .target = {{"kanssa", "talon ja"}}, .source_step = 2}},
+         {.exit = Flow::Leave, .target = {{"kanssa", "talon ja"}}, .source_step = 2}},
         {"noun before or", "with house or garden", {"kanssa", "talo"}, "61", {},
-         {.exit = Exit::Done, .target = {{"kanssa", "talon tai"}}, .source_step = 2}},
+         {.exit = Flow::Leave, .target = {{"kanssa", "talon tai"}}, .source_step = 2}},
         {"second noun closing the phrase", "with house yard .", {"kanssa", "talo", "piha"}, "6101", {},
-         {.exit = Exit::Done, .target = {{"", "talo pihan kanssa"}}, .codes = "8801", .target_step = -2}},
+         {.exit = Flow::Leave, .target = {{"", "talo pihan kanssa"}}, .codes = "8801", .target_step = -2}},
         {"a pending word", "with house yard .", {"kanssa", "talo", "piha"}, "6101", {.pending = "x"}},
     });
 }
@@ -74,9 +74,9 @@ TEST(PostpositionRules, NounAndPostposition) {
 TEST(PostpositionRules, MinenAfterAnAuxiliary) {
     Expect_Block(Apply_Postposition_Rules, {
         {"back vowel", "house is singing", {"talo", "is", "laulaminen"}, "0195", {},
-         {.exit = Exit::Done, .target = {{"talo", "is", "laulamassa"}}, .codes = "019588"}},
+         {.exit = Flow::Leave, .target = {{"talo", "is", "laulamassa"}}, .codes = "019588"}},
         {"front vowel", "cow is milking", {"lehm\xE4", "is", "lyps\xE4minen"}, "0195", {},
-         {.exit = Exit::Done, .target = {{"lehm\xE4", "is", "lyps\xE4m\xE4ss\xE4"}}, .codes = "019588"}},
+         {.exit = Flow::Leave, .target = {{"lehm\xE4", "is", "lyps\xE4m\xE4ss\xE4"}}, .codes = "019588"}},
     });
 }
 // clang-format on

@@ -13,17 +13,17 @@ using enfi_chain::Apply_Auxiliary_And_Tense_Rules;
 TEST(AuxiliaryRules, AuxiliariesAndConjunctions) {
     Expect_Block(Apply_Auxiliary_And_Tense_Rules, {
         {"has rendered as is", "he has", {"h\xE4n", "is"}, "29", {.word_class = 95},
-         {.exit = Exit::Done, .target = {{"h\xE4n", "has"}}, .codes = "2995"}},
+         {.exit = Flow::Leave, .target = {{"h\xE4n", "has"}}, .codes = "2995"}},
         {"oli as the first word", "was", {"oli"}, "", {.word_class = 95}, {.target = {{"was"}}}},
         {"oli later", "it was", {"se", "oli"}, "29", {.word_class = 95},
-         {.exit = Exit::Done, .target = {{"se", "was"}}, .codes = "2995"}},
+         {.exit = Flow::Leave, .target = {{"se", "was"}}, .codes = "2995"}},
         {"on ollut", "it has been", {"se", "on ollut"}, "29", {.word_class = 95},
-         {.exit = Exit::Done, .codes = "2995"}},
+         {.exit = Flow::Leave, .codes = "2995"}},
         {"on alone is no auxiliary item", "it on", {"se", "on"}, "29", {.word_class = 9}, {.word_class = 90}},
         {"a conjunction left untranslated", "house and", {"talo", "and"}, "01", {.word_class = 9},
-         {.exit = Exit::Done, .codes = "0108"}},
-        {"the of link", "roof of", {"katto", "of"}, "01", {.word_class = 91}, {.exit = Exit::Done, .codes = "0191"}},
-        {"Herra", "Mr", {"Herra"}, "", {}, {.exit = Exit::Done, .codes = "01", .word_class = 2}},
+         {.exit = Flow::Leave, .codes = "0108"}},
+        {"the of link", "roof of", {"katto", "of"}, "01", {.word_class = 91}, {.exit = Flow::Leave, .codes = "0191"}},
+        {"Herra", "Mr", {"Herra"}, "", {}, {.exit = Flow::Leave, .codes = "01", .word_class = 2}},
         {"herra", "mister", {"herra"}, "", {}},
     });
 }
@@ -37,9 +37,9 @@ TEST(AuxiliaryRules, VerbsAfterFinnishAuxiliaries) {
          {.target = {{"was", "menn\xE4"}}, .codes = "95"}},
         // the finite form: the person of the subject pronoun
         {"a verb after I", "i go", {"i", "menn\xE4"}, "29", {.word_class = 3},
-         {.exit = Exit::Done, .target = {{"", "menen"}}, .codes = "2903", .fired = 1}},
+         {.exit = Flow::Leave, .target = {{"", "menen"}}, .codes = "2903", .fired = 1}},
         {"a past after a possessive", "my written", {"my", "kirjoittaa"}, "98", {.word_class = 3, .tense = 1, .ing = 1},
-         {.exit = Exit::Done, .target = {{"my", "kirjoitettu"}}, .codes = "9805"}},
+         {.exit = Flow::Leave, .target = {{"my", "kirjoitettu"}}, .codes = "9805"}},
     });
 }
 
@@ -55,7 +55,7 @@ TEST(AuxiliaryRules, WordChoices) {
          {.target = {{"ehti\xE4"}}}, 1},
         {"manage alone", "manage it", {"hoitaa"}, "", {.word_class = 3, .pending = "x", .entry_key = "manage"}, {}, 1},
         {"a phrase opening with a preposition", "in front", {"xx"}, "",
-         {.word_class = 9, .source_word = "in front"}, {.exit = Exit::Done, .codes = "08"}, 1},
+         {.word_class = 9, .source_word = "in front"}, {.exit = Flow::Leave, .codes = "08"}, 1},
         {"the next word repeats the translation", "Pekka Pekka", {"Pekka"}, "", {}, {.source_step = 2}, 1},
     });
 }

@@ -31,13 +31,13 @@ TEST(ThirdPersonVerbRules, WordChoicesFromContext) {
 TEST(ThirdPersonVerbRules, ThirdPersonSingular) {
     Expect_Block(Apply_Third_Person_Verb_Rules, {
         {"-a", "he speaks", {"h\xE4n", "puhua"}, "29", {.word_class = 3, .plural = 1},
-         {.exit = Exit::Done, .target = {{"h\xE4n", "puhuu"}}, .codes = "2903"}},
+         {.exit = Flow::Leave, .target = {{"h\xE4n", "puhuu"}}, .codes = "2903"}},
         {"-llä", "he walks", {"h\xE4n", "k\xE4vell\xE4"}, "29", {.word_class = 3, .plural = 1},
-         {.exit = Exit::Done, .target = {{"h\xE4n", "k\xE4vele"}}, .codes = "2903"}},
+         {.exit = Flow::Leave, .target = {{"h\xE4n", "k\xE4vele"}}, .codes = "2903"}},
         {"-ta", "he chooses", {"h\xE4n", "valita"}, "29", {.word_class = 3, .plural = 1},
-         {.exit = Exit::Done, .target = {{"h\xE4n", "valitse"}}, .codes = "2903"}},
+         {.exit = Flow::Leave, .target = {{"h\xE4n", "valitse"}}, .codes = "2903"}},
         {"empty", "he xx", {"h\xE4n", ""}, "29", {.word_class = 3, .plural = 1},
-         {.exit = Exit::Done, .codes = "2903"}},
+         {.exit = Flow::Leave, .codes = "2903"}},
         {"no -s form", "they speak", {"he", "puhua"}, "29", {.word_class = 3}},
         {"past", "he spoke", {"h\xE4n", "puhua"}, "29", {.word_class = 3, .tense = 1, .plural = 1}},
     });
@@ -46,9 +46,9 @@ TEST(ThirdPersonVerbRules, ThirdPersonSingular) {
 TEST(ThirdPersonVerbRules, IllativeAfterTo) {
     Expect_Block(Apply_Third_Person_Verb_Rules, {
         {"short vowel", "go to house .", {"menn\xE4", "to", "talo"}, "0390", {},
-         {.exit = Exit::Done, .target = {{"menn\xE4", "", "taloon"}}, .codes = "0388"}},
+         {.exit = Flow::Leave, .target = {{"menn\xE4", "", "taloon"}}, .codes = "0388"}},
         {"another short vowel", "go to Oulu .", {"menn\xE4", "to", "Oulu"}, "0390", {},
-         {.exit = Exit::Done, .target = {{"menn\xE4", "", "Ouluun"}}, .codes = "0388"}},
+         {.exit = Flow::Leave, .target = {{"menn\xE4", "", "Ouluun"}}, .codes = "0388"}},
         {"long vowel", "go to country .", {"menn\xE4", "to", "maa"}, "0390"},
         {"inside a phrase", "go to house now", {"menn\xE4", "to", "talo"}, "0390"},
         {"plural", "go to houses .", {"menn\xE4", "to", "talo"}, "0390", {.plural = 1}},

@@ -84,15 +84,15 @@ TEST(LookAheadRules, NounBeforeHaveAndAVerb) {
     struct Row {
         const char* sentence;
         const char* codes;
-        Exit exit;
+        Flow exit;
         const char* codes_after;
     };
     for (const Row& r : {
-             Row{"dogs have eaten", "", Exit::Done, "01"},
-             Row{"dogs had eaten", "", Exit::Done, "01"},
-             Row{"dogs have big ears", "", Exit::GoOn, ""}, // an adjective after the auxiliary
-             Row{"dogs have", "", Exit::GoOn, ""},          // nothing after it
-             Row{"in dogs have eaten", "90", Exit::GoOn, "90"},
+             Row{"dogs have eaten", "", Flow::Leave, "01"},
+             Row{"dogs had eaten", "", Flow::Leave, "01"},
+             Row{"dogs have big ears", "", Flow::GoOn, ""}, // an adjective after the auxiliary
+             Row{"dogs have", "", Flow::GoOn, ""},          // nothing after it
+             Row{"in dogs have eaten", "90", Flow::GoOn, "90"},
          }) {
         SCOPED_TRACE(r.sentence);
         LookAheadEngine t;
@@ -129,7 +129,7 @@ TEST(LookAheadRules, NamesNumberWordsAndOf) {
         {"of after a verb-like adverbial", "the most of", {"the", "eniten", "of"}, "6108",
          {.previous_class = 3}},
         {"a preposition, a noun and a noun", "in house garden", {"in", "talossa", "puutarha"}, "9001", {},
-         {.exit = Exit::Done, .target = {{"in", "talossa", "puutarhoja"}}, .fired = 1}},
+         {.exit = Flow::Leave, .target = {{"in", "talossa", "puutarhoja"}}, .fired = 1}},
         {"a possessor after a preposition and a noun", "in house boy's", {"in", "talossa", "poika"}, "9001",
          {.genitive = 1}},
     });

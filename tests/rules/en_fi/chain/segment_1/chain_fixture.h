@@ -20,15 +20,15 @@
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 
 namespace ombrix::enfi_chain {
-inline std::ostream& operator<<(std::ostream& os, Exit x) {
-    return os << (x == Exit::Done ? "Done" : "GoOn");
+inline std::ostream& operator<<(std::ostream& os, Flow x) {
+    return os << (x == Flow::Leave ? "Done" : "GoOn");
 }
 } // namespace ombrix::enfi_chain
 
 namespace ombrix::testing {
 
 using enfi_chain::ChainCall;
-using enfi_chain::Exit;
+using enfi_chain::Flow;
 
 /// Punctuation that the tokenizer puts between words as a separator token of its own.
 inline bool Is_Punctuation(const std::string& token) {
@@ -85,7 +85,7 @@ struct Before {
 
 /// What the block leaves; a value not given must be as it went in.
 struct After {
-    Exit exit = Exit::GoOn;
+    Flow exit = Flow::GoOn;
     std::optional<std::vector<std::string>> target; ///< slots 1, 3, 5 ... as far as given
     std::optional<std::string> codes;
     std::optional<int> word_class;

@@ -17,15 +17,15 @@ TEST(SegmentWordChoice, FixedWordsAndClasses) {
         {"over before an adjective: kanssa, a postposition", "house big over window", {"talo", "iso", "ikkuna"},
          "0105", {}, {.target = {{"talo", "kanssa", "ikkuna"}}, .codes = "0161"}, 4},
         {"a -minen noun before of is complete", "learning of x", {"oppiminen"}, "", {},
-         {.exit = Exit::Done, .codes = "01"}, 1},
+         {.exit = Flow::Leave, .codes = "01"}, 1},
         {"the majority of: of read as from", "majority of voters", {"enemmist\xF6"}, "", {},
          {.word_class = 8, .check = [](const Engine& e) { EXPECT_EQ(e.SourceWords.get(3), "from"); }}, 1},
         {"has as on: an auxiliary", "has", {"on"}, "", {.word_class = 3}, {.word_class = 95}},
         {"is as on: the marker is", "is", {"on"}, "", {.word_class = 3},
-         {.exit = Exit::Done, .target = {{"is"}}, .codes = "95"}},
+         {.exit = Flow::Leave, .target = {{"is"}}, .codes = "95"}},
         {"a pronoun left in English", "it", {"it"}, "", {.word_class = 9}, {.word_class = 29}},
         {"he left in English records 29", "he", {"he"}, "", {.word_class = 29},
-         {.exit = Exit::Done, .codes = "29"}},
+         {.exit = Flow::Leave, .codes = "29"}},
         {"after a pronoun: a clause with kun", "after he", {"j\xE4lkeen"}, "", {.word_class = 9},
          {.target = {{"j\xE4lkeen kun"}}, .word_class = 8}, 1},
         {"of: the link class", "of", {"of"}, "", {.word_class = 9}, {.word_class = 91}},
@@ -37,7 +37,7 @@ TEST(SegmentWordChoice, FixedWordsAndClasses) {
         {"WHO stays", "WHO", {"kuka"}, "", {.word_class = 9}, {.target = {{"WHO"}}, .word_class = 2}},
         {"for those: to", "for those", {"for", "noita"}, "90", {.word_class = 9}, {.target = {{"to", "noita"}}}},
         {"being: the word before it as a marker", "was being x", {"oli", "olla"}, "95", {.word_class = 3},
-         {.exit = Exit::Done, .target = {{"oli", "was"}}, .codes = "9595"}, 2},
+         {.exit = Flow::Leave, .target = {{"oli", "was"}}, .codes = "9595"}, 2},
         {"order after a noun: m\xE4\xE4r\xE4t\xE4", "x order", {"talo", "tilata"}, "01", {.word_class = 3},
          {.target = {{"talo", "m\xE4\xE4r\xE4t\xE4"}}}},
         {"far before a comparative: paljon", "far better", {"kaukana", "parempi"}, "05", {.word_class = 5},
@@ -65,7 +65,7 @@ TEST(SegmentWordChoice, TenseMarks) {
         {"after ovat", "x went", {"ovat", "menn\xE4"}, "03", {.word_class = 3, .tense = 1}, {.tense = 2}},
         {"after olisi: the active past participle", "would gone", {"olisi", "menn\xE4"}, "64",
          {.word_class = 3, .tense = 2},
-         {.exit = Exit::Done, .target = {{"olisi", "mennyt"}}, .codes = "6403", .tag = "p2"}},
+         {.exit = Flow::Leave, .target = {{"olisi", "mennyt"}}, .codes = "6403", .tag = "p2"}},
     });
 }
 
@@ -90,7 +90,7 @@ TEST(SegmentWordChoice, NamesAndSplitRenderings) {
          {.target = {{"Tom Smith Jones"}}, .source_step = 4}, 1},
         {"a number stops the name", "Tom 5 went", {"Tom"}, "", {}, {}, 1},
         {"a rendering in on: the word, a separator, is", "x", {"t\xE4ss\xE4 on"}, "", {.word_class = 8},
-         {.exit = Exit::Done, .target = {{"t\xE4ss\xE4", "is"}}, .codes = "0895", .target_step = 2,
+         {.exit = Flow::Leave, .target = {{"t\xE4ss\xE4", "is"}}, .codes = "0895", .target_step = 2,
           .check = [](const Engine& e) { EXPECT_EQ(e.TargetWords.get(2), " "); }}},
         {"a noun after a -minen noun: its genitive before it", "learning language",
          {"oppiminen", "kieli"}, "01", {},
@@ -101,18 +101,18 @@ TEST(SegmentWordChoice, NamesAndSplitRenderings) {
 TEST(SegmentWordChoice, VerbAfterDo) {
     Expect_Block(Apply_Word_Choice_And_Slot_Repair_Rules, {
         {"did go: the past stem in the auxiliary's slot, coded 03", "did go", {"did", "menn\xE4"}, "95",
-         {.word_class = 3}, {.exit = Exit::Done, .target = {{"meni"}}, .codes = "03", .target_step = -2}},
+         {.word_class = 3}, {.exit = Flow::Leave, .target = {{"meni"}}, .codes = "03", .target_step = -2}},
         {"does go: the present stem", "does go", {"does", "menn\xE4"}, "95",
-         {.word_class = 3}, {.exit = Exit::Done, .target = {{"mene"}}, .codes = "03", .target_step = -2}},
+         {.word_class = 3}, {.exit = Flow::Leave, .target = {{"mene"}}, .codes = "03", .target_step = -2}},
         {"jotka before the auxiliary: the plural ending", "who did go", {"jotka", "did", "menn\xE4"}, "0995",
          {.word_class = 3},
-         {.exit = Exit::Done, .target = {{"jotka", "meniv\xE4t"}}, .codes = "0903", .target_step = -2}},
+         {.exit = Flow::Leave, .target = {{"jotka", "meniv\xE4t"}}, .codes = "0903", .target_step = -2}},
         {"a tensed verb is left alone", "did gone", {"did", "menn\xE4"}, "95", {.word_class = 3, .tense = 1},
          {.tense = 2}},
     });
     Expect_Segment_Block(Apply_Word_Choice_And_Slot_Repair_Rules, {
         {"a plural subject: the plural ending", "did go", {"did", "menn\xE4"}, "95", {.word_class = 3},
-         {.exit = Exit::Done, .target = {{"meniv\xE4t"}}, .codes = "03", .target_step = -2}},
+         {.exit = Flow::Leave, .target = {{"meniv\xE4t"}}, .codes = "03", .target_step = -2}},
     }, [](Engine& e) { e.SubjectPlural = 1; });
 }
 // clang-format on
@@ -123,7 +123,7 @@ TEST(SegmentWordChoice, PerCent) {
     t.Set_Up({"", "20 per of x", {"20"}, "", {.word_class = 2}, {}, 1});
     t.e.SourceWords.set(3, "per cent");
     ChainCall call;
-    EXPECT_EQ(Apply_Word_Choice_And_Slot_Repair_Rules(t.e, call), Exit::GoOn);
+    EXPECT_EQ(Apply_Word_Choice_And_Slot_Repair_Rules(t.e, call), Flow::GoOn);
     EXPECT_EQ(t.e.TargetWords.get(1), "20%");
     EXPECT_EQ(t.e.SourceIndex, 3);
     EXPECT_EQ(t.e.SourceWords.get(5), "from");

@@ -20,24 +20,24 @@ TEST(SegmentCoordination, FutureAndPerfectMarks) {
         {"a verb after a rendering in on: the perfect", "x went", {"t\xE4ss\xE4 on", "menn\xE4"}, "08",
          {.word_class = 3}, {.tense = 2}},
         {"the first word under its own headword: a noun", "House is", {"talo"}, "",
-         {.entry_key = "house"}, {.exit = Exit::Done, .codes = "01"}, 1},
+         {.entry_key = "house"}, {.exit = Flow::Leave, .codes = "01"}, 1},
         {"an auxiliary records its code", "x has", {"x", "on"}, "01", {.word_class = 95},
-         {.exit = Exit::Done, .codes = "0195"}},
+         {.exit = Flow::Leave, .codes = "0195"}},
         {"a preposition records its code", "x in", {"x", "in"}, "01", {.word_class = 90},
-         {.exit = Exit::Done, .codes = "0190"}},
+         {.exit = Flow::Leave, .codes = "0190"}},
     });
 }
 
 TEST(SegmentCoordination, NounsJoinedByAndOr) {
     Expect_Segment_Block(Apply_Coordination_And_Possession_Rules, {
         {"cats and dogs: both plural, one slot", "cats and dogs .", {"kissa"}, "", {.plural = 1},
-         {.exit = Exit::Done, .target = {{"kissat ja koirat"}}, .codes = "01", .source_step = 4}, 1},
+         {.exit = Flow::Leave, .target = {{"kissat ja koirat"}}, .codes = "01", .source_step = 4}, 1},
         {"cat and dogs: a singular first noun keeps the second singular", "cat and dogs .", {"kissa"}, "", {},
-         {.exit = Exit::Done, .target = {{"kissa ja koira"}}, .codes = "01", .source_step = 4}, 1},
+         {.exit = Flow::Leave, .target = {{"kissa ja koira"}}, .codes = "01", .source_step = 4}, 1},
         {"cat or dog", "cat or dog .", {"kissa"}, "", {},
-         {.exit = Exit::Done, .target = {{"kissa tai koira"}}, .codes = "01", .source_step = 4}, 1},
+         {.exit = Flow::Leave, .target = {{"kissa tai koira"}}, .codes = "01", .source_step = 4}, 1},
         {"a capital at the sentence start stays on the first noun", "Cats and dogs .", {"Kissa"}, "", {.plural = 1},
-         {.exit = Exit::Done, .target = {{"Kissat ja koirat"}}, .codes = "01", .source_step = 4}, 1},
+         {.exit = Flow::Leave, .target = {{"Kissat ja koirat"}}, .codes = "01", .source_step = 4}, 1},
         {"a second word of another class is given up", "cat and quickly .", {"kissa"}, "", {}, {}, 1},
     });
 }
@@ -47,11 +47,11 @@ TEST(SegmentCoordination, NounsJoinedByAndOr) {
 TEST(SegmentCoordination, MarksAroundTheConjunctionStay) {
     Expect_Segment_Block(Apply_Coordination_And_Possession_Rules, {
         {"a closing quote after the first noun", "cat and dog .", {"kissa"}, "", {},
-         {.exit = Exit::Done, .target = {{"kissa\" ja koira"}}, .codes = "01", .source_step = 4}, 1},
+         {.exit = Flow::Leave, .target = {{"kissa\" ja koira"}}, .codes = "01", .source_step = 4}, 1},
     }, [](Engine& e) { e.SourceWords.set(2, "\" "); });
     Expect_Segment_Block(Apply_Coordination_And_Possession_Rules, {
         {"an opening quote before the second noun", "cat and dog .", {"kissa"}, "", {},
-         {.exit = Exit::Done, .target = {{"kissa ja \"koira"}}, .codes = "01", .source_step = 4}, 1},
+         {.exit = Flow::Leave, .target = {{"kissa ja \"koira"}}, .codes = "01", .source_step = 4}, 1},
     }, [](Engine& e) { e.SourceWords.set(4, " \""); });
 }
 
@@ -65,30 +65,30 @@ TEST(SegmentCoordination, ProgressiveAndImperative) {
         {"no verb for the -ing word: nothing replaced", "car is something .", {"auto", "on"}, "01",
          {.word_class = 9}, {}, 2},
         {"a verb opening the sentence: the imperative", "go home", {"menn\xE4"}, "", {.word_class = 3},
-         {.exit = Exit::Done, .target = {{"mene"}}, .codes = "03", .tag = "iv"}, 1},
+         {.exit = Flow::Leave, .target = {{"mene"}}, .codes = "03", .tag = "iv"}, 1},
         {"alkaa keeps its form", "begin now", {"alkaa"}, "", {.word_class = 3},
-         {.exit = Exit::Done, .codes = "03", .tag = "iv"}, 1},
+         {.exit = Flow::Leave, .codes = "03", .tag = "iv"}, 1},
         {"a verb phrase of two words is left", "go out", {"menn\xE4 ulos"}, "", {.word_class = 3}, {}, 1},
         {"by reading: the -malla form in the place of by", "x by reading .", {"x", "by"}, "09", {.word_class = 90},
-         {.exit = Exit::Done, .target = {{"x", "lukemalla"}}, .codes = "0903", .word_class = 3, .source_step = 2},
+         {.exit = Flow::Leave, .target = {{"x", "lukemalla"}}, .codes = "0903", .word_class = 3, .source_step = 2},
          2},
         {"by and no verb: the preposition's code", "x by something .", {"x", "by"}, "09", {.word_class = 90},
-         {.exit = Exit::Done, .codes = "0990"}, 2},
+         {.exit = Flow::Leave, .codes = "0990"}, 2},
     });
 }
 
 TEST(SegmentCoordination, SubjectOrPossessorBeforeHas) {
     Expect_Segment_Block(Apply_Coordination_And_Possession_Rules, {
         {"the man has worked: the subject, the has left for the next word", "man has worked .", {"mies"}, "", {},
-         {.exit = Exit::Done, .codes = "01", .tense = 1}, 1},
+         {.exit = Flow::Leave, .codes = "01", .tense = 1}, 1},
         {"the house has windows: the adessive and on, the has skipped", "house has windows .", {"talo"}, "", {},
-         {.exit = Exit::Done, .target = {{"talolla on"}}, .codes = "08", .source_step = 2}, 1},
+         {.exit = Flow::Leave, .target = {{"talolla on"}}, .codes = "08", .source_step = 2}, 1},
         {"the houses have windows: the plural stem", "houses have windows .", {"talo"}, "", {.plural = 1},
-         {.exit = Exit::Done, .target = {{"taloilla on"}}, .codes = "08", .source_step = 2}, 1},
+         {.exit = Flow::Leave, .target = {{"taloilla on"}}, .codes = "08", .source_step = 2}, 1},
         {"had: oli", "house had windows .", {"talo"}, "", {},
-         {.exit = Exit::Done, .target = {{"talolla oli"}}, .codes = "08", .source_step = 2}, 1},
+         {.exit = Flow::Leave, .target = {{"talolla oli"}}, .codes = "08", .source_step = 2}, 1},
         {"has at the sentence end: no word is analysed, the index stays", "house has .", {"talo"}, "", {},
-         {.exit = Exit::Done, .target = {{"talolla on"}}, .codes = "08", .source_step = 2}, 1},
+         {.exit = Flow::Leave, .target = {{"talolla on"}}, .codes = "08", .source_step = 2}, 1},
         {"has been is left alone", "house has been .", {"talo"}, "", {}, {}, 1},
         {"has to is left alone", "house has to .", {"talo"}, "", {}, {}, 1},
     });
@@ -97,7 +97,7 @@ TEST(SegmentCoordination, SubjectOrPossessorBeforeHas) {
 TEST(SegmentCoordination, GenitivesClassesAndParticiples) {
     Expect_Segment_Block(Apply_Coordination_And_Possession_Rules, {
         {"a genitive before this noun: one slot", "king house is", {"kuningas", "talo"}, "01", {},
-         {.exit = Exit::Done, .target = {{"kuninkaan talo"}}, .target_step = -2,
+         {.exit = Flow::Leave, .target = {{"kuninkaan talo"}}, .target_step = -2,
           .check = [](const Engine& e) { EXPECT_EQ(e.GenitiveMarks.get(1), 0); }}, 2},
     }, [](Engine& e) { e.GenitiveMarks.set(1, 1); });
     Expect_Block(Apply_Coordination_And_Possession_Rules, {
@@ -107,20 +107,20 @@ TEST(SegmentCoordination, GenitivesClassesAndParticiples) {
         {"even before a word: jopa", "even he", {"tasainen"}, "", {.word_class = 5},
          {.target = {{"jopa"}}, .word_class = 8}, 1},
         {"even before a number stays", "even 5", {"tasainen"}, "", {.word_class = 5},
-         {.exit = Exit::Done, .codes = "05"}, 1},
+         {.exit = Flow::Leave, .codes = "05"}, 1},
         {"do left in English: a verb", "x do", {"x", "do"}, "01", {.word_class = 9}, {.word_class = 3}},
         {"an adjective opening the sentence records its code", "big", {"iso"}, "", {.word_class = 5},
-         {.exit = Exit::Done, .codes = "05"}},
+         {.exit = Flow::Leave, .codes = "05"}},
         {"an adverb in -sesti records its code", "x iloisesti", {"x", "iloinen"}, "01", {.word_class = 5},
-         {.exit = Exit::Done, .codes = "0105"}, 2},
+         {.exit = Flow::Leave, .codes = "0105"}, 2},
         {"the noun of a possessive phrase", "x own house", {"x", "oma", "talo"}, "01gg", {.plural = 1},
-         {.exit = Exit::Done, .codes = "01gg01", .tag = "22"}},
+         {.exit = Flow::Leave, .codes = "01gg01", .tag = "22"}},
         {"have + participle: ovat and the plural participle", "have gone", {"have", "menn\xE4"}, "95",
          {.word_class = 3, .tense = 2},
-         {.exit = Exit::Done, .target = {{"ovat", "menneet"}}, .codes = "9503", .tag = "pp"}},
+         {.exit = Flow::Leave, .target = {{"ovat", "menneet"}}, .codes = "9503", .tag = "pp"}},
         {"have + participle of two words", "have gone out", {"have", "menn\xE4 ulos"}, "95",
          {.word_class = 3, .tense = 2},
-         {.exit = Exit::Done, .target = {{"ovat", "menneet ulos"}}, .codes = "9503", .tag = "pp"}, 2},
+         {.exit = Flow::Leave, .target = {{"ovat", "menneet ulos"}}, .codes = "9503", .tag = "pp"}, 2},
     });
 }
 

@@ -279,7 +279,7 @@ TEST(BlockASubjectsTest, DashCompoundJoinsTheNounAfterJaOrTai) {
         block_a::Locals v;
         const stage_flow::Flow flow =
             WithoutHandOn(t.e, [&] { return block_a::Subject_Pronouns_Perfects_And_Dash_Compounds(t.e, v); });
-        EXPECT_EQ(flow == stage_flow::Flow::EndsWord, r.joined);
+        EXPECT_EQ(flow == stage_flow::Flow::Leave, r.joined);
         EXPECT_EQ(t.e.TargetIndex, 1);
         EXPECT_EQ(t.e.TargetWords.get(1), r.want);
         EXPECT_EQ(t.e.SourceIndex, r.joined ? 5 : 1);

@@ -88,7 +88,7 @@ TEST(BlockBSegment6Test, OfPhraseJoinsTheWorkingTextOfTheRun) {
     int fired = 0;
     block_b::Locals v(fired);
     v.A = "big";
-    EXPECT_EQ(block_b::Segment_6_Noun_Phrase_Joins(t.e, v), block_b::Flow::EndsWord);
+    EXPECT_EQ(block_b::Segment_6_Noun_Phrase_Joins(t.e, v), block_b::Flow::Leave);
     EXPECT_EQ(t.e.TargetWords.get(1), "the big roof of in his house");
     EXPECT_EQ(fired, 1);
 }

@@ -526,7 +526,7 @@ TEST(Stage1AgreementTest, PendingWordsAndThePreviousEntry) {
         t.e.PreviousEntryKey = r.previous_entry;
         stage_1::Locals v;
         v.NegationPos = r.negation;
-        const bool ends = stage_1::Agreement_Set_Phrases_And_Quantities(t.e, v) == stage_1::Flow::EndsWord;
+        const bool ends = stage_1::Agreement_Set_Phrases_And_Quantities(t.e, v) == stage_1::Flow::Leave;
         EXPECT_EQ(ends, r.can);
         EXPECT_EQ(t.W(2), r.can ? "can" : "gets");
         EXPECT_EQ(t.e.ClassCodes, r.can ? "290303" : "2903");
@@ -543,7 +543,7 @@ TEST(Stage1AgreementTest, SaaBeforeAnInfinitiveKeepsAQuestionsSubject) {
              .word_class = 3});
     t.e.PreviousEntryKey = "saa";
     stage_1::Locals v;
-    EXPECT_EQ(stage_1::Agreement_Set_Phrases_And_Quantities(t.e, v), stage_1::Flow::EndsWord);
+    EXPECT_EQ(stage_1::Agreement_Set_Phrases_And_Quantities(t.e, v), stage_1::Flow::Leave);
     EXPECT_EQ(t.W(2), "can i not");
 }
 

@@ -10,10 +10,10 @@ namespace ombrix::testing {
 namespace {
 
 void ExpectFirstHalf(const std::vector<BlockRow>& rows) {
-    ExpectBlock10Rows(stage_10::Block_2_Joins_Verb_Forms_And_Pronouns, rows);
+    ExpectBlock10Rows(stage_10::Block_2a_Joins_Verb_Forms_And_Pronouns, rows);
 }
 void ExpectSecondHalf(const std::vector<BlockRow>& rows) {
-    ExpectBlock10Rows(stage_10::Block_2_Being_Reordering_Merges_And_Perfects, rows);
+    ExpectBlock10Rows(stage_10::Block_2b_Being_Reordering_Merges_And_Perfects, rows);
 }
 
 TEST(Stage10Block2Test, SplitsAndJoins) {
@@ -205,7 +205,7 @@ TEST(Stage10Block2Test, MaleFromACapitalisedWordIsAName) {
     RuleEngine t;
     t.Place({.source = {"se", "Urho"}, .english = {"x", "male"}, .codes = "01"});
     stage_10::Locals v;
-    stage_10::Block_2_Being_Reordering_Merges_And_Perfects(t.e, v);
+    stage_10::Block_2b_Being_Reordering_Merges_And_Perfects(t.e, v);
     EXPECT_EQ(t.e.TargetWords.get(3), "Urho");
 }
 

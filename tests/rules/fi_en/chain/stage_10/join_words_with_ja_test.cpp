@@ -42,7 +42,7 @@ void ExpectJoins(const std::vector<JoinRow>& rows) {
         // Y's slot holds a genitive mark, which the joined slot takes over.
         t.e.GenitiveMarks[2] = r.genitive;
         stage_10::Locals v;
-        stage_10::Genitive_Marks_Perfects_And_Ja_Join(t.e, v);
+        stage_10::Block_7a_Genitive_Marks_Perfects_And_Ja_Join(t.e, v);
         EXPECT_EQ(t.e.TargetIndex, 1);
         EXPECT_EQ(t.e.TargetWords.get(1), r.want);
         EXPECT_EQ(t.e.SourceIndex, r.source_index);
@@ -112,7 +112,8 @@ TEST(Stage10JoinWordsWithJaTest, TheBlockGoesOnWithTheJoinedSlot) {
     t.e.SourceWords[2] = "- ";
     t.e.Possessive = "its";
     stage_10::Locals v;
-    EXPECT_EQ(stage_10::Block_7_Genitive_Marks_Perfects_And_Ja_Join(t.e, v), stage_flow::Flow::GoOn);
+    EXPECT_EQ(stage_10::Block_7_Genitive_Marks_Perfects_Numbers_And_Participles(t.e, v),
+              stage_flow::Flow::GoOn);
     EXPECT_EQ(t.e.TargetWords.get(1), "car ja bicycle");
     EXPECT_EQ(t.e.WordClass, 1);
     EXPECT_EQ(t.e.SourceIndex, 5);
@@ -123,7 +124,7 @@ TEST(Stage10JoinWordsWithJaTest, OnlyAfterAHyphenAndJa) {
     t.Place({.source = {"auto", "ja", "polkupy\xF6r\xE4"}, .index = 1, .english = {"car"}});
     t.e.Possessive = "its";
     stage_10::Locals v;
-    stage_10::Genitive_Marks_Perfects_And_Ja_Join(t.e, v);
+    stage_10::Block_7a_Genitive_Marks_Perfects_And_Ja_Join(t.e, v);
     EXPECT_EQ(t.e.TargetWords.get(1), "car");
     EXPECT_EQ(t.e.SourceIndex, 1);
 }

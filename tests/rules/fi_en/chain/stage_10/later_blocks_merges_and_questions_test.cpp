@@ -10,7 +10,7 @@ namespace {
 const auto kQuestion = [](Engine& e) { e.SourceWords.set(e.SourceLast, "?"); };
 
 TEST(Stage10LaterBlocksTest, MergesThatGoOnLeaveTheMergedSlotWithoutACode) {
-    ExpectLaterRows(stage_10::Block_7_Genitive_Marks_Perfects_And_Ja_Join,
+    ExpectLaterRows(stage_10::Block_7_Genitive_Marks_Perfects_Numbers_And_Participles,
                     {
                         {.name = "a genitive chain joined by \"and\"",
                          .context = {.source = {"talon", "ja", "pihan"},
@@ -67,7 +67,7 @@ TEST(Stage10LaterBlocksTest, MergesThatGoOnLeaveTheMergedSlotWithoutACode) {
 }
 
 TEST(Stage10LaterBlocksTest, DoQuestions) {
-    ExpectLaterRows(stage_10::Block_5_Held_Phrases_Dates_And_Possession,
+    ExpectLaterRows(stage_10::Block_5_Held_Phrases_Dates_Genitive_Chains_And_Questions,
                     {
                         {.name = "a question word, a noun and a verb: \"does the\"",
                          .context = {.source = {"miksi", "talo", "kaatuu"},

@@ -27,7 +27,7 @@ inline stage_flow::Flow WholeStage10(Engine& e, stage_10::Locals&) {
     Apply_FiEn_Rules_10(e);
     e.ChainProbe = watcher;
     EXPECT_LE(reached, 1) << "the last stage is reached once at most";
-    return reached > 0 ? stage_flow::Flow::GoOn : stage_flow::Flow::EndsWord;
+    return reached > 0 ? stage_flow::Flow::GoOn : stage_flow::Flow::Leave;
 }
 
 /// The rows with the possessor a run starts with ("its") where a row names none, so that no

@@ -9,10 +9,10 @@ namespace ombrix::testing {
 namespace {
 
 void ExpectFirstHalf(const std::vector<BlockRow>& rows) {
-    ExpectRun11Rows(stage_11::Run_3_Names_Adverbs_And_Articles, Aligned(rows));
+    ExpectRun11Rows(stage_11::Run_3a_Names_Adverbs_And_Articles, Aligned(rows));
 }
 void ExpectSecondHalf(const std::vector<BlockRow>& rows) {
-    ExpectRun11Rows(stage_11::Run_3_Relative_Clauses_Pronoun_Gender_And_Past_Forms, Aligned(rows));
+    ExpectRun11Rows(stage_11::Run_3b_Relative_Clauses_Pronoun_Gender_And_Past_Forms, Aligned(rows));
 }
 
 const auto kPending = [](const char* pending) {
@@ -310,16 +310,18 @@ TEST(Stage11Run3Test, RelativeClauseThatFiresEndsTheWordWithoutACode) {
 
 TEST(Stage11Run3Test, ReadBeforeTheFirstSlotEndsTheRun) {
     // The run's first failure ends it; the frame then gives the word its code.
-    ExpectRun11Rows(stage_11::Run_3_Relative_Clauses_Pronoun_Gender_And_Past_Forms, {
-        {.name = "at the first word the read before it fails: the run ends there, nothing changed",
-         .context = {.source = {"hyv\xE4ksik\xE4ytt\xE4m\xE4"},
-                     .english = {"to be taken advantage of by"},
-                     .word_class = 9,
-                     .previous_pending = "his"},
-         .want = "to be taken advantage of by",
-         .codes = "",
-         .ends_word = true},
-    });
+    ExpectRun11Rows(
+        stage_11::Run_3b_Relative_Clauses_Pronoun_Gender_And_Past_Forms,
+        {
+            {.name = "at the first word the read before it fails: the run ends there, nothing changed",
+             .context = {.source = {"hyv\xE4ksik\xE4ytt\xE4m\xE4"},
+                         .english = {"to be taken advantage of by"},
+                         .word_class = 9,
+                         .previous_pending = "his"},
+             .want = "to be taken advantage of by",
+             .codes = "",
+             .ends_word = true},
+        });
 }
 
 TEST(Stage11Run3Test, MonthNameTakesTheDayNumberAndTheSourceMovesOn) {

@@ -13,7 +13,7 @@ void Expect(const std::vector<BlockRow>& rows) {
     ExpectRun11Rows(stage_11::Run_4_Noun_Joins_Immediate_Codes_And_Repairs, Aligned(rows));
 }
 void ExpectSecondHalf(const std::vector<BlockRow>& rows) {
-    ExpectRun11Rows(stage_11::Run_4_Word_Repairs_And_Coordinated_Nouns, Aligned(rows));
+    ExpectRun11Rows(stage_11::Run_4b_Word_Repairs_And_Coordinated_Nouns, Aligned(rows));
 }
 
 const auto kPending = [](const char* pending) {

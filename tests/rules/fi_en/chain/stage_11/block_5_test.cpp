@@ -13,7 +13,7 @@ void Expect(const std::vector<BlockRow>& rows) {
     ExpectRun11Rows(stage_11::Run_5_Genitive_Joins_Coordination_And_Participle_Forms, Aligned(rows));
 }
 void ExpectSecondHalf(const std::vector<BlockRow>& rows) {
-    ExpectRun11Rows(stage_11::Run_5_Coordination_And_Verb_Forms, Aligned(rows));
+    ExpectRun11Rows(stage_11::Run_5b_Coordination_And_Verb_Forms, Aligned(rows));
 }
 
 TEST(Stage11Run5Test, NumberWordsWithAPendingFromAreOutOf) {

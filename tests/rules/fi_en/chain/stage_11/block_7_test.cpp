@@ -14,7 +14,7 @@ void Expect(const std::vector<BlockRow>& rows) {
     ExpectRun11Rows(stage_11::Run_7_Held_Verb_Questions_Relative_Phrases_And_Code_Fixes, Aligned(rows));
 }
 void ExpectSecondHalf(const std::vector<BlockRow>& rows) {
-    ExpectRun11Rows(stage_11::Run_7_Codes_Dash_Joins_And_Pending_Adjectives, Aligned(rows));
+    ExpectRun11Rows(stage_11::Run_7b_Codes_Dash_Joins_And_Pending_Adjectives, Aligned(rows));
 }
 
 const auto kQuestion = [](Engine& e) { e.SourceWords[e.SourceLast] = "?"; };

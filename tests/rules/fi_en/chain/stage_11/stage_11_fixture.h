@@ -16,7 +16,7 @@ namespace ombrix::testing {
 /// The whole stage as one block. It is the chain's last: it always ends the word.
 inline stage_flow::Flow WholeStage11(Engine& e, stage_11::Locals&) {
     Apply_FiEn_Rules_11(e);
-    return stage_flow::Flow::EndsWord;
+    return stage_flow::Flow::Leave;
 }
 
 /// The rows with the possessor a run starts with ("its") where a row names none.
@@ -36,7 +36,7 @@ inline void ExpectStage11Rows(const std::vector<BlockRow>& rows) {
 /// with what the run changed before it.
 inline void ExpectRun11Rows(stage_11::Run run, const std::vector<BlockRow>& rows) {
     const auto guarded_run = [run](Engine& e, stage_11::Locals& v) {
-        stage_flow::Flow flow = stage_flow::Flow::EndsWord;
+        stage_flow::Flow flow = stage_flow::Flow::Leave;
         guarded([&] {
             flow = run(e, v);
             stage_11::RecordChosenCode(e, v);

@@ -9,10 +9,10 @@ namespace ombrix::testing {
 namespace {
 
 void ExpectFirstHalfRows(const std::vector<BlockRow>& rows) {
-    ExpectRunRows(stage_4::Run_1_Verb_Forms_Essives_And_Progressives, rows);
+    ExpectRunRows(stage_4::Run_1a_Verb_Forms_Essives_And_Progressives, rows);
 }
 void ExpectSecondHalfRows(const std::vector<BlockRow>& rows) {
-    ExpectRunRows(stage_4::Run_1_Word_Fixes_Genitives_And_Joins, rows);
+    ExpectRunRows(stage_4::Run_1b_Word_Fixes_Genitives_And_Joins, rows);
 }
 
 const auto kFirstMention = [](Engine& e) { e.FirstMentionFlag = 1; };

@@ -586,7 +586,7 @@ stage_4::Flow PlainWordRows(Engine& e, std::span<const stage_4::WordRow> rows) {
         if (r.plural) e.PluralFlag = 1;
         if (!r.code.empty()) slots::EmitCode(e, r.code);
         if (!r.tag.empty()) slots::SetTag(e, e.TargetIndex, r.tag);
-        if (!r.code.empty()) return stage_4::Flow::EndsWord;
+        if (!r.code.empty()) return stage_4::Flow::Leave;
     }
     return stage_4::Flow::GoOn;
 }
@@ -618,7 +618,7 @@ TEST(Stage4Run3Test, WordRowsSkippedOnlyWhereNoRowFires) {
         e.ClassCodes = "01";
         e.WordTags = "      ";
         WordRowsResult r;
-        r.ends_word = walk() == stage_4::Flow::EndsWord;
+        r.ends_word = walk() == stage_4::Flow::Leave;
         r.slot = e.TargetWords.get(1);
         r.word_class = e.WordClass;
         r.plural = e.PluralFlag;

@@ -9,10 +9,10 @@ namespace ombrix::testing {
 namespace {
 
 void ExpectBeforeBlockRows(const std::vector<BlockRow>& rows) {
-    ExpectRunRows(stage_4::Run_4_Negated_Have_And_Noun_Groups, rows);
+    ExpectRunRows(stage_4::Run_4a_Negated_Have_And_Noun_Groups, rows);
 }
 void ExpectAfterBlockRows(const std::vector<BlockRow>& rows) {
-    ExpectRunRows(stage_4::Run_4_Held_Prepositions_Quantities_And_Numbers, rows);
+    ExpectRunRows(stage_4::Run_4b_Held_Prepositions_Quantities_And_Numbers, rows);
 }
 
 TEST(Stage4Run4Test, NegatedHave) {

@@ -21,7 +21,7 @@ inline void ExpectWordChoiceRows(const std::vector<BlockRow>& rows) {
             flag = 7; // the block sets it itself on entry
             Apply_FiEn_Word_Choice_Rules(e, flag);
             EXPECT_TRUE(flag == 0 || flag == 1) << flag;
-            return flag > 0 ? stage_flow::Flow::EndsWord : stage_flow::Flow::GoOn;
+            return flag > 0 ? stage_flow::Flow::Leave : stage_flow::Flow::GoOn;
         },
         rows);
 }

@@ -28,7 +28,7 @@ inline stage_flow::Flow WholeStage7(Engine& e, stage_7::Locals&) {
     Apply_FiEn_Rules_7(e);
     e.ChainProbe = watcher;
     EXPECT_LE(reached, 1) << "the eighth stage is reached once at most";
-    return reached > 0 ? stage_flow::Flow::GoOn : stage_flow::Flow::EndsWord;
+    return reached > 0 ? stage_flow::Flow::GoOn : stage_flow::Flow::Leave;
 }
 
 /// Each row through the whole stage.

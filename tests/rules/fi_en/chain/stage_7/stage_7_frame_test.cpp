@@ -105,7 +105,7 @@ TEST(Stage7FrameTest, AtTheFirstWordOnlyTheHeldQuestionAuxiliaryEndsAnOpeningRul
         t.Place(r.context);
         t.e.HeldPhrase = "run";
         stage_7::Locals v;
-        EXPECT_EQ(stage_7::Opening_Rules(t.e, v) == stage_flow::Flow::EndsWord, r.ends);
+        EXPECT_EQ(stage_7::Opening_Rules(t.e, v) == stage_flow::Flow::Leave, r.ends);
         EXPECT_EQ(t.e.TargetIndex, 1);
         EXPECT_EQ(t.e.ClassCodes, r.ends ? "88" : "");
     }

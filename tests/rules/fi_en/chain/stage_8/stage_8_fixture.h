@@ -29,7 +29,7 @@ inline stage_flow::Flow WholeStage8(Engine& e, stage_8::Locals&) {
     Apply_FiEn_Rules_8(e);
     e.ChainProbe = watcher;
     EXPECT_LE(reached, 1) << "the ninth stage is reached once at most";
-    return reached > 0 ? stage_flow::Flow::GoOn : stage_flow::Flow::EndsWord;
+    return reached > 0 ? stage_flow::Flow::GoOn : stage_flow::Flow::Leave;
 }
 
 /// Each row through the whole stage.

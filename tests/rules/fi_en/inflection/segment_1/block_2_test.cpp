@@ -70,7 +70,7 @@ TEST(InflectionBlock2Test, PartitiveNegationSearchCountsOnlyAtCodeBoundaries) {
     t.Place("taloa", {.source = {"x", "ei", "taloa"}, .codes = "0178"});
     inflection::Segment1Run run;
     run.SavedKey = t.e.LookupKey;
-    EXPECT_EQ(inflection::Segment_1_Block_2(t.e, run), suffix_rules::Outcome::GoOn);
+    EXPECT_EQ(inflection::Segment_1_Block_2(t.e, run), suffix_rules::Flow::GoOn);
     EXPECT_EQ(t.e.WordFound, 0);
     EXPECT_EQ(t.e.TargetIndex, 4);
 }

@@ -53,7 +53,7 @@ TEST(InflectionBlock3Test, JaakoHoldsTheVerbBack) {
 }
 
 /// Runs the third block alone on a word in its context, as the segment would reach it.
-suffix_rules::Outcome RunBlock3(InflectionEngine& t, const std::string& key, const WordContext& c) {
+suffix_rules::Flow RunBlock3(InflectionEngine& t, const std::string& key, const WordContext& c) {
     t.Place(key, c);
     inflection::Segment1Run run;
     run.SavedKey = t.e.LookupKey;
@@ -64,7 +64,7 @@ suffix_rules::Outcome RunBlock3(InflectionEngine& t, const std::string& key, con
 // before they look: no second slot, and a miss leaves the word unfound.
 TEST(InflectionBlock3Test, StandingFindOfMiseenTakesOneSlot) {
     InflectionEngine t;
-    EXPECT_EQ(RunBlock3(t, "asumiseen", {}), suffix_rules::Outcome::GoOn);
+    EXPECT_EQ(RunBlock3(t, "asumiseen", {}), suffix_rules::Flow::GoOn);
     EXPECT_GT(t.e.WordFound, 0);
     EXPECT_EQ(t.e.TargetIndex, 1);
     EXPECT_EQ(t.e.TargetWords.get(1), "occupancy");
@@ -98,7 +98,7 @@ TEST(InflectionBlock3Test, NegatedEtaPassiveRecodesTheNegationWord) {
     InflectionEngine t;
     ASSERT_EQ(
         RunBlock3(t, "luketa", {.source = {"x", "ei", "luketa"}, .codes = "0178", .targets = {"x", "not"}}),
-        suffix_rules::Outcome::Completes);
+        suffix_rules::Flow::Leave);
     EXPECT_EQ(t.e.TargetWords.get(t.e.TargetIndex), "read");
     EXPECT_EQ(t.e.ClassCodes, "0108");
     EXPECT_EQ(t.e.TargetWords.get(3), "");
@@ -115,7 +115,7 @@ TEST(InflectionBlock3Test, NegatedEtaPassiveRecodesTheNegationWord) {
 // the word goes on to the later rules.
 TEST(InflectionBlock3Test, StaTakesBackANenNounOfItsLastAttempts) {
     InflectionEngine t;
-    EXPECT_EQ(RunBlock3(t, "punaista", {}), suffix_rules::Outcome::GoOn);
+    EXPECT_EQ(RunBlock3(t, "punaista", {}), suffix_rules::Flow::GoOn);
     EXPECT_EQ(t.e.WordFound, 0);
     EXPECT_EQ(t.e.TargetIndex, 0);
     EXPECT_EQ(t.e.TargetWords.get(1), "red");

@@ -79,7 +79,7 @@ TEST(InflectionBlock4Test, PresentPassiveByPlaceAndSubject) {
 }
 
 /// Runs the fourth block alone on a word in its context, as the segment would reach it.
-suffix_rules::Outcome RunBlock4(InflectionEngine& t, const std::string& key, const WordContext& c) {
+suffix_rules::Flow RunBlock4(InflectionEngine& t, const std::string& key, const WordContext& c) {
     t.Place(key, c);
     inflection::Segment1Run run;
     run.SavedKey = t.e.LookupKey;
@@ -91,14 +91,14 @@ suffix_rules::Outcome RunBlock4(InflectionEngine& t, const std::string& key, con
 TEST(InflectionBlock4Test, NegationSearchCountsOnlyWholeCodes) {
     InflectionEngine t;
     ASSERT_EQ(RunBlock4(t, "puhuta", {.source = {"ei", "x", "puhuta"}, .codes = "7801"}),
-              suffix_rules::Outcome::Completes);
+              suffix_rules::Flow::Leave);
     EXPECT_EQ(t.e.TargetWords.get(t.e.TargetIndex), "speak");
     EXPECT_EQ(t.e.PendingWord, "is");
     EXPECT_EQ(t.e.Tense, 2);
 
     InflectionEngine u;
     EXPECT_EQ(RunBlock4(u, "puhuta", {.source = {"x", "y", "puhuta"}, .codes = "1780"}),
-              suffix_rules::Outcome::GoOn);
+              suffix_rules::Flow::GoOn);
     EXPECT_EQ(u.e.WordFound, 0);
     EXPECT_EQ(u.e.PendingWord, "");
 }
@@ -121,7 +121,7 @@ TEST(InflectionBlock4Test, ShortOiAndLleitaNeedTheirVerbOrParticiple) {
         t.Place(word, {.source = {"x", word}});
         inflection::Segment1Run run;
         run.SavedKey = t.e.LookupKey;
-        EXPECT_EQ(inflection::Segment_1_Block_4(t.e, run), suffix_rules::Outcome::GoOn);
+        EXPECT_EQ(inflection::Segment_1_Block_4(t.e, run), suffix_rules::Flow::GoOn);
         EXPECT_EQ(t.e.WordFound, 0);
     }
     ExpectRows(
@@ -147,7 +147,7 @@ TEST(InflectionBlock4Test, VatAfterNounsJoinedByAnd) {
     InflectionEngine t;
     ASSERT_EQ(
         RunBlock4(t, "ostavat", {.source = {"poika", "ostavat"}, .codes = "01", .targets = {"boy and girl"}}),
-        suffix_rules::Outcome::Completes);
+        suffix_rules::Flow::Leave);
     EXPECT_EQ(t.e.TargetWords.get(t.e.TargetIndex), "buy");
     EXPECT_EQ(t.e.Possessive, "its");
 }
@@ -161,7 +161,7 @@ TEST(InflectionBlock4Test, StandingFindKeepsOneSlot) {
     t.e.TargetWords[1] = "earlier";
     t.e.WordFound = 1;
     inflection::Segment1Run run;
-    ASSERT_EQ(inflection::Segment_1_Block_4(t.e, run), suffix_rules::Outcome::Completes);
+    ASSERT_EQ(inflection::Segment_1_Block_4(t.e, run), suffix_rules::Flow::Leave);
     EXPECT_EQ(t.e.TargetIndex, 1);
     EXPECT_EQ(t.e.TargetWords.get(1), "flood");
 }

@@ -93,7 +93,7 @@ TEST(InflectionBlock5Test, ThirdPluralAfterWordInTActsAtTheFirstWord) {
     t.Place("ostivat", {.source = {"ostivat", "talot"}, .index = 1});
     inflection::Segment1Run run;
     run.SavedKey = t.e.LookupKey;
-    EXPECT_EQ(inflection::Segment_1_Block_5(t.e, run), suffix_rules::Outcome::Completes);
+    EXPECT_EQ(inflection::Segment_1_Block_5(t.e, run), suffix_rules::Flow::Leave);
     EXPECT_EQ(t.e.Possessive, "their");
     EXPECT_EQ(t.e.Tense, 1);
     EXPECT_EQ(t.e.TargetWords.get(t.e.TargetIndex), "buy");
@@ -103,7 +103,7 @@ TEST(InflectionBlock5Test, ThirdPluralAfterWordInTActsAtTheFirstWord) {
     u.Place("ostivat", {.source = {"poika", "ostivat"}});
     inflection::Segment1Run later;
     later.SavedKey = u.e.LookupKey;
-    EXPECT_EQ(inflection::Segment_1_Block_5(u.e, later), suffix_rules::Outcome::GoOn);
+    EXPECT_EQ(inflection::Segment_1_Block_5(u.e, later), suffix_rules::Flow::GoOn);
     EXPECT_EQ(u.e.Possessive, "its");
 }
 
@@ -116,7 +116,7 @@ TEST(InflectionBlock5Test, NounFindOfTheLastRuleStandsForTheSecondSegment) {
     t.Place("kirjoittamasta", {.source = {"x", "kirjoittamasta", "talosta"}, .index = 2});
     inflection::Segment1Run run;
     run.SavedKey = t.e.LookupKey;
-    EXPECT_EQ(inflection::Segment_1_Block_5(t.e, run), suffix_rules::Outcome::GoOn);
+    EXPECT_EQ(inflection::Segment_1_Block_5(t.e, run), suffix_rules::Flow::GoOn);
     EXPECT_GT(t.e.WordFound, 0);
     EXPECT_EQ(t.e.TargetIndex, 3);
     EXPECT_EQ(t.e.TargetWords.get(3), "writer");
@@ -169,7 +169,7 @@ TEST(InflectionBlock5Test, VansaByThePossessive) {
         t.e.Possessive = r.possessive;
         inflection::Segment1Run run;
         run.SavedKey = t.e.LookupKey;
-        EXPECT_EQ(inflection::Segment_1_Block_5(t.e, run), suffix_rules::Outcome::Completes);
+        EXPECT_EQ(inflection::Segment_1_Block_5(t.e, run), suffix_rules::Flow::Leave);
         EXPECT_EQ(t.e.PendingWord, r.pending);
     }
 }

@@ -250,7 +250,7 @@ TEST(InflectionSegment4Test, Block3AankinPutsBackTheThirdSegmentsWord) {
     t.e.FinnishCaseEndings = std::string(word_list_literals::kFiFinnishCaseEndings);
     t.e.SavedAnalysisWord = "saved";
     inflection::Segment4Run run{t.e.LookupKey};
-    EXPECT_EQ(inflection::Segment_4_Block_3(t.e, run), suffix_rules::Outcome::GoOn);
+    EXPECT_EQ(inflection::Segment_4_Block_3(t.e, run), suffix_rules::Flow::GoOn);
     EXPECT_EQ(t.e.WordFound, 0);
     EXPECT_EQ(t.e.LookupKey, "saved");
 }
@@ -508,7 +508,7 @@ TEST(InflectionSegment4Test, Block7LisinIsTakenByTheGenitiveFirst) {
     InflectionEngine t(Sorted(words));
     t.Place("tavallisin", {.source = {"x", "tavallisin"}});
     inflection::Segment4Run run{t.e.LookupKey};
-    EXPECT_EQ(inflection::Segment_4_Block_7(t.e, run), suffix_rules::Outcome::Completes);
+    EXPECT_EQ(inflection::Segment_4_Block_7(t.e, run), suffix_rules::Flow::Leave);
     EXPECT_EQ(t.e.TargetWords.get(t.e.TargetIndex), "most usual");
 }
 
@@ -692,7 +692,7 @@ TEST(InflectionSegment4Test, Block8IllativeLeavesMaan) {
     InflectionEngine t({{"kotimaa", {{"homeland", 1}}}});
     t.Place("kotimaan", {.source = {"x", "kotimaan"}});
     inflection::Segment4Run run{t.e.LookupKey};
-    EXPECT_EQ(inflection::Segment_4_Block_8(t.e, run), suffix_rules::Outcome::GoOn);
+    EXPECT_EQ(inflection::Segment_4_Block_8(t.e, run), suffix_rules::Flow::GoOn);
     EXPECT_EQ(t.e.WordFound, 0);
 }
 

@@ -78,7 +78,7 @@ TEST(InflectionSegment6FrameTest, StopsAndHandOn) {
         WordOutcome got;
         if (r.handed_on) {
             t.Place(r.key, r.context);
-            EXPECT_EQ(inflection::Apply_Segment_6_Rules(t.e), suffix_rules::Outcome::GoOn);
+            EXPECT_EQ(inflection::Apply_Segment_6_Rules(t.e), suffix_rules::Flow::GoOn);
             got = t.Result();
         } else {
             got = t.Analyse(r.key, r.context, Sixth);

@@ -15,7 +15,7 @@
 
 namespace ombrix::testing {
 
-using Segment6Group = suffix_rules::Outcome (*)(Engine&, inflection::Segment6Run&);
+using Segment6Group = suffix_rules::Flow (*)(Engine&, inflection::Segment6Run&);
 
 /// A row of a group table. `completes` -1 means: the group completes the word exactly when it
 /// leaves a find.
@@ -41,7 +41,7 @@ inline bool RunGroup(InflectionEngine& t, Segment6Group group, const GroupRow& r
     t.Place(row.key, row.context);
     inflection::Segment6Run run;
     run.SavedKey = t.e.LookupKey;
-    return group(t.e, run) == suffix_rules::Outcome::Completes;
+    return group(t.e, run) == suffix_rules::Flow::Leave;
 }
 
 /// Runs every row on a fresh engine and compares the whole outcome, as `ExpectRows` does.

@@ -1,0 +1,255 @@
+// First block, first half: articles before nouns (and off the previous word where a plural or a
+// preposition phrase follows), numerals and fixed expressions completed, word choices mended by
+// the Finnish word or the word before, multi-word prepositions, numbers and names reclassified.
+#include "rules/fi_en/chain/stage_1/stage_1.h"
+#include "rules/fi_en/helpers/fien_helpers.h"
+#include "rules/fi_en/helpers/row_filter.h"
+#include "rules/vocabulary.h"
+
+namespace ombrix::stage_1 {
+
+using namespace std::literals;
+
+namespace {
+
+using namespace fien_rules;
+
+constexpr WordList kQuestionWords = " which what where when why how that before after ";
+/// Multi-word English prepositions that dictionary entries give as one word.
+constexpr std::string_view kMultiWordPrepositions[] = {
+    "in the area between",   "in a dispute between", "in accordance with",
+    "in the latter half of", "until the end of",     "to be contrary to",
+};
+
+/// The Finnish word stands in its dictionary form.
+bool InBaseForm(const Engine& e) {
+    return e.CurrentSourceWord == e.CurrentEntryKey;
+}
+
+/// The article the article choice gives goes in front of the current slot; the word is a noun.
+Flow WithArticle(Engine& e, Locals& v) {
+    SetW(e, e.TargetIndex, v.Article + " " + e.TargetWords.get(e.TargetIndex));
+    return Emit(e, code::Noun);
+}
+
+/// Every `find` inside the previous slot becomes `by`, when it holds one.
+void ReplaceInPrevious(Engine& e, std::string_view find, std::string_view by) {
+    const int k = e.TargetIndex - 2;
+    if (holds([&] { return InStr(W(e, k), find) > 0; }))
+        AssignW(e, k, [&] { return Replace(W(e, k), find, by); });
+}
+
+} // namespace
+
+Flow Articles_And_Word_Fixes(Engine& e, Locals& v) {
+    int& i = e.TargetIndex;
+    const int j = e.SourceIndex;
+    const auto w = [&]() -> const std::string& { return e.TargetWords.get(i); };
+    const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
+    const std::string& csw = e.CurrentSourceWord;
+
+    // A plural noun after a noun: "a" and "an" inside the previous phrase become "the".
+    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && e.PluralFlag > 0 && e.PendingWord.empty() &&
+        BeginsLower(S(e, j))) {
+        ReplaceInPrevious(e, " a ", " the ");
+        ReplaceInPrevious(e, " an ", " the ");
+    }
+    // "mikä" / "mitkä" before a noun asks which one: "which" and the noun without an article
+    // ("Mikä talo on iso?": "which house is big?", not "what a house"; "Mitkä talot": "which houses").
+    if (e.WordClass == cls::Noun && e.PendingWord.empty() && e.GenitiveMarks.get(i) == 0 && i > 2 &&
+        holds([&] { return InWordsLower<" mik\xE4 mitk\xE4 ">(S(e, j - 2)); }) &&
+        holds([&] { return InWordsLower<" what which ">(W(e, i - 2)); })) {
+        SetW(e, i - 2, "which");
+        Fix_Target_Case_And_Number(e);
+        return Emit(e, code::Noun);
+    }
+    // "joka" before a noun in its dictionary form, not after a comma that opens a relative clause,
+    // is "every" ("joka aamu": "every morning"); the noun takes no article.
+    if (InBaseForm(e) && e.WordClass == cls::Noun && e.PendingWord.empty() && i > 2 &&
+        holds([&] { return LowerCaseIs(S(e, j - 2), "joka") & (W(e, i - 2) == "which"); }) &&
+        holds([&] { return InStr(S(e, j - 3), ",") == 0; })) {
+        SetW(e, i - 2, "every");
+        Fix_Target_Case_And_Number(e);
+        Merge(e);
+        return Emit(e, code::Noun);
+    }
+    // An article after a question word or a conjunction.
+    if (InBaseForm(e) && e.WordClass == cls::Noun && i > 2 &&
+        holds([&] { return InWordsLower<kQuestionWords>(W(e, i - 2)); })) {
+        Choose_Article_For_Slot(e, e.TargetIndex, v.Article);
+        return WithArticle(e, v);
+    }
+    // An article after a verb: a noun in its dictionary form, or a genitive before a separator.
+    v.RuleFlag = 0;
+    if (LastCodeIs(e, code::Verb) && InBaseForm(e) && e.PluralFlag == 0 && S(e, j + 1) == " " &&
+        LastChars(w(), 2) != "ly"sv)
+        v.RuleFlag = 1;
+    if (LastCodeIs(e, code::Verb) && e.GenitiveMarks.get(i) > 0 && e.PluralFlag == 0 && S(e, j + 1) != " " &&
+        LastChars(w(), 2) != "ly"sv)
+        v.RuleFlag = 1;
+    if (v.RuleFlag != 0 && (BeginsUpper(S(e, j)) || Val(csw) > 0)) v.RuleFlag = 0;
+    if (!e.PendingWord.empty()) v.RuleFlag = 0;
+    // A number word is no noun: it takes no article and stays a numeral for its noun ("I bought two
+    // books", not "the two book").
+    if (BeginsLower(S(e, j)) && v.RuleFlag > 0 &&
+        (e.WordClass == cls::Noun || e.WordClass == cls::Adjective) && !IsNumberWord(e, w())) {
+        Choose_Article_For_Slot(e, e.TargetIndex, v.Article);
+        return WithArticle(e, v);
+    }
+    // A plural or a preposition phrase after a noun or a numeral: the previous word loses "a".
+    v.RuleFlag = 0;
+    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && !e.PendingWord.empty()) v.RuleFlag = 1;
+    if (LastCodeIs(e, code::Adjective) &&
+        ((e.WordClass < cls::Verb && e.PluralFlag > 0) || e.WordClass > cls::ProperNoun))
+        v.RuleFlag = 1;
+    if (e.PendingWord.empty() && v.RuleFlag > 0) {
+        const int k = i - 2;
+        if (holds([&] { return StartsWith(W(e, k), "a "); }))
+            AssignW(e, k, [&] { return WithoutFirst(W(e, k), 2); });
+        if (holds([&] { return StartsWith(W(e, k), "an "); }))
+            AssignW(e, k, [&] { return WithoutFirst(W(e, k), 3); });
+        ReplaceInPrevious(e, " a ", " the ");
+        ReplaceInPrevious(e, " an ", " the ");
+    }
+    // The object of a perfect verb with its preposition: "the", or "a" at its first mention.
+    if (e.PreviousTense == 2 && LastCodeIs(e, code::Verb) && !e.PreviousPendingWord.empty() &&
+        e.WordClass < cls::Verb && InBaseForm(e)) {
+        v.Article = "the";
+        if (e.FirstMentionFlag == 1) Choose_Article_For_Slot(e, e.TargetIndex, v.Article);
+        return WithArticle(e, v);
+    }
+    // Genitive + "varrelta": "from the" before the genitive noun; the word itself is dropped.
+    if (LastCodeIs(e, code::Noun) && w() == "arm" && csw == "varrelta" && i > 2 &&
+        holds([&] { return Tag(e, i - 2) == tag::Genitive; })) {
+        SetW(e, i - 2, "from the " + e.TargetWords.get(i - 2));
+        i -= 2;
+        SetCode(e, i, code::Consumed);
+        ClearTag(e, i);
+        return Flow::Leave;
+    }
+    // An adjective after a genitive noun.
+    if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Adjective && e.PendingWord.empty() &&
+        e.GenitiveMarks.get(i) == 0 && holds([&] { return Tag(e, i - 2) == tag::Genitive; }))
+        return Emit(e, code::Adjective);
+    // "toimia" after a genitive is the noun.
+    if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Verb && w() == "function" && csw == "toimia" &&
+        holds([&] { return Tag(e, i - 2) == tag::Genitive; })) {
+        set("action");
+        e.WordClass = cls::Noun;
+        e.PluralFlag = 1;
+    }
+    // Numeral + "in" + a period: "three times a year".
+    if (LastCodeIs(e, code::Adjective) && e.PendingWord == "in" && InWords<" day week month year ">(w()) &&
+        i > 2 && holds([&] { return Tag(e, i - 2) == tag::Numeral; })) {
+        JoinIntoPrevious(e, " a ");
+        return Flow::Leave;
+    }
+    // Adessive before "on" (or "oli", "ei ole", "ei ollut"): the phrase waits for the possession
+    // verb.
+    if (e.WordClass == cls::Other && StartsWith(w(), "with ") && IsPossessionVerb(S(e, j + 2))) {
+        Detach_Leading_Preposition(e);
+        e.PendingWord = "on";
+    }
+    // "lippu": a flag after an adjective or a name.
+    if (w() == "ticket" && i > 2) {
+        if (LastCodeIs(e, code::Adjective)) set("flag");
+        if (holds([&] { return BeginsUpper(W(e, i - 2)); })) set("flag");
+    }
+    // A noun that already carries its "'s".
+    if (i > 2 && e.WordClass < cls::Verb && e.GenitiveMarks.get(i) > 0 && InStr(w(), "'s") > 0) {
+        e.WordClass = cls::Noun;
+        SetG(e, i, 0);
+    }
+    // Genitive + "väliä": "between".
+    if (i > 2 && w() == "importance" && csw == "v\xE4li\xE4" &&
+        holds([&] { return Tag(e, i - 2) == tag::Genitive; })) {
+        set("between");
+        e.WordClass = cls::Phrase;
+    }
+    // A number before punctuation.
+    if (S(e, j + 1) != " " && EndsInDigit(w()) && e.PendingWord.empty() && e.GenitiveMarks.get(i) == 0)
+        return Emit(e, code::Adjective);
+    // Numbers are adjectives.
+    if (e.WordClass != cls::Adjective && e.PendingWord.empty() && e.GenitiveMarks.get(i) == 0 && Val(w()) > 0)
+        e.WordClass = cls::Adjective;
+    if (w() == "his" && e.Possessive == "her") set("her");
+    // A phrase headed by a preposition is no noun.
+    v.FoundPos = PositionOf(w(), ' ');
+    if (v.FoundPos > 0 && e.WordClass < cls::Verb && IsCasePreposition(e, Left(w(), v.FoundPos - 1)))
+        e.WordClass = cls::Other;
+    // The partitive singular of the dictionary form is no plural.
+    if (!LastCodeIs(e, code::Adjective) && e.WordClass < cls::ProperNoun && e.PluralFlag > 0) {
+        if (csw == e.CurrentEntryKey + "ta") e.PluralFlag = 0;
+        if (csw == e.CurrentEntryKey + "t\xE4") e.PluralFlag = 0;
+    }
+    // "kello" + a number: the number alone tells the time.
+    if (i > 2 && holds([&] { return W(e, i - 2) == "clock"; }) && IsNumberWord(e, w())) SetW(e, i - 2, "");
+    if (EndsWith(e.PendingWord, " its")) e.PendingWord = Replace(e.PendingWord, " its", "");
+    if (EndsWith(w(), "calculate") && Val(S(e, j + 2)) > 0) set(Replace(w(), "calculate", "drop"));
+    // "yksi" after a noun is the numeral.
+    if (LastCodeIs(e, code::Noun) && w() == "one" && csw == "yksi") return Emit(e, code::Adjective);
+    if (e.HeldVerb == "hear") e.HeldVerb = "belong";
+    // A sentence opening with "to have": the possession verb.
+    if (StartsWith(w(), "to have ") && i == 1) {
+        set(Replace(w(), "to have ", ""));
+        e.WordClass = cls::Unnamed;
+    }
+    if (w() == "brought") {
+        EmitCode(e, code::Verb);
+        SetTag(e, i, tag::SimplePast);
+        return Flow::Leave;
+    }
+    if (w() == "six" && e.WordClass == cls::ProperNoun) e.WordClass = cls::Adjective;
+    if (w() == "to itself" && e.Possessive == "his") set("to himself");
+    if (w() == "for you" && S(e, j) == "teille") set("you");
+    if (w() == "be" && csw == "olivat") {
+        set("was");
+        e.WordClass = cls::Auxiliary;
+    }
+    if (kRowFilter<kMultiWordPrepositions>.MayHold(w())) {
+        for (const std::string_view preposition : kMultiWordPrepositions)
+            if (w() == preposition) e.WordClass = cls::Phrase;
+    }
+    if (w() == "in addition to" && i == 1) {
+        e.WordClass = cls::Adverbial;
+        set("in addition");
+    }
+    // Genitive + "pelossa": "in fear of".
+    if (LastCodeIs(e, code::Noun) && w() == "in fear" &&
+        holds([&] { return Tag(e, i - 2) == tag::Genitive; })) {
+        set("in fear of");
+        e.WordClass = cls::Phrase;
+    }
+    if (LastCodeIs(e, code::Noun) && w() == "since the turn of" &&
+        holds([&] { return Tag(e, i - 2) == tag::Genitive; }))
+        e.WordClass = cls::Phrase;
+    // "Kanta" with a capital is the name.
+    if (w() == "point-of-view" && S(e, j) == "Kanta") {
+        set("Kanta");
+        e.WordClass = cls::ProperNoun;
+    }
+    // "ampua ... alas": "shoot down"; the particle is consumed.
+    if (w() == "shoot" && S(e, j + 4) == "alas") {
+        set("shoot down");
+        SetS(e, j + 4, "");
+    }
+    if (w() == "shoot" && S(e, j + 6) == "alas") {
+        set("shoot down");
+        SetS(e, j + 6, "");
+    }
+    if (LastCodeIs(e, code::Noun) && w() == "opposing" && e.PendingWord == "as") {
+        set("as opposing");
+        e.PendingWord.clear();
+        e.WordClass = cls::Phrase;
+    }
+    if (w() == "break" && S(e, j + 4) == "ilmatilaa") set("infringe");
+    // A sentence opening with a number word: the numeral tag.
+    if (e.ClassCodes == code::Adjective && holds([&] { return IsNumberWord(e, LCase(W(e, i - 2))); }))
+        SetTag(e, 1, tag::Numeral);
+    // A negated verb phrase is complete.
+    if (e.WordClass != cls::Adverbial && (StartsWith(w(), "do not ") || StartsWith(w(), "does not ")))
+        return Emit(e, code::Consumed);
+    return Flow::GoOn;
+}
+
+} // namespace ombrix::stage_1
