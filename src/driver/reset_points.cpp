@@ -47,6 +47,7 @@ void Reset_Run_State(Engine& e) {
     e.NumberFollowerIndex = 0;
     e.GenitiveAttributeIndex = 0;
     e.NumberWordIndex = 0;
+    e.MovableAdverbSlot = 0;
     e.MentionedIndex = {};
     // The words stage 8 keeps for a later word compare within one sentence only.
     e.SavedTargetWord.clear();
@@ -140,6 +141,7 @@ void Reset_Sentence_State(Engine& e) {
     e.NumberFollowerIndex = 0;
     e.GenitiveAttributeIndex = 0;
     e.NumberWordIndex = 0;
+    e.MovableAdverbSlot = 0;
     e.SavedTargetWord.clear();
     e.SavedSourceEnding.clear();
 }

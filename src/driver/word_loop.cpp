@@ -186,6 +186,7 @@ WordLoopExit TranslateWord(Engine& e) {
     if (ModeEndsWith(e, Direction::FinnishToEnglish)) {
         DoEvents(e);
         Apply_FiEn_Rules_1(e);
+        Place_Adverb_After_Object(e);
         if (e.WordClass < cls::Verb && e.PluralFlag > 0) e.LastPluralNounIndex = e.TargetIndex;
         e.PreviousEntryKey = e.CurrentEntryKey;
         DoEvents(e);

@@ -11,6 +11,7 @@
 #include "core/fault.h"
 #include "core/literal_lists.h"
 #include "core/text.h"
+#include "rules/common/word_stage/first_name_lists.h"
 #include "rules/common/word_stage/translate_word_rules.h"
 #include "rules/fi_en/word_forms/word_forms_data.h"
 #include "rules/slot_access.h"
@@ -236,6 +237,29 @@ inline constexpr WordList kMassNouns =
 inline bool MassAmount(std::string_view source, std::string_view key, std::string_view english) {
     return PartitiveSpelling(source, key) && InWords<kMassNouns>(english);
 }
+using word_forms::IsStateVerb;
+/// English adverbs of time and of manner that follow the verb's object or place rather than
+/// stand between the verb and it ("We travel to Oulu tomorrow", "He speaks English well"), and
+/// the nouns of time phrases ("next week", "in the morning"). English grammar's closed lists.
+inline constexpr WordList kTimeAdverbs = " today tomorrow yesterday tonight now soon later always often ";
+inline constexpr WordList kMannerAdverbs = " well badly fast slowly quickly hard ";
+inline constexpr WordList kTimeNouns =
+    " morning afternoon evening night day week weekend month year summer winter spring autumn ";
+/// Whether the English `adverb` is a time or manner adverb, or a time phrase ("next week", "last
+/// year", "every day", "in the morning"), that goes after the verb's object or place.
+inline bool IsMovableAdverb(std::string_view adverb) {
+    if (InWords<kTimeAdverbs>(adverb) || InWords<kMannerAdverbs>(adverb)) return true;
+    const size_t last = adverb.rfind(' ');
+    if (last == std::string_view::npos || !InWords<kTimeNouns>(adverb.substr(last + 1))) return false;
+    const size_t first = adverb.find(' ');
+    return InWords<" next last this every in at ">(adverb.substr(0, first));
+}
+/// A time or manner adverb just written right after its verb is noted for
+/// `Place_Adverb_After_Object`.
+inline void NoteAdverbAfterVerb(Engine& e) {
+    if (LastCodeIs(e, code::Verb) && e.TargetIndex > 2 && IsMovableAdverb(e.TargetWords.get(e.TargetIndex)))
+        e.MovableAdverbSlot = e.TargetIndex;
+}
 /// Case endings with the third person's possessive suffix after them ("\xE4idilleen", "talossaan").
 inline constexpr WordList kCaseEndingsWithOwner =
     " lleen llaan ll\xE4\xE4n ssaan ss\xE4\xE4n ltaan lt\xE4\xE4n kseen ";
@@ -346,6 +370,12 @@ inline void StepBack(Engine& e, int n) {
 inline void CommaAfterWord(Engine& e) {
     if (S(e, e.SourceIndex + 1) == " ") SetS(e, e.SourceIndex + 1, ", ");
 }
+/// A postposition phrase just put before its noun, now in the current slot: at the head of the
+/// sentence it is set off by a comma ("Through the forest, we walked home"); inside the sentence
+/// it takes none ("We walked through the forest to the lake").
+inline void CommaAfterOpeningPhrase(Engine& e) {
+    if (e.TargetIndex == 1) CommaAfterWord(e);
+}
 
 // Index moves and capitals of whole slots, for the joins of the nested rule blocks.
 
@@ -450,6 +480,26 @@ inline bool CountedByNumberWord(const Engine& e, int k) {
 /// `w` is one of `TitleNouns` (title and office nouns, Finnish and English).
 inline bool IsTitleNoun(const Engine& e, std::string_view w) {
     return e.TitleNounSet.InList(e.TitleNouns, w, e.FixedListsRun);
+}
+/// The English relative pronoun the rules write for "joka" and "jotka": "which", or "who" after
+/// a person, in either case.
+inline bool IsRelativePronoun(std::string_view w) {
+    return LowerCaseIs(w, "which") || LowerCaseIs(w, "who");
+}
+/// English nouns that name a person: a relative clause after one takes "who" ("the man who lives
+/// here"), after any other noun "which".
+inline constexpr WordList kPersonNouns =
+    " man men woman women boy boys girl girls child children person people friend friends mother "
+    "father brother sister son daughter wife husband parent parents king queen teacher teachers "
+    "student students pupil pupils worker workers neighbour neighbours ";
+/// Whether the English noun phrase `noun` ends in a person noun (one of `kPersonNouns`, a title
+/// or office noun) or a first name.
+inline bool IsPersonNoun(Engine& e, std::string_view noun) {
+    const size_t blank = noun.rfind(' ');
+    const std::string head =
+        LCase(std::string(blank == std::string_view::npos ? noun : noun.substr(blank + 1)));
+    return InWords<kPersonNouns>(head) || IsTitleNoun(e, head) || InMaleFirstNames(e, head) ||
+           InFemaleFirstNames(e, head);
 }
 
 } // namespace ombrix::fien_rules

@@ -118,4 +118,17 @@ inline constexpr base_forms::LastCharSet kUnchangedPluralLastCharacters = [] {
     return s;
 }();
 
+/// English state verbs: they name a state, not an action going on, and take the simple present
+/// where a Finnish present would otherwise become the progressive ("he lives here", "she knows
+/// it", never "is living", "is knowing"). English grammar's closed list.
+inline constexpr WordList kStateVerbs =
+    " live know want like own need love belong hate prefer mean understand believe remember seem "
+    "contain consist cost owe possess wish deserve depend resemble include suppose doubt recognise "
+    "recognize appreciate dislike desire ";
+/// Whether the English verb (or the first word of a verb phrase, "belong to") is a state verb.
+inline bool IsStateVerb(std::string_view english) {
+    const size_t blank = english.find(' ');
+    return InWords<kStateVerbs>(blank == std::string_view::npos ? english : english.substr(0, blank));
+}
+
 } // namespace ombrix::word_forms

@@ -252,8 +252,9 @@ Flow Plural_Form_First_Rules(Engine& e) {
     if (w == "nato country") return ends("nato countries");
     if (w == "belief" && S(e, 0) == "uskoo") return ends("believes");
 
-    // A verb after its noun subject, with no long final vowel in the source: continuous form
-    if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Verb &&
+    // A verb after its noun subject, with no long final vowel in the source: continuous form; a
+    // state verb takes the third person ("the boy lives")
+    if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Verb && !IsStateVerb(w) &&
         !InWords<kLongVowelEndings>(LastChars(S(e, 0), 2)) &&
         holds([&] { return (T(e, -1) == " ") & (e.GenitiveMarks[i - 2] == 0); })) {
         Make_Continuous_Form(e);

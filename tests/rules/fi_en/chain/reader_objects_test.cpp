@@ -45,7 +45,7 @@ TEST(ReaderObjectsTest, AMassAmountTakesNoArticleAndJokaBeforeANounIsEvery) {
         {"H\xE4n sy\xF6 leip\xE4\xE4 joka p\xE4iv\xE4.", {"every day"}, {"which"}},
         // a countable noun's partitive keeps its article
         {"Luen kirjaa.", {"the book"}, {}},
-        {"Mies, joka tuli, on t\xE4\xE4ll\xE4.", {"which"}, {"every"}},
+        {"Mies, joka tuli, on t\xE4\xE4ll\xE4.", {"who"}, {"every"}},
     });
 }
 

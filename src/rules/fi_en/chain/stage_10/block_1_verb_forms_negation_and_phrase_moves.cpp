@@ -192,10 +192,11 @@ Flow Block_1_Verb_Forms_Negation_And_Phrase_Moves(Engine& e, Locals& v) {
     const bool previous_pending_case = IsCasePreposition(e, e.PreviousPendingWord);
     if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Phrase && !e.PreviousPendingWord.empty() &&
         !previous_pending_case) {
-        // A multi-word preposition phrase goes before the noun it follows, a comma after it.
+        // A multi-word preposition phrase goes before the noun it follows, a comma after it when it
+        // opens the sentence.
         AssignW(e, i - 2, [&] { return w() + " " + W(e, i - 2); });
         StepBack(e, 2);
-        CommaAfterWord(e);
+        CommaAfterOpeningPhrase(e);
         SetCode(e, i, code::Consumed);
         return Leave();
     }
@@ -231,7 +232,7 @@ Flow Block_1_Verb_Forms_Negation_And_Phrase_Moves(Engine& e, Locals& v) {
         return Leave();
     }
     // A multi-word preposition phrase before the noun it follows: " the " before a noun in lower
-    // case, a comma after the phrase.
+    // case, a comma after the phrase when it opens the sentence.
     if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Phrase) {
         const std::string noun = e.TargetWords.get(i - 2);
         v.Joiner = BeginsUpper(noun) ? " " : " the ";
@@ -240,7 +241,7 @@ Flow Block_1_Verb_Forms_Negation_And_Phrase_Moves(Engine& e, Locals& v) {
         SetCode(e, i, code::Consumed);
         SetG(e, i, 0);
         ClearTag(e, i);
-        CommaAfterWord(e);
+        CommaAfterOpeningPhrase(e);
         return Leave();
     }
     if (LastCodeIs(e, code::Verb) && e.WordClass == cls::Unnamed) {

@@ -277,12 +277,12 @@ Flow Block_3_Names_Merges_Negation_And_Held_Phrases(Engine& e, Locals& v) {
     if (LastCodeIs(e, code::Noun) && e.SubjectPlural == 0 && StartsWith(w(), "have "))
         ReplaceIn(e, i, "have ", "has ");
     // A multi-word preposition phrase after a noun whose pending word was the possessor: the
-    // phrase goes before the noun, a comma after it.
+    // phrase goes before the noun, a comma after it when it opens the sentence.
     if (LastCodeIs(e, code::Noun) && e.PreviousPendingWord == e.Possessive && e.WordClass == cls::Phrase) {
         AssignW(e, i - 2, [&] { return w() + " " + W(e, i - 2); });
         StepBack(e, 2);
         SetCode(e, i, code::Consumed);
-        CommaAfterWord(e);
+        CommaAfterOpeningPhrase(e);
         return Leave();
     }
     if (w() == "from year" && Val(S(e, s + 2)) > 0 && S(e, s + 4) == "saakka") {

@@ -89,11 +89,12 @@ Flow Genitive_Chains_Questions_And_Auxiliaries(Engine& e, Locals& v) {
     if (LastCodeIs(e, code::Verb) && StartsWith(w(), "to be ") &&
         holds([&] { return Tag(e, i - 2) == tag::PastParticiple; }))
         return Emit(e, code::Consumed);
-    // "in memory of" after a genitive goes before it, with a comma after the phrase.
+    // "in memory of" after a genitive goes before it, with a comma after the phrase when it opens
+    // the sentence.
     if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Phrase && holds([&] { return G(e, i - 2) > 0; })) {
         TakeIntoSlot(e, i - 2, w() + " " + e.TargetWords.get(i - 2));
         SetCode(e, i, code::Consumed);
-        CommaAfterWord(e);
+        CommaAfterOpeningPhrase(e);
         SetG(e, i, 0);
         ClearTag(e, i);
         return Leave();

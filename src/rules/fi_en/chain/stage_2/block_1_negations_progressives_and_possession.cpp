@@ -1,9 +1,10 @@
 // First block: a verb after the Finnish negation verb negated in English ("would not", "not"
 // after an auxiliary, "does/do/did/has not"), progressives from the endings -oi/-öi and from a
-// long vowel ("is now living"), "year-olds" joined to its degree word, "between" phrases,
-// articles after verbs and "to be" phrases, "and not" split into its words, and an adessive
-// possessor before "on", "oli", "ei ole", "ei ollut" or "tulee olla" turned into "has", "had",
-// "does not have", "did not have" or "must have", or after "onko" into "does ... have".
+// long vowel ("is now living"; a state verb's simple present: "lives"), "year-olds" joined to its
+// degree word, "between" phrases, articles after verbs and "to be" phrases, "and not" split into
+// its words, and an adessive possessor before "on", "oli", "ei ole", "ei ollut" or "tulee olla"
+// turned into "has", "had", "does not have", "did not have" or "must have", or after "onko" into
+// "does ... have".
 #include "rules/fi_en/chain/stage_2/stage_2.h"
 #include "rules/fi_en/helpers/fien_helpers.h"
 #include "rules/fi_en/participles/participles.h"
@@ -237,6 +238,12 @@ Flow Joins_Articles_And_Possession(Engine& e, Locals& v) {
     if (!HasCode(e, code::Negation) && i > 1 && !CodesEndIn(e, Seq<code::Verb, code::Noun>) &&
         e.WordClass == cls::Verb && e.Tense == 0 && e.PendingWord.empty() &&
         InWords<kLongVowels>(LastChars(csw, 2)) && !base_form) {
+        // A state verb names no action going on: the simple present ("lives", "knows"), and a
+        // "nyt" after it stays an adverb of its own.
+        if (IsStateVerb(w())) {
+            if (e.SubjectPlural == 0) Make_Plural_Form(e);
+            return Emit(e, code::Verb);
+        }
         v.AuxText = e.SubjectPlural > 0 ? "are " : "is ";
         if (S(e, j + 2) == "nyt") {
             v.AuxText += "now ";
@@ -301,6 +308,7 @@ Flow Joins_Articles_And_Possession(Engine& e, Locals& v) {
                 return (S(e, j + 3) == " ") & (S(e, j + 5) != " ") & !InWords<" ta t\xE4 ">(LastChars(S(e, j + 4), 2));
             }))
             set(w() + " it");
+        NoteAdverbAfterVerb(e);
         return Emit(e, code::Adverbial);
     }
     // An adessive right after the question verb "onko" or "oliko" (written "does", its "is" or

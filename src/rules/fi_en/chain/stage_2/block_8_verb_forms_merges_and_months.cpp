@@ -122,9 +122,14 @@ Flow Verb_Forms_Merges_And_Months(Engine& e, Locals& v) {
     }
     // A verb after the sentence's single noun: "is" (or "are") and the -ing form, with "now"
     // when "nyt" follows ("Boy is now singing."). A perfect or modal group joined into one token
-    // is finite already ("have been", "may be").
+    // is finite already ("have been", "may be"). A state verb names no action going on: the
+    // simple present ("Man knows it.").
     if (e.ClassCodes == code::Noun && e.Tense == 0 && e.WordClass == cls::Verb && DictionaryForm(e) &&
         !FiniteVerbGroup(w())) {
+        if (IsStateVerb(w())) {
+            if (e.SubjectPlural == 0) Make_Plural_Form(e);
+            return Emit(e, code::Verb);
+        }
         v.AuxText = "is ";
         if (e.SubjectPlural > 0) v.AuxText = "are ";
         if (S(e, j + 2) == "nyt") {

@@ -87,10 +87,10 @@ Flow Negation_Slot_Perfects_And_Word_Fixes(Engine& e, Locals& v) {
         e.Tense = 0;
         e.WordClass = cls::Adjective;
     }
-    // A verb in its dictionary form after " and", "which" or "could be".
+    // A verb in its dictionary form after " and", "which" (or "who") or "could be".
     if (i > 2 && e.WordClass == cls::Verb && key == csw && !HasCode(e, code::Negation)) {
         if (LastChars(prev(), 4) == " and"sv) return Emit(e, code::Verb);
-        if (prev() == "which") {
+        if (prev() == "which" || prev() == "who") {
             e.PluralFlag = 1;
             Make_Plural_Form(e);
             return Emit(e, code::Verb);

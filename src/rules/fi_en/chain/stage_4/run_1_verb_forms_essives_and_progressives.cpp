@@ -1,7 +1,8 @@
 // First run, up to the word-choice block: "jopa" + a number, "l\xE4hell\xE4" after a genitive, code
 // and tag repairs after "been" and a past verb, the base-form verb with "to", the simple past, the
-// essive as an "as" phrase, the progressive with "is"/"are" and the negations built from a
-// negation word earlier in the sentence, "and" between phrases and genitives.
+// essive as an "as" phrase, the progressive with "is"/"are" (a state verb's simple present) and
+// the negations built from a negation word earlier in the sentence, "and" between phrases and
+// genitives.
 #include "rules/fi_en/chain/stage_4/stage_4.h"
 #include "rules/fi_en/helpers/fien_helpers.h"
 #include "rules/fi_en/word_forms/word_forms.h"
@@ -112,6 +113,17 @@ Flow Run_1_Verb_Forms_Essives_And_Progressives(Engine& e, Locals& v) {
     if (e.PendingWord.empty() && e.WordClass == cls::Verb && e.PluralFlag > 0) v.Mode = 2;
     // A perfect or modal group joined into one token ("may be", "have been") is finite already.
     if (v.Mode == 2 && FiniteVerbGroup(w())) v.Mode = 0;
+    // A state verb names no action going on: the simple present ("lives", "does not know").
+    if (v.Mode == 2 && IsStateVerb(w())) {
+        v.NegationPos = FirstCode(e, code::Negation);
+        if (v.NegationPos > 0) {
+            set((e.SubjectPlural == 0 ? "does not " : "do not ") + w());
+            ConsumeSlot(e, v.NegationPos);
+        } else if (e.SubjectPlural == 0) {
+            Make_Plural_Form(e);
+        }
+        return Emit(e, code::Verb);
+    }
     if (v.Mode > 0) {
         if (v.Mode == 2) {
             e.IngFlag = 1;

@@ -74,13 +74,14 @@ Flow Run_5_Genitives_Postpositions_And_Agreement(Engine& e, Locals& v) {
         SetTag(e, i, tag::Genitive);
         return Leave();
     }
-    // A postposition after its noun: "behind the house".
+    // A postposition after its noun: "behind the house", a comma after it when it opens the
+    // sentence.
     if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Phrase) {
         AssignW(e, i - 2, [&] { return w() + " the " + prev(); });
         StepBack(e, 2);
         SetCode(e, i, code::Consumed);
         ClearTag(e, i);
-        CommaAfterWord(e);
+        CommaAfterOpeningPhrase(e);
         SetG(e, i, 0);
         return Leave();
     }
@@ -198,8 +199,28 @@ Flow Run_5_Genitives_Postpositions_And_Agreement(Engine& e, Locals& v) {
         ClearTag(e, i - 2);
         SetG(e, i - 2, 0);
     }
-    // Adverbs and "will be" phrases are complete.
-    if (e.WordClass == cls::Adverbial) return Emit(e, code::Consumed);
+    // "ett\xE4" opens an object clause, which English joins to its verb without a comma ("He knew
+    // that you came").
+    if (SameLowerCase(csw, "ett\xE4") && w() == "that" && i > 2 && W(e, i - 1) == ", ") SetW(e, i - 1, " ");
+    // A relative clause after a noun: "who" for a person. After a common noun later in the
+    // sentence the clause restricts it and takes no comma ("I saw the man who lived here"); after a
+    // name it only adds to it and keeps it ("Matti, who lives here, ..."). A clause of the
+    // sentence's first noun keeps both its commas: the one that closes it also parts the Finnish
+    // words the later rules read.
+    if (LastCodeIs(e, code::Noun) && w() == "which" && InWordsLower<" joka jotka ">(csw) && i > 2 && j > 2 &&
+        W(e, i - 1) == ", ") {
+        const std::string noun = prev();
+        if (IsPersonNoun(e, noun)) set("who");
+        const std::string& typed = S(e, j - 2);
+        const bool name = SameLowerCase(noun, typed) || (j > 3 && BeginsUpper(typed));
+        if (!name && i > 3) SetW(e, i - 1, " ");
+    }
+    // Adverbs and "will be" phrases are complete; a time or manner adverb right after its verb
+    // goes after the verb's object or place, once that is written.
+    if (e.WordClass == cls::Adverbial) {
+        NoteAdverbAfterVerb(e);
+        return Emit(e, code::Consumed);
+    }
     if (StartsWith(w(), "will be ")) return Emit(e, code::Consumed);
     // A postposition at the start of a sentence.
     if (i == 1 && e.WordClass == cls::Phrase) {

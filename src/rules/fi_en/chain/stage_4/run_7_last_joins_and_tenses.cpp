@@ -27,8 +27,13 @@ Flow GenitiveJoined(Engine& e, std::string_view joint) {
     return Flow::EndsWord;
 }
 
-/// "is" + the -ing form of the verb.
+/// "is" + the -ing form of the verb; a state verb, which names no action going on, takes the
+/// simple present ("which owns").
 Flow Progressive(Engine& e) {
+    if (IsStateVerb(e.TargetWords.get(e.TargetIndex))) {
+        Make_Plural_Form(e);
+        return Emit(e, code::Verb);
+    }
     e.IngFlag = 1;
     Make_Ing_Form(e);
     SetW(e, e.TargetIndex, "is " + e.TargetWords.get(e.TargetIndex));
@@ -248,9 +253,8 @@ Flow Run_7_Last_Joins_And_Tenses(Engine& e, Locals& v) {
         JoinIntoPrevious(e, " ");
         return Leave();
     }
-    // "which" + a verb in its base form: "which is ...ing".
-    if (base_form() && i > 2 && e.WordClass == cls::Verb &&
-        holds([&] { return LowerCaseIs(prev(), "which"); }))
+    // "which" or "who" + a verb in its base form: "which is ...ing".
+    if (base_form() && i > 2 && e.WordClass == cls::Verb && holds([&] { return IsRelativePronoun(prev()); }))
         return Progressive(e);
     if (LastCodeIs(e, code::Noun) && w() == "calculated" && holds([&] { return Tag(e, i - 2) == tag::None; }))
         set("fell");

@@ -202,13 +202,13 @@ Flow Block_7_Perfect_Auxiliaries_Genitive_Names_And_Postpositions(Engine& e, Loc
         holds([&] { return Tag(e, i - 2) == tag::Numeral; }))
         e.PluralFlag = 1;
     // A postposition after its genitive complement: in front of it, "the" before a lower-case
-    // complement, a comma after the phrase.
+    // complement, a comma after the phrase when it opens the sentence.
     if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Phrase &&
         holds([&] { return Tag(e, i - 2) == tag::Genitive; })) {
         if (w() == "amount") set("amount of");
         v.ScratchText1 = holds([&] { return BeginsLower(prev()); }) ? " the " : " ";
         JoinBeforePrevious(e, v.ScratchText1);
-        CommaAfterWord(e);
+        CommaAfterOpeningPhrase(e);
         SetCode(e, i, code::Consumed);
         ClearTag(e, i);
         return Leave();

@@ -129,9 +129,9 @@ Flow Infinitives_Genitive_Phrases_And_First_Words(Engine& e, Locals& v) {
         if (holds([&] { return prev() == "his"; })) SetW(e, i - 2, "him");
         if (holds([&] { return prev() == "its"; })) SetW(e, i - 2, "it");
     }
-    // A verb after "which" is complete.
+    // A verb after "which" or "who" is complete.
     if (e.PendingWord.empty() && e.Tense == 0 && e.WordClass == cls::Verb && i > 2 &&
-        holds([&] { return LowerCaseIs(prev(), "which"); }))
+        holds([&] { return IsRelativePronoun(prev()); }))
         return Emit(e, code::Verb);
     // A numeral or a number word.
     if (e.WordClass == cls::Adjective && e.PendingWord.empty() && g() == 0 &&

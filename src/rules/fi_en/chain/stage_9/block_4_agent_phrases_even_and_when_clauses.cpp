@@ -92,9 +92,8 @@ Flow Agent_Phrases_Even_And_When_Clauses(Engine& e, Locals& v) {
             SetCode(e, i - 2, code::Consumed);
     }
     if (StartsWith(w(), "he ") && e.Possessive == "her") set(ReplaceWords(w(), "he ", "she "));
-    // A verb in its dictionary form after "which": plural.
-    if (base_form() && e.WordClass == cls::Verb && i > 2 &&
-        holds([&] { return LowerCaseIs(prev(), "which"); }))
+    // A verb in its dictionary form after "which" or "who": plural.
+    if (base_form() && e.WordClass == cls::Verb && i > 2 && holds([&] { return IsRelativePronoun(prev()); }))
         e.PluralFlag = 1;
     if (StartsWith(w(), "his ") && e.Possessive == "her") set(ReplaceWords(w(), "his ", "her "));
     if (w() == "child" && S(e, j) == "lasta") {
@@ -259,9 +258,9 @@ Flow Agent_Phrases_Even_And_When_Clauses(Engine& e, Locals& v) {
         if (holds([&] { return InWordsLower<" what where when how why ">(prev()); }))
             AssignW(e, i - 2, [&] { return prev() + v.JoinText; });
     }
-    // A verb in -aa/-ää in its dictionary form after "which": plural.
+    // A verb in -aa/-ää in its dictionary form after "which" or "who": plural.
     if (base_form() && e.WordClass == cls::Verb && e.Tense == 0 && i > 2 &&
-        InStr("aa\xE4\xE4", LastChars(S(e, j), 2)) > 0 && holds([&] { return LowerCaseIs(prev(), "which"); }))
+        InStr("aa\xE4\xE4", LastChars(S(e, j), 2)) > 0 && holds([&] { return IsRelativePronoun(prev()); }))
         e.PluralFlag = 1;
     if (e.WordClass == cls::Other && StartsWith(w(), "by ") && EndsWith(w(), "ing"))
         return Emit(e, code::Verb);

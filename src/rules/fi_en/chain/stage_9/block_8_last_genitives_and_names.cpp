@@ -209,13 +209,13 @@ Flow Last_Genitive_And_Name_Rules(Engine& e, Locals& v) {
         return EmitTagged(e, code::Verb, tag::PastParticiple);
     }
     // A preposition phrase of several words before the noun it governs, with " the " unless a
-    // capital; a blank after it becomes a comma.
+    // capital; a blank after it becomes a comma when it opens the sentence.
     if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Phrase && i > 2) {
         v.JoinText = holds([&] { return BeginsLower(prev()) && !OpensWithArticle(prev()); }) ? " the " : " ";
         TakeIntoSlot(e, i - 2, w() + v.JoinText + prev());
         SetCode(e, i, code::Consumed);
         ClearTag(e, i);
-        CommaAfterWord(e);
+        CommaAfterOpeningPhrase(e);
         return Leave();
     }
     if (LastCodeIs(e, code::Noun) && !e.PreviousPendingWord.empty() && e.WordClass == cls::Verb &&

@@ -13,8 +13,9 @@ TEST(Stage2SentencesTest, BuiltDataGiveTheSecondStagesVerbForms) {
         const char* english; // lower case, as the program's output is compared
     };
     const Row rows[] = {
-        // A present in a long vowel that is not the dictionary form: a progressive, "nyt" as "now".
-        {"Poika asuu nyt.", "boy is now living."},
+        // A present in a long vowel that is not the dictionary form: a progressive, "nyt" as "now";
+        // a state verb takes the simple present, and "nyt" stays a word of its own.
+        {"Poika asuu nyt.", "boy lives now."},
         // The simple past.
         {"H\xE4n osti.", "he bought."},
         // The dictionary form at a clause's end after the first noun: the third person.

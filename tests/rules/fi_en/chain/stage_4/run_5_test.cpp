@@ -639,5 +639,135 @@ TEST(Stage4Run5Test, ParticiplesAndWordSenses) {
     });
 }
 
+/// A comma in the target separator before the current word's slot (slot 2 k), as the driver copies
+/// it from the source.
+std::function<void(Engine&)> CommaBefore(int slot) {
+    return [slot](Engine& e) { e.TargetWords[slot - 1] = ", "; };
+}
+
+// "ett\xE4" and a restricting relative clause lose the Finnish comma before them; a relative clause
+// after a name keeps it; a person takes "who". A postposition phrase takes its comma only at the
+// sentence's head.
+TEST(Stage4Run5Test, CommasBeforeClausesAndAfterPostpositions) {
+    ExpectRun5Rows({
+        {.name = "\"ett\xE4\" after a comma: no comma",
+         .context =
+             {.source = {"tiesi", "ett\xE4"}, .english = {"knew", "that"}, .codes = "03", .word_class = 8},
+         .want = "that",
+         .codes = "0388",
+         .ends_word = true,
+         .words = {{2, " "}},
+         .setup = CommaBefore(3)},
+        {.name = "\"kun\" after a comma keeps it",
+         .context = {.source = {"tiesi", "kun"}, .english = {"knew", "when"}, .codes = "03", .word_class = 8},
+         .want = "when",
+         .codes = "0388",
+         .ends_word = true,
+         .words = {{2, ", "}},
+         .setup = CommaBefore(3)},
+        {.name = "\"joka\" after the first noun, a person: \"who\", both commas stay",
+         .context = {.source = {"Mies", "joka", "asuu", "t\xE4\xE4ll\xE4", "on"},
+                     .index = 2,
+                     .english = {"Man", "which"},
+                     .codes = "01",
+                     .word_class = 8,
+                     .source_slots = {{2, ", "}, {8, ", "}}},
+         .want = "who",
+         .codes = "0188",
+         .ends_word = true,
+         .words = {{2, ", "}},
+         .setup = CommaBefore(3),
+         .check = [](const Engine& e) { EXPECT_EQ(e.SourceWords.get(8), ", "); }},
+        {.name = "\"joka\" after the first noun, a thing: \"which\", both commas stay",
+         .context = {.source = {"Kirja", "joka", "oli", "kallis", "oli"},
+                     .index = 2,
+                     .english = {"Book", "which"},
+                     .codes = "01",
+                     .word_class = 8,
+                     .source_slots = {{2, ", "}, {8, ", "}}},
+         .want = "which",
+         .codes = "0188",
+         .ends_word = true,
+         .words = {{2, ", "}},
+         .setup = CommaBefore(3),
+         .check = [](const Engine& e) { EXPECT_EQ(e.SourceWords.get(8), ", "); }},
+        {.name = "\"joka\" after an object: its closing comma stays",
+         .context = {.source = {"n\xE4in", "miehen", "joka", "asui", "t\xE4\xE4ll\xE4", "ja"},
+                     .index = 3,
+                     .english = {"saw", "man", "which"},
+                     .codes = "0301",
+                     .word_class = 8,
+                     .source_slots = {{4, ", "}, {10, ", "}}},
+         .want = "who",
+         .codes = "030188",
+         .ends_word = true,
+         .words = {{4, " "}},
+         .setup = CommaBefore(5),
+         .check = [](const Engine& e) { EXPECT_EQ(e.SourceWords.get(10), ", "); }},
+        {.name = "\"joka\" after a name: the commas stay",
+         .context = {.source = {"Matti", "joka", "asuu", "t\xE4\xE4ll\xE4", "on"},
+                     .index = 2,
+                     .english = {"Matti", "which"},
+                     .codes = "01",
+                     .word_class = 8,
+                     .source_slots = {{2, ", "}, {8, ", "}}},
+         .want = "which",
+         .codes = "0188",
+         .ends_word = true,
+         .words = {{2, ", "}},
+         .setup = CommaBefore(3),
+         .check = [](const Engine& e) { EXPECT_EQ(e.SourceWords.get(8), ", "); }},
+        {.name = "a postposition inside the sentence: no comma after it",
+         .context = {.source = {"k\xE4velimme", "mets\xE4n", "l\xE4pi", "j\xE4rvelle"},
+                     .index = 3,
+                     .english = {"walked", "forest", "through"},
+                     .codes = "0301",
+                     .genitive = {2},
+                     .word_class = 81},
+         .want = "through the forest",
+         .codes = "0388",
+         .ends_word = true,
+         .target_index = 3,
+         .check = [](const Engine& e) { EXPECT_EQ(e.SourceWords.get(6), " "); }},
+    });
+}
+
+// A time or manner adverb right after its verb is noted for the place after the verb's object; one
+// after a noun, or of another kind, is not.
+TEST(Stage4Run5Test, AnAdverbAfterItsVerbIsNotedForItsPlace) {
+    ExpectRun5Rows({
+        {.name = "\"huomenna\" after a verb",
+         .context = {.source = {"matkustamme", "huomenna"},
+                     .english = {"travel", "tomorrow"},
+                     .codes = "03",
+                     .word_class = 8},
+         .want = "tomorrow",
+         .codes = "0388",
+         .ends_word = true,
+         .check = [](const Engine& e) { EXPECT_EQ(e.MovableAdverbSlot, 3); }},
+        {.name = "\"hyvin\" after a verb",
+         .context =
+             {.source = {"puhuu", "hyvin"}, .english = {"speaks", "well"}, .codes = "03", .word_class = 8},
+         .want = "well",
+         .codes = "0388",
+         .ends_word = true,
+         .check = [](const Engine& e) { EXPECT_EQ(e.MovableAdverbSlot, 3); }},
+        {.name = "\"my\xF6s\" is neither of time nor of manner",
+         .context =
+             {.source = {"asuu", "my\xF6s"}, .english = {"lives", "also"}, .codes = "03", .word_class = 8},
+         .want = "also",
+         .codes = "0388",
+         .ends_word = true,
+         .check = [](const Engine& e) { EXPECT_EQ(e.MovableAdverbSlot, 0); }},
+        {.name = "an adverb after a noun",
+         .context =
+             {.source = {"mies", "huomenna"}, .english = {"man", "tomorrow"}, .codes = "01", .word_class = 8},
+         .want = "tomorrow",
+         .codes = "0188",
+         .ends_word = true,
+         .check = [](const Engine& e) { EXPECT_EQ(e.MovableAdverbSlot, 0); }},
+    });
+}
+
 } // namespace
 } // namespace ombrix::testing

@@ -52,7 +52,7 @@ TEST(InflectionSentencesTest, BuiltDataTranslateQuestionsAndPassives) {
     };
     const Row rows[] = {
         {"Tapasit h\xE4net?", "did you meet"},   {"Luimmeko kirjan?", "did we read"},
-        {"L\xE4hdet\xE4\xE4n kotiin.", "let's"}, {"Poika asuu talossa.", "is living"},
+        {"L\xE4hdet\xE4\xE4n kotiin.", "let's"}, {"Poika asuu talossa.", "lives"},
         {"Tuliko h\xE4n kotiin?", "did"},        {"Saako h\xE4n auton?", "can"},
     };
     BuiltProgram p;
