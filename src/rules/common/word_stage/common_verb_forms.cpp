@@ -113,10 +113,14 @@ bool Verb_Stems(Engine& e, const std::string& verb, std::string& stem, std::stri
 }
 
 /// The common verbs of the data folder, most common first: false, with one line in `LoadErrors`,
-/// when the file cannot be read or is damaged (the forms are then left out).
+/// when the file cannot be read or is damaged (the forms are then left out). A folder without the
+/// file is told at start-up, by the check of the data folder's files; here it only leaves the
+/// forms out.
 bool Read_Common_Verbs(Engine& e, std::vector<std::string>& verbs) {
     std::string text;
     const std::filesystem::path path = e.rt.DataFolderInPlace() / kCommonVerbsFile;
+    std::error_code missing;
+    if (!std::filesystem::exists(path, missing)) return false;
     if (!ReadWholeFile(path, text)) {
         Add_Load_Error(e, Unreadable_File_Message(e, "verb list", kCommonVerbsFile));
         return false;

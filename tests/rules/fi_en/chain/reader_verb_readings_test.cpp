@@ -56,16 +56,17 @@ TEST(CommonVerbFormsTest, FormsOfTheCommonVerbsCarryTheirPersonAndTense) {
     }
 }
 
-// Without its list of common verbs, or with a damaged one, the data folder gives no such forms
-// and the load errors name the file once.
+// Without its list of common verbs, or with a damaged one, the data folder gives no such forms;
+// a damaged list is named once in the load errors (a missing one is told by the start-up check
+// of the data folder's files).
 TEST(CommonVerbFormsTest, AMissingOrDamagedVerbListGivesNoFormsAndIsNamed) {
     struct Row {
         const char* name;
-        const char* text; // nullptr: no file
-        const char* named;
+        const char* text;  // nullptr: no file
+        const char* named; // nullptr: no load error
     };
     const std::vector<Row> rows = {
-        {"missing", nullptr, "common_verbs.txt"},
+        {"missing", nullptr, nullptr},
         {"a capital", "Tulla\r\n", "line 1 is no verb"},
         {"no last line end", "tulla", "its last line has no line end"},
         {"empty", "", "it holds no verbs"},
@@ -76,6 +77,10 @@ TEST(CommonVerbFormsTest, AMissingOrDamagedVerbListGivesNoFormsAndIsNamed) {
         if (r.text) t.data.write("common_verbs.txt", r.text);
         EXPECT_EQ(word_stage::Common_Verb_Form(t.e, "tuli"), nullptr);
         EXPECT_EQ(word_stage::Common_Verb_Form(t.e, "tulen"), nullptr);
+        if (!r.named) {
+            EXPECT_TRUE(t.e.LoadErrors.empty());
+            continue;
+        }
         ASSERT_EQ(t.e.LoadErrors.size(), 1u);
         EXPECT_NE(t.e.LoadErrors[0].find("common_verbs.txt"), std::string::npos) << t.e.LoadErrors[0];
         EXPECT_NE(t.e.LoadErrors[0].find(r.named), std::string::npos) << t.e.LoadErrors[0];
