@@ -17,7 +17,8 @@ if(NOT rc EQUAL 0)
 endif()
 
 set(expected bin/ombrix-translate share/ombrix/Finnish.db share/ombrix/English.db share/ombrix/English.wds
-  share/ombrix/finnish.wds share/ombrix/Ombrix.mph)
+  share/ombrix/finnish.wds share/ombrix/Ombrix.mph
+  share/ombrix/common_verbs.txt)
 if(GUI)
   list(APPEND expected bin/ombrix share/applications/ombrix.desktop share/icons/hicolor/48x48/apps/ombrix.png
     share/icons/hicolor/256x256/apps/ombrix.png)

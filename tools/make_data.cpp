@@ -1,9 +1,11 @@
 // ombrix-make-data: builds the translator's data folder from the dictionaries and our sources.
+#include "data/common_verbs.h"
 #include "dictd.h"
 #include "dictionary_builder.h"
 #include "finnish_forms.h"
 #include "lexicon.h"
 #include "resource_file.h"
+#include "verb_ranking.h"
 #include "wordnet_synonyms.h"
 
 #include <filesystem>
@@ -125,6 +127,13 @@ int dictionaries(const std::map<std::string, std::string>& o) {
                     {"English.db", english.index},
                     {"finnish.wds", english.words}},
                    error))
+        return fail(error);
+    // The common verbs are ranked from the dictionaries as written, read as the translator reads them.
+    const std::vector<std::string> verbs = RankCommonVerbs(o.at("--out"));
+    if (verbs.empty())
+        return fail("no common verbs could be ranked from the dictionaries in " + o.at("--out"));
+    std::cout << ombrix::kCommonVerbsFile << ": " << verbs.size() << " verbs\n";
+    if (!write_all(o.at("--out"), {{ombrix::kCommonVerbsFile, ombrix::Common_Verbs_Text(verbs)}}, error))
         return fail(error);
     return 0;
 }

@@ -3,6 +3,7 @@
 
 #include "core/engine.h"
 #include "core/text.h"
+#include "data/common_verbs.h"
 #include "data/data_checks.h"
 #include "data/dictionary.h"
 #include "data/grammar_tables.h"
@@ -206,8 +207,8 @@ int Drop_Control_Characters(std::string& text) {
 }
 
 std::string Missing_Data_Files(Engine& e) {
-    static constexpr const char* kDataFiles[] = {"Ombrix.mph", "Finnish.db", "English.db", "English.wds",
-                                                 "finnish.wds"};
+    static constexpr const char* kDataFiles[] = {"Ombrix.mph",  "Finnish.db",  "English.db",
+                                                 "English.wds", "finnish.wds", kCommonVerbsFile};
     const std::filesystem::path& folder = e.rt.DataFolderInPlace();
     std::string missing;
     for (const char* name : kDataFiles) {

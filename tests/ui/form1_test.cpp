@@ -679,8 +679,8 @@ TEST(WindowTexts, FollowTheInterfaceLanguage) {
 // window opens: in the interface language (Finnish at start) when the resource file is there to
 // give the words, in English when it is the resource file that is missing.
 TEST(MissingDataFiles, NameTheFolderAndWhatItLacks) {
-    const std::vector<std::string> all = {"Ombrix.mph", "Finnish.db", "English.db", "English.wds",
-                                          "finnish.wds"};
+    const std::vector<std::string> all = {"Ombrix.mph",  "Finnish.db",  "English.db",
+                                          "English.wds", "finnish.wds", "common_verbs.txt"};
     struct Case {
         const char* name;
         std::vector<std::string> absent;
@@ -690,12 +690,13 @@ TEST(MissingDataFiles, NameTheFolderAndWhatItLacks) {
         {"complete", {}, nullptr, ""},
         {"one index file", {"Finnish.db"}, "fi 200", "Finnish.db."},
         {"both word files", {"English.wds", "finnish.wds"}, "fi 200", "English.wds, finnish.wds."},
+        {"the common verbs", {"common_verbs.txt"}, "fi 200", ": common_verbs.txt."},
         {"the resource file",
          {"Ombrix.mph", "English.db"},
          "Files that Ombrix needs are missing",
          "Ombrix.mph, English.db."},
         {"everything", all, "Files that Ombrix needs are missing",
-         "Ombrix.mph, Finnish.db, English.db, English.wds, finnish.wds."},
+         "Ombrix.mph, Finnish.db, English.db, English.wds, finnish.wds, common_verbs.txt."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -3,16 +3,17 @@
 #include "rules/common/word_stage/common_verb_forms.h"
 
 #include "core/fault.h"
+#include "core/files.h"
 #include "core/literal_lists.h"
 #include "core/text.h"
+#include "data/common_verbs.h"
+#include "data/data_checks.h"
 #include "data/dictionary.h"
-#include "data/word_file.h"
-#include "forms/folders.h"
 #include "rules/common/word_stage/translate_word_rules.h"
 #include "rules/en_fi/forms/inflection_table.h"
 #include "rules/vocabulary.h"
 
-#include <algorithm>
+#include <filesystem>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -25,118 +26,6 @@ namespace {
 
 bool IsVowel(char c) {
     return std::string_view("aeiouy\xE4\xF6").find(c) != std::string_view::npos;
-}
-
-bool IsFinnishWord(std::string_view w) {
-    if (w.size() < 3) return false;
-    for (char c : w)
-        if (!((c >= 'a' && c <= 'z') || c == '\xE4' || c == '\xF6' || c == '\xE5')) return false;
-    return true;
-}
-
-/// Calls `take` with the headword and the entry list of each line of one language's index buckets.
-template <class Take> void For_Each_Index_Line(const StringSlots& buckets, Take take) {
-    for (int n = 1; buckets.in_range(n); ++n) {
-        const std::string& bucket = buckets.get(n);
-        size_t at = 0;
-        while (at < bucket.size()) {
-            size_t end = bucket.find('\n', at);
-            if (end == std::string::npos) end = bucket.size();
-            std::string_view line(bucket.data() + at, end - at);
-            at = end + 1;
-            if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-            const size_t semi = line.find(';');
-            if (semi != std::string_view::npos && semi > 0) take(line.substr(0, semi), line.substr(semi + 1));
-        }
-    }
-}
-
-/// Calls `take` with the position and the class digit of each entry of an entry list.
-template <class Take> void For_Each_Entry(std::string_view entries, Take take) {
-    size_t k = 0;
-    while (k < entries.size()) {
-        size_t comma = entries.find(',', k);
-        if (comma == std::string_view::npos) comma = entries.size();
-        const std::string_view entry = entries.substr(k, comma - k);
-        k = comma + 1;
-        const size_t colon = entry.find(':');
-        if (colon == std::string_view::npos || colon == 0 || colon + 1 >= entry.size()) continue;
-        long long position = 0;
-        bool hex = true;
-        for (size_t d = 0; d < colon && hex; ++d) {
-            const char c = entry[d];
-            const int v = (c >= '0' && c <= '9')   ? c - '0'
-                          : (c >= 'A' && c <= 'F') ? c - 'A' + 10
-                          : (c >= 'a' && c <= 'f') ? c - 'a' + 10
-                                                   : -1;
-            if (v < 0) hex = false;
-            position = position * 16 + v;
-        }
-        if (hex) take(position, entry[colon + 1]);
-    }
-}
-
-/// The verbs of the Finnish dictionary (headwords in -a/-ä with an entry of the verb class), each
-/// with how often it stands as a word of the English dictionary's Finnish translations: the
-/// measure by which the grammar tables choose their common words.
-std::unordered_map<std::string, int> Count_Verb_Translations(Engine& e) {
-    std::unordered_map<std::string, int> counts;
-    For_Each_Index_Line(e.FinnishBuckets, [&](std::string_view headword, std::string_view entries) {
-        const char last = headword.back();
-        if ((last != 'a' && last != '\xE4') || !IsFinnishWord(headword) || headword == "olla"sv) return;
-        bool verb = false;
-        For_Each_Entry(entries, [&](long long, char word_class) { verb = verb || word_class == '3'; });
-        if (verb) counts.emplace(std::string(headword), 0);
-    });
-    if (counts.empty()) return counts;
-    // The positions the English entries name, each with how many entries name it.
-    std::vector<long long> positions;
-    positions.reserve(1 << 17);
-    For_Each_Index_Line(e.EnglishBuckets, [&](std::string_view, std::string_view entries) {
-        For_Each_Entry(entries, [&](long long position, char) { positions.push_back(position); });
-    });
-    std::sort(positions.begin(), positions.end());
-    WordFile words;
-    if (positions.empty() || !words.Open(FileInFolder(e.rt.DataFolderInPlace(), "finnish.wds"))) return {};
-    std::string line;
-    std::string word;
-    for (size_t at = 0; at < positions.size();) {
-        const long long position = positions[at];
-        size_t next = at;
-        while (next < positions.size() && positions[next] == position)
-            ++next;
-        const int count = static_cast<int>(next - at);
-        at = next;
-        if (!words.ReadLineAt(position, line)) continue;
-        for (size_t k = 0; k <= line.size(); ++k) {
-            const char c = k < line.size() ? LCaseChar(line[k]) : ' ';
-            if ((c >= 'a' && c <= 'z') || c == '\xE4' || c == '\xF6' || c == '\xE5') {
-                word += c;
-                continue;
-            }
-            if (!word.empty()) {
-                if (auto it = counts.find(word); it != counts.end()) it->second += count;
-                word.clear();
-            }
-        }
-    }
-    return counts;
-}
-
-/// The common verbs: the most often met, most often first, ties alphabetical.
-std::vector<std::string> Common_Verbs(Engine& e) {
-    const std::unordered_map<std::string, int> counts = Count_Verb_Translations(e);
-    std::vector<std::pair<std::string, int>> ranked;
-    for (const auto& [verb, count] : counts)
-        if (count > 0) ranked.emplace_back(verb, count);
-    std::sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) {
-        return a.second != b.second ? a.second > b.second : a.first < b.first;
-    });
-    if (ranked.size() > kCommonVerbs) ranked.resize(kCommonVerbs);
-    std::vector<std::string> verbs;
-    for (auto& [verb, count] : ranked)
-        verbs.push_back(std::move(verb));
-    return verbs;
 }
 
 /// A stem's last vowel doubled, as the third person of the present takes it, unless the stem
@@ -223,10 +112,30 @@ bool Verb_Stems(Engine& e, const std::string& verb, std::string& stem, std::stri
     return true;
 }
 
-/// The forms of the engine's dictionaries, built once per thread for the engine and the
-/// dictionaries it holds (a reload or another engine builds them afresh).
+/// The common verbs of the data folder, most common first: false, with one line in `LoadErrors`,
+/// when the file cannot be read or is damaged (the forms are then left out). A folder without the
+/// file is told at start-up, by the check of the data folder's files; here it only leaves the
+/// forms out.
+bool Read_Common_Verbs(Engine& e, std::vector<std::string>& verbs) {
+    std::string text;
+    const std::filesystem::path path = e.rt.DataFolderInPlace() / kCommonVerbsFile;
+    std::error_code missing;
+    if (!std::filesystem::exists(path, missing)) return false;
+    if (!ReadWholeFile(path, text)) {
+        Add_Load_Error(e, Unreadable_File_Message(e, "verb list", kCommonVerbsFile));
+        return false;
+    }
+    const std::string fault = Parse_Common_Verbs(text, verbs);
+    if (fault.empty()) return true;
+    Add_Load_Error(e, Damaged_File_Message(e, "verb list", kCommonVerbsFile, fault));
+    return false;
+}
+
+/// The forms of the engine's dictionaries, built once per thread for the engine, its data folder
+/// and the dictionaries it holds (a reload or another engine builds them afresh).
 struct FormTable {
     const Engine* owner = nullptr;
+    std::filesystem::path folder;
     size_t english_index = 0;
     size_t finnish_index = 0;
     bool built = false;
@@ -236,16 +145,19 @@ struct FormTable {
 const FormMap& Forms_Of(Engine& e) {
     thread_local FormTable table;
     if (table.built && table.owner == &e && table.english_index == e.EnglishKeyIndex.size() &&
-        table.finnish_index == e.FinnishKeyIndex.size())
+        table.finnish_index == e.FinnishKeyIndex.size() && table.folder == e.rt.DataFolderInPlace())
         return table.forms;
     table.owner = &e;
+    table.folder = e.rt.DataFolderInPlace();
     table.english_index = e.EnglishKeyIndex.size();
     table.finnish_index = e.FinnishKeyIndex.size();
     table.built = true;
     table.forms.clear();
+    std::vector<std::string> verbs;
+    if (!Read_Common_Verbs(e, verbs)) return table.forms;
     std::string stem;
     std::string past;
-    for (const std::string& verb : Common_Verbs(e))
+    for (const std::string& verb : verbs)
         if (Verb_Stems(e, verb, stem, past)) Add_Verb_Forms(table.forms, verb, stem, past);
     return table.forms;
 }
@@ -375,12 +287,13 @@ bool Read_As_Common_Verb(Engine& e) {
     if (!TargetIsEnglish(e)) return false;
     // Only in place of a noun's reading, or of none yet: a verb or another word stays.
     if (Found(e) && e.WordClass != cls::Noun && e.WordClass != cls::ProperNoun) return false;
+    // A word alone in its sentence keeps the reading of its headword or of the analysis (tuli,
+    // tilaa, arvot): without a sentence nothing reads it as the verb (and the forms are not built
+    // for it).
+    if (e.SourceLast <= 2) return false;
     const CommonVerbForm* form = Common_Verb_Form(e, e.LookupKey);
     if (form == nullptr) return false;
     const CommonVerbForm reading = *form;
-    // A word alone in its sentence keeps the reading of its headword or of the analysis (tuli,
-    // tilaa, arvot): without a sentence nothing reads it as the verb.
-    if (e.SourceLast <= 2) return false;
     if (Noun_Is_Marked(e, reading, Found(e))) return false;
     // A third person that no look-up has found yet is taken from the analysis only where a noun
     // stands behind it with a case ending (korva-a, vasta-a, näky-y): elsewhere the analysis reads

@@ -4,7 +4,6 @@
 
 #include "core/engine.h"
 
-#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -18,17 +17,12 @@ struct CommonVerbForm {
     bool third_too = false; ///< the negative stem that is also the third person singular (korvaa, jää)
 };
 
-/// How many verbs count as common: those met most often among the words of the English
-/// dictionary's Finnish translations (the measure by which the grammar tables choose their common
-/// words). That measure follows how many English words a verb translates rather than how often it
-/// is written, so everyday verbs such as asua, voida and näkyä rank only in the hundreds.
-inline constexpr std::size_t kCommonVerbs = 1000;
-
 /// The reading of `word` (lower case) as a finite form of a common verb, or null. The forms are
-/// built once for the engine's dictionaries, at the first call after they were loaded, from the
-/// principal parts of the grammar tables' verb list: the present (every person and the negative
-/// stem) and the simple past (every person). The verb "olla" is left out: its forms have rules of
-/// their own.
+/// built once for the engine's dictionaries, at the first call after they were loaded, for the
+/// verbs of the data folder's list of common verbs (which the data tool ranks from the
+/// dictionaries), from the principal parts of the grammar tables' verb list: the present (every person and
+/// the negative stem) and the simple past (every person). The verb "olla" is left out: its forms have rules
+/// of their own.
 const CommonVerbForm* Common_Verb_Form(Engine& e, std::string_view word);
 
 /// Gives the word the reading of a finite form of a common verb where the sentence does not mark

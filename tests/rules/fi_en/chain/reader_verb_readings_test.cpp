@@ -4,6 +4,7 @@
 // subject of a finite verb after it).
 #include "rules/common/word_stage/common_verb_forms.h"
 #include "rules/fi_en/chain/reader_rows.h"
+#include "support/test_engine.h"
 
 #include <gtest/gtest.h>
 
@@ -52,6 +53,37 @@ TEST(CommonVerbFormsTest, FormsOfTheCommonVerbsCarryTheirPersonAndTense) {
     for (const char* other : {"talo", "kirja", "p\xF6yt\xE4", "tulla", "olen", "on", "oli"}) {
         SCOPED_TRACE(other);
         EXPECT_EQ(word_stage::Common_Verb_Form(e, other), nullptr);
+    }
+}
+
+// Without its list of common verbs, or with a damaged one, the data folder gives no such forms;
+// a damaged list is named once in the load errors (a missing one is told by the start-up check
+// of the data folder's files).
+TEST(CommonVerbFormsTest, AMissingOrDamagedVerbListGivesNoFormsAndIsNamed) {
+    struct Row {
+        const char* name;
+        const char* text;  // nullptr: no file
+        const char* named; // nullptr: no load error
+    };
+    const std::vector<Row> rows = {
+        {"missing", nullptr, nullptr},
+        {"a capital", "Tulla\r\n", "line 1 is no verb"},
+        {"no last line end", "tulla", "its last line has no line end"},
+        {"empty", "", "it holds no verbs"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        TestEngine t;
+        if (r.text) t.data.write("common_verbs.txt", r.text);
+        EXPECT_EQ(word_stage::Common_Verb_Form(t.e, "tuli"), nullptr);
+        EXPECT_EQ(word_stage::Common_Verb_Form(t.e, "tulen"), nullptr);
+        if (!r.named) {
+            EXPECT_TRUE(t.e.LoadErrors.empty());
+            continue;
+        }
+        ASSERT_EQ(t.e.LoadErrors.size(), 1u);
+        EXPECT_NE(t.e.LoadErrors[0].find("common_verbs.txt"), std::string::npos) << t.e.LoadErrors[0];
+        EXPECT_NE(t.e.LoadErrors[0].find(r.named), std::string::npos) << t.e.LoadErrors[0];
     }
 }
 
