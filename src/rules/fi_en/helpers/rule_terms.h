@@ -206,8 +206,10 @@ inline bool ModalBeforeSubject(std::string_view w) {
     if (blank == std::string_view::npos || !InWords<word_forms::kModals>(w.substr(0, blank))) return false;
     std::string_view subject = w.substr(blank + 1);
     if (subject.ends_with(" not")) subject.remove_suffix(4);
-    if (subject.starts_with("the ") && subject.find(' ', 4) == std::string_view::npos) return subject.size() > 4;
-    return InWords<word_forms::kSubjectPronouns>(subject) || subject == "i"; // "i" until the first letters are written
+    if (subject.starts_with("the ") && subject.find(' ', 4) == std::string_view::npos)
+        return subject.size() > 4;
+    return InWords<word_forms::kSubjectPronouns>(subject) ||
+           subject == "i"; // "i" until the first letters are written
 }
 /// Whether the Finnish word `w` can be a verb's dictionary form: a word that ends in "a" or "\xE4"
 /// (every first infinitive does), or a group of words. A participle that has a headword of its
@@ -279,8 +281,10 @@ inline constexpr WordList kCaseEndingsWithOwner =
 /// object of the verb just before it, and the current word its recipient ("antoi kukan
 /// \xE4idille": "gave the flower to mother"). Only after an active verb: after a passive or a
 /// negated verb the object is no genitive form, so there the genitive owns the word ("annetaan
-/// paketin asennukselle").
-inline bool GenitiveIsObjectBeforeRecipient(const Engine& e) {
+/// paketin asennukselle"). A recipient is a person: before a thing or a place in the allative
+/// the genitive is its owner ("meni talon katolle": "went to the roof of the house").
+inline bool IsPersonNoun(Engine& e, std::string_view noun);
+inline bool GenitiveIsObjectBeforeRecipient(Engine& e) {
     const std::string& word = slots::Src(e, e.SourceIndex);
     const int verb = e.TargetIndex - 4;
     if (LastChars(word, 3) != "lle" || verb < 1 || !LastCodeIs(e, code::Noun) || HasCode(e, code::Negation) ||
@@ -292,7 +296,8 @@ inline bool GenitiveIsObjectBeforeRecipient(const Engine& e) {
         verb_tag == tag::PastParticiple)
         return false;
     const std::string& english = slots::Tgt(e, verb);
-    return !InWords<" is are was were be been ">(FirstWord(english)) || EndsWith(english, "ing");
+    if (InWords<" is are was were be been ">(FirstWord(english)) && !EndsWith(english, "ing")) return false;
+    return IsPersonNoun(e, slots::TgtOrEmpty(e, e.TargetIndex));
 }
 /// Whether a genitive noun before the current Finnish word can be its owner ("talon katolla":
 /// "on the roof of the house"). Not over a time phrase the word opens with "viime" or "ensi"

@@ -127,6 +127,9 @@ TEST(ReaderRuleFaultsTest, AnObjectBeforeItsRecipient) {
         {"Kukka annettiin talon omistajalle.", {"to the house owner"}, {"house to"}},
         // Another case keeps the owner too.
         {"H\xE4n istui talon katolla.", {"on the house roof"}, {}},
+        // A recipient is a person: before a thing or a place the genitive owns the allative.
+        {"H\xE4n meni talon katolle.", {"to the house roof"}, {"went the house"}},
+        {"H\xE4n kiipesi puun oksalle.", {"to the tree"}, {"climbed the tree"}},
     });
 }
 
