@@ -59,17 +59,17 @@ TEST(TextPassesThrough, BracketOpeningAFinnishSentenceStaysAndGluesNoWord) {
     Program p;
     Check_Rows(p, {
                       // The bracketed sentence keeps its own mark inside its bracket.
-                      {true, "(Talo on iso.)", "(House is big.)"},
-                      {true, "(Talo on iso!)", "(House is big!)"},
+                      {true, "(Talo on iso.)", "(The house is big.)"},
+                      {true, "(Talo on iso!)", "(The house is big!)"},
                       // A sentence start has its capital, in a bracket as well.
                       {true, "(talo)", "(House)"},
-                      {true, "(Koira juoksee.)", "(Dog runs.)"},
+                      {true, "(Koira juoksee.)", "(The dog runs.)"},
                       {true, "(talo", "(House"},
                       // In running text the bracketed sentence ends at its bracket.
                       {true, "Talo on iso. (Talo on iso.) Koira juoksee.",
-                       "House is big. (House is big.) Dog runs."},
+                       "The house is big. (The house is big.) The dog runs."},
                       // Also before the next bracketed sentence.
-                      {true, "(H\xC3\xA4n tuli.) (H\xC3\xA4n l\xC3\xA4hti.)", "(He fire.) (He left.)"},
+                      {true, "(H\xC3\xA4n tuli.) (H\xC3\xA4n l\xC3\xA4hti.)", "(He came.) (He left.)"},
                       {false, "(He came.) (She went.)", "(H\xC3\xA4n tuli.) (H\xC3\xA4n meni.)"},
                       // The word after a brace is copied, the braces stay; its capital is the
                       // sentence start's, as in "(talo)".
@@ -93,8 +93,8 @@ TEST(TextPassesThrough, DatesAndNumberListsKeepTheirSeparators) {
                {true, "Se oli 1.1.2020 2.2.2020 v\xC3\xA4lill\xC3\xA4.", "It was 1.1.2020 2.2.2020 between."},
                {false, "1.1.2020 2.2.2020", "1.1.2020 2.2.2020."},
                // Digit groups of one number are still joined.
-               {true, "Talo maksaa 3 500 euroa.", "House is paying 3500 euros."},
-               {true, "Hinta on 3 500:lla.", "Price is in 3500."},
+               {true, "Talo maksaa 3 500 euroa.", "The house is paying 3500 euros."},
+               {true, "Hinta on 3 500:lla.", "The price is in 3500."},
                {false, "The price is 10 000 euros.", "Hinta on 10000 euro."},
                {true, "Luvut 1.5, 2.5 ja 3.5.", "Numbers 1.5, 2.5 and 3.5."},
            });
@@ -158,7 +158,7 @@ TEST(TextPassesThrough, AddressesAndPathsAreOneUnchangedToken) {
                       {true, "L\xC3\xA4het\xC3\xA4 viesti osoitteeseen Matti@Example.com huomenna.",
                        "Send the message to an address Matti@Example.com tomorrow."},
                       {true, "Tiedosto on /usr/share/doc/readme.txt kansiossa.",
-                       "File is /usr/share/doc/readme.txt in the folder."},
+                       "The file is /usr/share/doc/readme.txt in the folder."},
                       {false, "See https://www.example.com/index.html now.",
                        "N\xC3\xA4"
                        "e https://www.example.com/index.html nyt."},
@@ -168,7 +168,7 @@ TEST(TextPassesThrough, AddressesAndPathsAreOneUnchangedToken) {
                       // An address opening a sentence keeps its small letter.
                       {true, "www.example.com on alhaalla.", "www.example.com is down."},
                       {false, "www.example.com is down.", "www.example.com on alempana."},
-                      {true, "matti@example.com vastaa.", "matti@example.com just."},
+                      {true, "matti@example.com vastaa.", "matti@example.com is answering."},
                       // A slash between two words still parts them.
                       {true, "Koira ja/tai kissa.", "Dog and / or cat."},
                   });

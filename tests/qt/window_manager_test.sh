@@ -244,7 +244,7 @@ expect_data_folder_refused() {
   [ "$(wc -l <"$work/refused.err")" = 1 ] || fail "$1: not one line on standard error: $(cat "$work/refused.err")"
   grep -q "^ombrix: $3" "$work/refused.err" || fail "$1: the message does not begin '$3': $(cat "$work/refused.err")"
   grep -qF "\"$2\"" "$work/refused.err" || fail "$1: the message does not name the folder: $(cat "$work/refused.err")"
-  grep -q "Finnish.db, English.db, English.wds, finnish.wds\.$" "$work/refused.err" ||
+  grep -q "Finnish.db, English.db, English.wds, finnish.wds, common_verbs.txt\.$" "$work/refused.err" ||
     fail "$1: the message does not name the missing files: $(cat "$work/refused.err")"
 }
 
