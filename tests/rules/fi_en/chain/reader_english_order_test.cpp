@@ -30,6 +30,8 @@ TEST(ReaderEnglishOrderTest, ATimeOrMannerAdverbGoesAfterTheObjectOrPlace) {
         // An adverb that is neither of time nor of manner stays, and so does one before a
         // relative clause of its object ("from that square, where ...").
         {"H\xE4n asuu my\xF6s Turussa.", {"also"}, {"turku also"}},
+        // Nor does one before an adverb of manner, which is no place.
+        {"Ulkoasua voi muokata hyvin laajalti.", {"well widely"}, {"widely well"}},
         {"H\xE4n katsoi aina ikkunasta, jossa oli valoa.", {"always"}, {"always,"}},
         // "sitten" orders the events: it stays before what follows it.
         {"H\xE4n avasi oven ja klikkasi sitten painiketta.", {"then"}, {"then."}},

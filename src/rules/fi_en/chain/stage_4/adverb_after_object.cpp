@@ -33,11 +33,14 @@ bool ClauseEndsAfter(const Engine& e, int k) {
 }
 
 /// The word in slot k is what a verb governs: a noun, a name or a prepositional phrase (the
-/// codes of a noun and a name), or a place adverb ("home", "here"), not one of manner in -sti.
+/// codes of a noun and a name), or a place adverb ("home", "here"), not one of manner (in -sti or
+/// -lti, an English one in -ly: "muokata hyvin laajalti", "modify very widely").
 bool ObjectOrPlace(const Engine& e, int k) {
     const std::string_view c = Code(e, k);
     if (c == code::Noun || c == code::Name) return true;
-    return c == code::Consumed && e.WordClass == cls::Adverbial && !EndsWith(e.CurrentSourceWord, "sti");
+    const std::string& word = e.CurrentSourceWord;
+    return c == code::Consumed && e.WordClass == cls::Adverbial && !EndsWith(word, "sti") &&
+           !EndsWith(word, "lti") && !EndsWith(slots::TgtOrEmpty(e, k), "ly");
 }
 
 } // namespace
