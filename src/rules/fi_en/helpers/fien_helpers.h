@@ -92,6 +92,12 @@ void Fix_Object_Pronoun_Before_Verb(Engine& e);
 /// A possessive before "is" / "are" becomes the subject pronoun with the matching verb form.
 void Make_Possessive_Subject(Engine& e);
 
+/// A Finnish personal pronoun in the partitive right before the current passive verb is the
+/// passive's person ("Meit\xE4 kehutaan.": "We are praised."): the pronoun's slot, which holds the
+/// English object form, takes the subject form and code "29", and `PendingWord` the form of "be"
+/// that agrees with it, in the past (`past`) or the present. Changes nothing for any other word.
+void Make_Pronoun_Passive_Subject(Engine& e, bool past);
+
 /// "do not", "does not", "did not" (or a pending auxiliary with "not") before the current verb;
 /// the sentence's negation word is consumed. Never clears `Fired`; sets it when it has acted.
 void Insert_Do_Negation(Engine& e, int& Fired);

@@ -29,6 +29,23 @@ constexpr PronounSubject kPossessiveSubjects[] = {
     {"his", "he", "is "}, {"her", "she", "is "},   {"its", "it", "is "},
 };
 
+/// A Finnish personal pronoun in the partitive before a passive verb, the English object form
+/// its slot holds, and the subject and the forms of "be" it takes: the passive's one person
+/// ("meit\xE4 kehuttiin": "we were praised", "meit\xE4 kehutaan": "we are praised").
+struct PassiveSubject {
+    std::string_view pronoun; // lower case
+    std::string_view object;
+    std::string_view subject;
+    std::string_view was;
+    std::string_view is;
+};
+constexpr PassiveSubject kPassiveSubjects[] = {
+    {"minua", "me", "i", "was", "am"},         {"sinua", "you", "you", "were", "are"},
+    {"meit\xE4", "us", "we", "were", "are"},   {"heit\xE4", "them", "they", "were", "are"},
+    {"h\xE4nt\xE4", "him", "he", "was", "is"}, {"h\xE4nt\xE4", "her", "she", "was", "is"},
+    {"sit\xE4", "it", "it", "was", "is"},
+};
+
 } // namespace
 
 void Fix_Object_Pronoun_Before_Verb(Engine& e) {
@@ -71,6 +88,28 @@ void Make_Possessive_Subject(Engine& e) {
     }
     const int n = PositionOf(w, ' ');
     SetW(e, i, r + Right(w, Len(w) - n));
+}
+
+void Make_Pronoun_Passive_Subject(Engine& e, bool past) {
+    const int i = e.TargetIndex;
+    const int j = e.SourceIndex;
+    // The first word has no pronoun before it.
+    if (i < 3 || j < 3) return;
+    // The slot holds the object form, or the subject and the auxiliary that the passive's
+    // analysis and a perfect made of it ("us" -> "we are" -> "we have").
+    const std::string before = LCase(W(e, i - 2));
+    const int blank = PositionOf(before, ' ');
+    const std::string first = blank > 0 ? Left(before, blank - 1) : before;
+    const bool auxiliary = blank > 0 && InWords<" am is are has have ">(Mid(before, blank + 1));
+    for (const PassiveSubject& p : kPassiveSubjects) {
+        const bool object = before == p.object || (auxiliary && first == p.subject);
+        if (LowerCaseIs(S(e, j - 2), p.pronoun) && object) {
+            SetW(e, i - 2, std::string(p.subject));
+            SetCode(e, i - 2, code::Pronoun);
+            e.PendingWord = past ? p.was : p.is;
+            return;
+        }
+    }
 }
 
 void Insert_Do_Negation(Engine& e, int& Fired) {

@@ -274,6 +274,12 @@ inline void NoteAdverbAfterVerb(Engine& e) {
     if (LastCodeIs(e, code::Verb) && e.TargetIndex > 2 && IsMovableAdverb(e.TargetWords.get(e.TargetIndex)))
         e.MovableAdverbSlot = e.TargetIndex;
 }
+/// Whether the current word is a verb of one word, with no pending word, that closes the
+/// sentence after other words: a verb that may stand after its object ("Kirjan h\xE4n luki.").
+inline bool IsSentenceFinalVerb(const Engine& e) {
+    return e.SourceIndex + 2 >= e.SourceLast && e.WordClass == cls::Verb && e.TargetIndex > 2 &&
+           e.TargetWords.get(e.TargetIndex).find(' ') == std::string::npos && e.PendingWord.empty();
+}
 /// Case endings with the third person's possessive suffix after them ("\xE4idilleen", "talossaan").
 inline constexpr WordList kCaseEndingsWithOwner =
     " lleen llaan ll\xE4\xE4n ssaan ss\xE4\xE4n ltaan lt\xE4\xE4n kseen ";
@@ -290,10 +296,14 @@ inline bool GenitiveIsObjectBeforeRecipient(Engine& e) {
     if (LastChars(word, 3) != "lle" || verb < 1 || !LastCodeIs(e, code::Noun) || HasCode(e, code::Negation) ||
         IsPostposition(e, word))
         return false;
-    // A verb in the present or the simple past; a participle may be a passive's ("on annettu").
+    // A verb in the present or the simple past, or the participle of an active perfect, after a
+    // plain "has", "have" or "had" ("on antanut": "has given"); a passive's participle ("on
+    // annettu": "has been given") has no genitive object.
     const std::string_view verb_tag = slots::Tag(e, verb);
-    if ((slots::Code(e, verb) != code::Verb && verb_tag != tag::SimplePast) ||
-        verb_tag == tag::PastParticiple)
+    const bool active_perfect =
+        verb_tag == tag::PastParticiple && InWords<" has have had ">(slots::TgtOrEmpty(e, verb - 2));
+    if (!active_perfect && ((slots::Code(e, verb) != code::Verb && verb_tag != tag::SimplePast) ||
+                            verb_tag == tag::PastParticiple))
         return false;
     const std::string& english = slots::Tgt(e, verb);
     if (InWords<" is are was were be been ">(FirstWord(english)) && !EndsWith(english, "ing")) return false;
@@ -485,6 +495,31 @@ inline bool WriteTimeOfDayAbout(Engine& e) {
         SetW(e, i, "at about " + number);
         MoveOn(e, 2);
     }
+    return true;
+}
+/// The English ordinal of a day number written in digits ("1st", "2nd", "3rd", "11th", "22nd").
+inline std::string DayOrdinal(std::string_view number) {
+    const size_t n = number.size();
+    const char last = n > 0 ? number[n - 1] : '0';
+    const bool teen = n > 1 && number[n - 2] == '1';
+    const char* suffix = teen ? "th" : last == '1' ? "st" : last == '2' ? "nd" : last == '3' ? "rd" : "th";
+    return std::string(number) + suffix;
+}
+/// A month or weekday, a day number and "p\xE4iv\xE4n\xE4" ("toukokuun 5 p\xE4iv\xE4n\xE4"): "on the 5th
+/// of May" in the current slot, the number and "p\xE4iv\xE4n\xE4" used up, the word an adverbial.
+/// Answers whether it wrote the date.
+inline bool WriteDayOfMonth(Engine& e) {
+    const int i = e.TargetIndex;
+    const int j = e.SourceIndex;
+    const std::string& day = S(e, j + 2);
+    if (!IsMonthOrDayName(e, LCase(e.TargetWords.get(i))) || Val(day) <= 0 || !EndsInDigit(day) ||
+        S(e, j + 4) != "p\xE4iv\xE4n\xE4")
+        return false;
+    std::string name = e.TargetWords.get(i);
+    Raise(name, 1);
+    SetW(e, i, "on the " + DayOrdinal(day) + " of " + name);
+    MoveOn(e, 4);
+    e.WordClass = cls::Adverbial;
     return true;
 }
 /// A word for a man or a woman makes the possessor "his" or "her".

@@ -38,7 +38,13 @@ TEST(ReaderRuleFaultsTest, APossessiveThatOpensTheNounPhraseIsWrittenOnce) {
 // "Se, että": "the fact that", with one article and no comma before "that".
 TEST(ReaderRuleFaultsTest, TheFactThatHasOneArticle) {
     ExpectRows({
-        {"Se, ett\xE4 h\xE4n l\xE4hti, oli hyv\xE4.", {"the fact that he left"}, {"the the", "fact, that"}},
+        {"Se, ett\xE4 h\xE4n l\xE4hti, oli hyv\xE4.",
+         {"the fact that he left was good"},
+         {"the the", "fact, that"}},
+        // The comma closes the clause before the verb only: one after the main clause's verb stays.
+        {"Se, ett\xE4 h\xE4n l\xE4hti, oli hyv\xE4, sanoin.", {"the fact that he left was good,"}, {"left,"}},
+        // A comma that closes another clause before a verb stays.
+        {"Kun h\xE4n l\xE4hti, tulin kotiin.", {"left,"}, {}},
     });
 }
 
@@ -123,8 +129,12 @@ TEST(ReaderRuleFaultsTest, AnObjectBeforeItsRecipient) {
         {"H\xE4n antoi kukan \xE4idille.", {"gave the flower to", "mother"}, {"to the flower"}},
         {"H\xE4n antoi kirjan pojalle.", {"gave the book to the boy"}, {"to the book"}},
         {"Annoin kukan \xE4idille.", {"i gave the flower to"}, {"to the flower"}},
+        // The active perfect's object, as the past's.
+        {"H\xE4n on antanut kukan \xE4idille.", {"has given the flower to", "mother"}, {"to the flower"}},
+        {"H\xE4n oli antanut kirjan pojalle.", {"had given the book to the boy"}, {"to the book"}},
         // After a passive the genitive keeps its owner's place.
         {"Kukka annettiin talon omistajalle.", {"to the house owner"}, {"house to"}},
+        {"Kirja on annettu talon omistajalle.", {"to the house owner"}, {"house to"}},
         // Another case keeps the owner too.
         {"H\xE4n istui talon katolla.", {"on the house roof"}, {}},
         // A recipient is a person: before a thing or a place the genitive owns the allative.
@@ -140,6 +150,12 @@ TEST(ReaderRuleFaultsTest, APartitivePronounBeforeAPassiveIsItsSubject) {
         {"Minua kehuttiin.", {"i was praised"}, {"me was"}},
         {"Eilen meit\xE4 kehuttiin.", {"we were praised"}, {"us"}},
         {"Heit\xE4 autettiin.", {"they were helped"}, {}},
+        // The present passive, as the past.
+        {"Meit\xE4 kehutaan.", {"we are praised"}, {"us", "have"}},
+        {"Minua kehutaan.", {"i am praised"}, {"me", "is praised"}},
+        {"Heit\xE4 autetaan.", {"they are helped"}, {"them"}},
+        // A noun before the present passive keeps its slot.
+        {"Kirjaa luetaan.", {"book", "read"}, {"are read"}},
         // An object pronoun after an active verb stays the object.
         {"H\xE4n kehui meit\xE4.", {"praised us"}, {"we"}},
     });
@@ -171,6 +187,40 @@ TEST(ReaderRuleFaultsTest, AMonthBeforeLopulleSaakka) {
         {"Se on auki kes\xE4kuun lopulle saakka.", {"until the end of june"}, {"june end", "until."}},
         // Without "saakka" the month's genitive stays as it was.
         {"Se on auki kes\xE4kuun lopulle.", {"june end"}, {"until"}},
+    });
+}
+
+// A sentence-final verb after its object and a pronoun subject goes before the object ("the
+// book he read": "he read the book"); a verb that does not close the sentence keeps its place.
+TEST(ReaderRuleFaultsTest, ASentenceFinalVerbAfterItsObject) {
+    ExpectRows({
+        {"Kirjan h\xE4n luki.", {"he read the book"}, {"book he"}},
+        {"Auton min\xE4 ostin.", {"i bought the car"}, {"car i"}},
+        // The past of a verb after its subject alone stays as it is.
+        {"H\xE4n luki kirjan.", {"he read"}, {}},
+    });
+    BuiltProgram p;
+    EXPECT_EQ(p.TranslateAsWritten("Ombrix_SE", "Kirjan h\xE4n luki."), "He read the book.");
+}
+
+// A month, its day number and "p\xE4iv\xE4n\xE4": a date, "on the 5th of May".
+TEST(ReaderRuleFaultsTest, ADayOfAMonth) {
+    ExpectRows({
+        {"H\xE4n tuli toukokuun 5 p\xE4iv\xE4n\xE4.", {"came on the 5th of may"}, {"as may", "day"}},
+        {"H\xE4n tuli kes\xE4kuun 22 p\xE4iv\xE4n\xE4.", {"on the 22nd of june"}, {}},
+        // A month and a number without "p\xE4iv\xE4n\xE4" keep their own form.
+        {"H\xE4n tuli toukokuun 5.", {"may 5"}, {"on the 5th"}},
+    });
+}
+
+// A question word, "on" and a person's adessive: a question with "have"; a thing's adessive is
+// a place.
+TEST(ReaderRuleFaultsTest, AQuestionWithHave) {
+    ExpectRows({
+        {"Mit\xE4 pojalla on?", {"what does the boy have?"}, {"on the boy"}},
+        {"Mit\xE4 lapsilla on?", {"what do the children have?"}, {"on the children"}},
+        {"Mit\xE4 p\xF6yd\xE4ll\xE4 on?", {"what is on the table?"}, {"have"}},
+        {"Mit\xE4 talossa on?", {"what is in the house?"}, {"have"}},
     });
 }
 

@@ -21,7 +21,9 @@ void Choose_Possessive_By_Name(Engine& e, int& Fired);
 void Make_Pronoun_Subject_Was(Engine& e);
 
 /// A question word, a noun in the adessive and "on" ("mitä pojalla on"): "what does" and "the
-/// boy have", the "on" consumed. Sets the flag when it has acted, never clears it.
+/// boy have", the "on" consumed; in the order the sentence's split gives a question that "on"
+/// closes ("mitä on pojalla"), a person's only, "on" written as "is" becomes "does". Sets the
+/// flag when it has acted, never clears it.
 void Build_Question_Have(Engine& e, int& Fired);
 
 } // namespace ombrix

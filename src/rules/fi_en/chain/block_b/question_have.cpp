@@ -1,5 +1,6 @@
 // A possessive question, question word + a noun in the adessive + "on" ("mitä pojalla on"):
-// "what does the boy have", the "on" consumed.
+// "what does the boy have", the "on" consumed; also in the order the sentence's split gives a
+// question that "on" closes ("mitä on pojalla").
 #include "core/engine.h"
 #include "core/text.h"
 #include "rules/fi_en/chain/block_b/block_b.h"
@@ -15,6 +16,22 @@ void Build_Question_Have(Engine& e, int& Fired) {
     const int i = e.TargetIndex;
     const int j = e.SourceIndex;
     const std::string auxiliary = e.PluralFlag > 0 ? "do" : "does";
+    // The question's words as the sentence's split gives them, "on" before the adessive that
+    // closes the question ("Mit\xE4 pojalla on?": "mit\xE4" "on" "pojalla"): the question word four
+    // slots back and "on", written "is", two back, which becomes the auxiliary. Only a person
+    // has something: "Mit\xE4 p\xF6yd\xE4ll\xE4 on?" asks what is on the table.
+    if (i > 4 && j > 4 && (S(e, j + 2).empty() || S(e, j + 2) == "?") && holds([&] {
+            return InWords<" lla ll\xE4 ">(Right(S(e, j), 3)) & (S(e, j - 2) == "on") &
+                   InWords<" what where when why how ">(W(e, i - 4)) & (W(e, i - 2) == "is");
+        }) &&
+        IsPersonNoun(e, W(e, i))) {
+        SetW(e, i - 2, auxiliary);
+        Fix_Target_Case_And_Number(e);
+        AssignW(e, i, [&] { return "the " + W(e, i) + " have"; });
+        EmitCode(e, code::Consumed);
+        Fired = 1;
+        return;
+    }
     // The question word stands two slots back: never at the sentence's first word.
     if (i <= 2) return;
     if (!holds([&] {

@@ -1,6 +1,7 @@
-// First block, first half: articles before nouns (and off the previous word where a plural or a
-// preposition phrase follows), numerals and fixed expressions completed, word choices mended by
-// the Finnish word or the word before, multi-word prepositions, numbers and names reclassified.
+// First block, first half: no comma before the verb after a subject clause, articles before nouns
+// (and off the previous word where a plural or a preposition phrase follows), numerals and fixed
+// expressions completed, word choices mended by the Finnish word or the word before, multi-word
+// prepositions, numbers and names reclassified.
 #include "rules/fi_en/chain/stage_1/stage_1.h"
 #include "rules/fi_en/helpers/fien_helpers.h"
 #include "rules/fi_en/helpers/row_filter.h"
@@ -39,6 +40,17 @@ void ReplaceInPrevious(Engine& e, std::string_view find, std::string_view by) {
         AssignW(e, k, [&] { return Replace(W(e, k), find, by); });
 }
 
+/// Whether the separator in slot `k` is the comma that closes a subject clause opened by "the
+/// fact that" ("Se, ett\xE4 h\xE4n l\xE4hti, oli hyv\xE4."): the clause's first comma.
+bool ClosesTheFactThatClause(const Engine& e, int k) {
+    if (k < 6 || e.TargetWords.get(1) != "the fact" || e.TargetWords.get(3) != "that" ||
+        e.TargetWords.get(k) != ", ")
+        return false;
+    for (int m = 4; m < k; m += 2)
+        if (e.TargetWords.get(m) != " ") return false;
+    return true;
+}
+
 } // namespace
 
 Flow Articles_And_Word_Fixes(Engine& e, Locals& v) {
@@ -48,6 +60,12 @@ Flow Articles_And_Word_Fixes(Engine& e, Locals& v) {
     const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
     const std::string& csw = e.CurrentSourceWord;
 
+    // The verb after a subject clause takes no comma before it: "The fact that he left was good."
+    // The comma goes once the verb is complete, at the word after it: the verb's own rules read it
+    // as the clause's end.
+    if (i > 2 && (LastCodeIs(e, code::Verb) || LastCodeIs(e, code::Auxiliary)) &&
+        ClosesTheFactThatClause(e, i - 3))
+        SetW(e, i - 3, " ");
     // A plural noun after a noun: "a" and "an" inside the previous phrase become "the".
     if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && e.PluralFlag > 0 && e.PendingWord.empty() &&
         BeginsLower(S(e, j))) {

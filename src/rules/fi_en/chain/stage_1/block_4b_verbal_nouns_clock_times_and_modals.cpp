@@ -88,9 +88,11 @@ Flow Verbal_Nouns_Clock_Times_And_Modals(Engine& e, Locals& v) {
         DropCodes(e, 2);
         e.PluralFlag = 0;
     }
-    // A month or weekday with its number: "may 5". The number must be there: at the sentence's
-    // end there is none, and the full stop after the name must not be stepped over.
-    if (!S(e, j + 2).empty() && EndsInDigit(S(e, j + 2)) && IsMonthOrDayName(e, w())) {
+    // A month or weekday, its number and "p\xE4iv\xE4n\xE4" are a date ("toukokuun 5 p\xE4iv\xE4n\xE4": "on
+    // the 5th of May"), as the later rule of dates has it, before the number joins the name.
+    // Otherwise a month or weekday with its number: "may 5". The number must be there: at the
+    // sentence's end there is none, and the full stop after the name must not be stepped over.
+    if (!WriteDayOfMonth(e) && !S(e, j + 2).empty() && EndsInDigit(S(e, j + 2)) && IsMonthOrDayName(e, w())) {
         set(w() + " " + S(e, j + 2));
         MoveOn(e, 2);
     }

@@ -5,6 +5,7 @@
 // "cost", "condition", "is caught", "to Earth", "from the end of", road numbers, seasons with a
 // year).
 #include "rules/fi_en/chain/stage_2/stage_2.h"
+#include "rules/fi_en/chain/stage_8/stage_8.h"
 #include "rules/fi_en/helpers/fien_helpers.h"
 #include "rules/fi_en/word_forms/word_forms.h"
 #include "rules/vocabulary.h"
@@ -226,9 +227,15 @@ Flow Genitives_First_Words_And_Tenses(Engine& e, Locals& v) {
             return Leave();
         }
     }
-    // The simple past of a verb that holds nothing back.
+    // The simple past of a verb that holds nothing back. A verb that closes the sentence after its
+    // object and a pronoun subject goes before the object with the subject, as the later rule of
+    // such verbs has it ("Kirjan h\xE4n luki.": "He read the book.").
     if (e.WordClass == cls::Verb && e.Tense == 1 && e.PendingWord.empty() && e.HeldVerb.empty() &&
         e.HeldPhrase.empty()) {
+        if (IsSentenceFinalVerb(e) && CodesEndIn(e, Seq<code::Noun, code::Pronoun>)) {
+            stage_8::Place_Final_Verb_Before_Object(e);
+            return Leave();
+        }
         Make_Past_Form(e);
         return EmitTagged(e, code::Verb, tag::SimplePast);
     }

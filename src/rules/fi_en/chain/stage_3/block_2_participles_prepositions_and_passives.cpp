@@ -22,22 +22,6 @@ using namespace fien_rules;
 constexpr WordList kPhraseOpeners =
     " kaikki kauan liian oma niin n\xE4in ensi eri viime koko melko oma ";
 
-/// A Finnish personal pronoun in the partitive before a passive verb, the English object form
-/// its slot holds, and the subject and past of "be" it becomes: the passive's one person
-/// ("meit\xE4 kehuttiin": "we were praised").
-struct PassiveSubject {
-    std::string_view pronoun; // lower case
-    std::string_view object;
-    std::string_view subject;
-    std::string_view was;
-};
-constexpr PassiveSubject kPassiveSubjects[] = {
-    {"minua", "me", "i", "was"},         {"sinua", "you", "you", "were"},
-    {"meit\xE4", "us", "we", "were"},    {"heit\xE4", "them", "they", "were"},
-    {"h\xE4nt\xE4", "him", "he", "was"}, {"h\xE4nt\xE4", "her", "she", "was"},
-    {"sit\xE4", "it", "it", "was"},
-};
-
 } // namespace
 
 Flow Participles_Prepositions_And_Passives(Engine& e, Locals& v) {
@@ -186,14 +170,7 @@ Flow Participles_Prepositions_And_Passives(Engine& e, Locals& v) {
         e.PendingWord = e.SubjectPlural == 0 ? "was" : "were";
         // A partitive personal pronoun just before it is the passive's person: its slot takes
         // the subject form, and "was"/"were" agrees with that.
-        if (i > 2 && j() > 2)
-            for (const PassiveSubject& p : kPassiveSubjects)
-                if (LowerCaseIs(S(e, j() - 2), p.pronoun) && LowerCaseIs(prev(), p.object)) {
-                    SetW(e, i - 2, std::string(p.subject));
-                    SetCode(e, i - 2, code::Pronoun);
-                    e.PendingWord = p.was;
-                    break;
-                }
+        Make_Pronoun_Passive_Subject(e, true);
         Make_Past_Form(e);
         set(e.PendingWord + " " + w());
         SetTag(e, i, tag::PastParticiple);

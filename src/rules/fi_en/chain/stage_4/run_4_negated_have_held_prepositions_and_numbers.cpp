@@ -256,6 +256,9 @@ Flow Run_4b_Held_Prepositions_Quantities_And_Numbers(Engine& e, Locals& v) {
     // A held "is"/"are" + a participle, when the sentence has no auxiliary and no negation.
     if (e.WordClass == cls::Verb && e.Tense == 2 && held() && InWords<" is are ">(e.PendingWord) &&
         !HasCode(e, code::Auxiliary) && !HasCode(e, code::Negation)) {
+        // A partitive personal pronoun just before it is the passive's person, as in the past:
+        // its slot takes the subject form, and "is"/"are" agrees with that.
+        Make_Pronoun_Passive_Subject(e, false);
         Make_Past_Form(e);
         set(e.PendingWord + " " + w());
         SetTag(e, i, tag::PastParticiple);

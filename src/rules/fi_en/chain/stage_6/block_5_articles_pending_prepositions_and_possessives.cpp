@@ -1,7 +1,9 @@
 // Fifth block: an article for a noun after a verb phrase, "function" and "action" for "toimi" and
-// "toimia", the perfect of a Finnish past participle after a noun, question word order, a pending
-// case preposition placed before its noun, "by" phrases moved before the previous noun, and the
-// third-person possessive written into the slot and carried on to the following words.
+// "toimia", the perfect of a Finnish past participle after a noun, question word order, a question
+// with "have" after a person's adessive, a pending case preposition placed before its noun, "by"
+// phrases moved before the previous noun, and the third-person possessive written into the slot
+// and carried on to the following words.
+#include "rules/fi_en/chain/block_b/block_b.h"
 #include "rules/fi_en/chain/stage_6/stage_6.h"
 #include "rules/fi_en/helpers/fien_helpers.h"
 #include "rules/fi_en/word_forms/word_forms.h"
@@ -60,6 +62,14 @@ Flow Articles_Pending_Prepositions_And_Possessives(Engine& e, Locals& v) {
         e.CurrentEntryKey == e.CurrentSourceWord && e.Tense == 0 &&
         holds([&] { return InStr(w(i - 2), "'s ") > 0; }))
         e.PluralFlag = 1;
+    // A question word, "on" and a person's adessive closing the question: a question with
+    // "have" ("Mit\xE4 pojalla on?": "What does the boy have?"), as the later rule of such questions
+    // has it, before the adessive's preposition is written.
+    if (!e.PendingWord.empty() && InWords<" with on in ">(e.PendingWord) && s(e.SourceLast) == "?") {
+        int fired = 0;
+        Build_Question_Have(e, fired);
+        if (fired > 0) return Leave();
+    }
     // A pending case preposition goes before its noun, with "the" before a lower-case word.
     if (!e.PendingWord.empty() && e.PendingWord != e.PreviousPendingWord &&
         IsCasePreposition(e, e.PendingWord) && i > 2 && e.WordClass < cls::Verb &&

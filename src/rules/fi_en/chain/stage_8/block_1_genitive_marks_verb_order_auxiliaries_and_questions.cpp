@@ -92,8 +92,7 @@ Flow Block_1_Genitive_Marks_Verb_Order_Auxiliaries_And_Questions(Engine& e, Loca
     v.ScratchNumber = InWords<" aa \xE4\xE4 ">(LastChars(S(e, j), 2)) && v.PreviousGenitiveFlag == 1 &&
                       e.WordClass == cls::Verb;
     // The sentence's last word is a verb of one word after its object.
-    const bool final_verb = j + 2 >= e.SourceLast && e.WordClass == cls::Verb && i > 2 &&
-                            v.ScratchNumber == 0 && PositionOf(w(), ' ') == 0 && pw.empty();
+    const bool final_verb = v.ScratchNumber == 0 && IsSentenceFinalVerb(e);
     if (final_verb && LastCodeIs(e, code::Noun) && v.PreviousGenitiveFlag == 1) {
         Place_Final_Verb_Before_Object(e);
         return Leave();

@@ -44,6 +44,17 @@ void Place_Final_Verb_Before_Object(Engine& e) {
         AssignW(e, i - 2, [&] { return W(e, i - 2) + W(e, i - 1) + W(e, i); });
         i -= 2;
     }
+    // The object that opened the sentence had its capital from there ("Kirjan h\xE4n luki."): it
+    // now follows the verb in lower case, unless it is a name.
+    if (i == 3) {
+        std::string object = e.TargetWords.get(1);
+        const std::string& typed = S(e, 1);
+        if (!SameLowerCase(object, typed) && !InMaleFirstNames(e, LCase(object)) &&
+            !InFemaleFirstNames(e, LCase(object))) {
+            Lower(object, 1);
+            SetW(e, 1, std::move(object));
+        }
+    }
     // The verb phrase goes in front of the object.
     AssignW(e, i - 2, [&] { return W(e, i) + " the " + W(e, i - 2); });
     i -= 2;

@@ -57,12 +57,8 @@ Flow Dates_Numerals_And_Of_Phrases(Engine& e, Locals& v) {
         set("to " + w());
         return Emit(e, code::Verb);
     }
-    // A month or weekday, a day number and "päivänä": "on the 5 of may"; both words consumed.
-    if (IsMonthOrDayName(e, LCase(w())) && Val(S(e, j + 2)) > 0 && S(e, j + 4) == "p\xE4iv\xE4n\xE4") {
-        set("on the " + S(e, j + 2) + " of " + w());
-        MoveOn(e, 4);
-        e.WordClass = cls::Adverbial;
-    }
+    // A month or weekday, a day number and "päivänä": "on the 5th of May"; both words consumed.
+    WriteDayOfMonth(e);
     if (i > 2 && e.WordClass == cls::Verb && e.Tense == 0 && e.PendingWord.empty() && e.IngFlag == 0 &&
         e.HeldPhrase.empty() && holds([&] { return prev() == "only"; }))
         SetW(e, i - 2, "just");

@@ -185,6 +185,28 @@ TEST(BuildQuestionHaveTest, QuestionWordAdessiveAndOn) {
             {"who is no question word here", question("who", "pojalla", "on"), {{3, "boy"}}, 3, 0, 0},
             {"no adessive", question("what", "poika", "on"), {{3, "boy"}}, 3, 0, 0},
         });
+    // The order the sentence's split gives a question that "on" closes: "on", written "is",
+    // becomes the auxiliary, for a person only.
+    const auto split = [](const char* adessive, const char* english) {
+        return RuleContext{.source = {"mit\xE4", "on", adessive},
+                           .index = 3,
+                           .english = {"what", "is", english},
+                           .codes = "8895"};
+    };
+    ExpectProcedureRows(Build_Question_Have, {
+                                                 {"\"mit\xE4 on pojalla\": a person has",
+                                                  split("pojalla", "boy"),
+                                                  {{1, "what"}, {3, "does"}, {5, "the boy have"}},
+                                                  5,
+                                                  0,
+                                                  1},
+                                                 {"\"mit\xE4 on p\xF6yd\xE4ll\xE4\": a thing is a place",
+                                                  split("p\xF6yd\xE4ll\xE4", "table"),
+                                                  {{3, "is"}, {5, "table"}},
+                                                  5,
+                                                  0,
+                                                  0},
+                                             });
     RuleEngine t;
     t.Place(question("what", "pojalla", "on"));
     int fired = 0;

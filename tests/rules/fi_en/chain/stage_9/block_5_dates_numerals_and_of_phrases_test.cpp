@@ -17,7 +17,7 @@ TEST(Stage9Block5Test, MonthDayNumberAndPaivana) {
          .context = {.source = {"toukokuun", "5", "p\xE4iv\xE4n\xE4", "tulin"},
                      .index = 1,
                      .english = {"may"}},
-         .want = "on the 5 of may",
+         .want = "on the 5th of May",
          .codes = "",
          .ends_word = false,
          .source_index = 5,
