@@ -103,10 +103,6 @@ TEST(InflectionBlock2Test, TheGenitiveEnFollowsAConsonantOrALongerStemInE) {
              "teen",
              {},
              {.slot = "tea", .found = 1, .word_class = 1, .genitive = 1}},
-            {"-n of an e-stem noun: joki",
-             "joen",
-             {},
-             {.slot = "river", .found = 1, .word_class = 1, .genitive = 1}},
             // the rows that keep the -en: after a consonant and after the -e of a longer stem
             {"-en after a consonant",
              "h\xE4nen",
@@ -118,6 +114,15 @@ TEST(InflectionBlock2Test, TheGenitiveEnFollowsAConsonantOrALongerStemInE) {
              {.slot = "output", .found = 1, .word_class = 1, .genitive = 1}},
         },
         words);
+    // "joen": the noun's ending rules give "jo" (an adverb, which takes no case ending) before
+    // "joki"; the search goes on to the noun.
+    InflectionEngine t(words);
+    t.e.NounEndingRules.reset(0, 10);
+    t.e.NounEndingRules.set(1, "/en#/en#ki/");
+    const WordOutcome got = t.Analyse("joen", {});
+    EXPECT_EQ(got.slot, "river");
+    EXPECT_EQ(got.word_class, 1);
+    EXPECT_EQ(got.genitive, 1);
 }
 
 // A genitive in -in or -n is a noun's, a name's or (for -in) an adjective's: "join" is no
