@@ -309,6 +309,12 @@ bool Read_As_Common_Verb(Engine& e) {
     if (form == nullptr) return false;
     const CommonVerbForm reading = *form;
     if (Noun_Is_Marked(e, reading, Found(e))) return false;
+    // A first or second person that opens a question with no question word and that no look-up
+    // has found is left to the analysis, which gives the question its order ("Tapasit h\xE4net?":
+    // did you meet him).
+    if (!Found(e) && e.SourceIndex == 1 && reading.person != 0 && reading.person != 3 &&
+        reading.person != 6 && holds([&] { return Src(e, e.SourceLast) == "?"sv; }))
+        return false;
     // A third person that no look-up has found yet is taken from the analysis only where a noun
     // stands behind it with a case ending (korva-a, vasta-a, näky-y): elsewhere the analysis reads
     // the verb itself.
