@@ -208,6 +208,17 @@ TEST(ReaderVerbReadingsTest, AGenitiveIsNoShortWordWithAnEnding) {
     });
 }
 
+// "sitten" after a length of time is "ago"; elsewhere it stays "then".
+TEST(ReaderVerbReadingsTest, SittenAfterALengthOfTimeIsAgo) {
+    ExpectRows({
+        {"Kolme vuotta sitten h\xE4n muutti.", {"three years ago"}, {"then", "flux"}},
+        {"H\xE4n muutti kolme vuotta sitten.", {"three years ago"}, {"then"}},
+        {"Viikko sitten h\xE4n tuli.", {"week ago", "came"}, {"then"}},
+        {"S\xF6imme ja sitten l\xE4hdimme.", {"and then"}, {"ago"}},
+        {"Mit\xE4 sitten tapahtui?", {"then"}, {"ago"}},
+    });
+}
+
 // The singular partitive of a noun in -i on its e-stem stays singular.
 TEST(ReaderVerbReadingsTest, TheSingularPartitiveOfANounInIStaysSingular) {
     ExpectRows({
