@@ -24,10 +24,6 @@ using namespace std::literals;
 
 namespace {
 
-bool IsVowel(char c) {
-    return std::string_view("aeiouy\xE4\xF6").find(c) != std::string_view::npos;
-}
-
 /// A stem's last vowel doubled, as the third person of the present takes it, unless the stem
 /// already ends in a long vowel or a diphthong that closes in i, u or y (or uo, yö, ie):
 /// asu- asuu, tule- tulee, halua- haluaa; korvaa-, voi-, juo- stay.
@@ -36,8 +32,8 @@ std::string Third_Person_Present(const std::string& stem) {
     if (n < 2) return stem;
     const char a = stem[n - 2];
     const char b = stem[n - 1];
-    if (!IsVowel(b)) return stem;
-    if (IsVowel(a)) {
+    if (!IsFinnishVowel(b)) return stem;
+    if (IsFinnishVowel(a)) {
         const std::string_view pair = std::string_view(stem).substr(n - 2);
         if (a == b || b == 'i' || b == 'u' || b == 'y' || pair == "uo"sv || pair == "y\xF6"sv ||
             pair == "ie"sv)
@@ -59,7 +55,7 @@ void Add_Verb_Forms(FormMap& forms, const std::string& verb, const std::string& 
     // third persons of the present (ottaa, ottavat beside otan) and their past weakens in the first
     // and second persons as the present does (otti, otin).
     const size_t n = verb.size();
-    const bool vowel_stem = n > 2 && IsVowel(verb[n - 2]);
+    const bool vowel_stem = n > 2 && IsFinnishVowel(verb[n - 2]);
     const std::string strong = vowel_stem ? verb.substr(0, n - 1) : stem;
     std::string weak_past = past;
     if (vowel_stem && strong != stem && strong.size() > 1 && stem.size() > 1 &&
@@ -180,8 +176,8 @@ bool Reads_As_Finite_Verb(Engine& e, const std::string& word, bool by_shape) {
     if (!by_shape || n < 4) return false;
     const char a = word[n - 2];
     const char b = word[n - 1];
-    if (b == 'i' && (IsVowel(a) || a == 's')) return true;
-    if (IsVowel(b) && a == b) return true;
+    if (b == 'i' && (IsFinnishVowel(a) || a == 's')) return true;
+    if (IsFinnishVowel(b) && a == b) return true;
     const std::string_view tail = std::string_view(word).substr(n - 3);
     return tail == "vat"sv || tail == "v\xE4t"sv;
 }
@@ -228,8 +224,8 @@ bool Agrees_With_Next(Engine& e) {
     if (word[n - 1] == 't' && next[m - 1] == 't') return true;
     if (harmony(word[n - 1]) == harmony(next[m - 1]) && harmony(word[n - 2]) == harmony(next[m - 2]))
         return true;
-    return word[n - 1] == 'n' && next[m - 1] == 'n' && IsVowel(word[n - 2]) && word[n - 2] == word[n - 3] &&
-           IsVowel(next[m - 2]) && next[m - 2] == next[m - 3];
+    return word[n - 1] == 'n' && next[m - 1] == 'n' && IsFinnishVowel(word[n - 2]) &&
+           word[n - 2] == word[n - 3] && IsFinnishVowel(next[m - 2]) && next[m - 2] == next[m - 3];
 }
 
 /// The sentence marks the word as a noun.
