@@ -87,22 +87,22 @@ void Add_Verb_Forms(FormMap& forms, const std::string& verb, const std::string& 
 }
 
 /// The present stem and the past of a verb from the grammar tables' verb list (with the
-/// corrections of single verbs), through the principal-part fill; the fill's table is put back.
+/// corrections of single verbs), through the principal-part fill. The fill writes the engine's
+/// inflection table, its cut and the plural flag it reads: the caller keeps them and puts them
+/// back (Forms_Of, once around its whole list). The fill's slots start empty for each verb, so that
+/// a verb the fill gives no tail takes none from the verb before it.
 bool Verb_Stems(Engine& e, const std::string& verb, std::string& stem, std::string& past) {
-    const StringSlots saved_table = e.InflectionTable;
-    const int saved_cut = e.InflectionCut;
-    const int saved_plural = e.PluralFlag;
+    for (int k = 1; k <= 7; ++k)
+        if (e.InflectionTable.in_range(k)) e.InflectionTable[k].clear();
     e.PluralFlag = 0;
     attempt([&] { finnish_forms::Fill_Verb_Parts(e, verb); });
-    const int cut = e.InflectionCut;
-    const std::string base = cut > 0 && cut <= Len(verb) ? Left(verb, Len(verb) - cut) : std::string();
-    const std::string present_tail = e.InflectionTable.in_range(1) ? e.InflectionTable.get(1) : std::string();
-    const std::string past_tail = e.InflectionTable.in_range(2) ? e.InflectionTable.get(2) : std::string();
-    e.InflectionTable = saved_table;
-    e.InflectionCut = saved_cut;
-    e.PluralFlag = saved_plural;
     clear_fault();
-    if (cut <= 0 || cut > Len(verb) || present_tail.empty() || past_tail.empty()) return false;
+    const int cut = e.InflectionCut;
+    if (cut <= 0 || cut > Len(verb)) return false;
+    const std::string& present_tail = e.InflectionTable.get(1);
+    const std::string& past_tail = e.InflectionTable.get(2);
+    if (present_tail.empty() || past_tail.empty()) return false;
+    const std::string base = Left(verb, Len(verb) - cut);
     stem = base + present_tail;
     past = base + past_tail;
     return true;
@@ -151,10 +151,16 @@ const FormMap& Forms_Of(Engine& e) {
     table.forms.clear();
     std::vector<std::string> verbs;
     if (!Read_Common_Verbs(e, verbs)) return table.forms;
+    const StringSlots saved_table = e.InflectionTable;
+    const int saved_cut = e.InflectionCut;
+    const int saved_plural = e.PluralFlag;
     std::string stem;
     std::string past;
     for (const std::string& verb : verbs)
         if (Verb_Stems(e, verb, stem, past)) Add_Verb_Forms(table.forms, verb, stem, past);
+    e.InflectionTable = saved_table;
+    e.InflectionCut = saved_cut;
+    e.PluralFlag = saved_plural;
     return table.forms;
 }
 
