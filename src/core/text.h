@@ -174,6 +174,15 @@ inline constexpr std::array<char, 256> kUpper = CaseTable<Upper1252>();
 inline char LCaseChar(char c) { return text_detail::kLower[static_cast<unsigned char>(c)]; }
 inline char UCaseChar(char c) { return text_detail::kUpper[static_cast<unsigned char>(c)]; }
 inline bool IsLetter1252(char c) { return LCaseChar(c) != UCaseChar(c) || c == '\xDF'; }
+/// A Finnish vowel in lower case: a, e, i, o, u, y, \xE4 or \xF6.
+inline bool IsFinnishVowel(char c) {
+    return std::string_view("aeiouy\xE4\xF6").find(c) != std::string_view::npos;
+}
+/// An English vowel letter in lower case: a, e, i, o or u, and y as well with `y_too` (the y of
+/// "dry" and "shy", not of "yes").
+inline bool IsEnglishVowel(char c, bool y_too = false) {
+    return c == 'a' || c == 'e' || c == 'i' || c == 'o' || c == 'u' || (y_too && c == 'y');
+}
 /// LCase(s) == lower, without building the lower-cased copy.
 inline bool LCaseEquals(std::string_view s, std::string_view lower) {
     if (s.size() != lower.size()) return false;

@@ -1,44 +1,16 @@
 // Whole texts through the main window's translate request on the built data, as the command line
 // runs them: line ends, tabs, marks, numbers and control characters reach the translation, and a
 // translation depends on its own text only.
-#include "core/engine.h"
 #include "core/text.h"
-#include "forms/runtime.h"
-#include "support/test_engine.h"
+#include "support/built_program.h"
 #include "ui/form1.h"
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 
 namespace ombrix::testing {
 namespace {
-
-/// The program on the built data: started up once, then one translation per call.
-class Program {
-  public:
-    Program() {
-        Form_Load(e);
-        Form_Activate(e);
-    }
-    std::string Translate(const std::string& text, bool from_finnish) {
-        e.ModeString = from_finnish ? "Ombrix_SE" : "Ombrix_ES";
-        forms.Form1.Text1[0].Text = text;
-        forms.Form1.Text1[1].Text.clear();
-        Label1_Click(e, 4);
-        return forms.Form1.Text1[1].Text;
-    }
-    std::string SourceBox() const { return forms.Form1.Text1[0].Text; }
-    Engine& engine() { return e; }
-
-  private:
-    TempFolder user;
-    HeadlessRuntime rt{OMBRIX_DATA_DIR, user.path()};
-    Forms forms;
-    std::unique_ptr<Engine> owned = std::make_unique<Engine>(forms, rt);
-    Engine& e = *owned;
-};
 
 struct Row {
     const char* name;
@@ -48,9 +20,9 @@ struct Row {
     std::vector<std::string> lacks = {};
 };
 
-void Check(Program& p, const Row& r) {
+void Check(BuiltProgram& p, const Row& r) {
     SCOPED_TRACE(r.name);
-    const std::string out = p.Translate(r.text, r.from_finnish);
+    const std::string out = p.TranslateFrom(r.from_finnish, r.text);
     for (const auto& piece : r.contains)
         EXPECT_NE(out.find(piece), std::string::npos) << "[" << piece << "] in [" << out << "]";
     for (const auto& piece : r.lacks)
@@ -75,26 +47,27 @@ TEST(ResultsDependOnTheirInputOnly, SameSentenceSameTranslation) {
                                  "Kissa istuu talossa ja koira juoksee pihalla."};
     for (const auto& s : sentences) {
         SCOPED_TRACE(s.sentence);
-        Program fresh;
-        const std::string once = fresh.Translate(s.sentence, s.from_finnish);
+        BuiltProgram fresh{BuiltProgram::StartUp::AsWindow};
+        const std::string once = fresh.TranslateFrom(s.from_finnish, s.sentence);
         ASSERT_FALSE(Trim(once).empty());
         // Twice in one text.
-        const std::string twice = fresh.Translate(std::string(s.sentence) + " " + s.sentence, s.from_finnish);
+        const std::string twice =
+            fresh.TranslateFrom(s.from_finnish, std::string(s.sentence) + " " + s.sentence);
         EXPECT_EQ(twice, Trim(once) + " " + Trim(once));
         // A second run of the same engine.
-        EXPECT_EQ(fresh.Translate(s.sentence, s.from_finnish), once);
+        EXPECT_EQ(fresh.TranslateFrom(s.from_finnish, s.sentence), once);
         // After other texts in both directions.
-        Program used;
+        BuiltProgram used{BuiltProgram::StartUp::AsWindow};
         for (const auto& t : other) {
-            used.Translate(t, true);
-            used.Translate(t, false);
+            used.TranslateFrom(true, t);
+            used.TranslateFrom(false, t);
         }
-        EXPECT_EQ(used.Translate(s.sentence, s.from_finnish), once);
+        EXPECT_EQ(used.TranslateFrom(s.from_finnish, s.sentence), once);
     }
 }
 
 TEST(NumbersKeepTheirMarks, OnlyFinnishClockTimesTakeAColon) {
-    Program p;
+    BuiltProgram p{BuiltProgram::StartUp::AsWindow};
     const Row rows[] = {
         {"English decimal", false, "It costs 3.5 million.", {"3.5"}, {"3:5"}},
         {"English version number", false, "Version 2.0.1 is out.", {"2.0.1"}, {"2:0"}},
@@ -110,7 +83,7 @@ TEST(NumbersKeepTheirMarks, OnlyFinnishClockTimesTakeAColon) {
 }
 
 TEST(NothingIsLost, LineEndsTabsMarksAndUnknownWordsReachTheTranslation) {
-    Program p;
+    BuiltProgram p{BuiltProgram::StartUp::AsWindow};
     const Row rows[] = {
         {"lone CR ends a line as LF does", true, "Auto.\rKoira juoksee.", {"Car", "dog", "\r\n"}},
         {"LF ends a line", true, "Auto.\nKoira juoksee.", {"Car", "dog", "\r\n"}},
@@ -126,15 +99,15 @@ TEST(NothingIsLost, LineEndsTabsMarksAndUnknownWordsReachTheTranslation) {
 }
 
 TEST(NothingIsLost, LongRunOfFullStopsIsNotEmptied) {
-    Program p;
+    BuiltProgram p{BuiltProgram::StartUp::AsWindow};
     std::string dots;
     for (int k = 0; k < 10000; ++k)
         dots += "....";
-    EXPECT_FALSE(Trim(p.Translate(dots, true)).empty());
+    EXPECT_FALSE(Trim(p.TranslateFrom(true, dots)).empty());
 }
 
 TEST(NothingIsLost, UnknownWordsKeepTheirLetters) {
-    Program p;
+    BuiltProgram p{BuiltProgram::StartUp::AsWindow};
     const Row rows[] = {
         {"English unknown word with three a", false, "Zaaaxor runs.", {"Zaaaxor"}},
         {"Finnish unknown word with three a", true, "Zaaaxor juoksee.", {"Zaaaxor"}},
@@ -144,8 +117,8 @@ TEST(NothingIsLost, UnknownWordsKeepTheirLetters) {
 }
 
 TEST(NothingIsLost, NormalisationWrittenBackKeepsEveryMark) {
-    Program p;
-    p.Translate("Koira (iso), kissa  ja", true);
+    BuiltProgram p{BuiltProgram::StartUp::AsWindow};
+    p.TranslateFrom(true, "Koira (iso), kissa  ja");
     const std::string box = p.SourceBox();
     for (const char* piece : {"Koira", "(", "iso", ")", ",", "kissa", "ja"})
         EXPECT_NE(box.find(piece), std::string::npos) << piece << " in [" << box << "]";
@@ -165,8 +138,8 @@ TEST(ControlCharactersAreDroppedAndCounted, AtTheTranslateRequest) {
         SCOPED_TRACE(r.name);
         std::string text = r.text;
         EXPECT_EQ(Drop_Control_Characters(text), r.dropped);
-        Program p;
-        const std::string out = p.Translate(r.text, true);
+        BuiltProgram p{BuiltProgram::StartUp::AsWindow};
+        const std::string out = p.TranslateFrom(true, r.text);
         for (char ch : out) {
             const auto c = static_cast<unsigned char>(ch);
             EXPECT_TRUE(c >= 32 || c == '\r' || c == '\n') << static_cast<int>(c) << " in [" << out << "]";

@@ -2,45 +2,20 @@
 // dates, addresses, copied words, characters outside the code page and a capital letter ending a
 // sentence come out as they went in, the words around them translated; and the rows where none
 // of that is at stake translate as before.
-#include "core/engine.h"
 #include "core/text.h"
-#include "forms/runtime.h"
-#include "support/test_engine.h"
-#include "ui/form1.h"
+#include "support/built_program.h"
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 
 namespace ombrix::testing {
 namespace {
 
-/// The program on the built data, with a user folder of its own: started up once, then one
-/// translation per call (UTF-8 in and out, as the command line converts it).
-class Program {
-  public:
-    Program() {
-        Form_Load(e);
-        Form_Activate(e);
-    }
-    std::string Translate(const std::string& utf8, bool from_finnish) {
-        e.ModeString = from_finnish ? "Ombrix_SE" : "Ombrix_ES";
-        forms.Form1.Text1[0].Text = Utf8To1252(utf8);
-        forms.Form1.Text1[1].Text.clear();
-        Label1_Click(e, 4);
-        return Cp1252ToUtf8(forms.Form1.Text1[1].Text);
-    }
-    const TempFolder& user_folder() const { return user; }
-    Engine& engine() { return e; }
-
-  private:
-    TempFolder user;
-    HeadlessRuntime rt{OMBRIX_DATA_DIR, user.path()};
-    Forms forms;
-    std::unique_ptr<Engine> owned = std::make_unique<Engine>(forms, rt);
-    Engine& e = *owned;
-};
+/// `utf8` translated by `p`, UTF-8 in and out as the command line converts it.
+std::string Translate_Utf8(BuiltProgram& p, const std::string& utf8, bool from_finnish) {
+    return Cp1252ToUtf8(p.TranslateFrom(from_finnish, Utf8To1252(utf8)));
+}
 
 struct Row {
     bool from_finnish;
@@ -48,15 +23,15 @@ struct Row {
     const char* translation;
 };
 
-void Check_Rows(Program& p, std::initializer_list<Row> rows) {
+void Check_Rows(BuiltProgram& p, std::initializer_list<Row> rows) {
     for (const auto& r : rows) {
         SCOPED_TRACE(std::string(r.from_finnish ? "fi: " : "en: ") + r.text);
-        EXPECT_EQ(p.Translate(r.text, r.from_finnish), r.translation);
+        EXPECT_EQ(Translate_Utf8(p, r.text, r.from_finnish), r.translation);
     }
 }
 
 TEST(TextPassesThrough, BracketOpeningAFinnishSentenceStaysAndGluesNoWord) {
-    Program p;
+    BuiltProgram p{BuiltProgram::StartUp::AsWindow};
     Check_Rows(p, {
                       // The bracketed sentence keeps its own mark inside its bracket.
                       {true, "(Talo on iso.)", "(The house is big.)"},
@@ -83,7 +58,7 @@ TEST(TextPassesThrough, BracketOpeningAFinnishSentenceStaysAndGluesNoWord) {
 }
 
 TEST(TextPassesThrough, DatesAndNumberListsKeepTheirSeparators) {
-    Program p;
+    BuiltProgram p{BuiltProgram::StartUp::AsWindow};
     Check_Rows(
         p, {
                {true, "1.1.2020 2.2.2020", "1.1.2020 2.2.2020."},
@@ -101,7 +76,7 @@ TEST(TextPassesThrough, DatesAndNumberListsKeepTheirSeparators) {
 }
 
 TEST(TextPassesThrough, CapitalLetterEndingASentenceEndsItAsAFullStopDoes) {
-    Program p;
+    BuiltProgram p{BuiltProgram::StartUp::AsWindow};
     Check_Rows(p,
                {
                    // Two sentences, and the letter is copied: no article stands before a mark.
@@ -119,7 +94,7 @@ TEST(TextPassesThrough, CapitalLetterEndingASentenceEndsItAsAFullStopDoes) {
 }
 
 TEST(TextPassesThrough, EveryBracketOfTheTextComesOutInItsOrder) {
-    Program p;
+    BuiltProgram p{BuiltProgram::StartUp::AsWindow};
     Check_Rows(p, {
                       // A list's letter in brackets is no article: it stayed out with its bracket.
                       {false, "(a) adjective, (v) verb", "(A) adjektiivi, (v) verbi."},
@@ -139,7 +114,7 @@ TEST(TextPassesThrough, EveryBracketOfTheTextComesOutInItsOrder) {
 }
 
 TEST(TextPassesThrough, CharacterOutsideTheCodePageIsACharacterNotASentenceEnd) {
-    Program p;
+    BuiltProgram p{BuiltProgram::StartUp::AsWindow};
     Check_Rows(p, {
                       {true, "Koira \xF0\x9F\x98\x80 juoksee.", "Dog ? runs."},
                       {true, "Tapasin \xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD\xD0\xB0 eilen.",
@@ -150,7 +125,7 @@ TEST(TextPassesThrough, CharacterOutsideTheCodePageIsACharacterNotASentenceEnd) 
 }
 
 TEST(TextPassesThrough, AddressesAndPathsAreOneUnchangedToken) {
-    Program p;
+    BuiltProgram p{BuiltProgram::StartUp::AsWindow};
     Check_Rows(p, {
                       {true, "Katso https://www.example.com/path sivulta.",
                        "Watch https://www.example.com/path from the page."},
@@ -175,8 +150,8 @@ TEST(TextPassesThrough, AddressesAndPathsAreOneUnchangedToken) {
 }
 
 TEST(TextPassesThrough, CopiedWordsAndTheUsersOwnPairsKeepTheirVowels) {
-    Program p;
-    p.user_folder().write("English.oma", "\r\nzorb{1}tqaaaaa\r\n");
+    BuiltProgram p{BuiltProgram::StartUp::AsWindow};
+    p.UserFolder().write("English.oma", "\r\nzorb{1}tqaaaaa\r\n");
     Check_Rows(p, {
                       {false, "saaab", "Saaab"},
                       // The user's target keeps its vowels, with the case ending the sentence gives it.

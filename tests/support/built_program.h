@@ -15,7 +15,13 @@ namespace ombrix::testing {
 
 class BuiltProgram {
   public:
-    BuiltProgram() { Form_Activate(e); }
+    /// How the program starts: as the command line does (the main window activated), or as the
+    /// window program does (the main window loaded, then activated).
+    enum class StartUp { AsCommandLine, AsWindow };
+    explicit BuiltProgram(StartUp start = StartUp::AsCommandLine) {
+        if (start == StartUp::AsWindow) Form_Load(e);
+        Form_Activate(e);
+    }
     /// `text` (Windows-1252) translated in the direction of `mode` ("Ombrix_SE", "Ombrix_ES"), in
     /// lower case.
     std::string Translate(const std::string& mode, const std::string& text) { return LCase(TranslateAsWritten(mode, text)); }
@@ -27,10 +33,18 @@ class BuiltProgram {
         Label1_Click(e, 4);
         return forms.Form1.Text1[1].Text;
     }
+    /// `text` translated from Finnish (`from_finnish`) or from English, with its capitals.
+    std::string TranslateFrom(bool from_finnish, const std::string& text) {
+        return TranslateAsWritten(from_finnish ? "Ombrix_SE" : "Ombrix_ES", text);
+    }
     /// The Finnish `text` translated into English, in lower case.
     std::string TranslateFinnish(const std::string& text) { return Translate("Ombrix_SE", text); }
     /// The engine behind the window, for a test that watches it (a trace, the chain's watcher).
     Engine& Watched() { return e; }
+    /// The source box as the last translation left it.
+    std::string SourceBox() const { return forms.Form1.Text1[0].Text; }
+    /// The folder of the user's own word pairs.
+    const TempFolder& UserFolder() const { return user; }
 
   private:
     TempFolder user;

@@ -35,26 +35,23 @@ expect_failure("missing WordNet" "wordnet-base"
   resources --source ${RESOURCES} --wordnet ${out}/none --out ${out})
 expect_failure("no command" "usage")
 
-# Two runs of the whole data build give byte-identical files, and the build step's own files are
-# those bytes too.
-foreach(run a b)
-  execute_process(COMMAND ${EXE} dictionaries --fin-eng ${DICTD}/freedict-fin-eng --eng-fin ${DICTD}/freedict-eng-fin
-                  --finnish-lexicon ${LEXICON}/finnish.lex --english-lexicon ${LEXICON}/english.lex --out ${out}/${run}
-                  RESULT_VARIABLE rc OUTPUT_QUIET ERROR_VARIABLE err)
-  if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "dictionaries run ${run} failed (${rc}): ${err}")
-  endif()
-  execute_process(COMMAND ${EXE} resources --source ${RESOURCES} --wordnet ${WORDNET} --out ${out}/${run}
-                  RESULT_VARIABLE rc OUTPUT_QUIET ERROR_VARIABLE err)
-  if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "resources run ${run} failed (${rc}): ${err}")
-  endif()
-endforeach()
+# A second run of the whole data build, at another time and into another folder, gives the bytes
+# of the build step's own run.
+set(again ${out}/again)
+execute_process(COMMAND ${EXE} dictionaries --fin-eng ${DICTD}/freedict-fin-eng --eng-fin ${DICTD}/freedict-eng-fin
+                --finnish-lexicon ${LEXICON}/finnish.lex --english-lexicon ${LEXICON}/english.lex --out ${again}
+                RESULT_VARIABLE rc OUTPUT_QUIET ERROR_VARIABLE err)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "dictionaries run failed (${rc}): ${err}")
+endif()
+execute_process(COMMAND ${EXE} resources --source ${RESOURCES} --wordnet ${WORDNET} --out ${again}
+                RESULT_VARIABLE rc OUTPUT_QUIET ERROR_VARIABLE err)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "resources run failed (${rc}): ${err}")
+endif()
 foreach(f Finnish.db English.wds English.db finnish.wds Ombrix.mph)
-  foreach(other ${out}/b/${f} ${DATA}/${f})
-    execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${out}/a/${f} ${other} RESULT_VARIABLE differ)
-    if(NOT differ EQUAL 0)
-      message(FATAL_ERROR "${f}: ${out}/a/${f} and ${other} differ")
-    endif()
-  endforeach()
+  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${again}/${f} ${DATA}/${f} RESULT_VARIABLE differ)
+  if(NOT differ EQUAL 0)
+    message(FATAL_ERROR "${f}: ${again}/${f} and ${DATA}/${f} differ")
+  endif()
 endforeach()

@@ -24,10 +24,6 @@ using namespace std::literals;
 
 namespace {
 
-bool IsVowel(char c) {
-    return std::string_view("aeiouy\xE4\xF6").find(c) != std::string_view::npos;
-}
-
 /// A stem's last vowel doubled, as the third person of the present takes it, unless the stem
 /// already ends in a long vowel or a diphthong that closes in i, u or y (or uo, yö, ie):
 /// asu- asuu, tule- tulee, halua- haluaa; korvaa-, voi-, juo- stay.
@@ -36,8 +32,8 @@ std::string Third_Person_Present(const std::string& stem) {
     if (n < 2) return stem;
     const char a = stem[n - 2];
     const char b = stem[n - 1];
-    if (!IsVowel(b)) return stem;
-    if (IsVowel(a)) {
+    if (!IsFinnishVowel(b)) return stem;
+    if (IsFinnishVowel(a)) {
         const std::string_view pair = std::string_view(stem).substr(n - 2);
         if (a == b || b == 'i' || b == 'u' || b == 'y' || pair == "uo"sv || pair == "y\xF6"sv ||
             pair == "ie"sv)
@@ -59,7 +55,7 @@ void Add_Verb_Forms(FormMap& forms, const std::string& verb, const std::string& 
     // third persons of the present (ottaa, ottavat beside otan) and their past weakens in the first
     // and second persons as the present does (otti, otin).
     const size_t n = verb.size();
-    const bool vowel_stem = n > 2 && IsVowel(verb[n - 2]);
+    const bool vowel_stem = n > 2 && IsFinnishVowel(verb[n - 2]);
     // Verbs in -hda/-hdä (tehdä, nähdä) take the strong stem of their past there (teki: tekee,
     // tekevät beside tee-, teen), and their past weakens in the first and second persons as the
     // present does (tein, teit).
@@ -99,22 +95,22 @@ void Add_Verb_Forms(FormMap& forms, const std::string& verb, const std::string& 
 }
 
 /// The present stem and the past of a verb from the grammar tables' verb list (with the
-/// corrections of single verbs), through the principal-part fill; the fill's table is put back.
+/// corrections of single verbs), through the principal-part fill. The fill writes the engine's
+/// inflection table, its cut and the plural flag it reads: the caller keeps them and puts them
+/// back (Forms_Of, once around its whole list). The fill's slots start empty for each verb, so that
+/// a verb the fill gives no tail takes none from the verb before it.
 bool Verb_Stems(Engine& e, const std::string& verb, std::string& stem, std::string& past) {
-    const StringSlots saved_table = e.InflectionTable;
-    const int saved_cut = e.InflectionCut;
-    const int saved_plural = e.PluralFlag;
+    for (int k = 1; k <= 7; ++k)
+        if (e.InflectionTable.in_range(k)) e.InflectionTable[k].clear();
     e.PluralFlag = 0;
     attempt([&] { finnish_forms::Fill_Verb_Parts(e, verb); });
-    const int cut = e.InflectionCut;
-    const std::string base = cut > 0 && cut <= Len(verb) ? Left(verb, Len(verb) - cut) : std::string();
-    const std::string present_tail = e.InflectionTable.in_range(1) ? e.InflectionTable.get(1) : std::string();
-    const std::string past_tail = e.InflectionTable.in_range(2) ? e.InflectionTable.get(2) : std::string();
-    e.InflectionTable = saved_table;
-    e.InflectionCut = saved_cut;
-    e.PluralFlag = saved_plural;
     clear_fault();
-    if (cut <= 0 || cut > Len(verb) || present_tail.empty() || past_tail.empty()) return false;
+    const int cut = e.InflectionCut;
+    if (cut <= 0 || cut > Len(verb)) return false;
+    const std::string& present_tail = e.InflectionTable.get(1);
+    const std::string& past_tail = e.InflectionTable.get(2);
+    if (present_tail.empty() || past_tail.empty()) return false;
+    const std::string base = Left(verb, Len(verb) - cut);
     stem = base + present_tail;
     past = base + past_tail;
     return true;
@@ -163,10 +159,16 @@ const FormMap& Forms_Of(Engine& e) {
     table.forms.clear();
     std::vector<std::string> verbs;
     if (!Read_Common_Verbs(e, verbs)) return table.forms;
+    const StringSlots saved_table = e.InflectionTable;
+    const int saved_cut = e.InflectionCut;
+    const int saved_plural = e.PluralFlag;
     std::string stem;
     std::string past;
     for (const std::string& verb : verbs)
         if (Verb_Stems(e, verb, stem, past)) Add_Verb_Forms(table.forms, verb, stem, past);
+    e.InflectionTable = saved_table;
+    e.InflectionCut = saved_cut;
+    e.PluralFlag = saved_plural;
     return table.forms;
 }
 
@@ -192,8 +194,8 @@ bool Reads_As_Finite_Verb(Engine& e, const std::string& word, bool by_shape) {
     if (!by_shape || n < 4) return false;
     const char a = word[n - 2];
     const char b = word[n - 1];
-    if (b == 'i' && (IsVowel(a) || a == 's')) return true;
-    if (IsVowel(b) && a == b) return true;
+    if (b == 'i' && (IsFinnishVowel(a) || a == 's')) return true;
+    if (IsFinnishVowel(b) && a == b) return true;
     const std::string_view tail = std::string_view(word).substr(n - 3);
     return tail == "vat"sv || tail == "v\xE4t"sv;
 }
@@ -242,8 +244,8 @@ bool Agrees_With_Next(Engine& e) {
     if (word[n - 1] == 't' && next[m - 1] == 't') return true;
     if (harmony(word[n - 1]) == harmony(next[m - 1]) && harmony(word[n - 2]) == harmony(next[m - 2]))
         return true;
-    return word[n - 1] == 'n' && next[m - 1] == 'n' && IsVowel(word[n - 2]) && word[n - 2] == word[n - 3] &&
-           IsVowel(next[m - 2]) && next[m - 2] == next[m - 3];
+    return word[n - 1] == 'n' && next[m - 1] == 'n' && IsFinnishVowel(word[n - 2]) &&
+           word[n - 2] == word[n - 3] && IsFinnishVowel(next[m - 2]) && next[m - 2] == next[m - 3];
 }
 
 /// The sentence marks the word as a noun.

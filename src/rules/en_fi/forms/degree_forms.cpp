@@ -31,16 +31,12 @@ constexpr std::array<IrregularDegree, 5> kIrregularDegrees{{
     {"l\xE4mmin", "l\xE4mpim\xE4mpi", "l\xE4mpimin"},
 }};
 
-bool Is_Vowel(char c) {
-    return InStr(finnish_forms::kFinnishVowels, std::string_view(&c, 1)) > 0;
-}
-
 /// The number of vowel runs of `word` (a run of vowels counts once: "hauska" has two).
 int Vowel_Runs(std::string_view word) {
     int runs = 0;
     bool in_run = false;
     for (char c : word) {
-        const bool vowel = Is_Vowel(LCaseChar(c));
+        const bool vowel = IsFinnishVowel(LCaseChar(c));
         if (vowel && !in_run) ++runs;
         in_run = vowel;
     }
@@ -66,10 +62,10 @@ std::string Degree_Stem(Engine& e, std::string word) {
     if (Len(genitive) < 3 || !EndsWith(genitive, "n")) return {};
     // a word in a consonant changes its stem before the ending (kaunis -> kauniin, lyhyt ->
     // lyhyen): a genitive that is the whole word and an ending is no stem the table knows
-    if (!word.empty() && !Is_Vowel(LCaseChar(word.back())) && StartsWith(genitive, word)) return {};
+    if (!word.empty() && !IsFinnishVowel(LCaseChar(word.back())) && StartsWith(genitive, word)) return {};
     std::string stem = Left(genitive, Len(genitive) - 1);
     const char last = stem.back();
-    const bool single_a = (last == 'a' || last == '\xE4') && !Is_Vowel(stem[stem.size() - 2]);
+    const bool single_a = (last == 'a' || last == '\xE4') && !IsFinnishVowel(stem[stem.size() - 2]);
     if (single_a && Vowel_Runs(stem) == 2) stem.back() = 'e';
     return stem;
 }

@@ -88,22 +88,18 @@ void Front_Tails_For_Front_Word(Engine& e, const std::string& word) {
     }
 }
 
-bool Is_Vowel_Letter(char c) {
-    return std::string_view("aeiouy\xE4\xF6").find(c) != std::string_view::npos;
-}
-
 } // namespace
 
 std::string Singular_Strong_Stem(const StringSlots& t) {
     const std::string& illative = t.get(8);
     const size_t n = illative.size();
-    if (n < 3 || illative[n - 1] != 'n' || !Is_Vowel_Letter(illative[n - 2])) return t.get(5);
+    if (n < 3 || illative[n - 1] != 'n' || !IsFinnishVowel(illative[n - 2])) return t.get(5);
     // maahan, tiehen: h and the stem's last vowel again
     if (n >= 4 && illative[n - 3] == 'h' && illative[n - 4] == illative[n - 2])
         return illative.substr(0, n - 3);
     // vapaaseen, huoneeseen: -seen after a long vowel; ihmiseen and lapseen keep their s
     if (n >= 6 && EndsWith(illative.substr(0, n - 1), "s" + std::string(2, illative[n - 2])) &&
-        Is_Vowel_Letter(illative[n - 5]) && illative[n - 5] == illative[n - 6])
+        IsFinnishVowel(illative[n - 5]) && illative[n - 5] == illative[n - 6])
         return illative.substr(0, n - 4);
     return illative.substr(0, n - 2);
 }

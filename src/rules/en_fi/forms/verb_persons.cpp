@@ -10,14 +10,10 @@ namespace ombrix::finnish_forms {
 
 namespace {
 
-bool Is_Vowel(char c) {
-    return InStr(kFinnishVowels, std::string(1, c)) > 0;
-}
-
 /// Long vowels and diphthongs: a present stem that ends in one is the third person singular as
 /// it is (saa, käy, voi, juo, vie).
 bool Ends_Long(std::string_view w) {
-    if (w.size() < 2 || !Is_Vowel(w[w.size() - 2]) || !Is_Vowel(w.back())) return false;
+    if (w.size() < 2 || !IsFinnishVowel(w[w.size() - 2]) || !IsFinnishVowel(w.back())) return false;
     const char a = w[w.size() - 2], b = w.back();
     if (a == b) return true;
     static constexpr std::string_view kDiphthongs[] = {
@@ -35,7 +31,8 @@ std::string Strong_Present_Stem(const Engine& e, std::string_view verb) {
     const std::string weak = Table_Form(e, verb, 1);
     const std::string lower = LCase(std::string(verb));
     // -aa, -ea, -ua ... verbs: the infinitive less its last letter (ottaa -> otta, lukea -> luke)
-    if (lower.size() >= 3 && (lower.back() == 'a' || lower.back() == '\xE4') && Is_Vowel(lower[lower.size() - 2]))
+    if (lower.size() >= 3 && (lower.back() == 'a' || lower.back() == '\xE4') &&
+        IsFinnishVowel(lower[lower.size() - 2]))
         return std::string(verb.substr(0, verb.size() - 1));
     // tehdä, nähdä: the past's consonant before the stem vowel (teki -> teke)
     if (EndsWith(lower, "hd\xE4") || EndsWith(lower, "hda")) {
@@ -52,7 +49,7 @@ std::string Present_Person_Form(const Engine& e, std::string_view verb, std::str
     if (LCaseEquals(verb, "olla")) return ending.empty() ? "on" : "ovat";
     const std::string stem = Strong_Present_Stem(e, verb);
     if (!ending.empty()) return stem + std::string(ending);
-    if (stem.empty() || !Is_Vowel(stem.back()) || Ends_Long(stem)) return stem;
+    if (stem.empty() || !IsFinnishVowel(stem.back()) || Ends_Long(stem)) return stem;
     return stem + stem.back();
 }
 
@@ -66,7 +63,7 @@ std::string Past_Person_Form(const Engine& e, std::string_view verb, std::string
     // the weak grade: the first persons' present stem less its vowel, then the past's vowels
     // (otti: ota- -> ot-i, antoi: anna- -> ann-oi, teki: tee- -> te-i)
     size_t vowels = past.size();
-    while (vowels > 0 && Is_Vowel(past[vowels - 1]))
+    while (vowels > 0 && IsFinnishVowel(past[vowels - 1]))
         --vowels;
     return weak_present.substr(0, weak_present.size() - 1) + past.substr(vowels) + std::string(ending);
 }

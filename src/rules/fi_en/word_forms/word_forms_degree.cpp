@@ -28,23 +28,19 @@ constexpr std::array<Irregular, 10> kIrregular{{
     {"early", "earlier", "earliest"},
 }};
 
-bool IsVowel(char c, bool y_too) {
-    return c == 'a' || c == 'e' || c == 'i' || c == 'o' || c == 'u' || (y_too && c == 'y');
-}
-
 /// Syllables as groups of vowels; a silent final "e" ("nice", "large") counts none, but "-le"
 /// after a consonant ("simple") does.
 int Syllables(std::string_view w) {
     int groups = 0;
     bool in_vowels = false;
     for (size_t k = 0; k < w.size(); ++k) {
-        const bool v = IsVowel(w[k], k > 0);
+        const bool v = IsEnglishVowel(w[k], k > 0);
         if (v && !in_vowels) ++groups;
         in_vowels = v;
     }
     const size_t n = w.size();
-    if (n > 2 && w[n - 1] == 'e' && !IsVowel(w[n - 2], true) && groups > 1 &&
-        !(w[n - 2] == 'l' && n > 3 && !IsVowel(w[n - 3], true)))
+    if (n > 2 && w[n - 1] == 'e' && !IsEnglishVowel(w[n - 2], true) && groups > 1 &&
+        !(w[n - 2] == 'l' && n > 3 && !IsEnglishVowel(w[n - 3], true)))
         --groups;
     return groups;
 }
@@ -69,10 +65,11 @@ std::string WithSuffix(std::string_view w, std::string_view suffix) {
     // nice -> nicer, nicest (the suffix's own "e" stands for the final one)
     if (w.back() == 'e') return out + std::string(suffix.substr(1));
     // happy -> happier; grey, shy keep their "y"
-    if (w.back() == 'y' && !IsVowel(w[n - 2], false)) return out.substr(0, n - 1) + "i" + std::string(suffix);
+    if (w.back() == 'y' && !IsEnglishVowel(w[n - 2], false))
+        return out.substr(0, n - 1) + "i" + std::string(suffix);
     // big -> bigger: one vowel between consonants in a short word doubles the last consonant
-    if (Syllables(w) == 1 && n >= 3 && !IsVowel(w[n - 1], true) && IsVowel(w[n - 2], false) &&
-        !IsVowel(w[n - 3], true) && w[n - 1] != 'w' && w[n - 1] != 'x')
+    if (Syllables(w) == 1 && n >= 3 && !IsEnglishVowel(w[n - 1], true) && IsEnglishVowel(w[n - 2], false) &&
+        !IsEnglishVowel(w[n - 3], true) && w[n - 1] != 'w' && w[n - 1] != 'x')
         return out + w.back() + std::string(suffix);
     return out + std::string(suffix);
 }

@@ -12,20 +12,13 @@ using namespace word_forms;
 
 namespace {
 
-constexpr std::string_view kVowels = "aeiou";
-
-bool IsVowel(std::string_view c) {
-    return Len(c) == 1 && InSet(kVowels, c);
-}
-
 /// The last consonant of a short head is doubled when a single vowel stands before it
 /// (stop -> stopp). A head of fewer than three characters has no letter before its vowel.
 void Double_Last_Consonant(std::string& head, int max_length, std::string_view doubling_set) {
     const int n = Len(head);
     if (n < 3 || n > max_length) return;
     const std::string last = Mid(head, n, 1);
-    if (InSet(doubling_set, last) & IsVowel(Mid(head, n - 1, 1)) & !IsVowel(Mid(head, n - 2, 1)))
-        head += last;
+    if (InSet(doubling_set, last) & IsEnglishVowel(head[n - 2]) & !IsEnglishVowel(head[n - 3])) head += last;
 }
 
 } // namespace

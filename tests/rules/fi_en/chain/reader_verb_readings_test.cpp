@@ -79,6 +79,26 @@ TEST(CommonVerbFormsTest, FormsOfTheCommonVerbsCarryTheirPersonAndTense) {
     }
 }
 
+// The forms are built from the verb list alone: a verb the principal-part fill gives no tails
+// takes none from what the engine's inflection table held before (here "qx" and "qy", which would
+// make forms such as "pqx" of "perua"), and the table is as it was after them.
+TEST(CommonVerbFormsTest, FormsTakeNothingFromTheTableTheyFindAndPutItBack) {
+    BuiltProgram p;
+    Engine& e = p.Watched();
+    e.InflectionTable[1] = "qx";
+    e.InflectionTable[2] = "qy";
+    ASSERT_NE(word_stage::Common_Verb_Form(e, "tulen"), nullptr);
+    for (const std::string verb : {"koota", "kaikua", "perua", "uusia", "liukua"})
+        for (size_t cut = 1; cut < verb.size(); ++cut)
+            for (const char* tail : {"qx", "qy"}) {
+                const std::string form = verb.substr(0, verb.size() - cut) + tail;
+                SCOPED_TRACE(form);
+                EXPECT_EQ(word_stage::Common_Verb_Form(e, form), nullptr);
+            }
+    EXPECT_EQ(e.InflectionTable.get(1), "qx");
+    EXPECT_EQ(e.InflectionTable.get(2), "qy");
+}
+
 // Without its list of common verbs, or with a damaged one, the data folder gives no such forms;
 // a damaged list is named once in the load errors (a missing one is told by the start-up check
 // of the data folder's files).
