@@ -20,11 +20,15 @@
 //
 // Every mode fails on a crash (the sanitizers) and on a control character in a translation; the
 // text modes also fail on a translation that loses a bracket, a digit or an address of its text
-// (OMBRIX_FUZZ_STRICT=0 reports each kind of loss once and goes on). Three losses are known and
-// only reported: the Finnish-to-English rules that join a word to the one before it over a
-// bracket ("N\xE4in talon (talo on iso).") drop the bracket, a bracket or digit inside a word
-// ("ko(i", "is8") may go with the word's translation, and a closing bracket that closes nothing
-// before the first word of a sentence (") s") is dropped with the sentence's opening blanks.
+// (OMBRIX_FUZZ_STRICT=0 reports each kind of loss once and goes on). An English "the" or "an"
+// alone in brackets before a word ("(The) dog") goes into Finnish with its brackets, as it
+// should: those brackets are not counted. Three losses are known and only reported: the
+// Finnish-to-English rules that move or join words around a bracket may still drop it ("nukkuu
+// pieni [] juoksee"; the joins of a word to the one before it keep it), a bracket or digit inside
+// a word ("ko(i", "is8") may go with the word's translation, and a closing bracket that closes
+// nothing after a word ("on) .") may go with it. The English-to-Finnish rules that rewrite the
+// first words of a sentence still drop a bracket or a number ("(came) he.", "\"  [a[  [at"): the
+// default fails on those, so CI runs with OMBRIX_FUZZ_STRICT=0.
 //
 // The data folder is $OMBRIX_DATA, else the build folder's generated data.
 #include "core/engine.h"
@@ -210,8 +214,8 @@ bool Glued_Into_A_Word(const std::string& text) {
     return false;
 }
 
-// Whether a closing bracket of the text closes nothing opened before it (") s"): a stray mark
-// before the first word of a sentence, which the sentence split still drops.
+// Whether a closing bracket of the text closes nothing opened before it ("on) ."): a stray mark,
+// which the rules of a word before it may drop with it.
 bool Has_Unpaired_Closing_Bracket(const std::string& text) {
     int open = 0;
     for (char c : text) {
@@ -222,6 +226,23 @@ bool Has_Unpaired_Closing_Bracket(const std::string& text) {
         }
     }
     return false;
+}
+
+// How many times the text has "the" or "an" alone in brackets before a word ("(The) dog",
+// "[the] cat"): into Finnish the article goes with its brackets.
+int Articles_Alone_In_Brackets(const std::string& text) {
+    int found = 0;
+    for (size_t k = 0; k < text.size(); ++k) {
+        if (text[k] != '(' && text[k] != '[') continue;
+        for (const std::string_view article : {"the", "an"}) {
+            const size_t close = k + 1 + article.size();
+            if (close + 2 < text.size() && LCase(text.substr(k + 1, article.size())) == article &&
+                (text[close] == ')' || text[close] == ']') && text[close + 1] == ' ' &&
+                IsLetter1252(text[close + 2]))
+                ++found;
+        }
+    }
+    return found;
 }
 
 // What a translation must keep of its text: every bracket and every digit, as many as the text
@@ -244,8 +265,9 @@ void Check_Nothing_Lost(const std::string& text, const std::string& out, bool fr
     };
     const bool glued = Glued_Into_A_Word(text);
     const bool stray = Has_Unpaired_Closing_Bracket(text);
+    const int articles = from_finnish ? 0 : Articles_Alone_In_Brackets(text);
     for (const char c : std::string_view("(){}0123456789"))
-        if (count(in_out, c) < count(in_text, c)) {
+        if (count(in_out, c) < count(in_text, c) - (c == '(' || c == ')' ? articles : 0)) {
             const bool bracket = c < '0' || c > '9';
             Lost(std::string("the translation lost a \"") + c + "\" of the text" +
                      (glued ? " (inside a word)" : ""),

@@ -17,6 +17,10 @@ namespace {
 using driver::SetTgt;
 using driver::TgtOrEmpty;
 
+// What may stand before a sentence's first letter: the opening marks, and a closing bracket that
+// closes nothing, with its blank (") koira").
+constexpr std::string_view kMarksBeforeFirstLetter = "([{\"'\x93\xAB)]} ";
+
 // Word sequences that the word-by-word rules leave doubled or without their infinitive marker.
 constexpr driver::TextRewrite kSequenceRepairs[] = {
     {" the the ", " the "},
@@ -189,9 +193,10 @@ void Join_Target_Words(Engine& e) {
     driver::ReplaceRows(s, kSequenceRepairs);
 
     // After a sentence that ended with a comma the text goes on in lower case. The case is
-    // that of the first letter, after the opening marks before it ("(Iso) koira"). An address
-    // opening the sentence keeps its case, as it keeps all of it.
-    const size_t first = std::min(s.find_first_not_of(kOpeningMarks), s.size() - 1);
+    // that of the first letter, after the opening marks before it ("(Iso) koira") and a stray
+    // closing bracket that closes nothing (") Koira"). An address opening the sentence keeps its
+    // case, as it keeps all of it.
+    const size_t first = std::min(s.find_first_not_of(kMarksBeforeFirstLetter), s.size() - 1);
     if (!Opens_With_Address(s))
         s[first] = e.PreviousSentenceEnd != "," ? UCaseChar(s[first]) : LCaseChar(s[first]);
 

@@ -109,6 +109,22 @@ bool ArticleBeforeMark(const Engine& e) {
     return next.front() != ' ';
 }
 
+/// "the" or "an" alone in brackets before a word ("(The) dog", "I saw (the) dog"): no letter of a
+/// list, as "(a)" may be, but an article the writer marked as one that may stand. Finnish has none
+/// to give, and empty brackets would say nothing: the brackets go, and the article goes as one
+/// without them does. The target slot that holds the opening bracket, or 0 when the article is
+/// none such: the last one written that is not empty (at the sentence start the bracket stands
+/// in a slot before an empty one).
+int BracketBeforeArticleAlone(const Engine& e) {
+    if (!InWordsLower<" the an ">(Token(e)) || !StartsWith(NextSeparator(e), ") ") ||
+        e.SourceIndex + 2 > e.SourceLast)
+        return 0;
+    int k = e.TargetIndex;
+    while (k > 0 && TgtOrEmpty(e, k).empty())
+        --k;
+    return k > 0 && EndsWith(TgtOrEmpty(e, k), "(") ? k : 0;
+}
+
 /// English articles before a Finnish target: kept only when article and noun form an entry.
 void HandleArticle(Engine& e) {
     if (e.LookupKey == "a" && SrcOrEmpty(e, e.SourceIndex + 2) == "to" &&
@@ -247,6 +263,11 @@ WordLoopExit TranslateToken(Engine& e) {
         SetToken(e, Mid(Token(e), 2));
     }
     if (TargetIs(e, Language::Finnish)) {
+        if (const int bracket = BracketBeforeArticleAlone(e); bracket > 0) {
+            const std::string before = TgtOrEmpty(e, bracket);
+            SetTgt(e, bracket, Left(before, Len(before) - 1));
+            SetNextSeparator(e, Mid(NextSeparator(e), 2));
+        }
         // Such a word is no article, whether it stands alone or after one ("an A.").
         if (!ArticleBeforeMark(e)) {
             HandleArticle(e);

@@ -113,6 +113,62 @@ TEST(TextPassesThrough, EveryBracketOfTheTextComesOutInItsOrder) {
                   });
 }
 
+TEST(TextPassesThrough, StrayAndEmptyBracketsStay) {
+    Program p;
+    Check_Rows(p, {
+                      // A closing bracket that closes nothing, before the first word; the
+                      // sentence's capital is the first letter's.
+                      {false, ") s", ") S."},
+                      {true, ") s", ") S."},
+                      {true, ") koira juoksee.", ") Dog runs."},
+                      {true, ") (talo)", ") (Talo)."},
+                      // Empty brackets between two words, or at the end.
+                      {false, "Eih [] x", "Eih [] x."},
+                      {true, "Eih [] x", "Eih [] x."},
+                      {false, "x () y.", "X () y."},
+                      {true, "Koira () juoksee.", "Dog () runs."},
+                      {false, "The dog [] runs.", "Koira [] juoksee."},
+                      {false, "Eih []", "Eih []."},
+                      // A bracket closed before the next one opens.
+                      {true, "Koira (iso) (talo) juoksee.", "Dog (big) (house) run."},
+                      {false, "The dog (big) (red) runs.", "Koira (iso) (punainen) juoksee."},
+                  });
+}
+
+TEST(TextPassesThrough, ArticleAloneInBracketsGoesWithThemIntoFinnish) {
+    Program p;
+    Check_Rows(p, {
+                      // "the" or "an" alone in brackets before a word: brackets and article go,
+                      // and the sentence reads as it does without them.
+                      {false, "(The) dog runs.", "Koira juoksee."},
+                      {false, "I saw (the) dog.", "N\xC3\xA4in koiran."},
+                      {false, "I saw the dog.", "N\xC3\xA4in koiran."},
+                      {false, "[The] dog runs.", "Koira juoksee."},
+                      {false, "I saw (the) (big) dog.", "N\xC3\xA4in (ison) koiran."},
+                      // No article alone, or none before a word: the brackets stay.
+                      {false, "(A) dog runs.", "(A) koira juoksee."},
+                      {false, "(The dog) runs.", "(Koira) juoksee."},
+                      {false, "The (big) dog runs.", "(Iso) koira juoksee."},
+                      {false, "(the)", "(Se)"},
+                  });
+}
+
+TEST(TextPassesThrough, BracketStaysWhereTheFinnishRulesJoinWordsOverIt) {
+    Program p;
+    Check_Rows(p,
+               {
+                   // A genitive joined to the bracketed noun after it keeps the bracket.
+                   {true, "N\xC3\xA4in talon (talo on iso).", "So house's (house is big)."},
+                   // A comma parts the two nouns: no genitive reaches across it.
+                   {true, "Kupin, teet\xC3\xA4.", "Cup, tea."},
+                   // Without a mark between them the nouns join as before.
+                   {true, "Talon katto on punainen.", "House's roof is red."},
+                   {true, "H\xC3\xA4n (opettaja) tuli.", "He (teacher) came."},
+                   {true, "Talo [iso] on t\xC3\xA4ss\xC3\xA4.", "House [big] is here."},
+                   {true, "Se maksaa 5 \xE2\x82\xAC (alv 24 %).", "It is paying 5 \xE2\x82\xAC (alv 24 %)."},
+               });
+}
+
 TEST(TextPassesThrough, CharacterOutsideTheCodePageIsACharacterNotASentenceEnd) {
     BuiltProgram p{BuiltProgram::StartUp::AsWindow};
     Check_Rows(p, {

@@ -103,13 +103,13 @@ void Apply_Token_Merges_2(SentenceScan& s) {
             s.Insert(" ", "on");
         }
     }
-    // An opening bracket goes into the separator before the word, behind the separator's own
-    // mark and a closing quote ("talo, (vanha)" keeps its comma, "\"films\" (old)" its quote)
-    // (each of a run of them: "((iso" keeps both)
+    // An opening bracket goes into the separator before the word, behind the marks that close the
+    // word before ("talo, (vanha)" keeps its comma, "\"films\" (old)" its quote, "(iso) (talo)" its
+    // bracket) (each of a run of them: "((iso" keeps both)
     if (e.SourceLast > 2 && StartsWith(cur(), "(")) {
         const std::string_view word = cur();
         const size_t opening = std::min(word.find_first_not_of('('), word.size());
-        s.SeparatorBefore() = s.QuoteAndClauseMarkBefore() + " " + std::string(opening, '(');
+        s.SeparatorBefore() = s.ClosingMarksBefore() + " " + std::string(opening, '(');
         cur() = Replace(cur(), "(", "");
     }
     // A closing bracket on the word before goes into the separator after it, in front of the

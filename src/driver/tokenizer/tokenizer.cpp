@@ -96,9 +96,7 @@ void Tokenize_Sentence(Engine& e) {
     // The last token of an overlong sentence: the pieces left, joined by blanks.
     std::string rest;
     const int count = static_cast<int>(s.Pieces.size());
-    // A lone closing bracket that opens the sentence is dropped.
-    const int first = (count > 0 && s.Pieces[0] == ")") ? 1 : 0;
-    for (int k = first; k < count; ++k) {
+    for (int k = 0; k < count; ++k) {
         s.PieceIndex = k;
         // A sentence longer than the array holds: while there is still room for two pieces, the
         // rest of it becomes one last token, so no text is lost and nothing is written past the

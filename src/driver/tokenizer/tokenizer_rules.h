@@ -204,17 +204,19 @@ struct SentenceScan {
     LowerToken Lower() { return {Current()}; }
     /// The comma, semicolon or colon that the separator before the current word holds, else "":
     /// a rule that moves a closing bracket into that separator keeps it.
-    std::string ClauseMarkBefore() {
+    std::string ClauseMarkBefore() { return ClauseMark(Trim(SeparatorBefore())); }
+    /// The marks that close the word before, which the separator before the current word holds:
+    /// its closing brackets ("(iso) (talo)"), the closing quote when the word before ended a
+    /// quotation ("\"films\" (old)", "\"films\", (old)") and the clause mark after them.
+    std::string ClosingMarksBefore() {
         const std::string mark = Trim(SeparatorBefore());
-        return mark == "," || mark == ";" || mark == ":" ? mark : std::string();
+        const size_t closing = std::min(mark.find_first_not_of(')'), mark.size());
+        const std::string rest = Trim(mark.substr(closing));
+        if (!StartsWith(rest, "\"")) return mark.substr(0, closing) + ClauseMark(rest);
+        return mark.substr(0, closing) + "\"" + ClauseMark(Trim(rest.substr(1)));
     }
-    /// The same, behind the closing quote that the separator holds when the word before ended a
-    /// quotation ("\"films\" (old)", "\"films\", (old)").
-    std::string QuoteAndClauseMarkBefore() {
-        const std::string mark = Trim(SeparatorBefore());
-        if (!StartsWith(mark, "\"")) return ClauseMarkBefore();
-        const std::string rest = Trim(mark.substr(1));
-        return "\"" + (rest == "," || rest == ";" || rest == ":" ? rest : std::string());
+    static std::string ClauseMark(const std::string& mark) {
+        return mark == "," || mark == ";" || mark == ":" ? mark : std::string();
     }
 
     /// The separator that opens a quotation before the current word. The normalisation marks off

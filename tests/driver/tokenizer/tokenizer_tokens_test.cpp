@@ -108,8 +108,13 @@ TEST(TokenizerTokens, QuotesDashesAndBracketsGoIntoSeparators) {
         {"koira (iso), kissa", {"koira", " (", "iso", "), ", "kissa", "."}},
         {"koira (iso); kissa", {"koira", " (", "iso", "); ", "kissa", "."}},
         {"kohta 1)2 on", {"kohta", " ", "1", ") ", "2", " ", "on", "."}},
-        // A lone closing bracket that opens the sentence is dropped.
-        {") hei sin\xE4", {"hei", " ", "sin\xE4", "."}},
+        // A lone closing bracket that opens the sentence stays, in the separator after an empty
+        // first word.
+        {") hei sin\xE4", {"", ") ", "hei", " ", "sin\xE4", "."}},
+        // A closing bracket before the next opening one stays with it.
+        {"koira (iso) (talo) juoksee", {"koira", " (", "iso", ") (", "talo", ") ", "juoksee", "."}},
+        // Empty brackets: an empty word between its two marks.
+        {"x () y", {"x", " (", "", ") ", "y", "."}},
         {"Hei, maailma", {"Hei", ", ", "maailma", "."}},
         // A question mark with a closing quote, alone: the separator ends as one blank.
         {"?\" h\xE4n", {"", " ", "h\xE4n", "."}},

@@ -45,15 +45,26 @@ inline Flow EmitTagged(Engine& e, std::string_view code, std::string_view tag) {
 }
 
 /// The previous slot takes the current word: W(i-2) = W(i-2) & joint & W(i), i two back. A
-/// sentence's first word has no previous slot: nothing is joined and i stays. A join with a plain
-/// blank takes the separator instead when it holds a mark (") ", ", ", " \"": "big), cat"), so no
-/// mark of the source is lost with the separator slot the join gives up.
+/// sentence's first word has no previous slot: nothing is joined and i stays. No mark of the
+/// source is lost with the separator slot the join gives up: a join with a plain blank takes the
+/// separator instead when it holds a mark (") ", ", ", " \"": "big), cat"); a joint of words
+/// ("'s ", " of ") keeps a bracket or quote of the separator on its side, one that opens the
+/// next word after the joint ("house's (house"), one that closes the word before ahead of it
+/// ("(big house)'s"); and it joins no words that a comma, semicolon or colon parts ("t\xE4m\xE4n
+/// rompun, apt-get": no "'s" reaches across): nothing is joined and i stays.
 inline void JoinIntoPrevious(Engine& e, const std::string& joint) {
     const int i = e.TargetIndex;
     if (i <= 2) return;
     const std::string& separator = e.TargetWords.get(i - 1);
     const bool marked = separator.find_first_not_of(kJoinedAcross) != std::string::npos;
-    const std::string& gap = TrimView(joint).empty() && marked ? separator : joint;
+    std::string gap = joint;
+    if (marked && TrimView(joint).empty()) {
+        gap = separator;
+    } else if (marked && joint.find(TrimView(separator)) == std::string::npos) {
+        if (separator.find_first_of(",;:") != std::string::npos) return;
+        gap = separator.front() == ' ' && separator.back() != ' ' ? RTrim(joint) + separator
+                                                                  : RTrim(separator) + joint;
+    }
     fien_rules::SetW(e, i - 2, e.TargetWords.get(i - 2) + gap + e.TargetWords.get(i));
     e.TargetIndex = i - 2;
 }
