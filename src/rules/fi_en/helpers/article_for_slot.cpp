@@ -156,12 +156,14 @@ struct PhraseAtSlot {
     bool current;
 };
 
-/// A name keeps no article: a capitalised English word or a language's name, a Finnish word
-/// capitalised inside the sentence (at its first word the capital is the sentence's own), a word
-/// in capitals, a proper noun of the dictionary, and a word left untranslated.
+/// A name keeps no article: a capitalised English word, a language's, a day's or a month's name
+/// (the word file holds them in lower case: "T\xE4n\xE4\xE4n on maanantai.": "Today is Monday."), a Finnish
+/// word capitalised inside the sentence (at its first word the capital is the sentence's own), a word in
+/// capitals, a proper noun of the dictionary, and a word left untranslated.
 bool IsName(const PhraseAtSlot& p) {
     const std::string& source = p.e.CurrentSourceWord;
     if (BeginsUpper(p.words) || InWordsLower<kLanguageNames>(FirstWord(p.words))) return true;
+    if (word_stage::IsMonthOrDayName(p.e, LastWordOf(p.words))) return true;
     if (!p.current) return false;
     if (p.e.LookupClass == cls::ProperNoun) return true;
     if (Len(source) > 1 && UnchangedByUpperCase(source)) return true;
@@ -184,6 +186,14 @@ bool IsMassAmount(const PhraseAtSlot& p) {
     const std::string& key = p.e.CurrentEntryKey;
     return MassAmount(source, key, p.words) ||
            (PartitiveSpelling(source, key) && InWords<kUncountableNouns>(p.words));
+}
+/// The complement of "be" whose Finnish word is an adjective as well as a noun reads as the
+/// adjective ("Talon katto on punainen.": "The roof is red.", not "a red"): its own dictionary
+/// line lists the adjective's class.
+bool AdjectiveComplement(const PhraseAtSlot& p) {
+    if (p.role != NounRole::Complement || !p.current) return false;
+    const std::string& line = p.e.DictionaryLine;
+    return StartsWith(line, p.e.CurrentEntryKey + ";") && InStr(line, ":5") > 0;
 }
 /// An adjective that makes the phrase definite opens it.
 bool OpensDefinite(const PhraseAtSlot& p) {
@@ -210,6 +220,7 @@ constexpr ArticleCase kArticleCases[] = {
     {IsMassAmount, ArticleKind::None},
     {HasRole<NounRole::FirstSubject>, ArticleKind::Definite},
     {HasRole<NounRole::Object>, ArticleKind::Indefinite},
+    {AdjectiveComplement, ArticleKind::None},
     {HasRole<NounRole::Complement>, ArticleKind::Indefinite},
     {HasRole<NounRole::Possessed>, ArticleKind::Indefinite},
 };

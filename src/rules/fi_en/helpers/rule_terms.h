@@ -184,6 +184,26 @@ inline std::string_view LastWordOf(std::string_view w) {
     const size_t blank = w.rfind(' ');
     return blank == std::string_view::npos ? w : w.substr(blank + 1);
 }
+/// Whether the English slot `group` is a form of "be", negated or not ("is", "was not"): a noun
+/// right after it is the complement of "be" ("He is a teacher."). A slot that holds its subject
+/// as well is none: "it is" is the subject a rule wrote for a Finnish sentence without one,
+/// whose "kylm\xE4" the word file glosses as the noun "cold" ("Talvella on kylm\xE4.": "In
+/// winter it is cold.").
+inline bool IsFormOfBe(std::string_view group) {
+    if (group.size() > 4 && group.substr(group.size() - 4) == " not") group.remove_suffix(4);
+    return InWords<" is are was were be been am ">(group);
+}
+/// Whether the current noun is the complement of "be": the slot before is a form of "be" and the
+/// Finnish word right before that, in the same clause, is no phrase of place or time in the
+/// inessive or the adessive, which makes a sentence without a subject ("T\xE4\xE4ll\xE4 on
+/// kylm\xE4.": "Here it is cold."; but "Mies, joka asuu t\xE4\xE4ll\xE4, on opettaja.").
+inline bool ComplementOfBe(Engine& e) {
+    const int i = e.TargetIndex;
+    if (i <= 2 || !holds([&] { return IsFormOfBe(W(e, i - 2)); })) return false;
+    const int j = e.SourceIndex;
+    if (j <= 4 || S(e, j - 3) != " ") return true;
+    return !InWords<" ssa ss\xE4 lla ll\xE4 ">(LastChars(LCase(S(e, j - 4)), 3));
+}
 /// The text of `w` before its first blank; the whole of `w` when it has none.
 inline std::string FirstWord(std::string_view w) {
     const int p = InStr(w, " ");

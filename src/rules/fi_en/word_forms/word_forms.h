@@ -31,6 +31,13 @@ std::string English_Degree_Form(std::string_view word, int degree);
 /// "might", "will" "would", "shall" "should"). Any other text is joined as it is.
 std::string English_Conditional(std::string_view would_subject, std::string_view verb);
 
+/// Whether the Finnish present of the current verb, written alone in the current target slot, is
+/// habitual, so that English takes the simple present, not the progressive: one of the next two
+/// words of its clause is an adverb of frequency or manner, or a language's name as the object
+/// ("H\xE4n puhuu englantia hyvin.": "He speaks English well."); "nyt" (now) keeps the
+/// progressive.
+bool HabitualPresent(Engine& e);
+
 /// Whether the English word before target slot `verb` (or before the negation word in slot
 /// `negation` just before it) is "I", "you", "we" or "they": a subject that takes "do" and "have"
 /// whatever the number the rules have recorded.

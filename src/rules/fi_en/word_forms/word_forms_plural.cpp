@@ -72,6 +72,17 @@ Flow Plural_Form_Entry(Engine& e) {
     return Flow::GoOn;
 }
 
+/// Finnish adverbs of frequency, and of manner that are no -sti derivative: after one the present
+/// tells what is done as a rule or how, not what goes on now ("H\xE4n lukee usein.": "He often
+/// reads."; "H\xE4n puhuu hyvin.": "He speaks well.").
+constexpr WordList kHabitualAdverbs =
+    " aina usein joskus harvoin yleens\xE4 tavallisesti koskaan ikin\xE4 p\xE4ivitt\xE4in "
+    "viikoittain hyvin huonosti ";
+/// The partitives of languages' names in Finnish: what one speaks, reads or studies as a skill.
+constexpr WordList kLanguagePartitives =
+    " suomea englantia ruotsia saksaa ranskaa ven\xE4j\xE4\xE4 viroa norjaa tanskaa espanjaa italiaa "
+    "latinaa kreikkaa japania kiinaa ";
+
 /// The verb as a continuous form after its noun subject (is running, are not running).
 void Make_Continuous_Form(Engine& e) {
     e.IngFlag = 1;
@@ -254,8 +265,9 @@ Flow Plural_Form_First_Rules(Engine& e) {
     if (w == "belief" && S(e, 0) == "uskoo") return ends("believes");
 
     // A verb after its noun subject, with no long final vowel in the source: continuous form; a
-    // state verb takes the third person ("the boy lives")
-    if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Verb && !IsStateVerb(w) &&
+    // state verb and a habitual present take the third person ("the boy lives", "the wind blows
+    // hard")
+    if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Verb && !IsStateVerb(w) && !HabitualPresent(e) &&
         !InWords<kLongVowelEndings>(LastChars(S(e, 0), 2)) &&
         holds([&] { return (T(e, -1) == " ") & (e.GenitiveMarks[i - 2] == 0); })) {
         Make_Continuous_Form(e);
@@ -265,6 +277,21 @@ Flow Plural_Form_First_Rules(Engine& e) {
 }
 
 } // namespace
+
+bool HabitualPresent(Engine& e) {
+    // A verb group that another rule has formed already ("is blowing") is left as it stands.
+    if (PositionOf(e.TargetWords.get(e.TargetIndex), ' ') > 0) return false;
+    const int j = e.SourceIndex;
+    for (int k = j + 2; k <= j + 4 && k <= e.SourceLast; k += 2) {
+        if (e.SourceWords.get(k - 1) != " ") return false;
+        const std::string word = LCase(e.SourceWords.get(k));
+        if (word == "nyt") return false; // "now": the action goes on
+        if (InWords<kHabitualAdverbs>(word) || InWords<kLanguagePartitives>(word)) return true;
+        // A derivative of manner in -sti, or of repeated time in -isin ("aamuisin").
+        if (Len(word) > 5 && (EndsWith(word, "sti") || EndsWith(word, "isin"))) return true;
+    }
+    return false;
+}
 
 void Make_Plural_Form(Engine& e) {
     if (Plural_Form_Entry(e) == Flow::Leave) return;

@@ -44,6 +44,33 @@ TEST(ReaderArticlesTest, AnObjectAComplementAndWhatHaveHasTakeAOrAn) {
     });
 }
 
+// A nominative singular countable noun after "on" or "oli" is the complement of "be" and takes
+// "a" or "an"; a name, a day's name, a mass noun, a plural, a possessive and a number take none.
+TEST(ReaderArticlesTest, TheComplementOfBeTakesAOrAn) {
+    ExpectRows({
+        {"H\xE4n on opettaja.", {"he is a teacher."}, {}},
+        {"Is\xE4ni on l\xE4\xE4k\xE4ri.", {"my father is a doctor."}, {}},
+        {"Se on talo.", {"it is a house."}, {}},
+        {"H\xE4n oli opettaja.", {"he was a teacher."}, {"the teacher"}},
+        {"H\xE4n ei ole opettaja.", {"he is not a teacher."}, {}},
+        {"Mies on insin\xF6\xF6ri.", {"the man is an engineer."}, {}},
+        // none where the complement is determined, a name, an amount or more than one
+        {"H\xE4n on Matti.", {"he is matti."}, {"a matti"}},
+        {"T\xE4n\xE4\xE4n on maanantai.", {"today is monday."}, {"a monday"}},
+        {"Se on vett\xE4.", {"it is water."}, {"a water"}},
+        {"He ovat opettajia.", {"they are teachers."}, {"a teachers"}},
+        {"H\xE4n on minun opettajani.", {"he is my teacher."}, {"a my"}},
+        {"Kello on kaksi.", {"two"}, {"a two"}},
+        // a Finnish adjective that the word file also has as a noun, and a sentence without a
+        // subject after a phrase of place or time
+        {"Talon katto on punainen.", {"is red."}, {"a red"}},
+        {"Talvella on kylm\xE4.", {"it is cold."}, {"a cold"}},
+        {"T\xE4\xE4ll\xE4 on kylm\xE4.", {}, {"a cold"}},
+        // the complement after a relative clause of the subject
+        {"Mies, joka asuu t\xE4\xE4ll\xE4, on opettaja.", {"is a teacher."}, {}},
+    });
+}
+
 TEST(ReaderArticlesTest, MassNounsAndPlaceNamesTakeNoArticle) {
     ExpectRows({
         {"Me sy\xF6mme leip\xE4\xE4 ja juustoa aamulla.",
@@ -71,6 +98,15 @@ TEST(ReaderArticlesTest, APlaceOnAndAnIndefiniteSubjectReadThereIsOrThereAre) {
         {"Puistossa oli monta lasta.", {"there were many children in the park"}, {}},
         {"Kaupungissa on useita kirkkoja.", {"there are several churches in the city"}, {}},
         {"Keitti\xF6ss\xE4 on maitoa.", {"there is milk in the kitchen"}, {}},
+        // a singular noun in its dictionary form after a phrase of place, a case form or a
+        // postposition
+        {"Puistossa on koira.", {"there is a dog in the park"}, {}},
+        {"Kaupungissa on kirkko.", {"there is a church in the city"}, {}},
+        {"P\xF6yd\xE4n alla on kissa.", {"there is a cat under the table"}, {}},
+        {"Huoneessa oli ikkuna.", {"there was a window in the room"}, {}},
+        // but not after a time phrase, nor a subject that a rule of possession takes
+        {"Talvella on kylm\xE4.", {"it is cold"}, {"there"}},
+        {"Minulla on auto.", {"i have a car"}, {"there"}},
         // a definite subject, a name and a clause that goes on keep the Finnish order
         {"Puistossa on Matti.", {}, {"there"}},
         {"Puistossa lapset leikkiv\xE4t.", {}, {"there"}},

@@ -73,7 +73,23 @@ TEST(ReaderEnglishOrderTest, AStateVerbTakesTheSimplePresent) {
         {"H\xE4n asuu nyt Tampereella.", {"he lives", "tampere now."}, {"living"}},
         // Activity verbs keep the progressive.
         {"Koira haukkuu.", {"dog is barking."}, {}},
-        {"H\xE4n puhuu hyvin englantia.", {"he is speaking"}, {}},
+        {"H\xE4n lukee kirjaa.", {"he is reading"}, {}},
+    });
+}
+
+// A present of what is done as a rule or how, with an adverb of frequency or manner or a
+// language's name as the object, is the simple present; without them, or with "nyt", the
+// progressive stays.
+TEST(ReaderEnglishOrderTest, AHabitualPresentTakesTheSimplePresent) {
+    ExpectRows({
+        {"H\xE4n puhuu englantia hyvin.", {"he speaks english well."}, {"speaking", "the english"}},
+        {"H\xE4n puhuu hyvin englantia.", {"he speaks english well."}, {"speaking"}},
+        {"H\xE4n lukee usein kirjoja.", {"he reads"}, {"reading"}},
+        {"H\xE4n laulaa kauniisti.", {"he sings"}, {"singing"}},
+        {"H\xE4n puhuu englantia.", {"he speaks english."}, {"speaking"}},
+        // the action going on now, and an activity with neither, keep the progressive
+        {"H\xE4n puhuu nyt englantia.", {"is now speaking"}, {}},
+        {"Koira haukkuu pihalla.", {"is barking"}, {}},
     });
 }
 

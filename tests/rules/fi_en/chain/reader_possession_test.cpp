@@ -19,9 +19,10 @@ TEST(ReaderPossessionTest, APastOliAfterANounIsWasAlone) {
         {"Juna oli my\xF6h\xE4ss\xE4.", {"train was late."}, {"is was"}},
         {"Koira oli iso.", {"dog was big."}, {"is was"}},
         {"Kissa oli sohvalla.", {"cat was on the sofa."}, {"is was"}},
-        // the present and a verb's dictionary form keep their readings
+        // the present and a verb's dictionary form keep their readings (with a manner adverb
+        // the habitual simple present)
         {"Juna on my\xF6h\xE4ss\xE4.", {"train is late."}, {}},
-        {"Poika laulaa hyvin.", {"boy is singing"}, {}},
+        {"Poika laulaa hyvin.", {"boy sings well."}, {"was"}},
     });
 }
 

@@ -58,11 +58,12 @@ TEST(ReaderRuleFaultsTest, OnlyTheCountedNounIsPlural) {
 }
 
 // A genitive and its postposition before the verb of an existential clause take no comma, and a
-// finite verb that is its own headword takes no "to" after a genitive.
+// finite verb that is its own headword takes no "to" after a genitive; the clause reads "there
+// is".
 TEST(ReaderRuleFaultsTest, APostpositionPhraseBeforeTheVerb) {
     ExpectRows({
-        {"P\xF6yd\xE4n alla on kissa.", {"under the table is"}, {"table,"}},
-        {"Talon edess\xE4 on auto.", {"in front of the house is"}, {"to be", "to is", "house,"}},
+        {"P\xF6yd\xE4n alla on kissa.", {"there is a cat under the table."}, {"table,"}},
+        {"Talon edess\xE4 on auto.", {"there is a car in front of the house."}, {"to be", "to is", "house,"}},
     });
 }
 

@@ -162,7 +162,37 @@ TEST(ArticleForSlotTest, TheArticleOfANounPhraseByItsRole) {
          NounRole::Object,
          ""},
         {"an empty slot", {.source = {"ostin", "x"}, .english = {"i bought", ""}}, NounRole::Object, ""},
+        {"a day's name, which the word file holds in lower case",
+         {.source = {"on", "maanantai"}, .english = {"is", "monday"}},
+         NounRole::Complement,
+         ""},
     });
+}
+
+// A complement of "be" whose Finnish word the dictionary also lists as an adjective reads as the
+// adjective; the line must be the word's own.
+TEST(ArticleForSlotTest, AComplementThatIsAlsoAnAdjectiveTakesNone) {
+    struct Row {
+        const char* name;
+        const char* line;
+        NounRole role;
+        std::string want;
+    };
+    const Row rows[] = {
+        {"an adjective as well", "punainen;51614:5,51614:1", NounRole::Complement, ""},
+        {"a noun only", "punainen;51614:1", NounRole::Complement, "a"},
+        {"another word's line", "punainen1;51614:5", NounRole::Complement, "a"},
+        {"an object is no complement", "punainen;51614:5,51614:1", NounRole::Object, "a"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        RuleEngine t;
+        t.Place({.source = {"on", "punainen"}, .english = {"is", "red"}});
+        t.e.DictionaryLine = r.line;
+        std::string article = "?";
+        Choose_Article_For_Role(t.e, t.e.TargetIndex, r.role, article);
+        EXPECT_EQ(article, r.want);
+    }
 }
 
 TEST(ArticleForSlotTest, FormsAndNeighboursThatDecide) {

@@ -260,13 +260,18 @@ Flow Word_Senses_Infinitives_And_Agreement(Engine& e, Locals& v) {
         DropCodes(e);
         return Flow::Leave;
     }
-    // A noun between a verb and the current word takes "the"; an amount of a mass noun none.
+    // A noun between a verb and the current word takes "the"; an amount of a mass noun none, nor
+    // a name or a language ("He speaks English well."), which is as complete a phrase.
     if (CodesEndIn(e, Seq<code::Verb, code::Noun>) &&
         !CodesEndIn(e, Seq<code::Noun, code::Verb, code::Noun>) && i > 2) {
         if (e.WordClass > cls::Verb && e.WordClass != cls::Phrase && e.PreviousPendingWord.empty() &&
             PositionOf(prev(), ' ') == 0 &&
-            holds([&] { return !MassAmount(S(e, j - 2), e.PreviousEntryKey, prev()); }))
-            SetW(e, i - 2, "the " + prev());
+            holds([&] { return !MassAmount(S(e, j - 2), e.PreviousEntryKey, prev()); })) {
+            if (BeginsLower(prev()))
+                SetW(e, i - 2, "the " + prev());
+            else
+                SetCode(e, i - 2, code::Consumed);
+        }
         if (FirstChars(prev(), 4) == "the "sv) SetCode(e, i - 2, code::Consumed);
     }
     // "was" with a plural subject.

@@ -225,12 +225,18 @@ Flow Noun_Groups_Genitive_Chains_And_Participles(Engine& e, Locals& v) {
     }
     // A noun ending a clause after a verb: "the"; an amount of a mass noun ("juon kahvia": "I
     // drink coffee") and a name or a language ("puhun suomea": "I speak Finnish") take none; an
-    // abbreviation keeps it ("the EU").
+    // abbreviation keeps it ("the EU"). After "be" a common noun is its complement ("H\xE4n oli
+    // opettaja.": "He was a teacher.").
     if (LastCodeIs(e, code::Verb) && e.WordClass < cls::Verb && e.PendingWord.empty() &&
         S(e, j() + 1) != " ") {
         if (g() > 0) SetTag(e, i, tag::Genitive);
         Fix_Target_Case_And_Number(e);
         const bool name = BeginsUpper(w()) && Len(w()) > 1 && BeginsLower(Mid(w(), 2));
+        if (g() == 0 && BeginsLower(w()) && ComplementOfBe(e)) {
+            Choose_Article_For_Role(e, i, NounRole::Complement, v.Article);
+            if (!v.Article.empty()) set(v.Article + " " + w());
+            return Emit(e, code::Noun);
+        }
         if ((e.PluralFlag > 0 || !MassAmount(csw, e.CurrentEntryKey, w())) && !name) set("the " + w());
         return Emit(e, code::Noun);
     }

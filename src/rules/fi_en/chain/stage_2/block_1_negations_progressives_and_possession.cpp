@@ -58,9 +58,13 @@ constexpr ExistentialQuantity kExistentialQuantities[] = {
     {"monta", true}, {"useita", true}, {"paljon", false}};
 
 /// The existential sentence: a place or time phrase opening the sentence, "on" or "oli", and an
-/// indefinite subject closing the clause: a partitive, or a quantity word and its noun. True when the current word is that subject; `quantity` is then the
-/// quantity word's row or null.
-bool ExistentialSubject(Engine& e, const ExistentialQuantity*& quantity) {
+/// indefinite subject closing the clause: a partitive, a quantity word and its noun, or, after a
+/// place phrase, a singular noun in its dictionary form ("Puistossa on koira.": "There is a dog
+/// in the park."; "P\xF6yd\xE4n alla on kissa.": "There is a cat under the table."). The place
+/// phrase is a case form or a postposition with its genitive, either in the first target slot.
+/// True when the current word is that subject; `quantity` is then the quantity word's row or
+/// null, `verb` the source slot of "on" or "oli".
+bool ExistentialSubject(Engine& e, const ExistentialQuantity*& quantity, int& verb) {
     const int i = e.TargetIndex;
     const int j = e.SourceIndex;
     quantity = nullptr;
@@ -69,17 +73,27 @@ bool ExistentialSubject(Engine& e, const ExistentialQuantity*& quantity) {
         return false;
     if (i == 7) {
         for (const ExistentialQuantity& q : kExistentialQuantities)
-            if (SameLowerCase(S(e, 5), q.finnish)) quantity = &q;
+            if (SameLowerCase(S(e, j - 2), q.finnish)) quantity = &q;
         if (quantity == nullptr) return false;
     } else if (i != 5) {
         return false;
     }
-    const bool place = Tag(e, 1) == tag::Prepositional || Code(e, 1) == code::Adverbial;
-    if (!place || !InWords<" on oli ">(S(e, 3)) || !InWords<" is was ">(W(e, 3)) || S(e, 2) != " ")
+    verb = quantity == nullptr ? j - 2 : j - 4;
+    if (!InWords<" on oli ">(S(e, verb)) || !InWords<" is was ">(W(e, 3)) || S(e, 2) != " ") return false;
+    const bool case_place = verb == 3 && (Tag(e, 1) == tag::Prepositional || Code(e, 1) == code::Adverbial);
+    // A place is said in the inessive or the adessive ("puistossa", "pihalla"); "Is\xE4ni on
+    // l\xE4\xE4k\xE4ri." has a subject first.
+    const bool place_case = InWords<" ssa ss\xE4 lla ll\xE4 ">(LastChars(LCase(S(e, 1)), 3));
+    const bool postposition_place = verb == 5 && IsPostposition(e, LCase(S(e, 3))) && S(e, 4) == " ";
+    if (!case_place && !postposition_place) return false;
+    // A noun in its dictionary form is the subject only after a phrase of place: after a time
+    // phrase it may be the glossed adjective of "it is cold" ("Talvella on kylm\xE4.").
+    const bool place = postposition_place || (Tag(e, 1) == tag::Prepositional && place_case &&
+                                              Time_Adessive_Preposition(LCase(S(e, 1))).empty());
+    const bool nominative =
+        place && e.WordClass == cls::Noun && e.PluralFlag == 0 && e.CurrentSourceWord == e.CurrentEntryKey;
+    if (quantity == nullptr && !nominative && !PartitiveSpelling(e.CurrentSourceWord, e.CurrentEntryKey))
         return false;
-    // Without a quantity word the subject is a partitive (a noun in its dictionary form may be
-    // the glossed adjective of "it is cold": "Talvella on kylm\xE4.").
-    if (quantity == nullptr && !PartitiveSpelling(e.CurrentSourceWord, e.CurrentEntryKey)) return false;
     return BeginsLower(e.CurrentSourceWord) && BeginsLower(W(e, i));
 }
 
@@ -218,12 +232,13 @@ Flow Joins_Articles_And_Possession(Engine& e, Locals& v) {
     // The existential sentence: "there is" or "there are" (by the subject's number; "was",
     // "were" after "oli"), the subject, then the place or time phrase ("Puistossa on monta
     // lasta.": "There are many children in the park.").
-    if (const ExistentialQuantity* quantity = nullptr; ExistentialSubject(e, quantity)) {
+    int verb = 0;
+    if (const ExistentialQuantity* quantity = nullptr; ExistentialSubject(e, quantity, verb)) {
         if (quantity != nullptr && quantity->plural) e.PluralFlag = 1;
         Fix_Target_Case_And_Number(e);
         v.ArticleText.clear();
         if (quantity == nullptr) Choose_Article_For_Role(e, i, NounRole::Complement, v.ArticleText);
-        const bool past = S(e, 3) == "oli";
+        const bool past = S(e, verb) == "oli";
         const bool plural = e.PluralFlag > 0;
         std::string place = e.TargetWords.get(1);
         Lower(place, 1);
@@ -259,11 +274,14 @@ Flow Joins_Articles_And_Possession(Engine& e, Locals& v) {
         e.WordClass = cls::Noun;
     }
     // A noun after a verb: "the" before it; an amount of a mass noun (its partitive singular:
-    // "juon kahvia", "I drink coffee") takes none.
+    // "juon kahvia", "I drink coffee") and a name or a language ("puhuu englantia", "speaks
+    // English") take none.
     if (!CodesEndIn(e, Seq<code::Noun, code::Verb>) && LastCodeIs(e, code::Verb) && e.WordClass < cls::Verb &&
         g() == 0 && e.PendingWord.empty()) {
         Fix_Target_Case_And_Number(e);
-        if (e.PluralFlag > 0 || !MassAmount(csw, e.CurrentEntryKey, w())) set("the " + w());
+        const bool name =
+            BeginsUpper(w()) && Len(w()) > 1 && BeginsLower(Mid(w(), 2)) && PositionOf(w(), ' ') == 0;
+        if ((e.PluralFlag > 0 || !MassAmount(csw, e.CurrentEntryKey, w())) && !name) set("the " + w());
         return Emit(e, code::Noun);
     }
     // A lower-case noun after "that", "but" or "if": "the" goes with the conjunction.
@@ -291,9 +309,10 @@ Flow Joins_Articles_And_Possession(Engine& e, Locals& v) {
     if (!HasCode(e, code::Negation) && i > 1 && !CodesEndIn(e, Seq<code::Verb, code::Noun>) &&
         e.WordClass == cls::Verb && e.Tense == 0 && e.PendingWord.empty() &&
         InWords<kLongVowels>(LastChars(csw, 2)) && !base_form) {
-        // A state verb names no action going on: the simple present ("lives", "knows"), and a
-        // "nyt" after it stays an adverb of its own.
-        if (IsStateVerb(w())) {
+        // A state verb names no action going on, nor does a habitual present: the simple present
+        // ("lives", "knows", "speaks English well"), and a "nyt" after it stays an adverb of its
+        // own.
+        if (IsStateVerb(w()) || HabitualPresent(e)) {
             if (e.SubjectPlural == 0) Make_Plural_Form(e);
             return Emit(e, code::Verb);
         }

@@ -123,10 +123,10 @@ Flow Verb_Forms_Merges_And_Months(Engine& e, Locals& v) {
     // A verb after the sentence's single noun: "is" (or "are") and the -ing form, with "now"
     // when "nyt" follows ("Boy is now singing."). A perfect or modal group joined into one token
     // is finite already ("have been", "may be"). A state verb names no action going on: the
-    // simple present ("Man knows it.").
+    // simple present ("Man knows it."), and so does a habitual present ("Boy reads often.").
     if (e.ClassCodes == code::Noun && e.Tense == 0 && e.WordClass == cls::Verb && DictionaryForm(e) &&
         !FiniteVerbGroup(w())) {
-        if (IsStateVerb(w())) {
+        if (IsStateVerb(w()) || HabitualPresent(e)) {
             if (e.SubjectPlural == 0) Make_Plural_Form(e);
             return Emit(e, code::Verb);
         }

@@ -243,14 +243,17 @@ Flow Held_Verbs_Articles_And_Quantities(Engine& e, Locals& v) {
     if (FirstChars(w(), 4) == "his "sv && e.Possessive == "her") set(ReplaceWords(w(), "his ", "her "));
     if (e.Possessive == "her" && InStr(w(), " he ") > 0) set(Replace(w(), " he ", " she "));
     if (w() == "his" && e.Possessive == "her") set("her");
-    // A noun after a consumed slot; after "have" it is what is had: "a" or "an" before a
-    // singular countable noun ("Onko sinulla kyn\xE4\xE4?": "Do you have a pencil?").
+    // A noun after a consumed slot; after "have" it is what is had, after "be" its complement:
+    // "a" or "an" before a singular countable noun ("Onko sinulla kyn\xE4\xE4?": "Do you have a
+    // pencil?"; "H\xE4n on opettaja.": "He is a teacher.").
     if (LastCodeIs(e, code::Consumed) && e.WordClass < cls::Verb && e.PendingWord.empty()) {
         if (g() > 0) SetTag(e, i, tag::Genitive);
         Fix_Target_Case_And_Number(e);
         v.ArticleText.clear();
         if (i > 2 && g() == 0 && holds([&] { return InWords<" have has had ">(LastWordOf(prev())); }))
             Choose_Article_For_Role(e, i, NounRole::Possessed, v.ArticleText);
+        else if (g() == 0 && ComplementOfBe(e))
+            Choose_Article_For_Role(e, i, NounRole::Complement, v.ArticleText);
         if (!v.ArticleText.empty()) set(v.ArticleText + " " + w());
         return Emit(e, code::Noun);
     }

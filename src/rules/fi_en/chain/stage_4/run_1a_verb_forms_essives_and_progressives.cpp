@@ -120,8 +120,9 @@ Flow Run_1a_Verb_Forms_Essives_And_Progressives(Engine& e, Locals& v) {
     if (e.PendingWord.empty() && e.WordClass == cls::Verb && e.PluralFlag > 0) v.Mode = 2;
     // A perfect or modal group joined into one token ("may be", "have been") is finite already.
     if (v.Mode == 2 && FiniteVerbGroup(w())) v.Mode = 0;
-    // A state verb names no action going on: the simple present ("lives", "does not know").
-    if (v.Mode == 2 && IsStateVerb(w())) {
+    // A state verb names no action going on, nor does a habitual present: the simple present
+    // ("lives", "does not know", "speaks English well").
+    if (v.Mode == 2 && (IsStateVerb(w()) || HabitualPresent(e))) {
         v.NegationPos = FirstCode(e, code::Negation);
         if (v.NegationPos > 0) {
             set((e.SubjectPlural == 0 ? "does not " : "do not ") + w());

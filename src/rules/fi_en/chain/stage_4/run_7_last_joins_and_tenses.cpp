@@ -28,9 +28,9 @@ Flow GenitiveJoined(Engine& e, std::string_view joint) {
 }
 
 /// "is" + the -ing form of the verb; a state verb, which names no action going on, takes the
-/// simple present ("which owns").
+/// simple present ("which owns"), and so does a habitual present ("which often reads").
 Flow Progressive(Engine& e) {
-    if (IsStateVerb(e.TargetWords.get(e.TargetIndex))) {
+    if (IsStateVerb(e.TargetWords.get(e.TargetIndex)) || HabitualPresent(e)) {
         Make_Plural_Form(e);
         return Emit(e, code::Verb);
     }

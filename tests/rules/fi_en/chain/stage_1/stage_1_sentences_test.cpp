@@ -140,10 +140,11 @@ TEST(Stage1SentencesTest, BuiltDataGiveTheGlossesTheRulesCompare) {
     }
 }
 
-// A noun that ends the clause after a verb takes "the", an abbreviation keeps its capitals.
+// A noun that ends the clause after a verb takes its article: "a" as the complement of "be"; an
+// abbreviation keeps "the" and its capitals.
 TEST(Stage1SentencesTest, BuiltDataGiveTheNounAfterAVerbItsArticle) {
     BuiltProgram p;
-    EXPECT_EQ(p.TranslateFinnish("T\xE4m\xE4 on talo."), "This is the house.");
+    EXPECT_EQ(p.TranslateFinnish("T\xE4m\xE4 on talo."), "This is a house.");
     EXPECT_EQ(p.TranslateFinnish("T\xE4m\xE4 on EU."), "This is the EU.");
 }
 
