@@ -123,6 +123,13 @@ inline bool TargetIsEnglish(Engine& e) {
 inline bool TargetIsFinnish(Engine& e) {
     return ModeEndsInAnyCase(e, Language::Finnish);
 }
+/// An English -ing form whose own dictionary entry, of class `word_class` with the first gloss
+/// `gloss`, is an adjective that is no present participle in Finnish (interesting:
+/// mielenkiintoinen, boring: tyls\xE4): after "be" it is the predicative, not the progressive.
+/// Where the adjective is the participle (running: juokseva), the finite verb says the same.
+inline bool Is_Ing_Adjective(int word_class, std::string_view gloss) {
+    return word_class == cls::Adjective && !gloss.empty() && !InWords<" va v\xE4 ">(LastChars(gloss, 2));
+}
 inline bool Found(Engine& e) {
     return e.WordFound > 0;
 }
