@@ -83,10 +83,16 @@ TEST(ReaderQuestionsRoles, AsAfterAnObjectPronounIsTheEssive) {
                       {"I use it as a tool.", "k\xE4yt\xE4n sit\xE4 ty\xF6kaluna.", "kun"},
                       {"I use it.", "k\xE4yt\xE4n sit\xE4.", ""},
                       {"I like it.", "pid\xE4n siit\xE4.", ""},
-                      {"I do not see it.", "en n\xE4e sit\xE4.", ""},
+                      {"I do not see it.",
+                       "en n\xE4"
+                       "e sit\xE4.",
+                       ""},
                       // must not act
                       {"Save the file as a filter.", "tallenna tiedosto suodattimena.", ""},
-                      {"I see it.", "n\xE4en sen.", ""},
+                      {"I see it.",
+                       "n\xE4"
+                       "en sen.",
+                       ""},
                   });
 }
 

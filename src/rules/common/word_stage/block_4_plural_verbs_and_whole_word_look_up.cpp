@@ -87,7 +87,7 @@ Exit Apply_Word_Rules_7(Engine& e, WordStage&) {
         // after "be" (Elokuva oli tyls\xE4), not the progressive.
         e.PreferVerbSense = 0;
         LookUp(e, 0);
-        if (Found(e) && Is_Ing_Adjective(e.WordClass, e.TargetWords.get(e.TargetIndex)))
+        if (Found(e) && Is_Ing_Adjective(e.WordClass, e.TargetWords.get(e.TargetIndex), e.DictionaryLine))
             return Exit::Finishing;
         if (Found(e)) Withdraw(e);
         TryVerb(e, 3);

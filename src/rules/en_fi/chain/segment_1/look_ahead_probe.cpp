@@ -60,7 +60,8 @@ bool Probe_Ing_Adjective(Engine& e, const std::string& key) {
     e.PreferVerbSense = 0;
     word_stage::LookUp(e, 0);
     const bool adjective =
-        e.WordFound > 0 && word_stage::Is_Ing_Adjective(e.WordClass, e.TargetWords.get(e.TargetIndex));
+        e.WordFound > 0 &&
+        word_stage::Is_Ing_Adjective(e.WordClass, e.TargetWords.get(e.TargetIndex), e.DictionaryLine);
     before.Restore(e);
     return adjective;
 }
