@@ -1292,3 +1292,7 @@ rovaniemi | pn | Rovaniemi
 // "sulkeutua" (to close, of a shop or a door; the intransitive of "sulkea") is not in the
 // dictionary: "Kaupat sulkeutuvat kello yhdeksän." kept the verb Finnish.
 sulkeutua | v | close
+
+// "ranta" is any shore, of a lake, a river or the sea; the dictionary gives only "beach" ("Joen
+// rannalla on talo." gave "River beach ...", "Talo on joen rannalla." "on the river beach").
+ranta | n | shore

@@ -466,6 +466,30 @@ bool Bucket_Has_Line_Starting(const Engine& e, std::string_view text) {
     return bucket.find(Line_Start(text)) != std::string::npos;
 }
 
+int Bucket_Longest_Line_Start(const Engine& e, std::string_view text) {
+    if (!Plain_Headword_Text(text)) return -1;
+    const HeadwordIndex* index = Index_For(e, e.DictBucket.shown(1));
+    if (!index) return -1;
+    // In the order of the headwords, the one that shares the longest beginning with the text is
+    // the first not before it or the last before it: every headword between one and the text
+    // shares at least as much with the text as that one does.
+    const std::string& bucket = e.DictBucket.get(1);
+    const size_t n = static_cast<size_t>(e.BucketNumber);
+    bool equal = false;
+    size_t same = 0;
+    const size_t at = Lower_Bound(*index, bucket, n, text, equal, same);
+    size_t longest = at != index->First[n + 1] ? same : 0;
+    if (at > index->First[n]) {
+        const std::string_view before = HeadwordIndex::HeadwordAt(bucket, index->Lines[at - 1]);
+        const size_t most = std::min(before.size(), text.size());
+        size_t k = 0;
+        while (k < most && before[k] == text[k])
+            ++k;
+        longest = std::max(longest, k);
+    }
+    return static_cast<int>(longest);
+}
+
 int BucketKeyPositions::BucketAt(int p) const {
     auto it = std::lower_bound(Starts.begin(), Starts.end(), p);
     if (it == Starts.end() || *it != p) return 0;

@@ -58,6 +58,11 @@ bool Is_Dictionary_Headword(const Engine& e, std::string_view word, bool finnish
 /// Whether a line of the current bucket (`DictBucket`(1)) begins with `text`: what a search of
 /// the bucket for LF & text answers, from the headword index when the bucket is shown as loaded.
 bool Bucket_Has_Line_Starting(const Engine& e, std::string_view text);
+/// The length of the longest beginning of `text` (no ";" or line end) that a line of the current
+/// bucket begins with, 0 when none does: the most characters k for which
+/// `Bucket_Has_Line_Starting(e, text.substr(0, k))` holds, in one search of the headword index.
+/// -1 when the bucket is not shown as loaded with its index, or `text` is empty or not plain.
+int Bucket_Longest_Line_Start(const Engine& e, std::string_view text);
 
 /// The bucket key of one index line: its first three characters up to its first ";", trimmed,
 /// a blank added to two characters and, for English, ";  " added to one. Empty for a line without

@@ -167,6 +167,19 @@ bool Look_Up_User_Pair(Engine& e, const std::string& second_key) {
     return false;
 }
 
+// Whether the entry that `selector` chooses from `list` gives an English word written with a
+// capital (a language or a people: "Finnish", "Swedish"), which English writes so because it is
+// named after a place or a people. The list itself is left as it was.
+bool Sense_Named_After_A_Name(const Engine& e, const std::string& list, const std::string& selector) {
+    if (selector.empty() || selector == ":2") return false;
+    std::string entry = list;
+    Walk_Entries(entry, selector);
+    std::string line;
+    if (TrimView(entry).empty() || !Read_First_Entry_Line(e, entry, line)) return false;
+    const char first = line.empty() ? '\0' : line[0];
+    return IsLetter1252(first) && first == UCaseChar(first) && first != LCaseChar(first);
+}
+
 // The choice for all lines that no earlier step settled.
 void Choose_Entry_Generic(Engine& e, const std::string& Ending, int Cut) {
     std::string& list = e.EntryList;
@@ -187,9 +200,13 @@ void Choose_Entry_Generic(Engine& e, const std::string& Ending, int Cut) {
     // A Finnish word written with a capital inside the sentence, or in a case at its start, is a
     // name: of a word with a proper-noun sense, that sense ("Suomessa" Finland, "Ruotsiin" Sweden;
     // "suomea" in lower case stays the language).
+    // At the start of a sentence the capital tells nothing by itself; there the name is read
+    // where the word's common sense is named after it, its English written with a capital as a
+    // language or a people is ("Suomi" Finland before "suomi" Finnish: "Suomi on pieni maa."). A
+    // common sense of its own stays ("Kuu", "Herra", "Maa": the moon, mister, the country).
     if (SourceIs(e, Language::Finnish) && Holds_Tag(list, ":2") && !source.empty() &&
         IsLetter1252(source[0]) && source[0] == UCaseChar(source[0]) &&
-        (e.SourceIndex > 2 || LCase(source) != e.LookupText))
+        (e.SourceIndex > 2 || LCase(source) != e.LookupText || Sense_Named_After_A_Name(e, list, selector)))
         selector = ":2";
     if (e.PossessiveStripFlag > 0) selector = ":3";
     // After a preposition: "for" asks for a noun, otherwise an adjective stands in for it.

@@ -344,10 +344,13 @@ TEST(LookUpWordTest, GenericChoiceTakesTheFirstEntry) {
 
 // A Finnish word with a capital inside the sentence, or in a case at its start, is a name: of a
 // word with a common and a proper-noun sense ("suomi" the language, "Suomi" Finland) it takes the
-// proper noun's; in lower case, or as the sentence's first word as it stands, the first entry.
+// proper noun's; in lower case the first entry. As the sentence's first word as it stands it is
+// the name where the common sense is named after it (its English capitalised: "Finnish"), and
+// keeps a common sense of its own ("kuu" the moon).
 TEST(LookUpWordTest, CapitalisedFinnishWordTakesItsProperNounSense) {
     std::vector<testing::FixtureHeadword> words = FinnishWords();
     words.push_back({"suomi", {{"Finnish", 1}, {"Finland", 2}}});
+    words.insert(words.begin() + 1, {"kuu", {{"moon", 1}, {"Moon", 2}}}); // the headwords in order
     struct Row {
         const char* name;
         std::vector<std::string> sentence;
@@ -359,7 +362,8 @@ TEST(LookUpWordTest, CapitalisedFinnishWordTakesItsProperNounSense) {
     const Row rows[] = {
         {"CapitalInsideTheSentence", {"Olen", "Suomi"}, 2, 0, "Finland", 2},
         {"CapitalInACaseAtTheStart", {"Suomia", "on"}, 1, 1, "Finland", 2},
-        {"FirstWordAsItStands", {"Suomi", "on"}, 1, 0, "Finnish", 1},
+        {"FirstWordNamedAfterTheName", {"Suomi", "on"}, 1, 0, "Finland", 2},
+        {"FirstWordWithACommonSenseOfItsOwn", {"Kuu", "paistaa"}, 1, 0, "moon", 1},
         {"LowerCase", {"puhun", "suomi"}, 2, 0, "Finnish", 1},
     };
     for (const Row& r : rows) {

@@ -100,6 +100,9 @@ int Reach_Of_Finnish_Key(Engine& e, std::string_view key) {
     // Asked of the current bucket, longest beginning that a line begins with: a line that
     // begins with a text begins with each of its beginnings.
     if (!Bucket_Is_Current(e, key.substr(0, 3), 'S')) return -1;
+    // From the headword index in one search; the bucket text otherwise, a beginning at a time.
+    if (const int longest = Bucket_Longest_Line_Start(e, key); longest >= 0)
+        return Keep_Reach(kept, key, longest >= 3 ? longest : 2);
     size_t lo = known;
     if (lo < 3) {
         if (!Bucket_Has_Line_Starting(e, key.substr(0, 3))) {

@@ -85,11 +85,12 @@ bool Holds_Rule_Mark(std::string_view tail) {
     return std::any_of(tail.begin(), tail.end(), [](char c) { return c == '/' || c == '#'; });
 }
 
-/// A verb search takes verbs only; a noun search takes no verb, and no adjective reading of a
-/// capitalised word inside the sentence (a name).
+/// A verb search takes verbs only; a noun search takes no verb, no adverb (an adverb takes no
+/// case ending: "joen" is the genitive of "joki", never "jo" with an ending), and no adjective
+/// reading of a capitalised word inside the sentence (a name).
 bool Accepts(Engine& e, RuleSearch kind) {
     if (kind == RuleSearch::Verb) return e.WordClass == cls::Verb;
-    if (e.WordClass == cls::Verb) return false;
+    if (e.WordClass == cls::Verb || e.WordClass == cls::Adverbial) return false;
     return !(e.WordClass == cls::Adjective && e.TargetIndex > 2 && IsCapitalised(Token(e)));
 }
 

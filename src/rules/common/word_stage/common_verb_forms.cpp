@@ -60,11 +60,19 @@ void Add_Verb_Forms(FormMap& forms, const std::string& verb, const std::string& 
     // and second persons as the present does (otti, otin).
     const size_t n = verb.size();
     const bool vowel_stem = n > 2 && IsVowel(verb[n - 2]);
-    const std::string strong = vowel_stem ? verb.substr(0, n - 1) : stem;
+    // Verbs in -hda/-hdä (tehdä, nähdä) take the strong stem of their past there (teki: tekee,
+    // tekevät beside tee-, teen), and their past weakens in the first and second persons as the
+    // present does (tein, teit).
+    const bool hd_stem =
+        n > 3 && verb[n - 3] == 'h' && verb[n - 2] == 'd' && past.size() > 1 && past.back() == 'i';
+    const std::string strong = vowel_stem ? verb.substr(0, n - 1)
+                               : hd_stem  ? past.substr(0, past.size() - 1) + "e"
+                                          : stem;
     std::string weak_past = past;
     if (vowel_stem && strong != stem && strong.size() > 1 && stem.size() > 1 &&
         past.compare(0, strong.size() - 1, strong, 0, strong.size() - 1) == 0)
         weak_past = stem.substr(0, stem.size() - 1) + past.substr(strong.size() - 1);
+    if (hd_stem && stem.size() > 1) weak_past = stem.substr(0, stem.size() - 1) + "i";
 
     auto add = [&](std::string form, int person, int tense) {
         if (form.size() < 2) return;
@@ -167,6 +175,10 @@ constexpr WordList kDeterminers = " t\xE4m\xE4 tuo n\xE4m\xE4 nuo t\xE4m\xE4n tu
 constexpr WordList kFiniteBe = " on ovat oli olivat ei eiv\xE4t ";
 constexpr WordList kNegationVerbs = " en et ei emme ette eiv\xE4t \xE4l\xE4 \xE4lk\xE4\xE4 ";
 constexpr WordList kConjunctions = " ja tai sek\xE4 ";
+/// The object forms of the personal and demonstrative pronouns: the head of no attribute.
+constexpr WordList kObjectPronouns =
+    " sen sit\xE4 ne niit\xE4 minut sinut h\xE4net meid\xE4t teid\xE4t heid\xE4t "
+    "minua sinua h\xE4nt\xE4 meit\xE4 teit\xE4 heit\xE4 ";
 
 /// A word that reads as a finite verb of the third person: "on", "ei", a third person of a common
 /// verb, or (with `by_shape`) the shape of a past (-i after a vowel or s: sammui, paloi), of a
@@ -211,6 +223,8 @@ bool Agrees_With_Next(Engine& e) {
     assign(next, [&] { return LCase(Next(e)); });
     const std::string& word = e.LookupKey;
     if (next.size() < 3 || word.size() < 3) return false;
+    // A pronoun after the word is its object ("Teen sen.": I do it), not a noun it qualifies.
+    if (InWords<kObjectPronouns>(next)) return false;
     auto harmony = [](char c) {
         switch (c) {
         case '\xE4':
@@ -295,6 +309,12 @@ bool Read_As_Common_Verb(Engine& e) {
     if (form == nullptr) return false;
     const CommonVerbForm reading = *form;
     if (Noun_Is_Marked(e, reading, Found(e))) return false;
+    // A first or second person that opens a question with no question word and that no look-up
+    // has found is left to the analysis, which gives the question its order ("Tapasit h\xE4net?":
+    // did you meet him).
+    if (!Found(e) && e.SourceIndex == 1 && reading.person != 0 && reading.person != 3 &&
+        reading.person != 6 && holds([&] { return Src(e, e.SourceLast) == "?"sv; }))
+        return false;
     // A third person that no look-up has found yet is taken from the analysis only where a noun
     // stands behind it with a case ending (korva-a, vasta-a, näky-y): elsewhere the analysis reads
     // the verb itself.

@@ -4,6 +4,7 @@
 // candidates it rules out against the same searches outside a run, where nothing is skipped.
 #include "base_forms_fixture.h"
 
+#include "data/dictionary.h"
 #include "data/look_up.h"
 #include "rules/common/base_forms/headword_reach.h"
 
@@ -73,10 +74,23 @@ TEST(HeadwordReach, IsTheLongestBeginningAHeadwordShares) {
         "kaz",       // three letters, no line begins so
         "iso",       // a headword of three letters, which begins a word group
         "iso k",     // a blank: not told
+        // Where the key falls among the headwords in their order.
+        "kaaa",       // before every headword of its bucket
+        "kal",        // three letters that several headwords begin with
+        "kalastaj",   // the headword after it shares more than the one before
+        "kalastajax", // the headword before it shares more than the one after
+        "kalb",       // between two headwords that share only the bucket's letters with it
+        "kiviz",      // after the bucket's last headword
     };
     for (const char* key : keys) {
         ReachEngine t(key);
         const int want = std::string_view(key).find(' ') != std::string_view::npos ? -1 : Scanned_Reach(key);
+        // The one search of the index that tells it, with the key's bucket current: the scan's
+        // longest beginning, or less than the bucket's three letters.
+        if (want >= 3)
+            EXPECT_EQ(Bucket_Longest_Line_Start(t.e, key), want) << key;
+        else if (want == 2)
+            EXPECT_LT(Bucket_Longest_Line_Start(t.e, key), 3) << key;
         EXPECT_EQ(Headword_Reach(t.e, key), want) << key;
         // Asked again, from what the run keeps, with another bucket current.
         t.Prime("vene");

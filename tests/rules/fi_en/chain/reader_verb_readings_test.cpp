@@ -27,11 +27,30 @@ TEST(CommonVerbFormsTest, FormsOfTheCommonVerbsCarryTheirPersonAndTense) {
         int tense;
     };
     const std::vector<FormRow> rows = {
-        {"tuli", "tulla", 3, 1},    {"tulen", "tulla", 1, 0},    {"tulimme", "tulla", 4, 1},
-        {"tule", "tulla", 0, 0},    {"asutte", "asua", 5, 0},    {"asuu", "asua", 3, 0},
-        {"halua", "haluta", 0, 0},  {"haluaa", "haluta", 3, 0},  {"haluavat", "haluta", 6, 0},
-        {"otin", "ottaa", 1, 1},    {"otan", "ottaa", 1, 0},     {"ottavat", "ottaa", 6, 0},
-        {"laita", "laittaa", 0, 0}, {"vastaa", "vastata", 0, 0}, {"korvaa", "korvata", 0, 0},
+        {"tuli", "tulla", 3, 1},
+        {"tulen", "tulla", 1, 0},
+        {"tulimme", "tulla", 4, 1},
+        {"tule", "tulla", 0, 0},
+        {"asutte", "asua", 5, 0},
+        {"asuu", "asua", 3, 0},
+        {"halua", "haluta", 0, 0},
+        {"haluaa", "haluta", 3, 0},
+        {"haluavat", "haluta", 6, 0},
+        {"otin", "ottaa", 1, 1},
+        {"otan", "ottaa", 1, 0},
+        {"ottavat", "ottaa", 6, 0},
+        {"laita", "laittaa", 0, 0},
+        {"vastaa", "vastata", 0, 0},
+        {"korvaa", "korvata", 0, 0},
+        // the strong stem of the past in the third persons of a verb in -hd\xE4, the weak one in
+        // the first and second persons of the past
+        {"tee", "tehd\xE4", 0, 0},
+        {"teen", "tehd\xE4", 1, 0},
+        {"tekee", "tehd\xE4", 3, 0},
+        {"tekev\xE4t", "tehd\xE4", 6, 0},
+        {"tein", "tehd\xE4", 1, 1},
+        {"teki", "tehd\xE4", 3, 1},
+        {"n\xE4kee", "n\xE4hd\xE4", 3, 0},
     };
     for (const FormRow& r : rows) {
         SCOPED_TRACE(r.form);
@@ -48,6 +67,10 @@ TEST(CommonVerbFormsTest, FormsOfTheCommonVerbsCarryTheirPersonAndTense) {
         ASSERT_NE(f, nullptr);
         EXPECT_TRUE(f->third_too);
     }
+    // That of "tehd\xE4" is not: its third person is "tekee".
+    const word_stage::CommonVerbForm* tee = word_stage::Common_Verb_Form(e, "tee");
+    ASSERT_NE(tee, nullptr);
+    EXPECT_FALSE(tee->third_too);
     // Nouns, the infinitive-only forms and the verb "olla" (its forms have rules of their own) are
     // no such forms.
     for (const char* other : {"talo", "kirja", "p\xF6yt\xE4", "tulla", "olen", "on", "oli"}) {
@@ -131,6 +154,68 @@ TEST(ReaderVerbReadingsTest, TheNounStaysWhereTheSentenceMarksIt) {
         {"Tulin kotiin my\xF6h\xE4\xE4n.", {"i came home late"}, {}},
         {"Menimme kotiin.", {"we went home"}, {}},
         {"H\xE4n kertoo lis\xE4\xE4.", {"he is telling more"}, {}},
+    });
+}
+
+// "do" is "does" for the third person only: the imperative and the other persons keep "do".
+TEST(ReaderVerbReadingsTest, DoIsDoesOnlyForTheThirdPerson) {
+    ExpectRows({
+        {"Tee se nyt.", {"do it now"}, {"does", "tea"}},
+        {"Tee t\xE4m\xE4 nyt.", {"do this now"}, {"does"}},
+        {"Sin\xE4 teet sen.", {"you do it"}, {"does"}},
+        {"Teemme sen.", {"we do it"}, {"does"}},
+        {"Teen sen nyt.", {"i do"}, {"does", "tea", "you"}},
+        {"En tee sit\xE4.", {"i do not do"}, {"does"}},
+        // the third person, the noun "tee" and a question keep theirs
+        {"H\xE4n tekee sen.", {"he does it"}, {}},
+        {"Tee on kuumaa.", {"tea is hot"}, {"do"}},
+        {"Juon teet\xE4.", {"i drink tea"}, {}},
+        {"Tuleeko h\xE4n?", {"does he come"}, {}},
+    });
+}
+
+// A capitalised word whose common sense is named after its proper noun (a language after its
+// country) is the name, at the start of a sentence too; a word with a common sense of its own,
+// and the lower-case word, keep the common sense.
+TEST(ReaderVerbReadingsTest, ACapitalisedCountryIsTheCountry) {
+    ExpectRows({
+        {"Suomi on pieni maa.", {"finland is", "country"}, {"finnish"}},
+        {"Suomi on kaunis.", {"finland is beautiful"}, {"finnish"}},
+        {"Ruotsi on naapurimaa.", {"sweden is"}, {"swedish"}},
+        {"Maa on Suomi.", {"finland"}, {"finnish"}},
+        {"Asun Suomessa.", {"i live in finland"}, {}},
+        // the language in lower case
+        {"Puhun suomea.", {"finnish"}, {"finland"}},
+        // a common sense of its own
+        {"Kuu paistaa.", {"the moon"}, {}},
+        {"Herra Virtanen tuli.", {"mr virtanen"}, {"lord"}},
+        {"Turkki on l\xE4mmin.", {"fur"}, {"turkey"}},
+    });
+}
+
+// The genitive of a noun is no adverb or short word with an ending: "joen" is the genitive of
+// "joki", not "jo" (already) with -en.
+TEST(ReaderVerbReadingsTest, AGenitiveIsNoShortWordWithAnEnding) {
+    ExpectRows({
+        {"Joen rannalla on talo.", {"river", "shore"}, {"already", "beach"}},
+        {"Talo on joen rannalla.", {"river"}, {"already"}},
+        {"Asun joen l\xE4hell\xE4.", {"near the river"}, {"already"}},
+        {"K\xE4velin joen yli.", {"over the river"}, {"already"}},
+        // the adverb itself, and genitives in -en after a consonant or the -e of a longer stem
+        {"H\xE4n on jo kotona.", {"already"}, {"river"}},
+        {"H\xE4nen talonsa on iso.", {"his house"}, {}},
+        {"Tulosteen merkist\xF6.", {"output's"}, {}},
+    });
+}
+
+// "sitten" after a length of time is "ago"; elsewhere it stays "then".
+TEST(ReaderVerbReadingsTest, SittenAfterALengthOfTimeIsAgo) {
+    ExpectRows({
+        {"Kolme vuotta sitten h\xE4n muutti.", {"three years ago"}, {"then", "flux"}},
+        {"H\xE4n muutti kolme vuotta sitten.", {"three years ago"}, {"then"}},
+        {"Viikko sitten h\xE4n tuli.", {"week ago", "came"}, {"then"}},
+        {"S\xF6imme ja sitten l\xE4hdimme.", {"and then"}, {"ago"}},
+        {"Mit\xE4 sitten tapahtui?", {"then"}, {"ago"}},
     });
 }
 

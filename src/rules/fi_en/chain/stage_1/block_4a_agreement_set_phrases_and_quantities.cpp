@@ -3,6 +3,7 @@
 // year phrases with "lähtien", pronoun and possessive fixes, "really" before an adjective, "may"
 // and "can" before an infinitive, numbers after "about" and the like, the pending "from" and
 // "of", and "would not" for a pending negation.
+#include "rules/common/word_stage/common_verb_forms.h"
 #include "rules/fi_en/chain/stage_1/stage_1.h"
 #include "rules/fi_en/helpers/fien_helpers.h"
 #include "rules/fi_en/helpers/row_filter.h"
@@ -111,14 +112,20 @@ Flow Agreement_Set_Phrases_And_Quantities(Engine& e, Locals& v) {
         }
     }
     // "do" of a singular present: "does". Not for the infinitive after a modal ("can do"), a
-    // question's modal and its subject ("can you do") nor for a plural in -vat/-vät ("they do").
+    // question's modal and its subject ("can you do"), a plural in -vat/-vät ("they do"), nor a
+    // Finnish form of another person or the imperative ("teen", "teet", "tee": I do, you do, do).
     const auto after_modal = [&] {
         return i > 2 && holds([&] {
                    return InWords<" can could would should must may might will ">(W(e, i - 2)) ||
                           ModalBeforeSubject(W(e, i - 2));
                });
     };
-    if (w() == "do" && e.PluralFlag == 0 && e.PluralVerbEndingFlag == 0 && !after_modal()) set("does");
+    const auto other_person = [&] {
+        const word_stage::CommonVerbForm* form = word_stage::Common_Verb_Form(e, LCase(e.CurrentSourceWord));
+        return form != nullptr && form->person != 3 && form->person != 6 && !form->third_too;
+    };
+    if (w() == "do" && e.PluralFlag == 0 && e.PluralVerbEndingFlag == 0 && !after_modal() && !other_person())
+        set("does");
     if (w() == "came") {
         set("come");
         e.WordClass = cls::Verb;

@@ -19,6 +19,9 @@ namespace {
 using namespace fien_rules;
 
 constexpr WordList kQuestionWords = " what where when why how ";
+/// The English of the units of time that a length of time is counted in.
+constexpr WordList kTimeUnits =
+    " decade decades year years month months week weeks day days hour hours minute minutes second seconds ";
 /// The last letters of an active past participle ("sanonut", "tehneet").
 constexpr WordList kPerfectParticipleEndings = " nut nyt lut lyt rut ryt sut syt eet ";
 
@@ -107,6 +110,15 @@ Flow Joins_Numerals_And_Verb_Group_Repairs(Engine& e, Locals& v) {
     // "amount" after an untagged adjective is a noun.
     if (LastCodeIs(e, code::Adjective) && w() == "amount" && tag_before(tag::None))
         return Emit(e, code::Noun);
+    // "sitten" after a length of time is "ago" ("kolme vuotta sitten": three years ago).
+    if (i > 2 && w() == "then" && S(e, j()) == "sitten" && holds([&] {
+            const std::string& before = prev();
+            const size_t blank = before.rfind(' ');
+            return InWords<kTimeUnits>(blank == std::string::npos
+                                           ? std::string_view(before)
+                                           : std::string_view(before).substr(blank + 1));
+        }))
+        set("ago");
     // An adverbial after a noun is consumed.
     if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Adverbial) return Emit(e, code::Consumed);
     // An adjective after a consumed slot, a numeral when it is a number.

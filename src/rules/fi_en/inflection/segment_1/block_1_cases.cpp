@@ -30,7 +30,7 @@ constexpr auto kBlock1Possessives = table<Row>({
     // -ien: genitive plural
     row(within(3, " ien "), look({{2, ""}}, {plural(), genitive()})),
     // -en: genitive
-    row(within(2, " en "), look({{2, ""}}, {genitive()})),
+    row(within(2, " en "), EndingEnAfterStem, look({{2, ""}}, {genitive()})),
     row(within(3, " ene "), look({{2, "a"}})),
     // -lut: nominative plural of -lu, else the active past participle
     row(ends(3, " lut lyt "), look({{1, ""}}, {plural()}), look({{2, "la"}}, {tense(2)})),

@@ -220,8 +220,10 @@ constexpr auto kBlock2PastForms = table<Row>({
     // passive stems -teta, -deta: "is" + participle
     row(ends(4, " tita tit\xE4 teta tet\xE4 deta det\xE4 neta net\xE4 "),
         look({{3, "taa"}, {3, "a"}, {3, "aa"}}, Keep::Verb, {tense(2), pending("is")})),
-    // -en: genitive, never a verb
-    row(ends(2, " en "), look({{2, ""}, {1, ""}, {2, "i"}}, Keep::NotVerb, {genitive()})),
+    // -en: genitive, never a verb; where the vowel before it is the stem's, the genitive is the
+    // -n alone ("teen": "tee", not "te")
+    row(ends(2, " en "), EndingEnAfterStem, look({{2, ""}, {1, ""}, {2, "i"}}, Keep::NotVerb, {genitive()})),
+    row(ends(2, " en "), VowelOfStemBeforeN, look({{1, ""}, {2, "i"}}, Keep::NotVerb, {genitive()})),
 });
 
 /// Partitive after a numeral: the noun is plural in English ("kolme taloa", three houses).

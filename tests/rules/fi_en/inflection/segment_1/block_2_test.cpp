@@ -87,6 +87,44 @@ std::vector<FixtureHeadword> WordsWithShortStems() {
     return words;
 }
 
+// The genitive ending -en follows a consonant or the -e of a longer stem; after another vowel,
+// or the -e of a word of two letters, the vowel is the stem's and the genitive the -n alone: no
+// short word before an -en ("jo", "te") is read.
+TEST(InflectionBlock2Test, TheGenitiveEnFollowsAConsonantOrALongerStemInE) {
+    std::vector<FixtureHeadword> words = WordsWithShortStems();
+    for (FixtureHeadword w : std::vector<FixtureHeadword>{
+             {"joki", {{"river", 1}}}, {"tee", {{"tea", 1}}}, {"tuloste", {{"output", 1}}}})
+        words.push_back(w);
+    std::stable_sort(words.begin(), words.end(),
+                     [](const FixtureHeadword& a, const FixtureHeadword& b) { return a.headword < b.headword; });
+    ExpectRows(
+        {
+            {"-n after the stem's vowel: tee",
+             "teen",
+             {},
+             {.slot = "tea", .found = 1, .word_class = 1, .genitive = 1}},
+            // the rows that keep the -en: after a consonant and after the -e of a longer stem
+            {"-en after a consonant",
+             "h\xE4nen",
+             {},
+             {.slot = "he", .found = 1, .word_class = 9, .genitive = 1}},
+            {"-en after a longer stem in -e",
+             "tulosteen",
+             {},
+             {.slot = "output", .found = 1, .word_class = 1, .genitive = 1}},
+        },
+        words);
+    // "joen": the noun's ending rules give "jo" (an adverb, which takes no case ending) before
+    // "joki"; the search goes on to the noun.
+    InflectionEngine t(words);
+    t.e.NounEndingRules.reset(0, 10);
+    t.e.NounEndingRules.set(1, "/en#/en#ki/");
+    const WordOutcome got = t.Analyse("joen", {});
+    EXPECT_EQ(got.slot, "river");
+    EXPECT_EQ(got.word_class, 1);
+    EXPECT_EQ(got.genitive, 1);
+}
+
 // A genitive in -in or -n is a noun's, a name's or (for -in) an adjective's: "join" is no
 // genitive of "jo" (already), nor "tein" of "te" (you). After a first- or second-person subject
 // the -n form is that person's verb ("minä tulin": came, not the fire's).
