@@ -91,6 +91,7 @@ inline constexpr std::array kPronounCases = std::to_array<PronounCases>({
     {"meid\xE4t", "meit\xE4", "meist\xE4", "meihin"},
     {"teid\xE4t", "teit\xE4", "teist\xE4", "teihin"},
     {"heid\xE4t", "heit\xE4", "heist\xE4", "heihin"},
+    {"sen", "sit\xE4", "siit\xE4", "siihen"},
 });
 
 /// The form of the accusative pronoun `accusative` in `governed`, or empty for a word that is no

@@ -83,6 +83,13 @@ Exit Apply_Word_Rules_7(Engine& e, WordStage&) {
             return LastChars(key, 3) == "ing"sv && e.TargetIndex > 1 &&
                    InWords<" olen olet olemme is am are was were ">(LCase(PrevTarget(e)));
         })) {
+        // An -ing form that the dictionary has as an adjective of its own is the predicative
+        // after "be" (Elokuva oli tyls\xE4), not the progressive.
+        e.PreferVerbSense = 0;
+        LookUp(e, 0);
+        if (Found(e) && Is_Ing_Adjective(e.WordClass, e.TargetWords.get(e.TargetIndex), e.DictionaryLine))
+            return Exit::Finishing;
+        if (Found(e)) Withdraw(e);
         TryVerb(e, 3);
         if (!Found(e)) TryVerb(e, 3, "e");
         if (!Found(e)) TryVerb(e, 4);

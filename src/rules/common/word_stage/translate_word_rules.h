@@ -123,6 +123,17 @@ inline bool TargetIsEnglish(Engine& e) {
 inline bool TargetIsFinnish(Engine& e) {
     return ModeEndsInAnyCase(e, Language::Finnish);
 }
+/// An English -ing form that the dictionary has only as an adjective (its index line `entries`
+/// holds no noun, name or verb entry), of class `word_class` with the first gloss
+/// `gloss`, an adjective that is no present participle in Finnish (interesting:
+/// mielenkiintoinen, boring: tyls\xE4): after "be" it is the predicative, not the progressive.
+/// Where the adjective is the participle (amazing: h\xE4mm\xE4stytt\xE4v\xE4), the finite verb says
+/// the same; an -ing form that is a noun too (eating, reading) is the verb's.
+inline bool Is_Ing_Adjective(int word_class, std::string_view gloss, std::string_view entries) {
+    return word_class == cls::Adjective && !gloss.empty() && !InWords<" va v\xE4 ">(LastChars(gloss, 2)) &&
+           entries.find(":1") == std::string_view::npos && entries.find(":2") == std::string_view::npos &&
+           entries.find(":3") == std::string_view::npos;
+}
 inline bool Found(Engine& e) {
     return e.WordFound > 0;
 }

@@ -38,10 +38,17 @@ void Agree_Noun_And_Noun(Engine& e, int& FiredFlag) {
     // noun of noun before a verb or another word: the possessor's genitive before the head noun
     if (last_codes(3) == Seq<code::Noun, code::OfLink, code::Noun> && e.WordClass > cls::ProperNoun) {
         if (e.WordClass == cls::Verb && e.Tense == 1) e.Tense = 3;
-        int nominal = kNominalParts;
-        attempt([&] { Fill_Finnish_Inflection_Table(e, nominal, T(e, i - 2)); });
-        const int g = Tag(e, i - 2) == tag::PluralAfterOf ? 2 : 1;
-        assign(T(e, i - 6), [&] { return Table_Form(e, Tgt(e, i - 2), g) + " " + Tgt(e, i - 6); });
+        // a possessor already in the genitive (the head of "of the dictionary window", made so
+        // when its own noun came) keeps its form: a second genitive would double the ending
+        // (sanakirja ikkunanin)
+        if (holds([&] { return Tag(e, i - 2) == tag::Genitive; })) {
+            assign(T(e, i - 6), [&] { return Tgt(e, i - 2) + " " + Tgt(e, i - 6); });
+        } else {
+            int nominal = kNominalParts;
+            attempt([&] { Fill_Finnish_Inflection_Table(e, nominal, T(e, i - 2)); });
+            const int g = Tag(e, i - 2) == tag::PluralAfterOf ? 2 : 1;
+            assign(T(e, i - 6), [&] { return Table_Form(e, Tgt(e, i - 2), g) + " " + Tgt(e, i - 6); });
+        }
         attempt([&] { T(e, i - 4) = ""; });
         attempt([&] { T(e, i - 2) = ""; });
         attempt([&] { Set_Code(e, i - 6, Seq<code::Consumed, code::Consumed, code::Consumed>); });
@@ -60,7 +67,10 @@ void Agree_Noun_And_Noun(Engine& e, int& FiredFlag) {
             e.TargetIndex = i - 6;
             blank_tags(i - 6);
             join_codes(3);
+            return fire();
         }
+        // the possessor phrase is in the genitive now, for the word that comes next
+        attempt([&] { SetTag(e, i - 2, tag::Genitive); });
         return fire();
     }
     // a -minen gerund after "of" from an English -ing word: its genitive in -misen

@@ -5,6 +5,7 @@
 #include "core/text.h"
 #include "rules/en_fi/forms/forms.h"
 #include "rules/en_fi/forms/forms_rules.h"
+#include "rules/en_fi/source_pass/pass_lists.h"
 #include "rules/vocabulary.h"
 
 #include <array>
@@ -54,6 +55,12 @@ constexpr std::array<PersonEnding, 4> kPersonEndings{{
 /// The first and second persons take the weak grade of a past stem in -tti (otin, not ottin).
 bool Takes_Weak_Past_Stem(std::string_view ending) {
     return ending == "nko" || ending == "tko" || ending == "mmeko";
+}
+
+/// The question opens with a question word (When did you come?, What time does he leave?): it
+/// asks for the word's answer, not yes or no, so its verb takes no -ko/-k\xF6.
+bool Opens_With_Question_Word(Engine& e) {
+    return holds([&] { return InWordsLower<source_pass::kQuestionWords>(slots::Src(e, 1)); });
 }
 
 } // namespace
@@ -157,6 +164,30 @@ void Make_Question_Person_Suffix(Engine& e, int& FiredFlag) {
     attempt([&] { Set_Code(e, d, code::Consumed); });
     attempt([&] { SetTag(e, d, tag::None); });
     if (!weak_past && !third_form) attempt([&] { T(e, d) = Tgt(e, d) + ending; });
+    // After a question word the verb is the statement's (Milloin tulit?, Milloin h\xE4n tulee?):
+    // the clitic goes; the person ending of the first and second persons is their subject, a third
+    // person's pronoun stands before the verb, and the codes are a statement's, so an object
+    // after them is the verb's (Milloin luit kirjan?).
+    if (Opens_With_Question_Word(e) && Code(e, d + 2) == code::Pronoun) {
+        attempt([&] {
+            if (InWords<" ko k\xF6 ">(LastChars(Tgt(e, d), 2))) T(e, d) = Left(Tgt(e, d), Len(Tgt(e, d)) - 2);
+        });
+        if (e.ExtraText.empty()) {
+            if (InWords<" min\xE4 sin\xE4 me te ">(LCase(Tgt(e, d + 2)))) {
+                attempt([&] { T(e, d + 2) = ""; });
+                attempt([&] { Set_Code(e, d, code::Verb); });
+                e.ClassCodes = Left(e.ClassCodes, d + 1);
+                e.TargetIndex = d;
+            } else {
+                attempt([&] { std::swap(T(e, d), T(e, d + 2)); });
+                attempt([&] { Set_Code(e, d, code::Pronoun); });
+                attempt([&] { Set_Code(e, d + 2, code::Verb); });
+                e.TargetIndex -= 2;
+            }
+            FiredFlag = 1;
+            return;
+        }
+    }
     // a multiword verb: the rest stays in the verb's slot and goes on as an adverbial word
     if (!e.ExtraText.empty()) {
         w = e.ExtraText;

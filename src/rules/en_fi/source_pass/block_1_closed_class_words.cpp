@@ -191,9 +191,11 @@ Exit Apply_Closed_Class_Rules(Engine& e, SourcePass& pass) {
     // "olen", "I am not" -> "en ole"); the be-form and its "not" are passed over, so they leave
     // no word of their own.
     // Before an -ing form the be-form is left to the progressive ("they were eating"), all but
-    // "I am".
+    // "I am" and an -ing form that is an adjective of its own ("you are boring").
     const PronounAndBe* row = Find_Pronoun_And_Be(key, Src(e, i + 2));
-    if (row != nullptr && row->finnish != "olen" && EndsWith(Src(e, i + 4), "ing")) row = nullptr;
+    if (row != nullptr && row->finnish != "olen" && EndsWith(Src(e, i + 4), "ing") &&
+        !enfi_chain::Probe_Ing_Adjective(e, LCase(Src(e, i + 4))))
+        row = nullptr;
     // A be-form that ends the sentence is no pair: passed over, it would take the sentence's
     // closing mark with it ("I am." keeps its "olen" and its full stop).
     const bool word_follows = i + 4 <= e.SourceLast;

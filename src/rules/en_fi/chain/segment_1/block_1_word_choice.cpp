@@ -245,11 +245,12 @@ Flow Apply_Word_Choice_Rules(Engine& e, ChainCall&) {
         e.WordClass = cls::Adverbial;
     }
 
-    // "as" that follows no verb is "kun"; after a verb's object and before "a" or "an" it names
-    // the role the object takes (Tallenna tiedosto suodattimena), the preposition of the essive,
-    // as after a verb.
-    const bool role_of_object = Ends(e, Seq<code::Verb, code::Noun>) && j > 0 &&
-                                holds([&] { return InWordsLower<" a an ">(Src(e, j + 2)); });
+    // "as" that follows no verb is "kun"; after a verb's object, a noun or a pronoun, and before
+    // "a" or "an" it names the role the object takes (Tallenna tiedosto suodattimena, K\xE4yt\xE4n
+    // sit\xE4 ty\xF6kaluna), the preposition of the essive, as after a verb.
+    const bool role_of_object =
+        (Ends(e, Seq<code::Verb, code::Noun>) || Ends(e, Seq<code::Verb, code::Pronoun>)) && j > 0 &&
+        holds([&] { return InWordsLower<" a an ">(Src(e, j + 2)); });
     if (!role_of_object && holds([&] { return (word() == "as"sv) & (e.PreviousWordClass != cls::Verb); })) {
         attempt([&] { T(e, i) = "kun"; });
         e.WordClass = cls::Adverbial;

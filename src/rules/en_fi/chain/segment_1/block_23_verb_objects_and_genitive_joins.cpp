@@ -207,9 +207,13 @@ Flow Apply_Verb_Object_And_Genitive_Join_Rules(Engine& e, ChainCall& call) {
         std::string_view form;
         if (row != nullptr || negated)
             attempt([&] {
-                // "you", whatever the rules wrote for it so far, is taken as one person
+                // "you", whatever the rules wrote for it so far, is taken as one person, and
+                // "it" as the thing (sen)
                 const bool you = LCaseEquals(Src(e, j), "you");
-                form = Governed_Pronoun(you ? "sinut" : std::string_view(word()),
+                const bool it = LCaseEquals(Src(e, j), "it");
+                form = Governed_Pronoun(you  ? "sinut"
+                                        : it ? "sen"
+                                             : std::string_view(word()),
                                         row != nullptr ? row->governed : GovernedCase::Partitive);
             });
         if (!form.empty()) {

@@ -137,6 +137,9 @@ Flow Apply_Plural_Verb_And_Last_Word_Rules(Engine& e, ChainCall& call);
 /// key, headword and dictionary line, `WordFound`), `TargetIndex` and the slot after it are left
 /// as they were.
 int Probe_Word_Class(Engine& e, const std::string& key);
+/// Whether the dictionary's own entry of the -ing form `key` (lower case) is an adjective that is
+/// no present participle in Finnish (`word_stage::Is_Ing_Adjective`), tested as that probe tests.
+bool Probe_Ing_Adjective(Engine& e, const std::string& key);
 
 // The word stage's shorthands serve the chain as they stand: `Src` reads a token past the
 // sentence's last as empty, `Tgt` faults before the first slot.

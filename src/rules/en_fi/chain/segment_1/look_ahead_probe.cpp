@@ -54,4 +54,16 @@ int Probe_Word_Class(Engine& e, const std::string& key) {
     return found;
 }
 
+bool Probe_Ing_Adjective(Engine& e, const std::string& key) {
+    const LookUpState before(e);
+    e.LookupKey = key;
+    e.PreferVerbSense = 0;
+    word_stage::LookUp(e, 0);
+    const bool adjective =
+        e.WordFound > 0 &&
+        word_stage::Is_Ing_Adjective(e.WordClass, e.TargetWords.get(e.TargetIndex), e.DictionaryLine);
+    before.Restore(e);
+    return adjective;
+}
+
 } // namespace ombrix::enfi_chain
