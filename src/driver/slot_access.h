@@ -14,7 +14,10 @@
 
 namespace ombrix::driver {
 
+using slots::EmitCode;
+using slots::SetCode;
 using slots::SetSrc;
+using slots::SetTag;
 using slots::SetTgt;
 using slots::SrcOrEmpty;
 using slots::TgtOrEmpty;

@@ -10,9 +10,15 @@
 // - the reads "OrEmpty" (`SrcOrEmpty`, `TgtOrEmpty`) never fault: outside the array they give an
 //   empty value, for the driver's code that reads around the current word without a rule's test.
 //
+// The writes leave no fault behind: a slot outside the array is simply not written. `SetSrc` and
+// `SetTgt` never raise one; `SetTag`, `SetCode` and `SetCodes` drop theirs, but inside a guarded
+// procedure (core/fault.h) it ends the procedure, as every failing statement there does. `TgtRef`,
+// the target slot as a reference to change in place, faults outside the array as the array's own
+// write does, and the write is lost.
+//
 // `Src` reads the tokens after the sentence's last (`SourceLast`) as empty too, so a rule never
 // sees a word left over from a longer sentence before; `SrcOrEmpty` gives whatever the array
-// holds there. The writes never fault: a slot outside the array is simply not written.
+// holds there.
 // The names live in `slots`; each folder takes the ones it reads with using-declarations.
 #pragma once
 
@@ -55,6 +61,12 @@ inline void SetSrc(Engine& e, int k, std::string text) {
 inline void SetTgt(Engine& e, int k, std::string text) {
     e.TargetWords.set(k, std::move(text));
 }
+/// Target slot k to change in place (`+=`, a character raised, a reference a rule keeps while it
+/// edits the slot). Unlike `SetTgt`, a slot outside the array faults, which ends a guarded
+/// procedure, and what is written there is lost; read through it, it is `Tgt`.
+[[gnu::always_inline]] inline std::string& TgtRef(Engine& e, int k) {
+    return e.TargetWords[k];
+}
 
 /// The tag of slot k: a view into `WordTags`, for a test within the statement that reads it. A
 /// position below 1 faults; past the end the view is shorter (or empty).
@@ -75,6 +87,12 @@ inline std::string_view Code(const Engine& e, int k) {
 /// or past the end writes nothing.
 inline void SetCode(Engine& e, int k, std::string_view code) {
     attempt([&] { MidSet(e.ClassCodes, k, 2, code); });
+}
+/// Overwrites the codes of the slots from slot k on (two characters a slot: `Seq<...>` for
+/// several) in place, never lengthening `ClassCodes`; a position below 1 or past the end writes
+/// nothing.
+inline void SetCodes(Engine& e, int k, std::string_view codes) {
+    attempt([&] { MidSet(e.ClassCodes, k, Len(codes), codes); });
 }
 /// Records the current word's code after the codes of the words before it.
 inline void EmitCode(Engine& e, std::string_view code) {

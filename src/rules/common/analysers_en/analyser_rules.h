@@ -24,7 +24,10 @@
 
 namespace ombrix::analysers_en {
 
+using slots::EmitCode;
 using slots::LastCodeIs;
+using slots::SetCode;
+using slots::SetTag;
 using word_stage::CutRight;
 using word_stage::Found;
 using word_stage::IsCasePreposition;
@@ -48,12 +51,16 @@ inline const std::string& Next(Engine& e) {
 inline const std::string& Sep(Engine& e) {
     return word_stage::Sep(e);
 }
-/// The slot the last hit wrote.
+/// The slot the last hit wrote (`TgtOrEmpty` at `TargetIndex`), as a copy: the rules keep it
+/// while they rewrite the slot and compare it after a later write. Before the first slot it reads
+/// as empty, without a fault. A folder alias: the rules of this folder test the word they have
+/// just found far more often than any other slot.
 inline std::string TW(const Engine& e) {
-    return e.TargetWords.get(e.TargetIndex);
+    return slots::TgtOrEmpty(e, e.TargetIndex);
 }
+/// Rewrites the slot the last hit wrote (`SetTgt` at `TargetIndex`).
 inline void SetTW(Engine& e, const std::string& text) {
-    e.TargetWords.set(e.TargetIndex, text);
+    slots::SetTgt(e, e.TargetIndex, text);
 }
 /// The previous word's class code while the current word has none.
 inline std::string LastCode(const Engine& e) {

@@ -18,8 +18,11 @@
 
 namespace ombrix::late_rules {
 
+using slots::EmitCode;
 using slots::FindClassCode;
 using slots::LastCodeIs;
+using slots::SetCode;
+using slots::SetTag;
 using slots::Src;
 using unknown_words::Analyse_Inflection;
 using word_stage::CutRight;

@@ -55,9 +55,12 @@ Exit Apply_Word_Rules_17(Engine& e, WordStage& st);
 // Shorthands, in absolute slot numbers.
 
 // The slots are read with the one family of rules/slot_access.h.
+using slots::EmitCode;
 using slots::FindClassCode;
 using slots::kNoWord;
 using slots::LastCodeIs;
+using slots::SetCode;
+using slots::SetTag;
 using slots::Src;
 using slots::Tgt;
 

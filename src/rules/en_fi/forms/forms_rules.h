@@ -13,6 +13,7 @@
 
 namespace ombrix::finnish_forms {
 
+using slots::EmitCode;
 using slots::LastCodeIs;
 using slots::Src;
 using slots::Tgt;

@@ -58,7 +58,10 @@ Exit Apply_Article_And_Abbreviation_Rules(Engine& e, SourcePass& pass);
 Exit Apply_Word_Choice_Rules(Engine& e, SourcePass& pass);
 
 // The word stage's shorthands serve the pass as they stand.
+using slots::EmitCode;
 using slots::LastCodeIs;
+using slots::SetCode;
+using slots::SetTag;
 using word_stage::CutRight;
 using word_stage::InBucket;
 using word_stage::IsCapitalised;

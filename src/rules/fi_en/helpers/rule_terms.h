@@ -623,11 +623,7 @@ namespace ombrix::fien_rules {
 // Terms of the eighth stage's later rules: the codes of several slots written at once, and a step
 // of the source word that stays within the sentence.
 
-/// Overwrites the codes of the slots from slot k on (two characters a slot) in place, never
-/// lengthening `ClassCodes`; a position outside it writes nothing.
-inline void SetCodes(Engine& e, int k, std::string_view codes) {
-    attempt([&] { MidSet(e.ClassCodes, k, Len(codes), codes); });
-}
+using slots::SetCodes;
 /// The current source word moves on by n when it lands at or before the sentence's last token;
 /// answers whether it moved (a step past the last token is not made).
 inline bool StepWithinSentence(Engine& e, int n) {

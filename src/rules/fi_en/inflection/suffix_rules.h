@@ -409,18 +409,25 @@ inline bool TakeBackUnless(Engine& e, Keep keep) {
 inline std::string T(Engine& e, int k) {
     return e.TargetWords[k];
 }
-/// The slot the last find wrote.
+/// The slot the last find wrote (`TgtOrEmpty` at `TargetIndex`), as a copy: the rules keep it
+/// while they rewrite the slot and compare it after a later write. Before the first slot it reads
+/// as empty, without a fault. A folder alias: the rules of this folder test the word they have
+/// just found far more often than any other slot.
 inline std::string TW(const Engine& e) {
-    return e.TargetWords.get(e.TargetIndex);
+    return slots::TgtOrEmpty(e, e.TargetIndex);
 }
+/// Rewrites the slot the last find wrote (`SetTgt` at `TargetIndex`).
 inline void SetTW(Engine& e, const std::string& text) {
-    e.TargetWords.set(e.TargetIndex, text);
+    slots::SetTgt(e, e.TargetIndex, text);
 }
 /// The previous word's class code while the current word has none.
 inline std::string LastCode(const Engine& e) {
     return Right(e.ClassCodes, 2);
 }
+using slots::EmitCode;
 using slots::FirstCode;
+using slots::SetCode;
+using slots::SetTag;
 /// The two-character tag of slot `k`; faults before the first slot.
 inline std::string TagAt(const Engine& e, int k) {
     return Mid(e.WordTags, k, 2);

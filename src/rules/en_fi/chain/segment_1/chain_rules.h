@@ -143,6 +143,7 @@ bool Probe_Ing_Adjective(Engine& e, const std::string& key);
 
 // The word stage's shorthands serve the chain as they stand: `Src` reads a token past the
 // sentence's last as empty, `Tgt` faults before the first slot.
+using slots::EmitCode;
 using slots::FindClassCode;
 using word_stage::IsCapitalised;
 

@@ -6,7 +6,7 @@
 // for a negated verb after a noun, and the last word fixes.
 #include "core/engine.h"
 #include "core/text.h"
-#include "data/first_names.h"
+#include "rules/fi_en/chain/agreement_and_word_fixes.h"
 #include "rules/fi_en/chain/stage_7/stage_7.h"
 #include "rules/fi_en/helpers/fien_helpers.h"
 #include "rules/fi_en/helpers/rule_terms.h"
@@ -55,7 +55,6 @@ Flow Degree_Words_Agreement_And_Names(Engine& e, Locals&) {
     int& i = e.TargetIndex;
     const int& j = e.SourceIndex;
     const auto w = [&]() -> const std::string& { return e.TargetWords.get(i); };
-    const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
     const auto prev = [&]() -> const std::string& { return W(e, i - 2); };
 
     // "hyvin" + an adjective: "really" + the adjective in the previous slot.
@@ -73,31 +72,9 @@ Flow Degree_Words_Agreement_And_Names(Engine& e, Locals&) {
         JoinWithSeparator(e);
         assign(e.ClassCodes, [&] { return Left(e.ClassCodes, i - 3); });
     }
-    // A dangling "for" before punctuation goes.
-    if (EndsWith(w(), " for") && S(e, j + 1) != " ") set(ReplaceWords(w(), " for", ""));
-    // "has" after a noun made plural two slots back: "have"; "have" after a singular: "has".
-    if (StartsWith(w(), "has ") && e.PluralisedWordIndex + 2 == i) set(ReplaceWords(w(), "has ", "have "));
-    if (EndsWith(e.PendingWord, " his") && e.Possessive == "her")
-        e.PendingWord = ReplaceWords(e.PendingWord, " his", " her");
-    if (e.PreviousWordClass < cls::Verb && e.PluralisedWordIndex + 2 != i && StartsWith(w(), "have "))
-        set(ReplaceWords(w(), "have ", "has "));
-    // "monen": "many", a genitive numeral.
-    if (S(e, j) == "monen") {
-        set("many");
-        e.WordClass = cls::Adjective;
-        SetG(e, i, 1);
-    }
-    // The genitive of a surname that is also an adjective: the name, a genitive.
-    if (S(e, j) == std::string(first_names::kSurnameAlsoAdjective) + "n") {
-        set(std::string(first_names::kSurnameAlsoAdjective));
-        e.WordClass = cls::ProperNoun;
-        SetG(e, i, 1);
-    }
-    // "Kannattaa" opening the sentence: "worth".
-    if (i == 1 && LowerCaseIs(S(e, j), "kannattaa")) {
-        set("worth");
-        return Emit(e, code::Consumed);
-    }
+    // The has/have agreement, "monen", the surname genitive and an opening "kannattaa": the rules
+    // the ninth stage's head makes too (stage_9/block_1), one function for both.
+    if (stage_flow::Agreement_And_Word_Fixes(e) == Flow::Leave) return Flow::Leave;
     return ToBeAfterGenitive(e, Seq<code::Consumed, code::Noun>);
 }
 

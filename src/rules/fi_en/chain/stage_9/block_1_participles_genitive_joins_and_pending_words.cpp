@@ -4,7 +4,7 @@
 // single Finnish words ("monen", "kannattaa", "karttaa", "prosenttiin", "olevaa").
 #include "core/engine.h"
 #include "core/text.h"
-#include "data/first_names.h"
+#include "rules/fi_en/chain/agreement_and_word_fixes.h"
 #include "rules/fi_en/chain/stage_9/stage_9.h"
 #include "rules/fi_en/helpers/fien_helpers.h"
 #include "rules/fi_en/helpers/rule_terms.h"
@@ -63,30 +63,9 @@ Flow Participles_Genitive_Joins_And_Pending_Words(Engine& e, Locals& v) {
         }
         return Emit(e, code::Consumed);
     }
-    // A final " for" before punctuation goes.
-    if (EndsWith(w(), " for") && S(e, j + 1) != " ") set(ReplaceWords(w(), " for", ""));
-    // "has" after the noun made plural: "have".
-    if (StartsWith(w(), "has ") && i == e.PluralisedWordIndex + 2) set(ReplaceWords(w(), "has ", "have "));
-    if (EndsWith(e.PendingWord, " his") && e.Possessive == "her")
-        e.PendingWord = ReplaceWords(e.PendingWord, " his", " her");
-    // "have" after a singular noun: "has".
-    if (StartsWith(w(), "have ") && e.PreviousWordClass < cls::Verb && i != e.PluralisedWordIndex + 2)
-        set(ReplaceWords(w(), "have ", "has "));
-    if (S(e, j) == "monen") {
-        set("many");
-        e.WordClass = cls::Adjective;
-        SetG(e, i, 1);
-    }
-    // The surname that is also an adjective, in its genitive: the name.
-    if (S(e, j) == std::string(first_names::kSurnameAlsoAdjective) + "n") {
-        set(std::string(first_names::kSurnameAlsoAdjective));
-        e.WordClass = cls::ProperNoun;
-        SetG(e, i, 1);
-    }
-    if (LowerCaseIs(S(e, j), "kannattaa") && i == 1) {
-        set("worth");
-        return Emit(e, code::Consumed);
-    }
+    // The has/have agreement, "monen", the surname genitive and an opening "kannattaa": the rules
+    // the seventh stage makes among its degree words too (stage_7/block_10), one function for both.
+    if (stage_flow::Agreement_And_Word_Fixes(e) == Flow::Leave) return Flow::Leave;
     // A number before "prosenttiin": "N per cent", "to" pending; the percent word is consumed.
     if (EndsInDigit(w()) && S(e, j + 2) == "prosenttiin") {
         set(w() + " per cent");
