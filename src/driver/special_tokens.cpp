@@ -40,7 +40,7 @@ void PairCopy(Engine& e) {
     CopyToTarget(e, Ahead(e, 1));
     e.SourceIndex += 2;
     RefreshKey(e);
-    e.ClassCodes += code::Other;
+    EmitCode(e, code::Other);
 }
 
 /// One slot goes to the target; the word/separator parity shifts by one.
@@ -86,7 +86,7 @@ void HandleFinnishPatterns(Engine& e) {
     // Letter greeting: "Terve" + name at the start of the sentence.
     if (Is(e, 0, "Terve") && e.SourceIndex < 2 && StartsUpper(Ahead(e, 2))) {
         CopyToTarget(e, "Dear");
-        e.ClassCodes += code::Emptied;
+        EmitCode(e, code::Emptied);
         e.SourceIndex += 1;
     }
     // Lower-case "oy" with "Ab" further on: the words up to "Ab" are stepped over.
@@ -161,7 +161,7 @@ void AddressCopy(Engine& e) {
     CopyToTarget(e, Ahead(e, 1));
     e.SourceIndex += 2;
     RefreshKey(e);
-    e.ClassCodes += code::Other;
+    EmitCode(e, code::Other);
 }
 
 } // namespace
@@ -260,7 +260,7 @@ void Handle_Special_Tokens(Engine& e) {
             SetAhead(e, 0, t.substr(n));
             if (e.TargetIndex > 0 && !BlankToken(e)) {
                 CopyToTarget(e, "");
-                e.ClassCodes += code::Other;
+                EmitCode(e, code::Other);
             }
             // The key is the word without the mark, so the rules after this see the word itself
             // ("(The dog" has its article).

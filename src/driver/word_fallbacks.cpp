@@ -371,7 +371,7 @@ void Record_EnFi_Class_Code(Engine& e, int TargetIndexBefore, int ClassCodesLeng
     if (TargetIndexBefore >= 1 && ClassCodesLengthBefore != TargetIndexBefore - 1) return;
     std::string code = std::to_string(e.WordClass);
     if (code.size() == 1) code = "0" + code;
-    e.ClassCodes += code;
+    EmitCode(e, code);
 
     std::string_view tag;
     if (e.PluralFlag > 0) tag = tag::Plural;
@@ -379,7 +379,7 @@ void Record_EnFi_Class_Code(Engine& e, int TargetIndexBefore, int ClassCodesLeng
     if (e.Tense == 2) tag = tag::PerfectForm;
     if (e.Tense == 3) tag = tag::PassiveForm;
     if (e.IngFlag > 0) tag = tag::IngForm;
-    if (!tag.empty()) attempt([&] { MidSet(e.WordTags, e.TargetIndex, 2, tag); });
+    if (!tag.empty()) SetTag(e, e.TargetIndex, tag);
 }
 
 } // namespace ombrix

@@ -145,7 +145,7 @@ void HandleArticle(Engine& e) {
             CopyToTarget(e, " ");
         }
         CopyToTarget(e, "");
-        e.ClassCodes += code::Other;
+        EmitCode(e, code::Other);
     }
     // A mark that opens the next word ("The (big) dog") ends no phrase with the article: the
     // article goes, and the mark stays before the next word, in a slot of its own at the
@@ -275,7 +275,7 @@ WordLoopExit TranslateToken(Engine& e) {
         }
         if (ArticleBeforeMark(e)) {
             CopyTokenAsTyped(e);
-            e.ClassCodes += code::Other;
+            EmitCode(e, code::Other);
             rule_trace::NotInChain(
                 e, "passed through as typed (a letter or a word a mark follows, not an article)");
             rule_trace::WordLeft(e);
@@ -296,7 +296,7 @@ WordLoopExit TranslateToken(Engine& e) {
         // would be tried at each of its places.
         if (e.SingleWordMode > 0) return WordLoopExit::EndRun;
         CopyTokenAsTyped(e);
-        e.ClassCodes += code::Other;
+        EmitCode(e, code::Other);
         rule_trace::NotInChain(e, "passed through as typed (longer than any word the analysers take)");
     } else if (e.LookupKey.find_first_not_of(' ') != std::string::npos &&
                e.LookupKey.find('\\') == std::string::npos) {

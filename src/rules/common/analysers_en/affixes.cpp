@@ -230,7 +230,7 @@ Flow Second_Group(Engine& e, const std::string& saved_key) {
     const int hyphen = InStr(e.LookupKey, "-");
     if (hyphen > 1 && hyphen < Len(e.LookupKey) && Val(Left(e.LookupKey, hyphen - 1)) > 0) {
         NewSlot(e, Left(e.LookupKey, hyphen - 1));
-        e.ClassCodes += code::Noun;
+        EmitCode(e, code::Noun);
         NewSlot(e, " ");
         e.LookupKey = Mid(e.LookupKey, hyphen + 1);
         e.SourceWords.set(e.SourceIndex, e.LookupKey);
@@ -265,7 +265,7 @@ Flow Second_Group(Engine& e, const std::string& saved_key) {
         NewSlot(e, " ");
         e.LookupKey = Mid(e.LookupKey, 4);
         e.SourceWords.set(e.SourceIndex, e.LookupKey);
-        e.ClassCodes += code::Emptied;
+        EmitCode(e, code::Emptied);
         e.WordFound = 0;
     }
     // non-smoker, nonsmoker

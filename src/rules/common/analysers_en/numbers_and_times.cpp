@@ -28,7 +28,7 @@ bool Ends_Sentence(const Engine& e, int tokens) {
 void Clock_Time(Engine& e, double hour, int tokens) {
     if (e.TargetIndex > 1 && e.TargetWords.get(e.TargetIndex - 1) == "at") {
         e.TargetWords.set(e.TargetIndex - 1, "");
-        if (Len(e.ClassCodes) >= 2) MidSet(e.ClassCodes, Len(e.ClassCodes) - 1, 2, code::Emptied);
+        if (Len(e.ClassCodes) >= 2) SetCode(e, Len(e.ClassCodes) - 1, code::Emptied);
     }
     const std::string time = "kello " + Number_Text(hour);
     if (Ends_Sentence(e, tokens)) {
@@ -38,7 +38,7 @@ void Clock_Time(Engine& e, double hour, int tokens) {
     }
     NewSlot(e, time);
     NewSlot(e, Sep(e));
-    e.ClassCodes += code::Noun;
+    EmitCode(e, code::Noun);
     e.SourceIndex += tokens;
     e.LookupKey = LCase(Token(e));
 }
@@ -53,14 +53,14 @@ void Ordinal(Engine& e) {
     }
     NewSlot(e, day);
     NewSlot(e, Sep(e));
-    e.ClassCodes += code::Noun;
+    EmitCode(e, code::Noun);
     e.SourceIndex += 2;
     e.LookupKey = LCase(Token(e));
     // "of" is taken along only when a word follows it; otherwise it is the current word.
     if (e.LookupKey != "of" || Ends_Sentence(e, 2)) return;
     NewSlot(e, "of");
     NewSlot(e, Sep(e));
-    e.ClassCodes += code::OfLink;
+    EmitCode(e, code::OfLink);
     e.SourceIndex += 2;
     e.LookupKey = LCase(Token(e));
 }

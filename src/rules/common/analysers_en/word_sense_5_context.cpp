@@ -34,7 +34,7 @@ bool Passive_Participle(Engine& e, SenseCall& s) {
         }
     }
     if (Found(e)) {
-        attempt([&] { MidSet(e.WordTags, e.TargetIndex, 2, tag::PassiveForm); });
+        SetTag(e, e.TargetIndex, tag::PassiveForm);
         e.Tense = 3;
         return true;
     }

@@ -104,8 +104,7 @@ Flow Choose_Sense_Of_Fixed_Words(Engine& e, SenseCall& s) {
     }
     // After "is", "are", "am": the previous word counts as an auxiliary.
     if (!LastCodeIs(e, code::Auxiliary) && NotFound(e) && e.SourceIndex > 2) {
-        if (InWords<" is are am ">(PrevWord(e)))
-            attempt([&] { MidSet(e.ClassCodes, Len(e.ClassCodes) - 1, 2, code::Auxiliary); });
+        if (InWords<" is are am ">(PrevWord(e))) SetCode(e, Len(e.ClassCodes) - 1, code::Auxiliary);
     }
     // An auxiliary + -ing before "and"/"or": an adjective or a noun.
     if (LastCodeIs(e, code::Auxiliary) && EndsWith(Word(e), "ing") && InWords<" and or ">(Next(e)) &&

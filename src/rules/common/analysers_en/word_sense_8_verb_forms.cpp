@@ -29,7 +29,7 @@ bool Plural_Noun(Engine& e, SenseCall& s) {
     }
     // After "are" or "there are", which count as an auxiliary (a hit of the whole word stays).
     if (PrevWord(e) == "are" || PrevWord(e) == "there are") {
-        attempt([&] { MidSet(e.ClassCodes, e.TargetIndex - 1, 2, code::Auxiliary); });
+        SetCode(e, e.TargetIndex - 1, code::Auxiliary);
         ClassLookUp(e, ":1");
         if (EndsWith(Word(e), "s") && NotFound(e)) {
             CutWord(e, 1);

@@ -40,37 +40,29 @@ using stage_flow::Flow;
 
 // Shorthands.
 
-/// Source slot k as typed; slots past the sentence's last read empty, slots before it fault.
-inline const std::string& S(Engine& e, int k) {
-    return slots::Src(e, k);
-}
-inline void SetS(Engine& e, int k, std::string text) {
-    e.SourceWords.set(k, std::move(text));
-}
+using slots::SetSrc;
+using slots::Src;
+
 /// The current source word as typed and the separator after it.
 inline const std::string& Token(Engine& e) {
-    return S(e, e.SourceIndex);
+    return Src(e, e.SourceIndex);
 }
 inline const std::string& Sep(Engine& e) {
-    return S(e, e.SourceIndex + 1);
+    return Src(e, e.SourceIndex + 1);
 }
 /// The word after the separator.
 inline const std::string& Next(Engine& e) {
-    return S(e, e.SourceIndex + 2);
+    return Src(e, e.SourceIndex + 2);
 }
-/// Target slot k; faults outside the array.
-inline const std::string& W(Engine& e, int k) {
-    return std::as_const(e.TargetWords)[k];
-}
-inline void SetW(Engine& e, int k, std::string text) {
-    e.TargetWords.set(k, std::move(text));
-}
+using slots::SetTgt;
+using slots::Tgt;
+
 /// The slot at `TargetIndex` (the last written one).
 inline const std::string& Slot(Engine& e) {
     return e.TargetWords.get(e.TargetIndex);
 }
 inline void SetSlot(Engine& e, std::string text) {
-    SetW(e, e.TargetIndex, std::move(text));
+    SetTgt(e, e.TargetIndex, std::move(text));
 }
 /// The genitive mark of slot k; a slot outside the array is simply not marked.
 inline void Mark(Engine& e, int k, int mark = 1) {

@@ -75,7 +75,7 @@ void Beginning_Follow_Ups(Engine& e) {
         SetSlot(e, "the beginning of the " + Slot(e));
         MoveOn(e, 2);
     }
-    if (e.TargetIndex > 2 && W(e, e.TargetIndex - 2) == "then") SetW(e, e.TargetIndex - 2, "since the");
+    if (e.TargetIndex > 2 && Tgt(e, e.TargetIndex - 2) == "then") SetTgt(e, e.TargetIndex - 2, "since the");
 }
 
 } // namespace

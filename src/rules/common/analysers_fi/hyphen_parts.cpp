@@ -73,7 +73,7 @@ void Translate_Hyphen_Word_Parts(Engine& e) {
         parts_left = Mid(parts_left, hyphen + 1);
         if (!Translate_Part(e, part, parts_left, first_slot)) {
             // The word is given up with every slot of the loop.
-            SetW(e, first_slot, "");
+            SetTgt(e, first_slot, "");
             e.TargetIndex = first_slot - 1;
             e.PendingWord.clear();
             e.Tense = 0;
@@ -81,7 +81,7 @@ void Translate_Hyphen_Word_Parts(Engine& e) {
             return;
         }
         if (e.TargetIndex > first_slot) {
-            SetW(e, first_slot, e.TargetWords.get(first_slot) + " " + Slot(e));
+            SetTgt(e, first_slot, e.TargetWords.get(first_slot) + " " + Slot(e));
             e.TargetIndex -= 1;
             Mark(e, e.TargetIndex, e.GenitiveMarks.get(e.TargetIndex + 1));
         }

@@ -39,7 +39,7 @@ void Translate_Finnish_Necessive(Engine& e, int& Fired) {
         if (Found(e)) {
             e.TargetWords.set(AuxiliarySlot, "must");
             e.WordClass = cls::Adverbial;
-            attempt([&] { MidSet(e.ClassCodes, AuxiliarySlot, 2, code::Consumed); });
+            SetCode(e, AuxiliarySlot, code::Consumed);
             Fired = 1;
             return;
         }

@@ -41,7 +41,7 @@ void Apply_Finnish_Rescue_Rules(Engine& e, int& Result) {
             InList(" tettava tett\xE4v\xE4 ", LastChars(key, 7))) {
             LookUp(e, 6, "taa");
             if (Found(e) && holds([&] { return e.TargetWords[e.TargetIndex - 2] == "must"sv; })) {
-                attempt([&] { MidSet(e.ClassCodes, e.TargetIndex - 2, 2, code::Adverbial); });
+                SetCode(e, e.TargetIndex - 2, code::Adverbial);
                 Result = 1;
                 return;
             }

@@ -66,8 +66,8 @@ Flow Second_Chance_Colon_Endings_And_Numbers(Engine& e, SecondChance& s) {
     // A word before an opening curly quote: the quote goes to the separator after it.
     if (LastIn(key, std::string_view(&kLeftQuote, 1))) {
         key = CutRight(key, 1);
-        SetS(e, e.SourceIndex, key);
-        SetS(e, e.SourceIndex + 1, std::string(1, kLeftQuote) + " ");
+        SetSrc(e, e.SourceIndex, key);
+        SetSrc(e, e.SourceIndex + 1, std::string(1, kLeftQuote) + " ");
     }
     // A number written with digits; a decimal comma becomes a point.
     if (FirstIn(key, kDigits) && LastIn(key, kDigits)) {

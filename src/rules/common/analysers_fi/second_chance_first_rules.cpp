@@ -74,10 +74,10 @@ Flow Second_Chance_First_Rules(Engine& e, SecondChance& s) {
 
     // "henkilö- ja pakettiautoja": the elided compound read as one group.
     if ((key == "henkil\xF6"sv) & (Sep(e) == "- "sv) & (Next(e) == "ja"sv) &
-        (FirstChars(S(e, e.SourceIndex + 4), 3) == "pak"sv)) {
-        key = key + " ja " + LCase(S(e, e.SourceIndex + 4));
+        (FirstChars(Src(e, e.SourceIndex + 4), 3) == "pak"sv)) {
+        key = key + " ja " + LCase(Src(e, e.SourceIndex + 4));
         MoveOn(e, 4);
-        SetS(e, e.SourceIndex, key);
+        SetSrc(e, e.SourceIndex, key);
         LookUp(e, 0);
         if (!Found(e)) Analyse_Inflection(e);
         if (Found(e)) return Flow::Leave;
@@ -92,7 +92,7 @@ Flow Second_Chance_First_Rules(Engine& e, SecondChance& s) {
         if (Found(e)) {
             Withdraw(e);
             MoveOn(e, 2);
-            SetS(e, e.SourceIndex, key);
+            SetSrc(e, e.SourceIndex, key);
             return Flow::Leave;
         }
         key = s.EntryKey;
@@ -109,7 +109,7 @@ Flow Second_Chance_First_Rules(Engine& e, SecondChance& s) {
     if (EndsWith(key, ":n")) {
         key = Replace(key, ":n", "");
         Mark(e, e.TargetIndex + 1);
-        SetS(e, e.SourceIndex, UCase(key));
+        SetSrc(e, e.SourceIndex, UCase(key));
     }
 
     // A first name at the start of a sentence is copied; the later rules that need an

@@ -21,7 +21,7 @@ constexpr std::string_view kFormsOfBe = " is are am was were ";
 
 /// A straight double quote that ends the sentence takes the full stop after it.
 void Close_Final_Quote(Engine& e) {
-    if ((Sep(e) == "\""sv) & (e.SourceIndex + 1 >= e.SourceLast)) SetS(e, e.SourceIndex + 1, Sep(e) + ".");
+    if ((Sep(e) == "\""sv) & (e.SourceIndex + 1 >= e.SourceLast)) SetSrc(e, e.SourceIndex + 1, Sep(e) + ".");
 }
 
 /// The necessive: "is" + a participle in -va/-vä becomes "must" (after "oli": "had to") with
@@ -29,14 +29,14 @@ void Close_Final_Quote(Engine& e) {
 Flow Necessive(Engine& e) {
     const std::string& key = e.LookupKey;
     if (!(InList(" va v\xE4 ", LastChars(key, 2)) & !Found(e) & (e.TargetIndex > 1))) return Flow::GoOn;
-    if (!holds([&] { return InList(kFormsOfBe, W(e, e.TargetIndex - 1)); })) return Flow::GoOn;
+    if (!holds([&] { return InList(kFormsOfBe, Tgt(e, e.TargetIndex - 1)); })) return Flow::GoOn;
     LookUp(e, 3, "a");
     if (!Found(e)) LookUp(e, 4, "da");
     if (!Found(e)) LookUp(e, 6, "taa");
     if (!Found(e)) return Flow::GoOn;
     // The look-up has written the verb: the previous word's slot is two back.
-    const bool past = holds([&] { return S(e, e.SourceIndex - 2) == "oli"sv; });
-    SetW(e, e.TargetIndex - 2, past ? "had to" : "must");
+    const bool past = holds([&] { return Src(e, e.SourceIndex - 2) == "oli"sv; });
+    SetTgt(e, e.TargetIndex - 2, past ? "had to" : "must");
     return Flow::Leave;
 }
 
@@ -57,7 +57,7 @@ Flow Hyphens_Inside_Word(Engine& e, SecondChance& s) {
     key = s.EntryKey;
     if ((p > 0) & (InStr(p + 1, key, "-") > 0)) {
         key = Replace(key, "-", "");
-        SetS(e, e.SourceIndex, key);
+        SetSrc(e, e.SourceIndex, key);
     }
     return Flow::GoOn;
 }

@@ -28,13 +28,13 @@ constexpr std::string_view kNameAlsoNoun = "Aalto";
 Flow Elided_Compound(Engine& e) {
     LookUp(e, 0);
     if (!Found(e)) return Flow::GoOn;
-    e.LookupKey = LCase(S(e, e.SourceIndex + 4));
+    e.LookupKey = LCase(Src(e, e.SourceIndex + 4));
     LookUp(e, 0);
     if (!Found(e)) Analyse_Inflection(e);
     // The second word stays for the caller's own look-up and analysis.
     if (!Found(e)) return Flow::Leave;
     const int i = e.TargetIndex;
-    SetW(e, i - 1, e.TargetWords.get(i - 1) + " and " + Slot(e));
+    SetTgt(e, i - 1, e.TargetWords.get(i - 1) + " and " + Slot(e));
     e.TargetIndex = i - 1;
     Mark(e, e.TargetIndex, e.GenitiveMarks.get(i));
     MoveOn(e, 4);

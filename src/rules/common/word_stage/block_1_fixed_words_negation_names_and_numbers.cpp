@@ -118,7 +118,7 @@ Exit Apply_Word_Rules_1(Engine& e, WordStage& st) {
         if (!Found(e)) LookUp(e, 6, "taa");
         if (Found(e) && e.WordClass == cls::Verb) {
             e.TargetWords.set(aux, must);
-            MidSet(e.ClassCodes, aux, 2, code::Consumed);
+            SetCode(e, aux, code::Consumed);
             e.WordClass = cls::Adverbial;
             return Exit::Plain;
         }

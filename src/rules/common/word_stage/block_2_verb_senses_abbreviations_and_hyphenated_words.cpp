@@ -194,7 +194,7 @@ Exit Apply_Word_Rules_4(Engine& e, WordStage& st) {
             e.TargetIndex += 1;
             e.TargetWords.set(e.TargetIndex, Left(key, hyphen - 1));
             key = Right(key, Len(key) - hyphen);
-            e.ClassCodes += code::Adjective;
+            EmitCode(e, code::Adjective);
             e.TargetIndex += 1;
             e.TargetWords.set(e.TargetIndex, " ");
             e.SourceWords.set(e.SourceIndex, key);

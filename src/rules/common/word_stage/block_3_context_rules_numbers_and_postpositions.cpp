@@ -247,7 +247,7 @@ Exit Apply_Word_Rules_5(Engine& e, WordStage& st) {
             return e.TargetIndex > 1 && InWords<" ava \xE4v\xE4 ">(LastChars(key, 3)) &&
                    InWords<" is are was were ">(LCase(Tgt(e, 1))) && Src(e, e.SourceLast) == "?"sv;
         }))
-        attempt([&] { MidSet(e.ClassCodes, 1, 2, code::Adverbial); });
+        SetCode(e, 1, code::Adverbial);
 
     // English source: a verb after "to" and before a determiner ("to read my book").
     if (!Found(e) && TargetIsFinnish(e)) {
@@ -277,7 +277,7 @@ Exit Apply_Word_Rules_5(Engine& e, WordStage& st) {
             e.TargetIndex += 1;
             e.TargetWords.set(e.TargetIndex, " ");
             e.SourceIndex += 2;
-            e.ClassCodes += code::Consumed;
+            EmitCode(e, code::Consumed);
             assign(key, [&] { return LCase(e.SourceWords[e.SourceIndex]); });
         }
         return Exit::Plain;

@@ -96,7 +96,7 @@ Exit Apply_Word_Rules_7(Engine& e, WordStage&) {
         if (Found(e)) {
             const std::string aux = LCase(e.TargetWords.get(e.TargetIndex - 2));
             auto give_way = [&] {
-                attempt([&] { MidSet(e.ClassCodes, e.TargetIndex - 2, 2, code::Consumed); });
+                SetCode(e, e.TargetIndex - 2, code::Consumed);
                 e.TargetWords.set(e.TargetIndex - 2, "");
             };
             // "olen" is "I am" as the source pass joined them: the -ing form is the present of
@@ -104,7 +104,7 @@ Exit Apply_Word_Rules_7(Engine& e, WordStage&) {
             // ending, as "I wait" has it.
             if (aux == "olen"sv) {
                 e.TargetWords.set(e.TargetIndex - 2, "i");
-                attempt([&] { MidSet(e.ClassCodes, e.TargetIndex - 2, 2, code::Pronoun); });
+                SetCode(e, e.TargetIndex - 2, code::Pronoun);
                 return Exit::Plain;
             }
             if (InWords<" olen olet olemme ">(aux)) {
@@ -132,19 +132,19 @@ Exit Apply_Word_Rules_7(Engine& e, WordStage&) {
         assign(saved_code, [&] { return Mid(e.ClassCodes, e.TargetIndex - 1, 2); });
         e.PreferVerbSense = 1;
         e.PreferNominalSense = 0;
-        attempt([&] { MidSet(e.ClassCodes, e.TargetIndex - 1, 2, code::Auxiliary); });
+        SetCode(e, e.TargetIndex - 1, code::Auxiliary);
         TryVerb(e, 2);
         if (!Found(e)) TryVerb(e, 1);
         if (!Found(e)) TryVerb(e, 3, "y");
         if (Found(e)) {
-            attempt([&] { MidSet(e.ClassCodes, e.TargetIndex - 2, 2, saved_code); });
+            SetCode(e, e.TargetIndex - 2, saved_code);
             e.Tense = 3;
             key = e.CurrentEntryKey;
             e.SourceWords.set(e.SourceIndex, key);
             return Exit::Finishing;
         }
         // Nothing found: the previous word gets its own code back, not the auxiliary's.
-        if (!saved_code.empty()) attempt([&] { MidSet(e.ClassCodes, e.TargetIndex - 1, 2, saved_code); });
+        if (!saved_code.empty()) SetCode(e, e.TargetIndex - 1, saved_code);
     }
     // A verbal noun in -minen after a noun and an auxiliary.
     if (LastChars(e.ClassCodes, 4) == Seq<code::Noun, code::Auxiliary> && LastChars(key, 3) == "ing"sv) {

@@ -35,7 +35,7 @@ Exit Apply_Word_Rules_13(Engine& e, WordStage&) {
         if (Found(e) && e.WordClass == cls::Verb) {
             e.TargetWords.set(e.TargetIndex - 2, "must");
             e.WordClass = cls::Adverbial;
-            attempt([&] { MidSet(e.ClassCodes, e.TargetIndex - 2, 2, code::Adverbial); });
+            SetCode(e, e.TargetIndex - 2, code::Adverbial);
             return Exit::Plain;
         }
         if (Found(e)) Withdraw(e);

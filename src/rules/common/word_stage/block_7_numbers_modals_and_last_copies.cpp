@@ -66,7 +66,7 @@ Exit Apply_Word_Rules_15(Engine& e, WordStage& st) {
     }
     if (Val(key) > 0) { // "3kg": a number with the numeral tag
         Write(e, key, cls::Adjective);
-        attempt([&] { MidSet(e.WordTags, e.TargetIndex, 2, tag::Numeral); });
+        SetTag(e, e.TargetIndex, tag::Numeral);
         return Exit::Plain;
     }
     // Checks on a translation that stands.

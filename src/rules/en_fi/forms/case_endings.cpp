@@ -91,7 +91,7 @@ void Attach_Case_Ending(Engine& e, std::string& Word, std::string& Ending, int& 
     // The ending stands in its list where the preposition's first occurrence stands in the other;
     // a word that is no listed preposition gets the first ending.
     assign(Ending, [&] {
-        const int at = InStr(e.EnglishCasePrepositions, " " + LCase(T(e, Position)) + " ");
+        const int at = InStr(e.EnglishCasePrepositions, " " + LCase(Tgt(e, Position)) + " ");
         const int start = at + 1;
         const int end = InStr(start + 1, e.FinnishCaseEndings, " ");
         return Trim(Mid(e.FinnishCaseEndings, start, end - start));
@@ -105,8 +105,8 @@ void Attach_Case_Ending(Engine& e, std::string& Word, std::string& Ending, int& 
     }
     // "to" before a name: the illative repeats the name's last vowel (Oulu -> Ouluun)
     if (!outer_place &&
-        holds([&] { return (T(e, Position) == "to") & IsCapitalised(Src(e, e.SourceIndex)); })) {
-        assign(Result, [&] { return Right(T(e, e.TargetIndex), 1) + "n"; });
+        holds([&] { return (Tgt(e, Position) == "to") & IsCapitalised(Src(e, e.SourceIndex)); })) {
+        assign(Result, [&] { return Right(Tgt(e, e.TargetIndex), 1) + "n"; });
         e.InflectionCut = 0;
         return;
     }
@@ -114,10 +114,11 @@ void Attach_Case_Ending(Engine& e, std::string& Word, std::string& Ending, int& 
     Fill_Finnish_Inflection_Table(e, nominal, Word);
     // "at" with a building or an institution one is inside (at the university, at school, at the
     // bank): the inessive, not the adessive of "at" (yliopistossa, koulussa, pankissa)
-    if (Ending == "lla" && holds([&] { return LCaseEquals(T(e, Position), "at"); }) &&
+    if (Ending == "lla" && holds([&] { return LCaseEquals(Tgt(e, Position), "at"); }) &&
         InWords<kPlacesOneIsInside>(Word))
         Ending = "ssa";
-    if (Ending == "ssa" && holds([&] { return LCaseEquals(T(e, Position), "in"); }) && InWords<kPlacesOneIsOn>(Word))
+    if (Ending == "ssa" && holds([&] { return LCaseEquals(Tgt(e, Position), "in"); }) &&
+        InWords<kPlacesOneIsOn>(Word))
         Ending = "lla";
     // tie, and words in -ko, take the ablative with l
     if (Ending == "sta" && EndsWith(Word, "tie")) Ending = "lt\xE4";

@@ -32,7 +32,7 @@ void Translate_And_Or_Phrase(Engine& e) {
         e.WordClass = saved_class;
         e.PluralFlag = e.SavedPluralFlag;
     };
-    auto capitalise = [&](int k) { attempt([&] { MidSet(T(e, k), 1, 1, UCase(Left(Tgt(e, k), 1))); }); };
+    auto capitalise = [&](int k) { attempt([&] { MidSet(TgtRef(e, k), 1, 1, UCase(Left(Tgt(e, k), 1))); }); };
 
     // a singular first conjunct: the second word's translation joined as it stands
     if (e.PendingWord.empty() && Src(e, s + 3) == " " && e.PluralFlag == 0) {
@@ -43,7 +43,7 @@ void Translate_And_Or_Phrase(Engine& e) {
         if (e.WordFound > 0) {
             const int t = e.TargetIndex;
             if (IsCapitalised(Src(e, s + 4))) capitalise(t);
-            attempt([&] { T(e, t - 1) = Tgt(e, t - 1) + " " + conjunction + " " + Tgt(e, t); });
+            attempt([&] { TgtRef(e, t - 1) = Tgt(e, t - 1) + " " + conjunction + " " + Tgt(e, t); });
             e.TargetIndex = t - 1;
             e.SourceIndex = s + 4;
             return;
@@ -57,7 +57,7 @@ void Translate_And_Or_Phrase(Engine& e) {
         if (e.WordFound > 0) give_up();
     }
 
-    if (e.PluralFlag > 0) attempt([&] { SetTag(e, e.TargetIndex, tag::Plural); });
+    if (e.PluralFlag > 0) SetTag(e, e.TargetIndex, tag::Plural);
     e.LookupKey = LCase(Src(e, s + 4));
     LookUp(e, 0);
     if (e.WordFound == 0 && e.SavedPluralFlag > 0) Analyse_English_Affixes(e);
@@ -87,11 +87,11 @@ void Translate_And_Or_Phrase(Engine& e) {
     const int t = e.TargetIndex;
     auto first_form = [&](int k) {
         int nominal = kNominalParts;
-        Fill_Finnish_Inflection_Table(e, nominal, T(e, t - 1));
+        Fill_Finnish_Inflection_Table(e, nominal, TgtRef(e, t - 1));
         return Table_Form(e, Tgt(e, t - 1), k);
     };
     auto join = [&](auto first) {
-        assign(T(e, t - 1), [&] { return first() + " " + conjunction + " " + Tgt(e, t); });
+        assign(TgtRef(e, t - 1), [&] { return first() + " " + conjunction + " " + Tgt(e, t); });
         e.SourceIndex += 4;
         e.TargetIndex = t - 1;
     };
@@ -110,8 +110,8 @@ void Translate_And_Or_Phrase(Engine& e) {
     // both plural: both in the nominative plural
     if (e.SavedPluralFlag > 0 && e.PluralFlag > 0 && plain) {
         int nominal = kNominalParts;
-        Fill_Finnish_Inflection_Table(e, nominal, T(e, t));
-        assign(T(e, t), [&] { return Table_Form(e, Tgt(e, t), 3); });
+        Fill_Finnish_Inflection_Table(e, nominal, TgtRef(e, t));
+        assign(TgtRef(e, t), [&] { return Table_Form(e, Tgt(e, t), 3); });
         return join([&] { return first_form(3); });
     }
     // a plural first conjunct: the partitive plural

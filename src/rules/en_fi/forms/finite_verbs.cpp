@@ -74,7 +74,7 @@ void Translate_Have(Engine& e, int& FiredFlag) {
     FiredFlag = 0;
     if (e.IngFlag > 0) return;
     const int i = e.TargetIndex;
-    std::string& verb = T(e, i);
+    std::string& verb = TgtRef(e, i);
     const std::string as_it_came = verb;
     std::string rest;
     bool perfect = false;
@@ -90,7 +90,7 @@ void Translate_Have(Engine& e, int& FiredFlag) {
         FiredFlag = 1;
     };
     auto before = [&] { return Tgt(e, i - 2); };
-    auto set_before = [&](std::string_view text) { attempt([&] { T(e, i - 2) = std::string(text); }); };
+    auto set_before = [&](std::string_view text) { attempt([&] { TgtRef(e, i - 2) = std::string(text); }); };
 
     // Tense: after an auxiliary the perfect; after a number word the participle (two eaten ...)
     if (e.Tense > 0 && LastCodeIs(e, code::Auxiliary)) e.Tense = 2;
@@ -99,7 +99,7 @@ void Translate_Have(Engine& e, int& FiredFlag) {
         e.Tense = 3;
     // "I have" left in English becomes the possession phrase, then the auxiliary
     if (i > 4 && Tgt(e, i - 4) == "I" && before() == "have") {
-        T(e, i - 4) = "";
+        TgtRef(e, i - 4) = "";
         set_before("minulla on");
     }
     // A possession phrase before a verb is the perfect auxiliary: minulla on + syödä -> olen syönyt
@@ -107,7 +107,7 @@ void Translate_Have(Engine& e, int& FiredFlag) {
         for (const AuxiliaryRewrite& r : kPossessionToAuxiliary) {
             if (before() != r.from) continue;
             set_before(r.to);
-            attempt([&] { Set_Code(e, i - 2, code::Auxiliary); });
+            SetCode(e, i - 2, code::Auxiliary);
             e.Tense = 2;
             perfect = true;
             break;
@@ -159,14 +159,14 @@ void Translate_Have(Engine& e, int& FiredFlag) {
                         : (i > 4 && RightView(e.ClassCodes, 4) == Seq<code::Pronoun, code::Consumed>) ? i - 4
                                                                                                       : 0;
     if (subject > 0 && e.Tense < 2) {
-        attempt([&] { T(e, subject) = LCase(Tgt(e, subject)); });
+        attempt([&] { TgtRef(e, subject) = LCase(Tgt(e, subject)); });
         // must: the subject in the genitive and "täytyy" (you must help -> sinun täytyy auttaa)
         if (LCaseEquals(verb, "t\xE4yty\xE4")) {
             for (const NecessiveSubject& p : kNecessiveSubjects) {
                 if (Tgt(e, subject) != p.english) continue;
-                attempt([&] { T(e, subject) = std::string(p.genitive); });
+                attempt([&] { TgtRef(e, subject) = std::string(p.genitive); });
                 verb = std::string(e.Tense == 0 ? "t\xE4ytyy" : "t\xE4ytyi") + rest;
-                e.ClassCodes += code::Verb;
+                EmitCode(e, code::Verb);
                 FiredFlag = 1;
                 return;
             }
@@ -174,7 +174,7 @@ void Translate_Have(Engine& e, int& FiredFlag) {
         std::string ending;
         for (const SubjectPronoun& p : kPronounPersonEndings) {
             if (Tgt(e, subject) != p.english) continue;
-            attempt([&] { T(e, subject) = std::string(p.finnish); });
+            attempt([&] { TgtRef(e, subject) = std::string(p.finnish); });
             ending = p.ending;
             break;
         }
@@ -186,7 +186,7 @@ void Translate_Have(Engine& e, int& FiredFlag) {
                 return e.Tense == 0 ? Present_Person_Form(e, verb, ending) : Past_Person_Form(e, verb, ending);
             }) && !person.empty()) {
             verb = person + rest;
-            e.ClassCodes += code::Verb;
+            EmitCode(e, code::Verb);
             FiredFlag = 1;
             return;
         }
@@ -228,7 +228,7 @@ void Translate_Have(Engine& e, int& FiredFlag) {
             if (!assign(verb,
                         [&] { return Replace(Table_Form(e, verb, 6), "iin", vowel + vowel + "n") + rest; }))
                 verb = as_it_came;
-            e.ClassCodes += code::Verb;
+            EmitCode(e, code::Verb);
             FiredFlag = 1;
             set_before("");
             return;
@@ -263,7 +263,7 @@ void Translate_Have(Engine& e, int& FiredFlag) {
                 return e.Tense == 0 ? Present_Person_Form(e, verb, ending) : Past_Person_Form(e, verb, ending);
             }) && !person.empty()) {
             verb = person + rest;
-            e.ClassCodes += code::Verb;
+            EmitCode(e, code::Verb);
             FiredFlag = 1;
             return;
         }
@@ -281,9 +281,9 @@ void Translate_Have(Engine& e, int& FiredFlag) {
                 return stem + "m" + vowel + vowel + "n" + rest;
             }))
             verb = as_it_came;
-        e.ClassCodes += code::Verb;
+        EmitCode(e, code::Verb);
         set_before("");
-        attempt([&] { Set_Code(e, i - 2, code::Consumed); });
+        SetCode(e, i - 2, code::Consumed);
         FiredFlag = 1;
         return;
     }
@@ -294,7 +294,7 @@ void Translate_Have(Engine& e, int& FiredFlag) {
             return InWordsLower<" can could must may might should would ">(Src(e, e.SourceIndex - 2));
         })) {
         verb = as_it_came;
-        e.ClassCodes += code::Verb;
+        EmitCode(e, code::Verb);
         FiredFlag = 1;
         return;
     }
@@ -302,7 +302,7 @@ void Translate_Have(Engine& e, int& FiredFlag) {
         // with no subject before it, at the sentence's start or after "Ole hyv� ja" (Please), the
         // present stem is the imperative: the tag "iv" tells the object's rules
         if (i == 1 || (i == 3 && holds([&] { return LCaseEquals(Tgt(e, 1), "ole hyv\xE4 ja"); })))
-            attempt([&] { SetTag(e, i, tag::Imperative); });
+            SetTag(e, i, tag::Imperative);
         return complete(1);
     }
     verb = as_it_came;

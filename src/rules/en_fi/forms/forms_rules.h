@@ -27,20 +27,15 @@ using word_stage::LastCode;
 /// The Finnish vowels, the letters a word's last sound is tested against.
 inline constexpr std::string_view kFinnishVowels = "aeiouy\xE4\xF6";
 
-/// Target slot `k` to write; before the first slot it faults and the write is lost.
-inline std::string& T(Engine& e, int k) {
-    return e.TargetWords[k];
-}
+using slots::TgtRef;
 
 /// The class code of the word in slot `k`: characters k and k + 1 of `ClassCodes`.
 inline std::string Code(const Engine& e, int k) {
     return Mid(e.ClassCodes, k, 2);
 }
-/// Overwrites codes from slot `k` on; never lengthens `ClassCodes`, faults before its first
-/// character or past its end.
-inline void Set_Code(Engine& e, int k, std::string_view codes) {
-    MidSet(e.ClassCodes, k, Len(codes), codes);
-}
+using slots::SetCode;
+using slots::SetCodes;
+
 /// The slot of the first word whose code, or run of codes ("9098"), is `codes`, matched at code
 /// boundaries only; 0 when there is none.
 inline int First_Code(const Engine& e, std::string_view codes) {

@@ -57,7 +57,7 @@ void Make_Partitive_Singular(Engine& e) {
     using namespace finnish_forms;
     clear_fault();
     e.InflectionCut = 0;
-    std::string& w = T(e, e.TargetIndex);
+    std::string& w = TgtRef(e, e.TargetIndex);
     if (InWords<kPartitiveIndeclinables>(w)) return;
     // an adverb in -sti stays
     if (holds([&] { return (Code(e, e.TargetIndex) == code::Adjective) & EndsWith(w, "sti"); })) return;
@@ -91,13 +91,13 @@ void Make_Partitive_Singular(Engine& e) {
 void Make_Genitive(Engine& e) {
     using namespace finnish_forms;
     clear_fault();
-    std::string& w = T(e, e.TargetIndex);
+    std::string& w = TgtRef(e, e.TargetIndex);
     const std::string source = Src(e, e.SourceIndex);
     if (EndsWith(w, "sti") && e.WordClass == cls::Adjective) return;
     if (LastCodeIs(e, code::Verb) && e.WordClass > cls::ProperNoun && InList(e.IndeclinableWords, w)) return;
     // a preposition before the noun goes with the genitive phrase
     if (Last_Two_Codes(e) == Seq<code::Preposition, code::Noun>)
-        attempt([&] { Set_Code(e, e.TargetIndex - 4, code::Adverbial); });
+        SetCode(e, e.TargetIndex - 4, code::Adverbial);
     if (InWords<kNoGenitiveWords>(source)) return;
     // An untranslated name: n after a vowel, :n after a consonant (Oslon, Berlin:n)
     if (LCase(source) == LCase(w) && IsCapitalised(source)) {

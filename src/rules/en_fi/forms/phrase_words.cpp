@@ -38,7 +38,7 @@ constexpr std::array<ObjectPronoun, 6> kObjectPronouns{{
 void Split_First_Word(Engine& e, std::string& Tail) {
     using namespace finnish_forms;
     clear_fault();
-    std::string& w = T(e, e.TargetIndex);
+    std::string& w = TgtRef(e, e.TargetIndex);
     const std::string word = w;
     const int p = InStr(word, " ");
     assign(Tail, [&] { return Right(word, Len(word) - p); });
@@ -49,7 +49,7 @@ void Inflect_First_Word(Engine& e, int& FiredFlag) {
     using namespace finnish_forms;
     (void)FiredFlag; // the caller ends the word itself
     clear_fault();
-    std::string& w = T(e, e.TargetIndex);
+    std::string& w = TgtRef(e, e.TargetIndex);
     std::string rest;
     const int p = InStr(w, " ");
     if (p > 0) {
@@ -59,7 +59,7 @@ void Inflect_First_Word(Engine& e, int& FiredFlag) {
     int verb = kVerbParts;
     Fill_Finnish_Inflection_Table(e, verb, w);
     // the present stem: the singular command (ota huolta)
-    assign(T(e, 1), [&] { return Table_Form(e, Tgt(e, e.TargetIndex), 1) + rest; });
+    assign(TgtRef(e, 1), [&] { return Table_Form(e, Tgt(e, e.TargetIndex), 1) + rest; });
 }
 
 void Agree_Adjective_With_Noun(Engine& e, int& FiredFlag, int table_slot) {
@@ -79,7 +79,7 @@ void Agree_Adjective_With_Noun(Engine& e, int& FiredFlag, int table_slot) {
     const bool capital = IsCapitalised(Src(e, e.SourceIndex));
     for (int k = first; k <= i; k += 2) {
         if (Tag(e, k) == tag::Numeral) continue;
-        std::string& w = T(e, k);
+        std::string& w = TgtRef(e, k);
         int nominal = kNominalParts;
         Fill_Finnish_Inflection_Table(e, nominal, w);
         if (capital) attempt([&] { MidSet(w, 1, 1, UCase(Left(w, 1))); });
@@ -91,7 +91,7 @@ void Agree_Adjective_With_Noun(Engine& e, int& FiredFlag, int table_slot) {
 void Translate_Pronoun_To_From(Engine& e) {
     using namespace finnish_forms;
     clear_fault();
-    std::string& w = T(e, e.TargetIndex);
+    std::string& w = TgtRef(e, e.TargetIndex);
     const ObjectPronoun* row = nullptr;
     for (const ObjectPronoun& p : kObjectPronouns) {
         if (w != p.english) continue;
@@ -105,7 +105,7 @@ void Translate_Pronoun_To_From(Engine& e) {
     if (Tgt(e, i - 2) == "from") ending = std::string(row->ablative);
     if (ending.empty()) return;
     // the preposition and the pronoun become one word in the preposition's slot
-    assign(T(e, i - 2), [&] { return Left(w, Len(w) - row->cut) + ending; });
+    assign(TgtRef(e, i - 2), [&] { return Left(w, Len(w) - row->cut) + ending; });
     e.TargetIndex = i - 2;
     assign(e.ClassCodes, [&] { return Left(e.ClassCodes, Len(e.ClassCodes) - 2); });
     e.WordClass = cls::Adverbial;
@@ -120,7 +120,7 @@ void Join_Proper_Name_Words(Engine& e) {
     while (Src(e, e.SourceIndex + 1) == " " && e.SourceIndex + 2 <= e.SourceLast) {
         const std::string next = Src(e, e.SourceIndex + 2);
         if (Val(next) > 0 || !IsCapitalised(next)) break;
-        attempt([&] { T(e, e.TargetIndex) = Tgt(e, e.TargetIndex) + " " + next; });
+        attempt([&] { TgtRef(e, e.TargetIndex) = Tgt(e, e.TargetIndex) + " " + next; });
         e.SourceIndex += 2;
     }
 }

@@ -70,7 +70,7 @@ void Attach_Possessive_Suffix(Engine& e, int& FiredFlag) {
     const std::string& codes = e.ClassCodes;
     // possessive, adjective, noun: the adjective is taken with its noun
     if (e.WordClass < cls::Verb && EndsWith(codes, Seq<code::Possessive, code::Adjective>))
-        attempt([&] { Set_Code(e, e.TargetIndex - 2, code::Noun); });
+        SetCode(e, e.TargetIndex - 2, code::Noun);
     // possessive and noun before a word that is not a noun: the noun is two slots back
     const int shift =
         e.WordClass > cls::ProperNoun && EndsWith(codes, Seq<code::Possessive, code::Noun>) ? 2 : 0;
@@ -80,19 +80,19 @@ void Attach_Possessive_Suffix(Engine& e, int& FiredFlag) {
     if (e.WordClass < cls::Verb && EndsWith(codes, Seq<code::Possessive, code::Noun>)) {
         const int i = e.TargetIndex;
         attempt([&] {
-            T(e, i - 2) = Tgt(e, i - 2) + enfi_chain::Join_Separator(e, i - 1) + Tgt(e, i);
-            if (!Trim(Tgt(e, i - 1)).empty()) T(e, i - 1) = " ";
+            TgtRef(e, i - 2) = Tgt(e, i - 2) + enfi_chain::Join_Separator(e, i - 1) + Tgt(e, i);
+            if (!Trim(Tgt(e, i - 1)).empty()) TgtRef(e, i - 1) = " ";
         });
         e.TargetIndex -= 2;
     }
     const int p = First_Code(e, code::Possessive);
     if (p == 0) return;
     std::string suffix;
-    T(e, p) = LCase(Tgt(e, p));
-    Translate_Possessive(T(e, p), suffix, false);
+    TgtRef(e, p) = LCase(Tgt(e, p));
+    Translate_Possessive(TgtRef(e, p), suffix, false);
 
     e.TargetIndex = p + 2;
-    std::string& noun = T(e, e.TargetIndex);
+    std::string& noun = TgtRef(e, e.TargetIndex);
     int nominal = kNominalParts;
     Fill_Finnish_Inflection_Table(e, nominal, noun);
     // the third person: talonsa, kylänsä, after the vowel the noun's partitive plural ends in
@@ -106,14 +106,14 @@ void Attach_Possessive_Suffix(Engine& e, int& FiredFlag) {
                suffix;
     });
     e.TargetIndex = p + 2 + shift;
-    attempt([&] { Set_Code(e, p, Seq<code::Consumed, code::Consumed>); });
+    SetCodes(e, p, Seq<code::Consumed, code::Consumed>);
     // a postposition before the possessive goes behind the noun: kanssa minun ystäväni ->
     // minun ystäväni kanssa
     if (EndsWith(codes, Seq<code::Article, code::Consumed, code::Consumed>)) {
         const int i = e.TargetIndex;
-        attempt([&] { T(e, i - 2) = Tgt(e, i - 2) + " " + Tgt(e, i - 6); });
-        attempt([&] { T(e, i - 6) = ""; });
-        attempt([&] { Set_Code(e, p - 2, Seq<code::Consumed, code::Consumed>); });
+        attempt([&] { TgtRef(e, i - 2) = Tgt(e, i - 2) + " " + Tgt(e, i - 6); });
+        attempt([&] { TgtRef(e, i - 6) = ""; });
+        SetCodes(e, p - 2, Seq<code::Consumed, code::Consumed>);
     }
 }
 
@@ -123,29 +123,29 @@ void Attach_Possessive_In_Phrase(Engine& e, int& FiredFlag) {
     FiredFlag = 0;
     const std::string& codes = e.ClassCodes;
     if (EndsWith(codes, Seq<code::Preposition, code::Possessive, code::Adjective>))
-        attempt([&] { Set_Code(e, e.TargetIndex - 2, code::Noun); });
+        SetCode(e, e.TargetIndex - 2, code::Noun);
     // two nouns after the possessive are written as one compound
     if (e.WordClass < cls::Verb && EndsWith(codes, Seq<code::Preposition, code::Possessive, code::Noun>)) {
-        attempt([&] { T(e, e.TargetIndex - 2) = Tgt(e, e.TargetIndex - 2) + Tgt(e, e.TargetIndex); });
+        attempt([&] { TgtRef(e, e.TargetIndex - 2) = Tgt(e, e.TargetIndex - 2) + Tgt(e, e.TargetIndex); });
         e.TargetIndex -= 2;
     }
     const int p = First_Code(e, Seq<code::Preposition, code::Possessive>);
     if (p == 0) return;
     const int n = p + 4;
     std::string suffix;
-    Translate_Possessive(T(e, p + 2), suffix, true);
+    Translate_Possessive(TgtRef(e, p + 2), suffix, true);
 
     std::string ending;
     std::string tail;
     int nominal = kNominalParts;
     if (e.WordClass < cls::Verb && EndsWith(codes, Seq<code::Preposition, code::Possessive>)) {
         int position = e.TargetIndex - 4;
-        Attach_Case_Ending(e, T(e, n), ending, position, tail);
-        Fill_Finnish_Inflection_Table(e, nominal, T(e, e.TargetIndex));
+        Attach_Case_Ending(e, TgtRef(e, n), ending, position, tail);
+        Fill_Finnish_Inflection_Table(e, nominal, TgtRef(e, e.TargetIndex));
     } else {
         int position = p;
-        Attach_Case_Ending(e, T(e, n), ending, position, tail);
-        Fill_Finnish_Inflection_Table(e, nominal, T(e, n));
+        Attach_Case_Ending(e, TgtRef(e, n), ending, position, tail);
+        Fill_Finnish_Inflection_Table(e, nominal, TgtRef(e, n));
     }
     // the third person after the case ending's vowel: talossaan, kylässään, talolleen
     if (suffix == kThirdPerson) suffix = Right(ending, 1) + "n";
@@ -156,17 +156,17 @@ void Attach_Possessive_In_Phrase(Engine& e, int& FiredFlag) {
 
     // in my house and ...: the noun with the conjunction; the next word keeps the phrase going
     if (!conjunction.empty()) {
-        assign(T(e, e.TargetIndex),
+        assign(TgtRef(e, e.TargetIndex),
                [&] { return Table_Form(e, Tgt(e, n), k) + ending + suffix + " " + conjunction; });
         e.SourceIndex += 2;
-        e.ClassCodes += code::Noun;
+        EmitCode(e, code::Noun);
         FiredFlag = 1;
         return;
     }
-    assign(T(e, n), [&] { return Table_Form(e, Tgt(e, n), k) + ending + suffix; });
-    attempt([&] { Set_Code(e, e.TargetIndex - 6, Seq<code::Consumed, code::Consumed, code::Consumed>); });
+    assign(TgtRef(e, n), [&] { return Table_Form(e, Tgt(e, n), k) + ending + suffix; });
+    SetCodes(e, e.TargetIndex - 6, Seq<code::Consumed, code::Consumed, code::Consumed>);
     // the English preposition is carried by the case ending
-    attempt([&] { T(e, p) = ""; });
+    attempt([&] { TgtRef(e, p) = ""; });
     FiredFlag = 1;
 }
 

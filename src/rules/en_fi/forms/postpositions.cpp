@@ -20,21 +20,21 @@ void Place_Postposition_Phrase(Engine& e, int& FiredFlag) {
     const std::string previous = LastCode(e);
     const std::string last_two = Last_Two_Codes(e);
     auto fire = [&] { FiredFlag = 1; };
-    auto set_codes = [&](std::string_view codes) { attempt([&] { Set_Code(e, i - 4, codes); }); };
+    auto set_codes = [&](std::string_view codes) { SetCodes(e, i - 4, codes); };
 
     // a possessive after the postposition is left to the possessive rules
     if (e.WordClass == cls::Possessive) return;
     // a second adjective joins the first one's genitive in its slot
     if (last_two == Seq<code::Article, code::Adjective> && e.WordClass == cls::Adjective) {
         Make_Genitive(e);
-        attempt([&] { T(e, i - 2) = Tgt(e, i - 2) + " " + Tgt(e, i); });
+        attempt([&] { TgtRef(e, i - 2) = Tgt(e, i - 2) + " " + Tgt(e, i); });
         e.TargetIndex = i - 2;
         return fire();
     }
     // the first adjective: genitive, in its own slot after the postposition
     if (previous == code::Article && e.WordClass == cls::Adjective) {
         Make_Genitive(e);
-        e.ClassCodes += code::Adjective;
+        EmitCode(e, code::Adjective);
         return fire();
     }
     // the noun after adjectives or another noun: the genitive words, then the postposition, in
@@ -42,7 +42,7 @@ void Place_Postposition_Phrase(Engine& e, int& FiredFlag) {
     if ((last_two == Seq<code::Article, code::Adjective> ||
          last_two == Seq<code::Article, code::Noun>)&&e.WordClass < cls::Verb) {
         Make_Genitive(e);
-        attempt([&] { T(e, i - 4) = Tgt(e, i - 2) + " " + Tgt(e, i) + " " + Tgt(e, i - 4); });
+        attempt([&] { TgtRef(e, i - 4) = Tgt(e, i - 2) + " " + Tgt(e, i) + " " + Tgt(e, i - 4); });
         e.TargetIndex = i - 4;
         assign(e.ClassCodes,
                [&] { return Left(e.ClassCodes, Len(e.ClassCodes) - 4) + std::string(code::Adverbial); });
@@ -54,16 +54,16 @@ void Place_Postposition_Phrase(Engine& e, int& FiredFlag) {
         Make_Genitive(e);
         const int s = e.SourceIndex;
         if (InWords<" a an the ">(Src(e, s + 2))) {
-            attempt([&] { T(e, i) = Tgt(e, i) + " " + Tgt(e, i - 2); });
-            attempt([&] { T(e, i - 2) = ""; });
-            e.ClassCodes += code::Noun;
+            attempt([&] { TgtRef(e, i) = Tgt(e, i) + " " + Tgt(e, i - 2); });
+            attempt([&] { TgtRef(e, i - 2) = ""; });
+            EmitCode(e, code::Noun);
             set_codes(Seq<code::Consumed, code::Consumed>);
         }
         if (s + 2 >= e.SourceLast) {
             attempt([&] {
                 std::string noun = Tgt(e, i);
-                T(e, i) = Tgt(e, i - 2);
-                T(e, i - 2) = noun;
+                TgtRef(e, i) = Tgt(e, i - 2);
+                TgtRef(e, i - 2) = noun;
             });
             set_codes(Seq<code::Consumed, code::Consumed>);
         }
@@ -71,16 +71,16 @@ void Place_Postposition_Phrase(Engine& e, int& FiredFlag) {
     }
     // a word after postposition and noun: the genitive noun goes in front of the postposition
     if (last_two == Seq<code::Article, code::Noun> && e.WordClass > cls::ProperNoun) {
-        if (e.TargetIndex > 5 && Tgt(e, i - 5).empty()) attempt([&] { T(e, i - 5) = " "; });
+        if (e.TargetIndex > 5 && Tgt(e, i - 5).empty()) attempt([&] { TgtRef(e, i - 5) = " "; });
         if (Tgt(e, i) == "of") {
-            attempt([&] { T(e, i - 2) = Tgt(e, i - 2) + " " + Tgt(e, i - 4); });
-            attempt([&] { T(e, i - 4) = ""; });
+            attempt([&] { TgtRef(e, i - 2) = Tgt(e, i - 2) + " " + Tgt(e, i - 4); });
+            attempt([&] { TgtRef(e, i - 4) = ""; });
             set_codes(Seq<code::Consumed, code::Noun>);
             return;
         }
-        attempt([&] { T(e, i - 4) = Tgt(e, i - 2) + " " + Tgt(e, i - 4); });
-        attempt([&] { T(e, i - 2) = ""; });
-        attempt([&] { T(e, i - 1) = ", "; });
+        attempt([&] { TgtRef(e, i - 4) = Tgt(e, i - 2) + " " + Tgt(e, i - 4); });
+        attempt([&] { TgtRef(e, i - 2) = ""; });
+        attempt([&] { TgtRef(e, i - 1) = ", "; });
         set_codes(Seq<code::Consumed, code::Consumed>);
     }
 }

@@ -87,9 +87,9 @@ void Apply_Preposition_Case(Engine& e, int& FiredFlag) {
             return LastCodeIs(e, code::Preposition) & StartsWith(Tgt(e, i), "kello ") &
                    LCaseEquals(Tgt(e, i - 2), "at");
         })) {
-        attempt([&] { T(e, i - 2) = ""; });
+        attempt([&] { TgtRef(e, i - 2) = ""; });
         e.WordClass = cls::Adverbial;
-        attempt([&] { Set_Code(e, i - 2, code::Consumed); });
+        SetCode(e, i - 2, code::Consumed);
         return;
     }
     // "at" and an hour of the clock said as a number word: the ablative of the number (Kauppa
@@ -97,9 +97,9 @@ void Apply_Preposition_Case(Engine& e, int& FiredFlag) {
     if (holds([&] { return LastCodeIs(e, code::Preposition) & LCaseEquals(Tgt(e, i - 2), "at"); })) {
         const std::string_view ablative = Clock_Hour_Ablative(e);
         if (!ablative.empty()) {
-            attempt([&] { T(e, i) = std::string(ablative); });
+            attempt([&] { TgtRef(e, i) = std::string(ablative); });
             e.WordClass = cls::Adverbial;
-            attempt([&] { Set_Code(e, i - 2, code::Consumed); });
+            SetCode(e, i - 2, code::Consumed);
             FiredFlag = 1;
             return;
         }
@@ -112,9 +112,9 @@ void Apply_Preposition_Case(Engine& e, int& FiredFlag) {
                 return (Val(Tgt(e, i)) > 0) & (InStr(Tgt(e, i), ":") > 0) &
                        (LCaseEquals(Tgt(e, i - 2), "at"));
             })) {
-            attempt([&] { T(e, i - 2) = "kello"; });
+            attempt([&] { TgtRef(e, i - 2) = "kello"; });
             e.WordClass = cls::Adverbial;
-            attempt([&] { Set_Code(e, i - 2, code::Consumed); });
+            SetCode(e, i - 2, code::Consumed);
             return;
         }
         c.Case_Ending(i - 2);
@@ -124,9 +124,9 @@ void Apply_Preposition_Case(Engine& e, int& FiredFlag) {
         c.Write_Form();
         // the joined sentence drops the other prepositions the case stands for; "on" it keeps as
         // the Finnish "is", so the case empties its slot (nukkuu lattialla, not "nukkuu on lattialla")
-        if (holds([&] { return LCaseEquals(Tgt(e, i - 2), "on"); })) attempt([&] { T(e, i - 2) = ""; });
+        if (holds([&] { return LCaseEquals(Tgt(e, i - 2), "on"); })) attempt([&] { TgtRef(e, i - 2) = ""; });
         e.WordClass = cls::Adverbial;
-        attempt([&] { Set_Code(e, i - 2, code::Consumed); });
+        SetCode(e, i - 2, code::Consumed);
         FiredFlag = 1;
         return;
     }
@@ -135,7 +135,7 @@ void Apply_Preposition_Case(Engine& e, int& FiredFlag) {
             return (Last_Two_Codes(e) == Seq<code::Preposition, code::Noun>)&(e.WordClass > cls::ProperNoun) &
                    (Tag(e, i - 2) == tag::Prepositional);
         })) {
-        attempt([&] { Set_Code(e, i - 4, Seq<code::Consumed, code::Consumed>); });
+        SetCodes(e, i - 4, Seq<code::Consumed, code::Consumed>);
         return;
     }
     // An adverb in -sti after a preposition stays as it is
@@ -143,7 +143,7 @@ void Apply_Preposition_Case(Engine& e, int& FiredFlag) {
             return LastCodeIs(e, code::Preposition) & (RightView(Tgt(e, i), 3) == "sti") &
                    (e.WordClass == cls::Adjective);
         })) {
-        e.ClassCodes += code::Adjective;
+        EmitCode(e, code::Adjective);
         FiredFlag = 1;
         return;
     }
@@ -152,11 +152,11 @@ void Apply_Preposition_Case(Engine& e, int& FiredFlag) {
             return (Last_Two_Codes(e) == Seq<code::Preposition, code::Noun>)&(e.WordClass > cls::ProperNoun) &
                    (e.PreviousWordClass == cls::Other);
         })) {
-        attempt([&] { Set_Code(e, i - 4, Seq<code::Consumed, code::Consumed>); });
+        SetCodes(e, i - 4, Seq<code::Consumed, code::Consumed>);
         return;
     }
     // A capitalised source word keeps its capital in the translation
-    if (IsCapitalised(Src(e, s))) attempt([&] { MidSet(T(e, i), 1, 1, UCase(Left(Tgt(e, i), 1))); });
+    if (IsCapitalised(Src(e, s))) attempt([&] { MidSet(TgtRef(e, i), 1, 1, UCase(Left(Tgt(e, i), 1))); });
     // An adjective ending in a consonant waits for its noun; a superlative the degree forms built
     // inflects as the others do
     if (holds([&] {
@@ -164,8 +164,8 @@ void Apply_Preposition_Case(Engine& e, int& FiredFlag) {
                    (InStr(kFinnishVowels, Right(Tgt(e, i), 1)) == 0) & (e.WordClass == cls::Adjective) &
                    !Is_Built_Superlative(e, Tgt(e, i));
         })) {
-        attempt([&] { SetTag(e, i, tag::AdjectiveInCase); });
-        e.ClassCodes += code::Noun;
+        SetTag(e, i, tag::AdjectiveInCase);
+        EmitCode(e, code::Noun);
         FiredFlag = 1;
         return;
     }
@@ -182,9 +182,10 @@ void Apply_Preposition_Case(Engine& e, int& FiredFlag) {
         c.Fill_Table(e.PluralFlag);
         if (holds([&] { return Tag(e, i - 2) == tag::Numeral; })) e.PluralFlag = 1;
         c.k = e.PluralFlag > 0 ? 6 : 5;
-        assign(T(e, i - 2), [&] { return Tgt(e, i - 2) + enfi_chain::Join_Separator(e, i - 1) + c.Form(); });
+        assign(TgtRef(e, i - 2),
+               [&] { return Tgt(e, i - 2) + enfi_chain::Join_Separator(e, i - 1) + c.Form(); });
         e.TargetIndex = std::max(i - 2, 1);
-        attempt([&] { Set_Code(e, e.TargetIndex, code::Noun); });
+        SetCode(e, e.TargetIndex, code::Noun);
         FiredFlag = 1;
         return;
     }
@@ -208,23 +209,23 @@ void Apply_Preposition_Case(Engine& e, int& FiredFlag) {
         // after a capitalised word the elative becomes the ablative (sta -> lta)
         if (IsCapitalised(Src(e, s)) && LeftView(c.ending, 2) == "st") MidSet(c.ending, 1, 2, "lt");
         if (holds([&] { return (LCaseEquals(Tgt(e, i), "suomi")) & (Tgt(e, i - 2) == "to"); }))
-            T(e, i) = "suomeen";
+            TgtRef(e, i) = "suomeen";
         else
             c.Write_Form();
-        e.ClassCodes += code::Noun;
-        if (Src(e, e.SourceIndex + 2) == "of") attempt([&] { SetTag(e, i - 2, tag::Prepositional); });
+        EmitCode(e, code::Noun);
+        if (Src(e, e.SourceIndex + 2) == "of") SetTag(e, i - 2, tag::Prepositional);
         // a following "or", "and" joins the phrase
         if (Src(e, e.SourceIndex + 2) == "or") {
-            T(e, i) += " tai";
+            TgtRef(e, i) += " tai";
             e.SourceIndex += 2;
         }
         if (Src(e, e.SourceIndex + 2) == "and") {
-            T(e, i) += " ja";
+            TgtRef(e, i) += " ja";
             e.SourceIndex += 2;
         }
         // at the end of the sentence the preposition itself goes
-        if (e.SourceIndex + 2 >= e.SourceLast) attempt([&] { T(e, i - 2) = ""; });
-        attempt([&] { SetTag(e, i, tag::Prepositional); });
+        if (e.SourceIndex + 2 >= e.SourceLast) attempt([&] { TgtRef(e, i - 2) = ""; });
+        SetTag(e, i, tag::Prepositional);
         FiredFlag = 1;
         return;
     }

@@ -71,7 +71,7 @@ void Make_Ko_Question(Engine& e, int& FiredFlag) {
     FiredFlag = 0;
     auto fire = [&] { FiredFlag = 1; };
     auto mark_do_word = [&](std::string_view tag) {
-        attempt([&] { SetTag(e, e.TargetIndex, std::string(tag)); });
+        SetTag(e, e.TargetIndex, std::string(tag));
         e.ClassCodes += code::Verb;
     };
     // the question's do, does or did: marked, the verb comes later
@@ -96,7 +96,7 @@ void Make_Ko_Question(Engine& e, int& FiredFlag) {
     if (RightView(e.ClassCodes, 4) != Seq<code::Verb, code::Noun> || e.WordClass != cls::Verb ||
         (tag != kDoTag && tag != kDidTag))
         return;
-    std::string& w = T(e, e.TargetIndex);
+    std::string& w = TgtRef(e, e.TargetIndex);
     const bool front = Takes_Front_Vowels(e, w);
     const std::string_view back = e.SubjectPlural > 0 ? "vatko" : "ko";
     const std::string ending = front ? Front(back) : std::string(back);
@@ -105,9 +105,9 @@ void Make_Ko_Question(Engine& e, int& FiredFlag) {
     if (w == "taipua") e.InflectionTable[1] = "puu";
     if (w == "rikkoa") e.InflectionTable[1] = "koo";
     const int k = tag == kDoTag ? 1 : 2;
-    assign(T(e, d), [&] { return Table_Form(e, w, k) + ending; });
+    assign(TgtRef(e, d), [&] { return Table_Form(e, w, k) + ending; });
     e.TargetIndex -= 2;
-    attempt([&] { SetTag(e, d, tag::None); });
+    SetTag(e, d, tag::None);
     attempt([&] { e.SourceWords[e.SourceIndex + 1] = ", "; });
     fire();
 }
@@ -117,7 +117,7 @@ void Make_Question_Person_Suffix(Engine& e, int& FiredFlag) {
     clear_fault();
     const int d = InStr(e.ClassCodes, "d");
     e.ExtraText = "";
-    std::string& w = T(e, e.TargetIndex);
+    std::string& w = TgtRef(e, e.TargetIndex);
     const int p = InStr(w, " ");
     if (p > 0) {
         e.ExtraText = Mid(w, p + 1);
@@ -131,7 +131,7 @@ void Make_Question_Person_Suffix(Engine& e, int& FiredFlag) {
             if (pronoun == row.pronoun) ending = std::string(row.ending);
         // the subject after the verb in Finnish (söivätkö he?)
         const std::string_view finnish = Finnish_Subject_Pronoun(pronoun);
-        if (!finnish.empty()) attempt([&] { T(e, d + 2) = std::string(finnish); });
+        if (!finnish.empty()) attempt([&] { TgtRef(e, d + 2) = std::string(finnish); });
     }
     // a noun subject after "do", not "does" (which leaves the verb its -s mark): the subject is
     // plural and so is the verb (Do the dogs bark? -> Haukkuvatko koirat?)
@@ -154,34 +154,35 @@ void Make_Question_Person_Suffix(Engine& e, int& FiredFlag) {
                                 return Present_Person_Form(e, w, Left(ending, Len(ending) - 2)) + Right(ending, 2);
                             }) && Len(third) > 2;
     if (weak_past) {
-        attempt([&] { T(e, d) = person_past; });
+        attempt([&] { TgtRef(e, d) = person_past; });
     } else if (third_form) {
-        attempt([&] { T(e, d) = third; });
+        attempt([&] { TgtRef(e, d) = third; });
     } else {
         if (weak) attempt([&] { e.InflectionTable[k] = Replace(e.InflectionTable[k], "tti", "ti"); });
-        assign(T(e, d), [&] { return Table_Form(e, w, k); });
+        assign(TgtRef(e, d), [&] { return Table_Form(e, w, k); });
     }
-    attempt([&] { Set_Code(e, d, code::Consumed); });
-    attempt([&] { SetTag(e, d, tag::None); });
-    if (!weak_past && !third_form) attempt([&] { T(e, d) = Tgt(e, d) + ending; });
+    SetCode(e, d, code::Consumed);
+    SetTag(e, d, tag::None);
+    if (!weak_past && !third_form) attempt([&] { TgtRef(e, d) = Tgt(e, d) + ending; });
     // After a question word the verb is the statement's (Milloin tulit?, Milloin h\xE4n tulee?):
     // the clitic goes; the person ending of the first and second persons is their subject, a third
     // person's pronoun stands before the verb, and the codes are a statement's, so an object
     // after them is the verb's (Milloin luit kirjan?).
     if (Opens_With_Question_Word(e) && Code(e, d + 2) == code::Pronoun) {
         attempt([&] {
-            if (InWords<" ko k\xF6 ">(LastChars(Tgt(e, d), 2))) T(e, d) = Left(Tgt(e, d), Len(Tgt(e, d)) - 2);
+            if (InWords<" ko k\xF6 ">(LastChars(Tgt(e, d), 2)))
+                TgtRef(e, d) = Left(Tgt(e, d), Len(Tgt(e, d)) - 2);
         });
         if (e.ExtraText.empty()) {
             if (InWords<" min\xE4 sin\xE4 me te ">(LCase(Tgt(e, d + 2)))) {
-                attempt([&] { T(e, d + 2) = ""; });
-                attempt([&] { Set_Code(e, d, code::Verb); });
+                attempt([&] { TgtRef(e, d + 2) = ""; });
+                SetCode(e, d, code::Verb);
                 e.ClassCodes = Left(e.ClassCodes, d + 1);
                 e.TargetIndex = d;
             } else {
-                attempt([&] { std::swap(T(e, d), T(e, d + 2)); });
-                attempt([&] { Set_Code(e, d, code::Pronoun); });
-                attempt([&] { Set_Code(e, d + 2, code::Verb); });
+                attempt([&] { std::swap(TgtRef(e, d), TgtRef(e, d + 2)); });
+                SetCode(e, d, code::Pronoun);
+                SetCode(e, d + 2, code::Verb);
                 e.TargetIndex -= 2;
             }
             FiredFlag = 1;

@@ -54,25 +54,25 @@ void Conjugate_Verb_For_Pronoun(Engine& e) {
     std::string ending;
     std::string rest;
 
-    attempt([&] { T(e, P()) = Trim(LCase(Tgt(e, P()))); });
+    attempt([&] { TgtRef(e, P()) = Trim(LCase(Tgt(e, P()))); });
     // An emptied pronoun slot: the English pronoun of the source word that the first pronoun code
     // points to
     if (Tgt(e, P()).empty()) {
         const std::string source = Src(e, First_Code(e, code::Pronoun));
         for (std::string_view pronoun : kEnglishSubjects) {
             if (source != pronoun) continue;
-            attempt([&] { T(e, P()) = source; });
+            attempt([&] { TgtRef(e, P()) = source; });
             break;
         }
     }
     for (const SubjectPronounRow& row : kSubjectPronouns) {
         if (Tgt(e, P()) != row.holds) continue;
-        attempt([&] { T(e, P()) = std::string(row.becomes); });
+        attempt([&] { TgtRef(e, P()) = std::string(row.becomes); });
         ending = row.ending;
     }
     // English they before the verb, whatever the slot holds
     if (Src(e, e.SourceIndex - 2) == "they") {
-        attempt([&] { T(e, P()) = "he"; });
+        attempt([&] { TgtRef(e, P()) = "he"; });
         ending = "vat";
     }
     // A verb of several words: the ending goes on its first word, the rest follows it
@@ -80,24 +80,24 @@ void Conjugate_Verb_For_Pronoun(Engine& e) {
     const int blank = InStr(whole_verb, " ");
     if (blank > 0) {
         rest = " " + Mid(whole_verb, blank + 1);
-        T(e, V()) = Left(whole_verb, blank - 1);
+        TgtRef(e, V()) = Left(whole_verb, blank - 1);
     }
     int verb_class = kVerbParts;
-    Fill_Finnish_Inflection_Table(e, verb_class, T(e, V()));
+    Fill_Finnish_Inflection_Table(e, verb_class, TgtRef(e, V()));
     // vat after the verb's last letter: syövät, puhuvat
     if (ending == "vat") attempt([&] { MidSet(ending, 2, 1, Right(Tgt(e, V()), 1)); });
 
     // pronoun, blank, the verb in the person of its ending, in the past (1) or the present; the
     // verb's slot is left behind
     auto merge = [&](int k) {
-        assign(T(e, P()), [&] {
+        assign(TgtRef(e, P()), [&] {
             const std::string& verb = Tgt(e, V());
             return Tgt(e, P()) + " " +
                    (k == 2 ? Past_Person_Form(e, verb, ending) : Present_Person_Form(e, verb, ending)) + rest;
         });
         e.TargetIndex -= 2;
-        attempt([&] { MidSet(e.ClassCodes, Len(e.ClassCodes) - 1, 2, code::Verb); });
-        attempt([&] { SetTag(e, e.TargetIndex, tag::SubjectPronoun); });
+        slots::SetCode(e, Len(e.ClassCodes) - 1, code::Verb);
+        SetTag(e, e.TargetIndex, tag::SubjectPronoun);
     };
     switch (e.Tense) {
     case 1: // simple past: söimme
@@ -105,9 +105,9 @@ void Conjugate_Verb_For_Pronoun(Engine& e) {
         return;
     case 2: // perfect and passive: the auxiliary carries the person, the verb keeps its slot
     case 3:
-        T(e, V()) = whole_verb;
-        e.ClassCodes += code::Verb;
-        attempt([&] { SetTag(e, e.TargetIndex, tag::SubjectPronoun); });
+        TgtRef(e, V()) = whole_verb;
+        EmitCode(e, code::Verb);
+        SetTag(e, e.TargetIndex, tag::SubjectPronoun);
         return;
     case 0: // present: syömme; the third person singular lengthens the stem's last short vowel
         merge(1);

@@ -102,7 +102,7 @@ void Harmonise_Suffix_With_Word(Engine& e, std::string& Word, std::string& Suffi
 }
 
 void Fix_Inflection_Vowel_Harmony(Engine& e, int& Index, std::string& Suffix, int& Class) {
-    Harmonise_Suffix_With_Word(e, finnish_forms::T(e, Index), Suffix, Class);
+    Harmonise_Suffix_With_Word(e, finnish_forms::TgtRef(e, Index), Suffix, Class);
 }
 
 } // namespace ombrix

@@ -98,7 +98,7 @@ void Subject_Pronoun_As_Passive_Object(Engine& e, int auxiliary) {
     std::string pronoun;
     if (!assign(pronoun, [&] { return LCase(Tgt(e, k)); })) return;
     for (const PassiveSubject& row : kPassiveSubjects)
-        if (row.pronoun == pronoun) attempt([&] { T(e, k) = std::string(row.object); });
+        if (row.pronoun == pronoun) attempt([&] { TgtRef(e, k) = std::string(row.object); });
 }
 
 /// Whether " " & the auxiliary in lower case & " " stands in `list`.
@@ -112,7 +112,7 @@ void Make_Third_Infinitive_Inessive(Engine& e, int& FiredFlag) {
     using namespace finnish_forms;
     clear_fault();
     FiredFlag = 0;
-    std::string& slot = T(e, e.TargetIndex);
+    std::string& slot = TgtRef(e, e.TargetIndex);
     std::string w = slot;
     std::string rest = Split_Rest(w);
     if (!rest.empty()) rest = " " + rest;
@@ -134,7 +134,7 @@ void Make_Third_Infinitive_Inessive(Engine& e, int& FiredFlag) {
         break;
     }
     slot = stem + std::string(chosen->ending) + rest;
-    e.ClassCodes += code::Verb;
+    EmitCode(e, code::Verb);
     FiredFlag = 1;
 }
 
@@ -151,11 +151,11 @@ bool Takes_First_Infinitive_After_To(Engine& e) {
 void Make_Third_Infinitive_Illative(Engine& e, int& FiredFlag) {
     using namespace finnish_forms;
     clear_fault();
-    std::string& w = T(e, e.TargetIndex);
+    std::string& w = TgtRef(e, e.TargetIndex);
     if (Takes_First_Infinitive_After_To(e)) {
-        attempt([&] { T(e, e.TargetIndex - 2) = ""; });
-        e.ClassCodes += code::Verb;
-        attempt([&] { Set_Code(e, e.TargetIndex - 2, code::Consumed); });
+        attempt([&] { TgtRef(e, e.TargetIndex - 2) = ""; });
+        EmitCode(e, code::Verb);
+        SetCode(e, e.TargetIndex - 2, code::Consumed);
         FiredFlag = 1;
         return;
     }
@@ -165,9 +165,9 @@ void Make_Third_Infinitive_Illative(Engine& e, int& FiredFlag) {
     w = stem + ending;
     if (!e.ExtraText.empty()) w += " " + e.ExtraText;
     // the "to" goes: its slot emptied and its code "88"
-    attempt([&] { T(e, e.TargetIndex - 2) = ""; });
-    e.ClassCodes += code::Verb;
-    attempt([&] { Set_Code(e, e.TargetIndex - 2, code::Consumed); });
+    attempt([&] { TgtRef(e, e.TargetIndex - 2) = ""; });
+    EmitCode(e, code::Verb);
+    SetCode(e, e.TargetIndex - 2, code::Consumed);
     FiredFlag = 1;
 }
 
@@ -177,8 +177,8 @@ void Make_Finnish_Necessive(Engine& e) {
     const int i = e.TargetIndex;
     // "on pakko" and the infinitive is itself the construction
     if (holds([&] { return RightView(Tgt(e, i - 2), 6) == " pakko"; })) return;
-    attempt([&] { T(e, i - 2) = Replace(Replace(Tgt(e, i - 2), " oltava", ""), "on pakko", "on"); });
-    std::string& w = T(e, i);
+    attempt([&] { TgtRef(e, i - 2) = Replace(Replace(Tgt(e, i - 2), " oltava", ""), "on pakko", "on"); });
+    std::string& w = TgtRef(e, i);
     const int p = InStr(w, " ");
     const std::string first = p > 0 ? Left(w, p - 1) : w;
     const std::string ending = RightView(first, 1) == "a" ? "ava" : "\xE4v\xE4";
@@ -187,7 +187,7 @@ void Make_Finnish_Necessive(Engine& e) {
     // the passive past less its "iin", then the participle ending: ostettiin -> ostettava
     assign(w, [&] { return Table_Form(e, w, 6); });
     assign(w, [&] { return Left(w, Len(w) - 3) + ending; });
-    e.ClassCodes += code::Adverbial;
+    EmitCode(e, code::Adverbial);
 }
 
 void Make_Finnish_Passive(Engine& e, int& FiredFlag) {
@@ -195,7 +195,7 @@ void Make_Finnish_Passive(Engine& e, int& FiredFlag) {
     clear_fault();
     FiredFlag = 0;
     const int i = e.TargetIndex;
-    std::string& w = T(e, i);
+    std::string& w = TgtRef(e, i);
     auto verb_table = [&] {
         e.ExtraText = Split_Rest(w);
         if (!e.ExtraText.empty()) e.ExtraText = " " + e.ExtraText;
@@ -205,7 +205,7 @@ void Make_Finnish_Passive(Engine& e, int& FiredFlag) {
     // the passive form takes the auxiliary's slot, and its code "03" the auxiliary's "95"
     auto into_auxiliary = [&] {
         Subject_Pronoun_As_Passive_Object(e, i - 2);
-        assign(T(e, i - 2), [&] { return Table_Form(e, w, 6) + e.ExtraText; });
+        assign(TgtRef(e, i - 2), [&] { return Table_Form(e, w, 6) + e.ExtraText; });
         e.TargetIndex = i - 2;
         assign(e.ClassCodes,
                [&] { return Left(e.ClassCodes, Len(e.ClassCodes) - 2) + std::string(code::Verb); });
@@ -215,7 +215,7 @@ void Make_Finnish_Passive(Engine& e, int& FiredFlag) {
     if (Auxiliary_In(e, " has have had ")) {
         verb_table();
         assign(w, [&] { return Table_Form(e, w, 4) + e.ExtraText; });
-        attempt([&] { T(e, i - 2) = "on"; });
+        attempt([&] { TgtRef(e, i - 2) = "on"; });
         FiredFlag = 1;
         return;
     }

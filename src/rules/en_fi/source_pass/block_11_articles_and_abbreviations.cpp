@@ -94,7 +94,7 @@ Exit Apply_Article_And_Abbreviation_Rules(Engine& e, SourcePass&) {
     }
     // "seemed to have gone": "to" and "have" get no words after a verb in the past.
     if (key == "to" && Next(e) == "have" && LastCodeIs(e, code::Verb) &&
-        holds([&] { return LeftView(TagAt(e, e.TargetIndex - 1), 1) == "3"; })) {
+        holds([&] { return LeftView(Tag(e, e.TargetIndex - 1), 1) == "3"; })) {
         if (i + 4 > e.SourceLast) {
             i += 2;
             return Consume_Final_Word(e);

@@ -129,7 +129,7 @@ Exit Apply_Word_Choice_Rules(Engine& e, SourcePass&) {
     }
     // "of" after a verb in the present is "from", unless the verb was an -ing form.
     if (LastCodeIs(e, code::Verb) && key == "of" && e.PreviousTense == 0 &&
-        holds([&] { return TagAt(e, e.TargetIndex - 1) != tag::IngForm; }))
+        holds([&] { return Tag(e, e.TargetIndex - 1) != tag::IngForm; }))
         RewriteWord(e, "from");
     if (Src(e, i) == "Miss") {
         Emit(e, "Neiti", cls::Noun);

@@ -48,7 +48,7 @@ Exit Read_Back(Engine& e) {
 Exit Translate_Decade(Engine& e) {
     const int in_slot = e.TargetIndex - 1;
     SetTgt(e, in_slot, CutRight(e.LookupKey, 1) + "-luvulla");
-    attempt([&] { MidSet(e.ClassCodes, in_slot, 2, code::Other); });
+    SetCode(e, in_slot, code::Other);
     if (!WordFollows(e)) {
         e.TargetIndex = in_slot;
         e.ClassCodes = CutRight(e.ClassCodes, 2);

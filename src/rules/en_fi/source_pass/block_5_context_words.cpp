@@ -89,7 +89,7 @@ Exit Apply_Context_Word_Rules(Engine& e, SourcePass&) {
         SetSrc(e, i, Prev(e));
         AssignLower(key, Src(e, i));
         SetTgt(e, e.TargetIndex - 1, "ehk\xE4");
-        attempt([&] { MidSet(e.ClassCodes, e.TargetIndex - 1, 2, code::Other); });
+        SetCode(e, e.TargetIndex - 1, code::Other);
     }
     if (Src(e, i) == "Liberal") {
         Emit(e, "liberaali", cls::Noun);
@@ -152,7 +152,7 @@ Exit Apply_Context_Word_Rules(Engine& e, SourcePass&) {
     // "5bn": billions, tagged as an amount.
     if (EndsWith(key, "bn") && InCharacterList("123456789", Left(key, 1))) {
         Emit(e, CutRight(key, 2) + " miljardi", cls::Noun);
-        attempt([&] { MidSet(e.WordTags, e.TargetIndex, 2, tag::Numeral); });
+        SetTag(e, e.TargetIndex, tag::Numeral);
         return Exit::Emitted;
     }
     if (key == "migrants") {

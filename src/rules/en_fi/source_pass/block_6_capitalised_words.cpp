@@ -48,7 +48,7 @@ Exit Read_Capitalised_Word_Inside(Engine& e, SourcePass& pass) {
         Withdraw(e);
     }
     // A word that goes on the name copied before it ("Jane" "Grey").
-    if (e.TargetIndex > 1 && Val(Prev(e)) == 0 && Val(CodeAt(e, e.TargetIndex - 1)) < 3) {
+    if (e.TargetIndex > 1 && Val(Prev(e)) == 0 && Val(Code(e, e.TargetIndex - 1)) < 3) {
         const std::string previous = LCase(Prev(e));
         const std::string written = LCase(Tgt(e, e.TargetIndex - 1));
         if (written == previous || Right(written, Len(previous)) == previous) {
@@ -137,8 +137,7 @@ Exit Choose_Back(Engine& e) {
     }
     key = "back";
     if (e.TargetIndex > 4 && holds([&] {
-            return (CodeAt(e, e.TargetIndex - 1) == code::Verb) |
-                   (CodeAt(e, e.TargetIndex - 3) == code::Verb);
+            return (Code(e, e.TargetIndex - 1) == code::Verb) | (Code(e, e.TargetIndex - 3) == code::Verb);
         })) {
         Emit(e, "takaisin", cls::Other);
         return Exit::Emitted;

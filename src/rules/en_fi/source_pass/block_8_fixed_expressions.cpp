@@ -24,7 +24,7 @@ Exit Apply_Fixed_Expression_Rules(Engine& e, SourcePass& pass) {
         SetTgt(e, e.TargetIndex, " ");
         e.TargetIndex += 1;
         SetTgt(e, e.TargetIndex, "ampua");
-        e.ClassCodes += code::Auxiliary;
+        EmitCode(e, code::Auxiliary);
         return Exit::Emitted;
     }
     // "took it back": the adverb after a verb and its object.

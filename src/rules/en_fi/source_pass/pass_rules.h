@@ -124,14 +124,8 @@ inline bool WordFollows(const Engine& e) {
     return e.SourceIndex + 2 <= e.SourceLast;
 }
 
-/// The class code of target slot k: the two characters of `ClassCodes` at position k.
-inline std::string CodeAt(const Engine& e, int k) {
-    return Mid(e.ClassCodes, k, 2);
-}
-/// The tag of target slot k: the two characters of `WordTags` at position k.
-inline std::string TagAt(const Engine& e, int k) {
-    return Mid(e.WordTags, k, 2);
-}
+using slots::Code;
+using slots::Tag;
 
 /// The last token of the sentence is a question mark.
 inline bool IsQuestion(Engine& e) {

@@ -17,10 +17,10 @@ Flow Agreement_And_Word_Fixes(Engine& e) {
     const int i = e.TargetIndex;
     const int j = e.SourceIndex;
     const auto w = [&]() -> const std::string& { return e.TargetWords.get(i); };
-    const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
+    const auto set = [&](std::string text) { SetTgt(e, i, std::move(text)); };
 
     // A dangling "for" before punctuation goes.
-    if (EndsWith(w(), " for") && S(e, j + 1) != " ") set(ReplaceWords(w(), " for", ""));
+    if (EndsWith(w(), " for") && Src(e, j + 1) != " ") set(ReplaceWords(w(), " for", ""));
     // "has" after a noun made plural two slots back: "have"; "have" after a singular: "has".
     if (StartsWith(w(), "has ") && e.PluralisedWordIndex + 2 == i) set(ReplaceWords(w(), "has ", "have "));
     if (EndsWith(e.PendingWord, " his") && e.Possessive == "her")
@@ -28,19 +28,19 @@ Flow Agreement_And_Word_Fixes(Engine& e) {
     if (e.PreviousWordClass < cls::Verb && e.PluralisedWordIndex + 2 != i && StartsWith(w(), "have "))
         set(ReplaceWords(w(), "have ", "has "));
     // "monen": "many", a genitive numeral.
-    if (S(e, j) == "monen") {
+    if (Src(e, j) == "monen") {
         set("many");
         e.WordClass = cls::Adjective;
         SetG(e, i, 1);
     }
     // The genitive of a surname that is also an adjective: the name, a genitive.
-    if (S(e, j) == std::string(first_names::kSurnameAlsoAdjective) + "n") {
+    if (Src(e, j) == std::string(first_names::kSurnameAlsoAdjective) + "n") {
         set(std::string(first_names::kSurnameAlsoAdjective));
         e.WordClass = cls::ProperNoun;
         SetG(e, i, 1);
     }
     // "Kannattaa" opening the sentence: "worth".
-    if (i == 1 && LowerCaseIs(S(e, j), "kannattaa")) {
+    if (i == 1 && LowerCaseIs(Src(e, j), "kannattaa")) {
         set("worth");
         return Emit(e, code::Consumed);
     }

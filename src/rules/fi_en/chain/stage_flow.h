@@ -44,7 +44,7 @@ inline Flow EmitTagged(Engine& e, std::string_view code, std::string_view tag) {
     return Flow::Leave;
 }
 
-/// The previous slot takes the current word: W(i-2) = W(i-2) & joint & W(i), i two back. A
+/// The previous slot takes the current word: Tgt(i-2) = Tgt(i-2) & joint & Tgt(i), i two back. A
 /// sentence's first word has no previous slot: nothing is joined and i stays. No mark of the
 /// source is lost with the separator slot the join gives up: a join with a plain blank takes the
 /// separator instead when it holds a mark (") ", ", ", " \"": "big), cat"); a joint of words
@@ -65,7 +65,7 @@ inline void JoinIntoPrevious(Engine& e, const std::string& joint) {
         gap = separator.front() == ' ' && separator.back() != ' ' ? RTrim(joint) + separator
                                                                   : RTrim(separator) + joint;
     }
-    fien_rules::SetW(e, i - 2, e.TargetWords.get(i - 2) + gap + e.TargetWords.get(i));
+    fien_rules::SetTgt(e, i - 2, e.TargetWords.get(i - 2) + gap + e.TargetWords.get(i));
     e.TargetIndex = i - 2;
 }
 /// The previous slot takes the current word with the separator between them; the codes stay as
@@ -74,12 +74,12 @@ inline void JoinIntoPrevious(Engine& e, const std::string& joint) {
 inline void JoinWithSeparator(Engine& e) {
     JoinIntoPrevious(e, e.TargetWords.get(e.TargetIndex - 1));
 }
-/// The current word goes before the previous one: W(i-2) = W(i) & joint & W(i-2), i two back.
+/// The current word goes before the previous one: Tgt(i-2) = Tgt(i) & joint & Tgt(i-2), i two back.
 /// A sentence's first word has no previous slot: nothing is joined and i stays.
 inline void JoinBeforePrevious(Engine& e, const std::string& joint) {
     const int i = e.TargetIndex;
     if (i <= 2) return;
-    fien_rules::SetW(e, i - 2, e.TargetWords.get(i) + joint + e.TargetWords.get(i - 2));
+    fien_rules::SetTgt(e, i - 2, e.TargetWords.get(i) + joint + e.TargetWords.get(i - 2));
     e.TargetIndex = i - 2;
 }
 /// The plain join: with the separator between the two slots, and the previous code dropped, so

@@ -37,7 +37,7 @@ bool VerbGroup(std::string_view w) {
 void JoinCoordinatedNextWord(Engine& e) {
     int& i = e.TargetIndex;
     const int j = e.SourceIndex;
-    e.LookupKey = LCase(S(e, j + 4));
+    e.LookupKey = LCase(Src(e, j + 4));
     int cut = 0;
     std::string ending;
     Look_Up_Word(e, cut, ending);
@@ -49,8 +49,8 @@ void JoinCoordinatedNextWord(Engine& e) {
     if (e.WordFound > 0 && holds([&] { return (G(e, i) > 0) & (G(e, i - 1) == 0); })) e.WordFound = 0;
     if (found) i -= 1;
     if (e.WordFound > 0) {
-        const std::string conjunction = S(e, j + 2) == "ja" ? " and " : " or ";
-        SetW(e, i, e.TargetWords.get(i) + conjunction + e.TargetWords.get(i + 1));
+        const std::string conjunction = Src(e, j + 2) == "ja" ? " and " : " or ";
+        SetTgt(e, i, e.TargetWords.get(i) + conjunction + e.TargetWords.get(i + 1));
         MoveOn(e, 4);
     }
 }
@@ -61,7 +61,7 @@ void Choose_Article_For_Slot(Engine& e, int& Index, std::string& Article) {
     Article.clear();
     const int& i = e.TargetIndex;
     const int& j = e.SourceIndex;
-    const auto slot = [&]() -> const std::string& { return W(e, Index); };
+    const auto slot = [&]() -> const std::string& { return Tgt(e, Index); };
 
     // Names, numbers and empty slots get none.
     if (holds([&] { return BeginsUpper(slot()); })) return;
@@ -87,7 +87,7 @@ void Choose_Article_For_Slot(Engine& e, int& Index, std::string& Article) {
     // The previous word, a proper noun.
     if (e.PreviousWordClass == cls::ProperNoun && Index + 2 == i) return;
     if (e.PendingWord == "as") return;
-    if (LastCodeIs(e, code::Verb) && holds([&] { return VerbGroup(W(e, i - 2)); })) return;
+    if (LastCodeIs(e, code::Verb) && holds([&] { return VerbGroup(Tgt(e, i - 2)); })) return;
     if (holds([&] { return StartsWith(slot(), "the ") | StartsWith(slot(), "as "); })) return;
     // A partitive of the dictionary form.
     if ((e.CurrentSourceWord == e.CurrentEntryKey + "ta" ||
@@ -99,18 +99,19 @@ void Choose_Article_For_Slot(Engine& e, int& Index, std::string& Article) {
     if (e.LookupClass == 2 && i == Index) return;
     // A past verb before: a passive or a participle phrase needs none.
     if (LastCodeIs(e, code::Verb) && e.PreviousTense > 0) {
-        if (holds([&] { return StartsWith(W(e, i - 2), "was ") | StartsWith(W(e, i - 2), "were "); })) return;
-        if (holds([&] { return InWords<kParticipleEndings>(LastChars(S(e, j - 2), 3)); })) return;
+        if (holds([&] { return StartsWith(Tgt(e, i - 2), "was ") | StartsWith(Tgt(e, i - 2), "were "); }))
+            return;
+        if (holds([&] { return InWords<kParticipleEndings>(LastChars(Src(e, j - 2), 3)); })) return;
     }
-    if (Index > 2 && holds([&] { return InWords<kParticipleEndings>(LastChars(S(e, Index), 3)); })) return;
+    if (Index > 2 && holds([&] { return InWords<kParticipleEndings>(LastChars(Src(e, Index), 3)); })) return;
     // "X ja Y" and "X tai Y" become one slot first.
-    if (InWords<" ja tai ">(S(e, j + 2)) && S(e, j + 3) == " ") JoinCoordinatedNextWord(e);
+    if (InWords<" ja tai ">(Src(e, j + 2)) && Src(e, j + 3) == " ") JoinCoordinatedNextWord(e);
     if (holds([&] { return IsNumberWord(e, slot()); })) return;
     if (InWords<" uus yys ">(LastChars(e.CurrentEntryKey, 3))) {
         Article = "the";
         return;
     }
-    if (holds([&] { return (InStr(W(e, i), " or ") > 0) | (InStr(W(e, i), " and ") > 0); })) {
+    if (holds([&] { return (InStr(Tgt(e, i), " or ") > 0) | (InStr(Tgt(e, i), " and ") > 0); })) {
         Article = "the";
         return;
     }
@@ -118,7 +119,7 @@ void Choose_Article_For_Slot(Engine& e, int& Index, std::string& Article) {
         Article = "a";
         return;
     }
-    if (BeginsUpper(S(e, j)) && Index == i) return;
+    if (BeginsUpper(Src(e, j)) && Index == i) return;
     std::string word;
     assign(word, slot);
     Article = VowelFirst(word) ? "an" : "a";
@@ -238,7 +239,7 @@ std::string IndefiniteArticle(const std::string& words) {
 void Choose_Article_For_Role(Engine& e, int Index, NounRole role, std::string& Article) {
     Article.clear();
     std::string words;
-    if (!assign(words, [&] { return W(e, Index); }) || TrimView(words).empty()) return;
+    if (!assign(words, [&] { return Tgt(e, Index); }) || TrimView(words).empty()) return;
     const PhraseAtSlot phrase{e, words, role, Index == e.TargetIndex};
     for (const ArticleCase& c : kArticleCases) {
         if (!c.applies(phrase)) continue;
@@ -250,12 +251,12 @@ void Choose_Article_For_Role(Engine& e, int Index, NounRole role, std::string& A
 
 void Strip_Leading_Article(Engine& e, int& Index) {
     std::string w;
-    if (!assign(w, [&] { return W(e, Index); })) return;
+    if (!assign(w, [&] { return Tgt(e, Index); })) return;
     const int p = PositionOf(w, ' ');
     if (p > 0 && InStr(" a an the A An The ", " " + Left(w, p)) == 0) return;
     for (const std::string_view article : {"a ", "an ", "the ", "A ", "An ", "The "})
         if (StartsWith(w, article)) w = WithoutFirst(w, Len(article));
-    SetW(e, Index, w);
+    SetTgt(e, Index, w);
 }
 
 } // namespace ombrix

@@ -69,7 +69,7 @@ void Choose_Article_For_Word(Engine& e, std::string& Word, std::string& Article)
     // After a passive verb.
     if (e.PreviousWordClass == cls::Verb && e.PreviousTense == 3) return;
     // A name, a number or a sign: the caller gets one blank.
-    if (CharUpper(S(e, j), 1) || BeginsUpper(Word)) {
+    if (CharUpper(Src(e, j), 1) || BeginsUpper(Word)) {
         Article = " ";
         return;
     }
@@ -77,13 +77,13 @@ void Choose_Article_For_Word(Engine& e, std::string& Word, std::string& Article)
     for (const std::string_view start : kArticleLikeStarts)
         if (StartsWith(Word, start)) return;
     // After "but" or "if" the base form tells nothing.
-    if (i > 2 && InWords<" but if ">(W(e, i - 2))) e.CurrentEntryKey.clear();
+    if (i > 2 && InWords<" but if ">(Tgt(e, i - 2))) e.CurrentEntryKey.clear();
     if (LastCodeIs(e, code::Adjective) && VowelFirst(Word)) {
         Article = "an";
         return;
     }
     const std::string& key = e.CurrentEntryKey;
-    const std::string source = S(e, j);
+    const std::string source = Src(e, j);
     if (!key.empty() && (source == key || source == key + "ta" || source == key + "t\xE4")) {
         Article = "the";
         return;
@@ -97,7 +97,8 @@ void Choose_Article_For_Word(Engine& e, std::string& Word, std::string& Article)
         return;
     }
     if (CodesEndIn(e, Seq<code::Verb, code::Noun>) && holds([&] {
-            return (S(e, j - 2) == e.PreviousEntryKey + "ta") | (S(e, j - 2) == e.PreviousEntryKey + "t\xE4");
+            return (Src(e, j - 2) == e.PreviousEntryKey + "ta") |
+                   (Src(e, j - 2) == e.PreviousEntryKey + "t\xE4");
         })) {
         Article = "the";
         return;

@@ -36,10 +36,10 @@ void Fix_Target_Case_And_Number(Engine& e) {
     const int i = e.TargetIndex;
     const int j = e.SourceIndex;
     std::string w;
-    if (!assign(w, [&] { return W(e, i); })) return;
+    if (!assign(w, [&] { return Tgt(e, i); })) return;
     std::string source;
-    assign(source, [&] { return S(e, j); });
-    const auto write = [&] { SetW(e, i, w); };
+    assign(source, [&] { return Src(e, j); });
+    const auto write = [&] { SetTgt(e, i, w); };
 
     // The head word: the text before the first blank; "xxx", in neither list, for one word.
     const int blank = PositionOf(w, ' ');

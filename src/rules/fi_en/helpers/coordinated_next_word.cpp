@@ -45,14 +45,14 @@ void Join_Coordinated_Next_Word(Engine& e) {
     int& i = e.TargetIndex;
     const int j = e.SourceIndex;
     e.WordFound = 0;
-    if (S(e, j + 1) != " ") return;
-    const std::string conjunction = S(e, j + 2) == "ja" ? "and" : "or";
-    const std::string next = S(e, j + 4);
+    if (Src(e, j + 1) != " ") return;
+    const std::string conjunction = Src(e, j + 2) == "ja" ? "and" : "or";
+    const std::string next = Src(e, j + 4);
     if (next == "\xF6it\xE4") return;
     // Two numbers over the conjunction, already in their slots: "5 and 6" in the first one.
     if (CodesEndIn(e, Seq<code::Adjective, code::Consumed>) && i > 4) {
-        if (Val(W(e, i)) > 0 && Val(W(e, i - 4)) > 0) {
-            SetW(e, i - 4, W(e, i - 4) + " " + W(e, i - 2) + W(e, i - 1) + W(e, i));
+        if (Val(Tgt(e, i)) > 0 && Val(Tgt(e, i - 4)) > 0) {
+            SetTgt(e, i - 4, Tgt(e, i - 4) + " " + Tgt(e, i - 2) + Tgt(e, i - 1) + Tgt(e, i));
             i -= 4;
             DropCodes(e, 2);
             return;
@@ -60,8 +60,8 @@ void Join_Coordinated_Next_Word(Engine& e) {
     }
     // A name is not coordinated with a common word, nor a number with anything.
     if (i > 2) {
-        if (BeginsLower(S(e, j)) && BeginsUpper(next)) return;
-        if (BeginsUpper(S(e, j)) && BeginsLower(next)) return;
+        if (BeginsLower(Src(e, j)) && BeginsUpper(next)) return;
+        if (BeginsUpper(Src(e, j)) && BeginsLower(next)) return;
     }
     const SavedWord saved = SavedWord::Of(e);
     e.LookupKey = LCase(next);
@@ -78,7 +78,7 @@ void Join_Coordinated_Next_Word(Engine& e) {
         e.WordFound = 1;
         e.WordClass = cls::ProperNoun;
         i += 1;
-        SetW(e, i, next);
+        SetTgt(e, i, next);
     }
     // A verb, an adjective or another non-noun after the conjunction is not joined.
     if (e.WordClass > cls::ProperNoun && e.WordFound > 0) {
@@ -89,7 +89,7 @@ void Join_Coordinated_Next_Word(Engine& e) {
     std::string english = e.TargetWords.get(i);
     if (BeginsUpper(next)) Raise(english, 1);
     MoveOn(e, 4);
-    SetW(e, saved.TargetIndex, e.TargetWords.get(saved.TargetIndex) + " " + conjunction + " " + english);
+    SetTgt(e, saved.TargetIndex, e.TargetWords.get(saved.TargetIndex) + " " + conjunction + " " + english);
     saved.Restore(e);
 }
 

@@ -10,7 +10,7 @@ namespace ombrix {
 
 struct Engine;
 
-/// Gives the current target word W(`TargetIndex`) its capitals after the source word as typed
+/// Gives the current target word Tgt(`TargetIndex`) its capitals after the source word as typed
 /// and, when `PluralFlag` asks for it (or the previous word is a numeral), its plural form; a
 /// preposition that W already begins with is dropped from `PendingWord` instead. Moves no index.
 void Fix_Target_Case_And_Number(Engine& e);
@@ -53,7 +53,7 @@ void Attach_Preposition_Phrase(Engine& e, int& Fired);
 /// holds the current word's English and `SourceIndex` on the last source word the name took.
 void Handle_Proper_Name(Engine& e);
 
-/// Removes a leading "a", "an" or "the" (in any of their usual capitals) from W(`Index`).
+/// Removes a leading "a", "an" or "the" (in any of their usual capitals) from Tgt(`Index`).
 void Strip_Leading_Article(Engine& e, int& Index);
 
 /// Chooses the article for `Word` (a target slot's text, which the caller puts back) into

@@ -24,7 +24,7 @@ void Build_Of_The_Phrase(Engine& e, int& Fired) {
     const auto genitive_before = [&] { return Tag(e, i - 2) == tag::Genitive; };
     if (genitive_before() && e.PendingWord.empty()) {
         Fix_Target_Case_And_Number(e);
-        SetW(e, i - 2, w() + " of the " + W(e, i - 2));
+        SetTgt(e, i - 2, w() + " of the " + Tgt(e, i - 2));
         i -= 2;
         SetG(e, i, 0);
         SetCode(e, i, code::Consumed);
@@ -33,7 +33,7 @@ void Build_Of_The_Phrase(Engine& e, int& Fired) {
     }
     // A verb + a verbal noun in -misen: the -ing word first.
     if (CodesEndIn(e, Seq<code::Verb, code::Noun>) && LastChars(csw, 5) == "misen") {
-        SetW(e, i - 2, w() + " " + W(e, i - 2));
+        SetTgt(e, i - 2, w() + " " + Tgt(e, i - 2));
         i -= 2;
         SetCode(e, i, code::Consumed);
         Fired = 1;
@@ -42,15 +42,15 @@ void Build_Of_The_Phrase(Engine& e, int& Fired) {
     if (!genitive_before() || e.PendingWord.empty()) return;
     // A genitive with a pending preposition: the preposition leads the whole phrase.
     if (e.PluralFlag > 0) Make_Plural_Form(e);
-    const std::string t = BeginsUpper(W(e, i - 2)) ? " " : " the ";
+    const std::string t = BeginsUpper(Tgt(e, i - 2)) ? " " : " the ";
     if (i == 3) {
-        SetW(e, i - 2, e.PendingWord + t + w() + " of the " + W(e, i - 2));
+        SetTgt(e, i - 2, e.PendingWord + t + w() + " of the " + Tgt(e, i - 2));
         i -= 2;
         SetG(e, i, 0);
         SetCode(e, i, code::Noun);
         SetTag(e, i, tag::Prepositional);
     } else {
-        SetW(e, i - 2, e.PendingWord + " " + w() + " " + t + " " + W(e, i - 2));
+        SetTgt(e, i - 2, e.PendingWord + " " + w() + " " + t + " " + Tgt(e, i - 2));
         i -= 2;
         SetG(e, i, 0);
         SetCode(e, i, code::Noun);

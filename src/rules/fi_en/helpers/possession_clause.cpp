@@ -40,7 +40,7 @@ struct Clause {
 
     int& i() { return e.TargetIndex; }
     std::string w() { return e.TargetWords.get(i()); }
-    void set(std::string text) { SetW(e, i(), std::move(text)); }
+    void set(std::string text) { SetTgt(e, i(), std::move(text)); }
 
     void TakeBlank() { n = PositionOf(w(), ' '); }
     /// The head word (before the blank) into `PendingWord`; without a blank there is none.
@@ -55,14 +55,14 @@ struct Clause {
     std::string PossessionVerbAfter() {
         std::string h;
         for (const PossessionVerb& v : kPossessionVerbs)
-            if (S(e, e.SourceIndex + 2) == v.finnish) h = v.english;
+            if (Src(e, e.SourceIndex + 2) == v.finnish) h = v.english;
         return h;
     }
-    bool AdessiveSource() { return InWords<kAdessiveEndings>(LastChars(S(e, e.SourceIndex), 3)); }
-    /// W(i-2) = front & W(i-2) & W(i-1) & W(i), i two back; at the first word nothing is joined.
+    bool AdessiveSource() { return InWords<kAdessiveEndings>(LastChars(Src(e, e.SourceIndex), 3)); }
+    /// Tgt(i-2) = front & Tgt(i-2) & Tgt(i-1) & Tgt(i), i two back; at the first word nothing is joined.
     bool JoinIntoPrevious(const std::string& front) {
         if (i() <= 2) return false;
-        SetW(e, i() - 2, front + W(e, i() - 2) + W(e, i() - 1) + w());
+        SetTgt(e, i() - 2, front + Tgt(e, i() - 2) + Tgt(e, i() - 1) + w());
         i() -= 2;
         return true;
     }
@@ -133,7 +133,7 @@ void Build_Possession_Clause(Engine& e, int& Fired) {
     // slot without a blank has no head to compare.
     if (LastCodeIs(e, code::Consumed) && c.n > 0 && holds([&] {
             return (Tag(e, i - 2) == tag::BeforePossessedAdjective) &
-                   (e.PendingWord == Left(W(e, i - 2), c.n - 1));
+                   (e.PendingWord == Left(Tgt(e, i - 2), c.n - 1));
         })) {
         SetCode(e, i - 2, code::Noun);
         SetTag(e, i - 2, tag::Prepositional);
@@ -178,7 +178,7 @@ void Build_Possession_Clause(Engine& e, int& Fired) {
                 const std::string p = Left(c.w(), c.n - 1);
                 e.PendingWord += " " + (InWords<" their his her its ">(p) ? e.Possessive : p);
                 c.DropHead();
-                SetW(e, i - 2, ReplaceWords(W(e, i - 2), before + " ", e.PendingWord + " "));
+                SetTgt(e, i - 2, ReplaceWords(Tgt(e, i - 2), before + " ", e.PendingWord + " "));
             }
             c.StripArticle();
             Fix_Target_Case_And_Number(e);
@@ -220,8 +220,8 @@ void Build_Possession_Clause(Engine& e, int& Fired) {
     if (FirstChars(c.w(), 5) == "with " && c.AdessiveSource()) v = 1;
     if (v <= 0) return;
     if (i > 2) {
-        if (W(e, i - 2) == "is considered") SetW(e, i - 2, "is being held");
-        if (W(e, i - 2) == "are considered") SetW(e, i - 2, "are being held");
+        if (Tgt(e, i - 2) == "is considered") SetTgt(e, i - 2, "is being held");
+        if (Tgt(e, i - 2) == "are considered") SetTgt(e, i - 2, "are being held");
     }
     c.HeadToPending();
     c.DropHead();
@@ -241,7 +241,7 @@ void Build_Possession_Clause(Engine& e, int& Fired) {
     }
     // "too", "almost", "every" or a possessive before the phrase joins it.
     if (i > 2 && holds([&] {
-            return (LastCodeIs(e, code::Possessive)) | InWords<" too almost every ">(W(e, i - 2));
+            return (LastCodeIs(e, code::Possessive)) | InWords<" too almost every ">(Tgt(e, i - 2));
         })) {
         Fix_Target_Case_And_Number(e);
         c.JoinIntoPrevious(e.PendingWord + " ");
@@ -252,14 +252,14 @@ void Build_Possession_Clause(Engine& e, int& Fired) {
     // "which" + an ordinal: "every second".
     if (InWords<kOrdinals>(c.w()) && i > 2) {
         if (e.PendingWord == "on") e.PendingWord = "with";
-        if (LowerCaseIs(W(e, i - 2), "which")) {
-            SetW(e, i - 2, "every " + c.w());
+        if (LowerCaseIs(Tgt(e, i - 2), "which")) {
+            SetTgt(e, i - 2, "every " + c.w());
             i -= 2;
             DropCodes(e);
         }
     }
     // An adessive with "on" that is not the sentence's last word: "X has".
-    if (InWords<" on in with ">(e.PendingWord) && c.AdessiveSource() && S(e, e.SourceIndex + 2) == "on" &&
+    if (InWords<" on in with ">(e.PendingWord) && c.AdessiveSource() && Src(e, e.SourceIndex + 2) == "on" &&
         e.SourceIndex + 2 < e.SourceLast) {
         Fix_Target_Case_And_Number(e);
         c.set(c.w() + " has");
@@ -288,7 +288,7 @@ void Build_Possession_Clause(Engine& e, int& Fired) {
         e.PendingWord += " " + Left(c.w(), c.n - 1);
         c.DropHead();
         if (LastCodeIs(e, code::Possessive) && i > 2) {
-            SetW(e, i - 2, e.PendingWord + " " + c.w());
+            SetTgt(e, i - 2, e.PendingWord + " " + c.w());
             i -= 2;
             SetCode(e, i, code::Consumed);
             return fire();

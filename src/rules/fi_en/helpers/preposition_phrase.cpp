@@ -29,14 +29,14 @@ void ClosePhrase(Engine& e) {
 
 /// The pending preposition goes in front of the current word.
 void AttachPending(Engine& e) {
-    SetW(e, e.TargetIndex, e.PendingWord + " " + e.TargetWords.get(e.TargetIndex));
+    SetTgt(e, e.TargetIndex, e.PendingWord + " " + e.TargetWords.get(e.TargetIndex));
 }
 
 /// Slot i-2 takes `text` and becomes the current slot. A sentence's first word has no slot
 /// before it: nothing is written and the index stays.
 bool JoinBack(Engine& e, const std::string& text) {
     if (e.TargetIndex <= 2) return false;
-    SetW(e, e.TargetIndex - 2, text);
+    SetTgt(e, e.TargetIndex - 2, text);
     e.TargetIndex -= 2;
     return true;
 }
@@ -47,15 +47,15 @@ void Attach_Preposition_Phrase(Engine& e, int& Fired) {
     int& i = e.TargetIndex;
     const int j = e.SourceIndex;
     const auto w = [&]() -> const std::string& { return e.TargetWords.get(i); };
-    const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
-    const auto prev = [&]() -> const std::string& { return W(e, i - 2); };
+    const auto set = [&](std::string text) { SetTgt(e, i, std::move(text)); };
+    const auto prev = [&]() -> const std::string& { return Tgt(e, i - 2); };
     const auto fire = [&] { Fired = 1; };
     const std::string& csw = e.CurrentSourceWord;
     const std::string last = LastCode(e);
 
     // A phrase with "to" after one with a different ending.
     if (e.PreviousPendingWord == "to" && j > 2 && !InWords<" nsa ns\xE4 ">(LastChars(csw, 3)) &&
-        holds([&] { return LastChars(S(e, j - 2), 1) != LastChars(S(e, j), 1); })) {
+        holds([&] { return LastChars(Src(e, j - 2), 1) != LastChars(Src(e, j), 1); })) {
         ClosePhrase(e);
         return fire();
     }
@@ -72,7 +72,7 @@ void Attach_Preposition_Phrase(Engine& e, int& Fired) {
         FirstChars(w(), 3) != "as ")
         return;
     // "with" before "on" or "oli": the owner of a possession clause.
-    if (FirstChars(w(), 5) == "with " && S(e, j + 1) == " " && InWords<" on oli ">(S(e, j + 2))) {
+    if (FirstChars(w(), 5) == "with " && Src(e, j + 1) == " " && InWords<" on oli ">(Src(e, j + 2))) {
         set(Replace(w(), "with ", ""));
         e.PendingWord = "on";
         e.WordClass = cls::Noun;
@@ -96,11 +96,11 @@ void Attach_Preposition_Phrase(Engine& e, int& Fired) {
         SetTag(e, i - 2, tag::Genitive);
     // "in ... with ...": an adessive or a number before takes "with" as well.
     if (last == code::Noun && FirstChars(w(), 5) == "with " && holds([&] {
-            return (FirstChars(prev(), 3) == "in ") & InWords<" lla ll\xE4 ">(LastChars(S(e, j - 2), 3));
+            return (FirstChars(prev(), 3) == "in ") & InWords<" lla ll\xE4 ">(LastChars(Src(e, j - 2), 3));
         }))
         AssignW(e, i - 2, [&] { return Replace(prev(), "in ", "with "); });
     if (last == code::Noun && FirstChars(w(), 5) == "with " &&
-        holds([&] { return (FirstChars(prev(), 3) == "in ") & (Val(S(e, j - 2)) > 0); })) {
+        holds([&] { return (FirstChars(prev(), 3) == "in ") & (Val(Src(e, j - 2)) > 0); })) {
         AssignW(e, i - 2, [&] { return Replace(prev(), "in ", "with "); });
         e.PluralFlag = 1;
     }
@@ -114,7 +114,7 @@ void Attach_Preposition_Phrase(Engine& e, int& Fired) {
         ClosePhrase(e);
         if (b > 0) e.PendingWord = head_word();
         if (e.PendingWord == "from" && i > 2 && e.WordClass < cls::Verb &&
-            holds([&] { return S(e, j - 2) == "vaikuttaa"; }))
+            holds([&] { return Src(e, j - 2) == "vaikuttaa"; }))
             e.PendingWord = "";
         return fire();
     }
@@ -126,8 +126,8 @@ void Attach_Preposition_Phrase(Engine& e, int& Fired) {
         if (Left(w(), b) == Left(h, c)) {
             set(Right(w(), Len(w()) - b));
             Detach_Leading_Preposition(e);
-            SetW(e, i - 4,
-                 e.TargetWords.get(i - 4) + " " + e.TargetWords.get(i - 2) + " " + e.TargetWords.get(i));
+            SetTgt(e, i - 4,
+                   e.TargetWords.get(i - 4) + " " + e.TargetWords.get(i - 2) + " " + e.TargetWords.get(i));
             i -= 4;
             DropCodes(e);
             return fire();
@@ -135,15 +135,15 @@ void Attach_Preposition_Phrase(Engine& e, int& Fired) {
     }
     // An inessive and then an adessive: two phrases.
     if (j > 2 && holds([&] {
-            return InWords<" ssa ss\xE4 ">(LastChars(S(e, j - 2), 3)) &
-                   InWords<" lla ll\xE4 ">(LastChars(S(e, j), 3));
+            return InWords<" ssa ss\xE4 ">(LastChars(Src(e, j - 2), 3)) &
+                   InWords<" lla ll\xE4 ">(LastChars(Src(e, j), 3));
         })) {
         ClosePhrase(e);
         return fire();
     }
     // A second phrase after a phrase with nothing between.
-    if (last == code::Noun && BeginsLower(S(e, j)) &&
-        holds([&] { return (Tag(e, i - 2) == tag::None) & (S(e, j - 1) != " -"); })) {
+    if (last == code::Noun && BeginsLower(Src(e, j)) &&
+        holds([&] { return (Tag(e, i - 2) == tag::None) & (Src(e, j - 1) != " -"); })) {
         ClosePhrase(e);
         Fired = 1;
         if (b > 0) e.PendingWord = head_word();
@@ -157,7 +157,7 @@ void Attach_Preposition_Phrase(Engine& e, int& Fired) {
     }
     set(Replace(w(), " The ", " "));
     if (last == code::Noun && e.WordClass < cls::Verb &&
-        holds([&] { return (FirstChars(S(e, j - 2), 3) != "ihm") & (LastChars(prev(), 7) == " people"); }))
+        holds([&] { return (FirstChars(Src(e, j - 2), 3) != "ihm") & (LastChars(prev(), 7) == " people"); }))
         AssignW(e, i - 2, [&] { return Replace(prev(), " people", ""); });
     if (InWords<kOrdinals>(w())) e.WordClass = cls::Adjective;
     if (IsNumberWord(e, w())) e.WordClass = cls::Adjective;
@@ -173,7 +173,7 @@ void Attach_Preposition_Phrase(Engine& e, int& Fired) {
         holds([&] { return LastChars(prev(), 4) == " and"; }))
         SetCode(e, i - 2, code::Consumed);
     // A number before: "in 5 houses".
-    if (last == code::Adjective && i > 2 && holds([&] { return EndsInDigit(S(e, j - 2)); })) {
+    if (last == code::Adjective && i > 2 && holds([&] { return EndsInDigit(Src(e, j - 2)); })) {
         JoinBack(e, e.PendingWord + " " + e.TargetWords.get(i - 2) + " " + w());
         SetTag(e, i, tag::Prepositional);
         return fire();
@@ -194,7 +194,7 @@ void Attach_Preposition_Phrase(Engine& e, int& Fired) {
     Fix_Target_Case_And_Number(e);
     // A quantifier or degree word before.
     if (last == code::Adjective && j > 2 && i > 2 &&
-        holds([&] { return InWordsLower<kPhraseOpeners>(S(e, j - 2)); })) {
+        holds([&] { return InWordsLower<kPhraseOpeners>(Src(e, j - 2)); })) {
         JoinBack(e, e.PendingWord + " " + e.TargetWords.get(i - 2) + e.TargetWords.get(i - 1) + w());
         SetTag(e, i, tag::Prepositional);
         e.PendingWord = "";
@@ -203,7 +203,7 @@ void Attach_Preposition_Phrase(Engine& e, int& Fired) {
         return fire();
     }
     if (last != code::Adjective && j > 2 &&
-        holds([&] { return InWordsLower<kPhraseOpeners>(S(e, j - 2)); })) {
+        holds([&] { return InWordsLower<kPhraseOpeners>(Src(e, j - 2)); })) {
         AttachPending(e);
         SetTag(e, i, tag::Prepositional);
         e.PendingWord = "";

@@ -52,8 +52,8 @@ void Fix_Object_Pronoun_Before_Verb(Engine& e) {
     int& i = e.TargetIndex;
     // The first word has no pronoun before it.
     if (i < 3) return;
-    if (InWords<" me you us them him ">(W(e, i - 2)) && e.Tense == 0) {
-        SetW(e, i - 2, e.TargetWords.get(i) + " " + W(e, i - 2));
+    if (InWords<" me you us them him ">(Tgt(e, i - 2)) && e.Tense == 0) {
+        SetTgt(e, i - 2, e.TargetWords.get(i) + " " + Tgt(e, i - 2));
         i -= 2;
         e.WordClass = cls::Verb;
         DropCodes(e);
@@ -61,7 +61,7 @@ void Fix_Object_Pronoun_Before_Verb(Engine& e) {
     }
     if (e.Tense != 1) return;
     for (const PronounSubject& p : kObjectSubjects)
-        if (LCase(W(e, i - 2)) == p.pronoun) SetW(e, i - 2, std::string(p.subject));
+        if (LCase(Tgt(e, i - 2)) == p.pronoun) SetTgt(e, i - 2, std::string(p.subject));
 }
 
 void Make_Possessive_Subject(Engine& e) {
@@ -76,8 +76,8 @@ void Make_Possessive_Subject(Engine& e) {
     if (v == 0) return;
     std::string r;
     for (const PronounSubject& p : kPossessiveSubjects) {
-        if (LCase(W(e, i - 2)) == p.pronoun) {
-            SetW(e, i - 2, std::string(p.subject));
+        if (LCase(Tgt(e, i - 2)) == p.pronoun) {
+            SetTgt(e, i - 2, std::string(p.subject));
             r = p.verb;
         }
     }
@@ -87,7 +87,7 @@ void Make_Possessive_Subject(Engine& e) {
         return;
     }
     const int n = PositionOf(w, ' ');
-    SetW(e, i, r + Right(w, Len(w) - n));
+    SetTgt(e, i, r + Right(w, Len(w) - n));
 }
 
 void Make_Pronoun_Passive_Subject(Engine& e, bool past) {
@@ -97,14 +97,14 @@ void Make_Pronoun_Passive_Subject(Engine& e, bool past) {
     if (i < 3 || j < 3) return;
     // The slot holds the object form, or the subject and the auxiliary that the passive's
     // analysis and a perfect made of it ("us" -> "we are" -> "we have").
-    const std::string before = LCase(W(e, i - 2));
+    const std::string before = LCase(Tgt(e, i - 2));
     const int blank = PositionOf(before, ' ');
     const std::string first = blank > 0 ? Left(before, blank - 1) : before;
     const bool auxiliary = blank > 0 && InWords<" am is are has have ">(Mid(before, blank + 1));
     for (const PassiveSubject& p : kPassiveSubjects) {
         const bool object = before == p.object || (auxiliary && first == p.subject);
-        if (LowerCaseIs(S(e, j - 2), p.pronoun) && object) {
-            SetW(e, i - 2, std::string(p.subject));
+        if (LowerCaseIs(Src(e, j - 2), p.pronoun) && object) {
+            SetTgt(e, i - 2, std::string(p.subject));
             SetCode(e, i - 2, code::Pronoun);
             e.PendingWord = past ? p.was : p.is;
             return;
@@ -124,24 +124,24 @@ void Insert_Do_Negation(Engine& e, int& Fired) {
         // whatever the number says: "I does not know" is no English.
         if (PluralVerbSubjectBefore(e, i, negation)) t = "do not";
         if (e.Tense > 0) t = "did not";
-        SetW(e, i, t + " " + e.TargetWords.get(i));
+        SetTgt(e, i, t + " " + e.TargetWords.get(i));
     } else if (InWords<" i you we they he she it ">(pending) && e.Tense < 3) {
         if (InWords<" i you we they ">(pending)) t = "do not";
         if (InWords<" he she it ">(pending)) t = "does not";
         if (e.Tense > 0) t = "did not";
-        SetW(e, i, e.PendingWord + " " + t + " " + e.TargetWords.get(i));
+        SetTgt(e, i, e.PendingWord + " " + t + " " + e.TargetWords.get(i));
     } else if (InWords<" was were has have had ">(pending) && e.Tense == 2) {
         e.PendingWord += " not";
         Make_Past_Form(e);
         // One "not" before the verb, whatever the past form made of the auxiliary.
         if (InStr(" " + e.PendingWord + " ", " not ") == 0) e.PendingWord += " not";
-        SetW(e, i, e.PendingWord + " " + e.TargetWords.get(i));
+        SetTgt(e, i, e.PendingWord + " " + e.TargetWords.get(i));
     } else {
         return;
     }
     // The negation word is now in the verb group.
     if (negation > 0) {
-        SetW(e, negation, "");
+        SetTgt(e, negation, "");
         SetCode(e, negation, code::Consumed);
     }
     EmitCode(e, code::Verb);

@@ -55,8 +55,8 @@ struct NameRun {
     int& j() { return e.SourceIndex; }
     // Read in place: every use takes what it needs before a slot is written.
     const std::string& w() { return e.TargetWords.get(i()); }
-    void set(std::string text) { SetW(e, i(), std::move(text)); }
-    const std::string& s(int k) { return S(e, k); }
+    void set(std::string text) { SetTgt(e, i(), std::move(text)); }
+    const std::string& s(int k) { return Src(e, k); }
     int g() { return e.GenitiveMarks.get(i()); }
 
     /// i steps back; it never falls below the first slot.
@@ -69,7 +69,7 @@ struct NameRun {
     /// The slot before takes the current one (the name slot receives the next word).
     void MergeBackOne() {
         if (i() <= 1) return;
-        SetW(e, i() - 1, e.TargetWords.get(i() - 1) + " " + w());
+        SetTgt(e, i() - 1, e.TargetWords.get(i() - 1) + " " + w());
         i() -= 1;
     }
     void LookUp(int cut, std::string ending = "") { Look_Up_Word(e, cut, ending); }
@@ -100,7 +100,7 @@ struct NameRun {
     // The endings of the look-ahead.
     void JoinEnding() {
         e.WordClass = cls::ProperNoun;
-        SetW(e, NameSlot, e.TargetWords.get(NameSlot) + " " + w());
+        SetTgt(e, NameSlot, e.TargetWords.get(NameSlot) + " " + w());
         Back();
         SetG(e, NameSlot, 1);
         j() += 2;
@@ -169,13 +169,13 @@ void NameRun::Run() {
     if (BeginsUpper(s(j())) && i() > 2 &&
         holds([&] { return InWords<" vaimonsa miehens\xE4 ">(s(j() - 2)); })) {
         Fix_Target_Case_And_Number(e);
-        SetW(e, i() - 2, e.TargetWords.get(i() - 2) + " " + w());
+        SetTgt(e, i() - 2, e.TargetWords.get(i() - 2) + " " + w());
         DropCodes(e);
         i() -= 2;
     }
     if (i() == 3 && g() > 0 && holds([&] { return Tag(e, i() - 2) == tag::Genitive; })) {
         Fix_Target_Case_And_Number(e);
-        SetW(e, i() - 2, e.TargetWords.get(i() - 2) + " " + w());
+        SetTgt(e, i() - 2, e.TargetWords.get(i() - 2) + " " + w());
         i() -= 2;
         e.ClassCodes = "";
     }
@@ -266,7 +266,7 @@ void NameRun::FirstNameAfter() {
             e.PendingWord = Left(w(), p - 1);
             set(Right(w(), Len(w()) - p));
             e.WordClass = cls::ProperNoun;
-            SetS(e, j(), w());
+            SetSrc(e, j(), w());
         }
     }
     // The surname looked like a verb or another non-name: title and first name stay alone.
@@ -281,7 +281,7 @@ void NameRun::FirstNameAfter() {
     if (e.WordFound > 0) {
         Fix_Target_Case_And_Number(e);
         MergeBackOne();
-        SetS(e, j() + 1, ", ");
+        SetSrc(e, j() + 1, ", ");
         SetG(e, i(), CutMark);
         return;
     }
@@ -304,7 +304,7 @@ void NameRun::FirstNameAfter() {
         i() = e.WordStartTargetIndex;
         e.WordFound = 1;
         set(w() + " " + s(j()));
-        SetS(e, j() + 1, ", ");
+        SetSrc(e, j() + 1, ", ");
         return;
     }
     Fix_Target_Case_And_Number(e);
@@ -540,7 +540,7 @@ void NameRun::LookAhead() {
             if (LCase(s(j() + 2)) == w() && e.WordFound > 0) set(s(j() + 2));
             if (e.WordFound > 0 && e.WordClass > cls::ProperNoun) return ClassRestoreEnding();
             if (e.WordFound > 0 && i() == PassSlot + 2) {
-                SetW(e, i() - 1, w());
+                SetTgt(e, i() - 1, w());
                 i() = PassSlot + 1;
             }
             j() = PassSource;

@@ -18,7 +18,7 @@ inline constexpr WordList kNonSubjectQuestionWords =
 
 /// Whether the sentence is a question (its last token "?") opened by such a question word.
 inline bool OpensWithQuestionWord(Engine& e) {
-    return S(e, e.SourceLast) == "?" && InWordsLower<kNonSubjectQuestionWords>(S(e, 1));
+    return Src(e, e.SourceLast) == "?" && InWordsLower<kNonSubjectQuestionWords>(Src(e, 1));
 }
 
 } // namespace ombrix::fien_rules

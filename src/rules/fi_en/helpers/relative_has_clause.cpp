@@ -37,18 +37,18 @@ void Build_Relative_Has_Clause(Engine& e, int& Fired) {
     const auto w = [&]() -> const std::string& { return e.TargetWords.get(i); };
     // "to have" + a genitive: "the X which has ...".
     if (LastChars(e.ClassCodes, 6) == Seq<code::Verb, code::Noun, code::Noun> && G(e, i) > 0 &&
-        FirstChars(W(e, i - 2), 8) == "to have ") {
+        FirstChars(Tgt(e, i - 2), 8) == "to have ") {
         std::string h = "which has";
         if (e.PluralFlag > 0) {
             Fix_Target_Case_And_Number(e);
             h = "which have";
         }
-        SetW(e, i - 2, ReplaceWords(W(e, i - 2), "to have", h));
+        SetTgt(e, i - 2, ReplaceWords(Tgt(e, i - 2), "to have", h));
         std::string word = w();
         std::string article;
         Choose_Article_For_Word(e, word, article);
-        SetW(e, i, word);
-        SetW(e, i - 4, article + " " + word + " " + W(e, i - 2) + " " + W(e, i - 4));
+        SetTgt(e, i, word);
+        SetTgt(e, i - 4, article + " " + word + " " + Tgt(e, i - 2) + " " + Tgt(e, i - 4));
         i -= 4;
         ReplaceLastTwoCodes(e);
         SetTags4(e, i - 4, Seq<tag::None, tag::None>);
@@ -56,11 +56,11 @@ void Build_Relative_Has_Clause(Engine& e, int& Fired) {
         return;
     }
     // Two noun phrases after a prepositional phrase, not over a blank: swapped.
-    if (W(e, i - 1) != " " && CodesEndIn(e, Seq<code::Noun, code::Noun>) &&
+    if (Tgt(e, i - 1) != " " && CodesEndIn(e, Seq<code::Noun, code::Noun>) &&
         Tags4(e, i - 4) == Seq<tag::Prepositional, tag::None>) {
-        const std::string t = W(e, i - 4);
-        SetW(e, i - 4, W(e, i - 2));
-        SetW(e, i - 2, t);
+        const std::string t = Tgt(e, i - 4);
+        SetTgt(e, i - 4, Tgt(e, i - 2));
+        SetTgt(e, i - 2, t);
         attempt([&] { MidSet(e.ClassCodes, i - 4, 4, Seq<code::Consumed, code::Consumed>); });
         SetTags4(e, i - 4, Seq<tag::None, tag::None>);
         return;
@@ -68,10 +68,10 @@ void Build_Relative_Has_Clause(Engine& e, int& Fired) {
     if (e.PendingWord.empty() && e.WordClass < cls::Verb && G(e, i) == 0) return;
     // An apposition: the noun phrase joins the prepositional phrase, the word follows a comma.
     if (CodesEndIn(e, Seq<code::Noun, code::Noun>) && Tags4(e, i - 4) == Seq<tag::Prepositional, tag::None>) {
-        SetW(e, i - 4, W(e, i - 2) + " " + W(e, i - 4));
+        SetTgt(e, i - 4, Tgt(e, i - 2) + " " + Tgt(e, i - 4));
         i -= 2;
-        SetW(e, i, W(e, i + 2));
-        SetW(e, i - 1, ", ");
+        SetTgt(e, i, Tgt(e, i + 2));
+        SetTgt(e, i - 1, ", ");
         ReplaceLastTwoCodes(e);
         SetTags4(e, i - 2, Seq<tag::None, tag::None>);
         return;
@@ -81,7 +81,7 @@ void Build_Relative_Has_Clause(Engine& e, int& Fired) {
     const std::string art = BeginsUpper(w()) ? "" : "the ";
     const std::string suf = e.SubjectPlural == 0 ? "'s " : "' ";
     if (e.PluralFlag > 0) Make_Plural_Form(e);
-    SetW(e, i - 2, e.PendingWord + " " + art + W(e, i - 2) + suf + w());
+    SetTgt(e, i - 2, e.PendingWord + " " + art + Tgt(e, i - 2) + suf + w());
     i -= 2;
     SetG(e, i, 0);
     SetCode(e, i, code::Noun);

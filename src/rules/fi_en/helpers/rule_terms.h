@@ -45,31 +45,25 @@ using word_stage::IsPostposition;
 using word_stage::LastChars;
 using word_stage::LowerCaseIs;
 
-/// Target slot k; faults outside the array (`Tgt`, in this folder's short spelling).
-[[gnu::always_inline]] inline const std::string& W(Engine& e, int k) {
-    return Tgt(e, k);
-}
-/// Writes target slot k; a slot outside the array is simply not written.
-inline void SetW(Engine& e, int k, std::string text) {
-    e.TargetWords.set(k, std::move(text));
-}
+using slots::SetTgt;
+
 /// `text` begins or ends with a blank: `Trim` would change it.
 inline bool HasOuterBlank(std::string_view text) {
     return !text.empty() && (text.front() == ' ' || text.back() == ' ');
 }
-/// Target slot k without the blanks at its ends (`SetW(k, Trim(W(k)))`, which never faults). A
+/// Target slot k without the blanks at its ends (`SetTgt(k, Trim(Tgt(k)))`, which never faults). A
 /// slot with none, or outside the array, is left as it is, without a copy.
 inline void TrimSlot(Engine& e, int k) {
     const std::string& w = e.TargetWords.get(k);
-    if (HasOuterBlank(w)) SetW(e, k, Trim(w));
+    if (HasOuterBlank(w)) SetTgt(e, k, Trim(w));
 }
-/// Target slot k in lower case (`SetW(k, LCase(W(k)))`, which never faults): written only when
+/// Target slot k in lower case (`SetTgt(k, LCase(Tgt(k)))`, which never faults): written only when
 /// lower-casing changes it, without a copy otherwise.
 inline void LowerSlot(Engine& e, int k) {
     const std::string& w = e.TargetWords.get(k);
     for (const char c : w) {
         if (LCaseChar(c) != c) {
-            SetW(e, k, LCase(w));
+            SetTgt(e, k, LCase(w));
             return;
         }
     }
@@ -77,15 +71,9 @@ inline void LowerSlot(Engine& e, int k) {
 /// Writes target slot k with a value whose computation may fail: the statement is then skipped.
 template <class F> inline void AssignW(Engine& e, int k, F&& compute) {
     std::string v;
-    if (assign(v, std::forward<F>(compute))) SetW(e, k, std::move(v));
+    if (assign(v, std::forward<F>(compute))) SetTgt(e, k, std::move(v));
 }
-/// Source token k as typed; tokens past the sentence read as empty, slots before it fault.
-[[gnu::always_inline]] inline const std::string& S(Engine& e, int k) {
-    return Src(e, k);
-}
-inline void SetS(Engine& e, int k, std::string text) {
-    e.SourceWords.set(k, std::move(text));
-}
+using slots::SetSrc;
 
 inline void ClearTag(Engine& e, int k) {
     SetTag(e, k, tag::None);
@@ -157,7 +145,7 @@ inline bool SameLowerCase(std::string_view a, std::string_view b) {
 /// The pending subject pronoun already stands in the previous slot, written from the Finnish
 /// pronoun ("Sinä annat": "you" before the verb): the verb takes no second copy of it.
 inline bool PendingPronounWritten(Engine& e) {
-    return e.TargetIndex > 2 && SameLowerCase(W(e, e.TargetIndex - 2), e.PendingWord);
+    return e.TargetIndex > 2 && SameLowerCase(Tgt(e, e.TargetIndex - 2), e.PendingWord);
 }
 
 /// " " & Left(w, n) occurs in `list` (`InStr(list, " " & Left(w, n)) > 0`), found without building
@@ -199,10 +187,10 @@ inline bool IsFormOfBe(std::string_view group) {
 /// kylm\xE4.": "Here it is cold."; but "Mies, joka asuu t\xE4\xE4ll\xE4, on opettaja.").
 inline bool ComplementOfBe(Engine& e) {
     const int i = e.TargetIndex;
-    if (i <= 2 || !holds([&] { return IsFormOfBe(W(e, i - 2)); })) return false;
+    if (i <= 2 || !holds([&] { return IsFormOfBe(Tgt(e, i - 2)); })) return false;
     const int j = e.SourceIndex;
-    if (j <= 4 || S(e, j - 3) != " ") return true;
-    return !InWords<" ssa ss\xE4 lla ll\xE4 ">(LastChars(LCase(S(e, j - 4)), 3));
+    if (j <= 4 || Src(e, j - 3) != " ") return true;
+    return !InWords<" ssa ss\xE4 lla ll\xE4 ">(LastChars(LCase(Src(e, j - 4)), 3));
 }
 /// The text of `w` before its first blank; the whole of `w` when it has none.
 inline std::string FirstWord(std::string_view w) {
@@ -368,12 +356,12 @@ inline void MoveOn(Engine& e, int n) {
 /// nothing is written and `TargetIndex` stays.
 inline void TakeIntoSlot(Engine& e, int k, std::string text) {
     if (k < 1) return;
-    SetW(e, k, std::move(text));
+    SetTgt(e, k, std::move(text));
     e.TargetIndex = k;
 }
 /// Slot k's word has been taken into another slot: the slot is emptied and coded consumed.
 inline void ConsumeSlot(Engine& e, int k) {
-    SetW(e, k, "");
+    SetTgt(e, k, "");
     SetCode(e, k, code::Consumed);
 }
 /// Overwrites the tags of the slots from slot k on (two characters a slot) in place; a position
@@ -384,16 +372,16 @@ inline void SetTags(Engine& e, int k, std::string_view tags) {
 
 // Joins over more than one earlier word.
 
-/// The word two back takes the previous word and the current one: W(i-4) & gap & W(i-2) &
-/// W(i-1) & W(i) (the separator W(i-3) gives way to one blank unless it holds a mark), i four
+/// The word two back takes the previous word and the current one: Tgt(i-4) & gap & Tgt(i-2) &
+/// Tgt(i-1) & Tgt(i) (the separator Tgt(i-3) gives way to one blank unless it holds a mark), i four
 /// back, and the codes of the two later words dropped. A word without two earlier words joins
 /// nothing.
 inline void JoinIntoWordTwoBack(Engine& e) {
     const int i = e.TargetIndex;
     if (i <= 4) return;
-    SetW(e, i - 4,
-         e.TargetWords.get(i - 4) + MarkOrBlank(e.TargetWords.get(i - 3)) + e.TargetWords.get(i - 2) +
-             e.TargetWords.get(i - 1) + e.TargetWords.get(i));
+    SetTgt(e, i - 4,
+           e.TargetWords.get(i - 4) + MarkOrBlank(e.TargetWords.get(i - 3)) + e.TargetWords.get(i - 2) +
+               e.TargetWords.get(i - 1) + e.TargetWords.get(i));
     e.TargetIndex = i - 4;
     DropCodes(e, 2);
 }
@@ -435,7 +423,7 @@ inline void StepBack(Engine& e, int n) {
 /// The separator after the current source word becomes ", " when it is a plain blank; a mark
 /// there ("?", ".", ":") stays the mark.
 inline void CommaAfterWord(Engine& e) {
-    if (S(e, e.SourceIndex + 1) == " ") SetS(e, e.SourceIndex + 1, ", ");
+    if (Src(e, e.SourceIndex + 1) == " ") SetSrc(e, e.SourceIndex + 1, ", ");
 }
 /// A postposition phrase just put before its noun, now in the current slot: at the head of the
 /// sentence it is set off by a comma ("Through the forest, we walked home"); inside the sentence
@@ -457,7 +445,7 @@ inline void RaiseFirst(Engine& e, int k) {
     std::string w = e.TargetWords.get(k);
     if (w.empty()) return;
     Raise(w, 1);
-    SetW(e, k, std::move(w));
+    SetTgt(e, k, std::move(w));
 }
 
 // Terms of the later stages: tags of several slots, digits at a text's start, and the current
@@ -496,7 +484,7 @@ inline constexpr Title kTitles[] = {{"rouva", "Mrs"}, {"herra", "Mr"}};
 inline std::string_view TitleBeforeName(Engine& e, std::string_view source) {
     const int j = e.SourceIndex;
     for (const Title& title : kTitles)
-        if (SameLowerCase(source, title.finnish) && S(e, j + 1) == " " && BeginsUpper(S(e, j + 2)))
+        if (SameLowerCase(source, title.finnish) && Src(e, j + 1) == " " && BeginsUpper(Src(e, j + 2)))
             return title.english;
     return {};
 }
@@ -507,12 +495,12 @@ inline bool WriteTimeOfDayAbout(Engine& e) {
     const int i = e.TargetIndex;
     const int j = e.SourceIndex;
     const std::string number = e.TargetWords.get(i);
-    if (!IsNumberWord(e, number) || S(e, j + 2) != "aikaan") return false;
-    if (S(e, j + 4) == "p\xE4iv\xE4ll\xE4") {
-        SetW(e, i, "at about " + number + " in the day");
+    if (!IsNumberWord(e, number) || Src(e, j + 2) != "aikaan") return false;
+    if (Src(e, j + 4) == "p\xE4iv\xE4ll\xE4") {
+        SetTgt(e, i, "at about " + number + " in the day");
         MoveOn(e, 4);
     } else {
-        SetW(e, i, "at about " + number);
+        SetTgt(e, i, "at about " + number);
         MoveOn(e, 2);
     }
     return true;
@@ -531,13 +519,13 @@ inline std::string DayOrdinal(std::string_view number) {
 inline bool WriteDayOfMonth(Engine& e) {
     const int i = e.TargetIndex;
     const int j = e.SourceIndex;
-    const std::string& day = S(e, j + 2);
+    const std::string& day = Src(e, j + 2);
     if (!IsMonthOrDayName(e, LCase(e.TargetWords.get(i))) || Val(day) <= 0 || !EndsInDigit(day) ||
-        S(e, j + 4) != "p\xE4iv\xE4n\xE4")
+        Src(e, j + 4) != "p\xE4iv\xE4n\xE4")
         return false;
     std::string name = e.TargetWords.get(i);
     Raise(name, 1);
-    SetW(e, i, "on the " + DayOrdinal(day) + " of " + name);
+    SetTgt(e, i, "on the " + DayOrdinal(day) + " of " + name);
     MoveOn(e, 4);
     e.WordClass = cls::Adverbial;
     return true;
@@ -613,7 +601,7 @@ inline void BlankTags(Engine& e, int j, int n) {
 /// Replaces every whole-word occurrence of `find` in slot k: "is " never matches the end of
 /// "this ", " is" never the start of " island". A slot that cannot be read is left as it is.
 inline void ReplaceIn(Engine& e, int k, std::string_view find, std::string_view replacement) {
-    AssignW(e, k, [&] { return ReplaceWords(W(e, k), find, replacement); });
+    AssignW(e, k, [&] { return ReplaceWords(Tgt(e, k), find, replacement); });
 }
 
 } // namespace ombrix::fien_rules

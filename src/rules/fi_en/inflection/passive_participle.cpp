@@ -15,7 +15,7 @@ using namespace suffix_rules;
 
 /// "is"/"are" after "on" becomes the perfect passive, "was"/"were" after "oli" the pluperfect.
 void Make_Perfect_Auxiliary(Engine& e, int source_slot, int target_slot) {
-    const std::string finnish = S(e, source_slot);
+    const std::string finnish = Src(e, source_slot);
     clear_fault();
     auto rewrite = [&](const char* from, const char* to) {
         if (e.TargetWords.get(target_slot) != from) return;
@@ -67,8 +67,9 @@ void Translate_Passive_Participle(Engine& e, int& Cut, std::string& Ending) {
         return;
     }
     // "eivät" + participle: "are not" ...
-    if (e.TargetIndex > 2 &&
-        holds([&] { return (T(e, e.TargetIndex - 2) == "don't"sv) & (S(e, e.SourceIndex - 2) == "eiv\xE4t"sv); }))
+    if (e.TargetIndex > 2 && holds([&] {
+            return (T(e, e.TargetIndex - 2) == "don't"sv) & (Src(e, e.SourceIndex - 2) == "eiv\xE4t"sv);
+        }))
         e.TargetWords.set(e.TargetIndex - 2, "are not");
     if (e.TargetIndex > 2 && e.TargetWords.get(e.TargetIndex - 2) == "would be") {
         e.Tense = 3;
@@ -78,7 +79,7 @@ void Translate_Passive_Participle(Engine& e, int& Cut, std::string& Ending) {
     if (LastCode(e) == code::Noun && !e.PreviousPendingWord.empty() &&
         InList(e.EnglishCasePrepositions, e.PreviousPendingWord)) {
         e.Tense = 3;
-        MidSet(e.WordTags, e.TargetIndex, 2, tag::PassiveForm);
+        SetTag(e, e.TargetIndex, tag::PassiveForm);
         clear_fault();
         return;
     }
@@ -88,7 +89,7 @@ void Translate_Passive_Participle(Engine& e, int& Cut, std::string& Ending) {
         if (e.GenitiveMarks.get(e.TargetIndex - 2) > 0) return;
     }
     Make_Past_Form(e);
-    if (EndsIn(S(e, e.SourceIndex), 3, " tut tyt "_endings)) e.PluralFlag = 1;
+    if (EndsIn(Src(e, e.SourceIndex), 3, " tut tyt "_endings)) e.PluralFlag = 1;
     clear_fault();
     e.Tense = 3;
     e.WordClass = cls::Adjective;

@@ -161,7 +161,8 @@ bool TranslatePersonEnding(Engine& e, const std::string& entry_key) {
     static constexpr Subject kSubjects[] = {
         {" I", "min\xE4"}, {" you", "sin\xE4"}, {" we", "me"}, {" they", "he"}, {" they", "ne"}};
     for (const Subject& s : kSubjects)
-        if (EndsWith(e.PendingWord, s.ending) && holds([&] { return S(e, e.SourceIndex + 2) == s.pronoun; }))
+        if (EndsWith(e.PendingWord, s.ending) &&
+            holds([&] { return Src(e, e.SourceIndex + 2) == s.pronoun; }))
             attempt([&] { e.SourceWords[e.SourceIndex + 2] = ""; });
     // A modal verb ("voitko": "can") asks the question itself: it stands before the subject of the
     // ending in the auxiliary's place ("can you", not "do you can").
@@ -215,7 +216,7 @@ void TranslateWithoutClitic(Engine& e, const std::string& entry_key) {
     if (EndsWith(key, "isi")) {
         FirstHit(e, {{3, "a"}, {2, "a"}, {3, "la"}});
         if (Found(e)) e.PendingWord = "would";
-        const std::string next = S(e, e.SourceIndex + 2);
+        const std::string next = Src(e, e.SourceIndex + 2);
         clear_fault();
         if (next == "h\xE4n" || next == "se") {
             const std::string pronoun = next == "se" ? "it" : "he";
@@ -338,7 +339,7 @@ void Translate_Finnish_Question_Clitic(Engine& e) {
                                "da"},
                      {cut + 1, "ta"}});
         if (Found(e)) {
-            if (holds([&] { return InList(" sin\xE4 min\xE4 me ", S(e, e.SourceIndex + 2)); }))
+            if (holds([&] { return InList(" sin\xE4 min\xE4 me ", Src(e, e.SourceIndex + 2)); }))
                 ConsumeNext(e);
             e.PendingWord = phrase;
             return;
@@ -361,7 +362,7 @@ void Translate_Finnish_Question_Clitic(Engine& e) {
         LookUp(e, 2);
         if (TakeBackUnless(e, Keep::Verb)) {
             Apply(e, hold_verb("do"));
-            if (holds([&] { return InList(" se h\xE4n ", S(e, e.SourceIndex + 2)); })) SetTW(e, "does");
+            if (holds([&] { return InList(" se h\xE4n ", Src(e, e.SourceIndex + 2)); })) SetTW(e, "does");
             e.WordClass = cls::Verb;
             return;
         }

@@ -400,11 +400,8 @@ inline bool TakeBackUnless(Engine& e, Keep keep) {
 // ---------------------------------------------------------------------------------------------
 // Shorthands, in absolute slot numbers.
 
-/// Source token `k`; tokens past the sentence's last read empty, slots outside the array fault.
-/// Read in place: the rules only compare it or copy it.
-[[gnu::always_inline]] inline const std::string& S(Engine& e, int k) {
-    return slots::Src(e, k);
-}
+using slots::Src;
+
 /// Target slot `k`; faults outside the array.
 inline std::string T(Engine& e, int k) {
     return e.TargetWords[k];
@@ -428,10 +425,8 @@ using slots::EmitCode;
 using slots::FirstCode;
 using slots::SetCode;
 using slots::SetTag;
-/// The two-character tag of slot `k`; faults before the first slot.
-inline std::string TagAt(const Engine& e, int k) {
-    return Mid(e.WordTags, k, 2);
-}
+using slots::Tag;
+
 /// A word written directly, without a look-up, into the next slot. Like a look-up it first
 /// takes back a find that still stands, so the word keeps one slot.
 inline void WriteWord(Engine& e, const std::string& text, int word_class,
@@ -441,7 +436,7 @@ inline void WriteWord(Engine& e, const std::string& text, int word_class,
 }
 /// The sentence is a question: its last token is "?".
 inline bool IsQuestion(Engine& e) {
-    return holds([&] { return S(e, e.SourceLast) == "?"; });
+    return holds([&] { return Src(e, e.SourceLast) == "?"; });
 }
 /// The next source word is consumed by this one; `SourceIndex` never passes `SourceLast`.
 inline void ConsumeNext(Engine& e) {

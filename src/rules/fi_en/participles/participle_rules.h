@@ -44,17 +44,17 @@ inline bool AllCodes(const Engine& e, std::string_view codes) {
     return e.ClassCodes == codes;
 }
 inline bool Starts(Engine& e, int k, std::string_view lit) {
-    return StartsWith(W(e, k), lit);
+    return StartsWith(Tgt(e, k), lit);
 }
 inline bool Ends(Engine& e, int k, std::string_view lit) {
-    return EndsWith(W(e, k), lit);
+    return EndsWith(Tgt(e, k), lit);
 }
 inline bool Has(Engine& e, int k, std::string_view lit) {
-    return InStr(W(e, k), lit) > 0;
+    return InStr(Tgt(e, k), lit) > 0;
 }
-/// " " & Right(S(k), n) & " " occurs in the blank-delimited `endings`.
+/// " " & Right(Src(k), n) & " " occurs in the blank-delimited `endings`.
 inline bool SourceEndsIn(Engine& e, int k, int n, std::string_view endings) {
-    return InStr(endings, " " + Right(S(e, k), n) + " ") > 0;
+    return InStr(endings, " " + Right(Src(e, k), n) + " ") > 0;
 }
 
 inline void Fix(Engine& e) {
@@ -68,10 +68,10 @@ template <class F> inline void Put(Engine& e, int k, F&& compute) {
 
 /// The separator after the current source word becomes ", "; the driver copies it after the word.
 inline void Comma(Engine& e, int s) {
-    SetS(e, s + 1, ", ");
+    SetSrc(e, s + 1, ", ");
 }
 inline void CommaIfBlank(Engine& e, int s) {
-    if (holds([&] { return S(e, s + 1) == " "; })) Comma(e, s);
+    if (holds([&] { return Src(e, s + 1) == " "; })) Comma(e, s);
 }
 
 /// Marks the word of slot j as consumed.
@@ -97,8 +97,8 @@ inline Flow Collapse(Engine& e, int& Fired, int i, int j, int n, std::string_vie
 /// collapse, nothing moves before the first slot.
 inline Flow Shift(Engine& e, int i, int j, int n) {
     if (j < 1) return Flow::GoOn;
-    SetW(e, j + 1, ", ");
-    SetW(e, j + 2, e.TargetWords.get(i));
+    SetTgt(e, j + 1, ", ");
+    SetTgt(e, j + 2, e.TargetWords.get(i));
     e.TargetIndex = j + 2;
     DropCodes(e, (i - j) / 2);
     EmitCode(e, code::Consumed);
@@ -114,7 +114,7 @@ inline void MoveTo(Engine& e, int k) {
 /// Looks the next source word up (cut 0, no ending) after setting `LookupKey` to its lower case;
 /// `LookupKey` keeps it.
 inline void LookUpNext(Engine& e, int s) {
-    e.LookupKey = LCase(S(e, s + 2));
+    e.LookupKey = LCase(Src(e, s + 2));
     int cut = 0;
     std::string ending;
     Look_Up_Word(e, cut, ending);

@@ -16,7 +16,7 @@ Flow Rules_R42_To_R78(Engine& e, int& Fired) {
 
     // A dash after the word, or a bare "and".
     at();
-    if (holds([&] { return (S(e, s + 1) == "- ") | (W(e, i) == "and"); })) return Leave();
+    if (holds([&] { return (Src(e, s + 1) == "- ") | (Tgt(e, i) == "and"); })) return Leave();
     at();
     if (Codes(e, Seq<code::Noun, code::Verb>) && e.WordClass > cls::ProperNoun) return Leave();
     at();
@@ -60,11 +60,11 @@ Flow Rules_R42_To_R78(Engine& e, int& Fired) {
     // An agent phrase in "by" after a noun: "N done by the X". Only with single blanks between.
     at();
     if (Codes(e, Seq<code::Noun, code::Verb>)) {
-        if (holds([&] { return !((W(e, i - 3) == " ") & (W(e, i - 1) == " ")); })) return Leave();
+        if (holds([&] { return !((Tgt(e, i - 3) == " ") & (Tgt(e, i - 1) == " ")); })) return Leave();
         if (holds([&] { return Has(e, i - 4, "'s "); })) return Leave();
         if (holds([&] { return Ends(e, i - 2, " by"); })) {
             Fix(e);
-            Put(e, i - 4, [&] { return W(e, i) + " " + W(e, i - 2) + " the " + W(e, i - 4); });
+            Put(e, i - 4, [&] { return Tgt(e, i) + " " + Tgt(e, i - 2) + " the " + Tgt(e, i - 4); });
             if (Collapse(e, Fired, i, i - 4, 6) == Flow::Leave) return Flow::Leave;
         }
     }
@@ -80,7 +80,7 @@ Flow Rules_R42_To_R78(Engine& e, int& Fired) {
         return Leave();
     at();
     if (Codes(e, Seq<code::Noun, code::Auxiliary, code::Verb>) &&
-        holds([&] { return InWords<" was were ">(W(e, i - 4)); }) &&
+        holds([&] { return InWords<" was were ">(Tgt(e, i - 4)); }) &&
         holds([&] { return Tag(e, i - 6) != tag::Prepositional; }))
         return Leave();
     at();
@@ -101,7 +101,8 @@ Flow Rules_R42_To_R78(Engine& e, int& Fired) {
         holds([&] { return Ends(e, i - 4, " been"); }) && e.WordClass < cls::Verb && e.PendingWord.empty() &&
         holds([&] { return G(e, i) == 0; })) {
         Fix(e);
-        Put(e, i - 6, [&] { return W(e, i) + " " + W(e, i - 4) + " " + W(e, i - 2) + " " + W(e, i - 6); });
+        Put(e, i - 6,
+            [&] { return Tgt(e, i) + " " + Tgt(e, i - 4) + " " + Tgt(e, i - 2) + " " + Tgt(e, i - 6); });
         if (Collapse(e, Fired, i, i - 6, 6) == Flow::Leave) return Flow::Leave;
     }
 
@@ -110,7 +111,7 @@ Flow Rules_R42_To_R78(Engine& e, int& Fired) {
     if (Codes(e, Seq<code::Noun, code::Auxiliary, code::Verb, code::Noun>)) {
         Fix(e);
         Put(e, i - 8, [&] {
-            return W(e, i - 2) + " which " + W(e, i - 6) + " " + W(e, i - 4) + " the " + W(e, i - 8);
+            return Tgt(e, i - 2) + " which " + Tgt(e, i - 6) + " " + Tgt(e, i - 4) + " the " + Tgt(e, i - 8);
         });
         if (Shift(e, i, i - 8, 6) == Flow::Leave) return Flow::Leave;
     }
@@ -118,7 +119,7 @@ Flow Rules_R42_To_R78(Engine& e, int& Fired) {
     at();
     if (Codes(e, Seq<code::Noun, code::Verb, code::Noun>)) {
         Fix(e);
-        Put(e, i - 6, [&] { return W(e, i - 2) + " " + W(e, i - 4) + " " + W(e, i - 6); });
+        Put(e, i - 6, [&] { return Tgt(e, i - 2) + " " + Tgt(e, i - 4) + " " + Tgt(e, i - 6); });
         if (Shift(e, i, i - 6, 6) == Flow::Leave) return Flow::Leave;
     }
 
@@ -127,10 +128,10 @@ Flow Rules_R42_To_R78(Engine& e, int& Fired) {
     if (Codes(e, Seq<code::Noun, code::Auxiliary, code::Verb>) && e.WordClass < cls::Verb &&
         e.PendingWord.empty() && holds([&] { return G(e, i) == 0; })) {
         Fix(e);
-        if (holds([&] { return W(e, i - 4) == "have"; }) && e.PluralFlag == 0) SetW(e, i - 4, "has");
-        if (holds([&] { return W(e, i - 4) == "has"; }) && e.PluralFlag > 0) SetW(e, i - 4, "have");
+        if (holds([&] { return Tgt(e, i - 4) == "have"; }) && e.PluralFlag == 0) SetTgt(e, i - 4, "has");
+        if (holds([&] { return Tgt(e, i - 4) == "has"; }) && e.PluralFlag > 0) SetTgt(e, i - 4, "have");
         Put(e, i - 6,
-            [&] { return W(e, i) + " " + W(e, i - 4) + " " + W(e, i - 2) + " the " + W(e, i - 6); });
+            [&] { return Tgt(e, i) + " " + Tgt(e, i - 4) + " " + Tgt(e, i - 2) + " the " + Tgt(e, i - 6); });
         Comma(e, s);
         if (Collapse(e, Fired, i, i - 6, 6) == Flow::Leave) return Flow::Leave;
     }
@@ -145,7 +146,7 @@ Flow Rules_R42_To_R78(Engine& e, int& Fired) {
             ReplaceIn(e, i - 2, "to have ", "");
         }
         Fix(e);
-        Put(e, i - 4, [&] { return W(e, i) + joint + W(e, i - 2) + " " + W(e, i - 4); });
+        Put(e, i - 4, [&] { return Tgt(e, i) + joint + Tgt(e, i - 2) + " " + Tgt(e, i - 4); });
         Comma(e, s);
         if (Collapse(e, Fired, i, i - 4, 6) == Flow::Leave) return Flow::Leave;
     }
@@ -154,7 +155,8 @@ Flow Rules_R42_To_R78(Engine& e, int& Fired) {
     if (Codes(e, Seq<code::Noun, code::Verb, code::Adjective>) &&
         holds([&] { return Tags(e, i - 6, Seq<tag::Prepositional, tag::PastParticiple>); })) {
         Fix(e);
-        Put(e, i - 6, [&] { return W(e, i - 2) + " " + W(e, i) + " " + W(e, i - 4) + " " + W(e, i - 6); });
+        Put(e, i - 6,
+            [&] { return Tgt(e, i - 2) + " " + Tgt(e, i) + " " + Tgt(e, i - 4) + " " + Tgt(e, i - 6); });
         if (Collapse(e, Fired, i, i - 6, 6) == Flow::Leave) return Flow::Leave;
     }
 
@@ -165,8 +167,8 @@ Flow Rules_R42_To_R78(Engine& e, int& Fired) {
         ReplaceIn(e, i - 2, "to have ", "");
         const std::string joint = e.PluralFlag == 0 ? " which has " : " which have ";
         Fix(e);
-        if (holds([&] { return W(e, i - 4) == "have"; }) && e.PluralFlag == 0) SetW(e, i - 4, "has");
-        Put(e, i - 4, [&] { return W(e, i) + joint + W(e, i - 2) + " the " + W(e, i - 4); });
+        if (holds([&] { return Tgt(e, i - 4) == "have"; }) && e.PluralFlag == 0) SetTgt(e, i - 4, "has");
+        Put(e, i - 4, [&] { return Tgt(e, i) + joint + Tgt(e, i - 2) + " the " + Tgt(e, i - 4); });
         Comma(e, s);
         if (Collapse(e, Fired, i, i - 4, 4) == Flow::Leave) return Flow::Leave;
     }
@@ -176,7 +178,8 @@ Flow Rules_R42_To_R78(Engine& e, int& Fired) {
         e.PendingWord.empty() && holds([&] { return G(e, i) == 0; })) {
         Fix(e);
         Put(e, i - 8, [&] {
-            return W(e, i - 2) + " " + W(e, i) + " " + W(e, i - 6) + " " + W(e, i - 4) + " " + W(e, i - 8);
+            return Tgt(e, i - 2) + " " + Tgt(e, i) + " " + Tgt(e, i - 6) + " " + Tgt(e, i - 4) + " " +
+                   Tgt(e, i - 8);
         });
         Comma(e, s);
         if (Collapse(e, Fired, i, i - 8, 8) == Flow::Leave) return Flow::Leave;
@@ -191,7 +194,7 @@ Flow Rules_R42_To_R78(Engine& e, int& Fired) {
         int slot = i;
         std::string article;
         Choose_Article_For_Slot(e, slot, article);
-        Put(e, i - 4, [&] { return W(e, i) + " " + W(e, i - 2) + " " + W(e, i - 4); });
+        Put(e, i - 4, [&] { return Tgt(e, i) + " " + Tgt(e, i - 2) + " " + Tgt(e, i - 4); });
         if (Collapse(e, Fired, i, i - 4, 6) == Flow::Leave) return Flow::Leave;
     }
 
@@ -203,7 +206,7 @@ Flow Rules_R42_To_R78(Engine& e, int& Fired) {
         Fix(e);
         std::string joint = " which ";
         if (holds([&] { return Starts(e, i - 2, "is "); })) joint = " ";
-        Put(e, i - 4, [&] { return W(e, i) + joint + W(e, i - 2) + " the " + W(e, i - 4); });
+        Put(e, i - 4, [&] { return Tgt(e, i) + joint + Tgt(e, i - 2) + " the " + Tgt(e, i - 4); });
         if (Collapse(e, Fired, i, i - 4, 4) == Flow::Leave) return Flow::Leave;
     }
 
@@ -222,9 +225,9 @@ Flow Rules_R42_To_R78(Engine& e, int& Fired) {
     }
     // Separators other than a single blank.
     at();
-    if (holds([&] { return W(e, i - 1) != " "; })) return Leave();
+    if (holds([&] { return Tgt(e, i - 1) != " "; })) return Leave();
     at();
-    if (holds([&] { return W(e, i - 3) != " "; })) return Leave();
+    if (holds([&] { return Tgt(e, i - 3) != " "; })) return Leave();
     at();
     if (e.WordClass == cls::Adjective && !e.PreviousPendingWord.empty()) return Leave();
     at();
@@ -252,7 +255,7 @@ Flow Rules_R42_To_R78(Engine& e, int& Fired) {
         holds([&] { return Tags(e, i - 4, Seq<tag::None, tag::PastParticiple>); }) &&
         holds([&] { return SourceEndsIn(e, s - 2, 5, " neita neit\xe4 "); })) {
         Fix(e);
-        Put(e, i - 4, [&] { return W(e, i) + " which " + W(e, i - 2) + " " + W(e, i - 4); });
+        Put(e, i - 4, [&] { return Tgt(e, i) + " which " + Tgt(e, i - 2) + " " + Tgt(e, i - 4); });
         if (Collapse(e, Fired, i, i - 4, 4) == Flow::Leave) return Flow::Leave;
     }
 

@@ -26,13 +26,13 @@ Flow Rules_Middle(Engine& e, int& Fired) {
     // A genitive after a merged phrase and a "to be" participle: "N done in X".
     at();
     if (Codes(e, Seq<code::Noun, code::Consumed>) && e.WordClass < cls::Verb &&
-        holds([&] { return (G(e, i) > 0) & (S(e, s + 1) != " "); }) && holds([&] {
+        holds([&] { return (G(e, i) > 0) & (Src(e, s + 1) != " "); }) && holds([&] {
             return (Tag(e, i - 4) == tag::Prepositional) & Starts(e, i - 2, "to be ") &
-                   EndsWith(S(e, s - 2), "n");
+                   EndsWith(Src(e, s - 2), "n");
         })) {
         Fix(e);
         ReplaceIn(e, i - 2, "to be ", "");
-        Put(e, i - 4, [&] { return W(e, i) + " " + W(e, i - 2) + " " + W(e, i - 4); });
+        Put(e, i - 4, [&] { return Tgt(e, i) + " " + Tgt(e, i - 2) + " " + Tgt(e, i - 4); });
         if (Collapse(e, Fired, i, i - 4, 4) == Flow::Leave) return Flow::Leave;
     }
 
@@ -52,28 +52,29 @@ Flow Rules_Middle(Engine& e, int& Fired) {
     at();
     {
         bool agrees = false;
-        if (holds([&] { return !EndsWith(S(e, s - 2), "n") & (G(e, i - 4) == 0); })) agrees = true;
-        if (holds([&] { return EndsWith(S(e, s - 2), "n") & (G(e, i - 4) > 0); })) agrees = true;
+        if (holds([&] { return !EndsWith(Src(e, s - 2), "n") & (G(e, i - 4) == 0); })) agrees = true;
+        if (holds([&] { return EndsWith(Src(e, s - 2), "n") & (G(e, i - 4) > 0); })) agrees = true;
         if (Codes(e, Seq<code::Noun, code::Verb>) && holds([&] { return Ends(e, i - 2, " by"); }) && agrees) {
             ReplaceIn(e, i - 2, " by", "");
             Fix(e);
-            Put(e, i - 4, [&] { return W(e, i) + " " + W(e, i - 2) + " " + W(e, i - 4); });
+            Put(e, i - 4, [&] { return Tgt(e, i) + " " + Tgt(e, i - 2) + " " + Tgt(e, i - 4); });
             if (Collapse(e, Fired, i, i - 4, 4) == Flow::Leave) return Flow::Leave;
         }
     }
 
     // Two capitalised words in a row: a name.
     at();
-    if (Codes(e, Seq<code::Noun, code::Verb>) && holds([&] { return BeginsUpper(S(e, s)); }))
-        if (holds([&] { return (S(e, s + 1) == " ") & BeginsUpper(S(e, s + 2)); })) return Leave();
+    if (Codes(e, Seq<code::Noun, code::Verb>) && holds([&] { return BeginsUpper(Src(e, s)); }))
+        if (holds([&] { return (Src(e, s + 1) == " ") & BeginsUpper(Src(e, s + 2)); })) return Leave();
 
     // A prepositional phrase and a past form before an adjective: "A N done in X".
     at();
     if (Codes(e, Seq<code::Noun, code::Verb, code::Adjective>) &&
         holds([&] { return Tags(e, i - 6, Seq<tag::Prepositional, tag::SimplePast, tag::None>); })) {
         Fix(e);
-        Put(e, i - 6,
-            [&] { return W(e, i - 2) + W(e, i - 1) + W(e, i) + " " + W(e, i - 4) + " " + W(e, i - 6); });
+        Put(e, i - 6, [&] {
+            return Tgt(e, i - 2) + Tgt(e, i - 1) + Tgt(e, i) + " " + Tgt(e, i - 4) + " " + Tgt(e, i - 6);
+        });
         if (Collapse(e, Fired, i, i - 6, 6) == Flow::Leave) return Flow::Leave;
     }
 
@@ -86,7 +87,8 @@ Flow Rules_Middle(Engine& e, int& Fired) {
     if (Codes(e, Seq<code::Noun, code::Auxiliary, code::Verb>) &&
         holds([&] { return Tags(e, i - 6, Seq<tag::Prepositional, tag::None, tag::PastParticiple>); })) {
         Fix(e);
-        Put(e, i - 6, [&] { return W(e, i) + " " + W(e, i - 4) + " " + W(e, i - 2) + " " + W(e, i - 6); });
+        Put(e, i - 6,
+            [&] { return Tgt(e, i) + " " + Tgt(e, i - 4) + " " + Tgt(e, i - 2) + " " + Tgt(e, i - 6); });
         CommaIfBlank(e, s);
         if (Collapse(e, Fired, i, i - 6, 4) == Flow::Leave) return Flow::Leave;
     }
@@ -97,8 +99,8 @@ Flow Rules_Middle(Engine& e, int& Fired) {
         holds([&] { return Tags(e, i - 6, Seq<tag::None, tag::PastParticiple, tag::None>); })) {
         Fix(e);
         Put(e, i - 6, [&] {
-            return "the " + W(e, i - 2) + W(e, i - 1) + W(e, i) + " which " + W(e, i - 4) + " the " +
-                   W(e, i - 6);
+            return "the " + Tgt(e, i - 2) + Tgt(e, i - 1) + Tgt(e, i) + " which " + Tgt(e, i - 4) + " the " +
+                   Tgt(e, i - 6);
         });
         CommaIfBlank(e, s);
         if (Collapse(e, Fired, i, i - 6, 4) == Flow::Leave) return Flow::Leave;
@@ -107,22 +109,23 @@ Flow Rules_Middle(Engine& e, int& Fired) {
     if (AllCodes(e, Seq<code::Noun, code::Verb, code::Adjective>) &&
         holds([&] { return Tags(e, i - 6, Seq<tag::Prepositional, tag::SimplePast>); })) {
         Fix(e);
-        Put(e, i - 6,
-            [&] { return W(e, i - 2) + W(e, i - 1) + W(e, i) + " " + W(e, i - 4) + " " + W(e, i - 6); });
+        Put(e, i - 6, [&] {
+            return Tgt(e, i - 2) + Tgt(e, i - 1) + Tgt(e, i) + " " + Tgt(e, i - 4) + " " + Tgt(e, i - 6);
+        });
         if (Collapse(e, Fired, i, i - 6, 4) == Flow::Leave) return Flow::Leave;
     }
 
     // A number joins the next word when that is a noun or a name: "3 kissaa" -> "3 cats".
     at();
     if (Codes(e, Seq<code::Noun, code::Verb>) && StartsWithDigit(e.TargetWords.get(i)) &&
-        holds([&] { return S(e, s + 1) == " "; })) {
+        holds([&] { return Src(e, s + 1) == " "; })) {
         LookUpNext(e, s);
         if (e.WordFound > 0 && e.WordClass > cls::ProperNoun) {
             e.WordFound = 0;
             e.TargetIndex = i;
         }
         if (e.WordFound > 0) {
-            Put(e, i, [&] { return W(e, i) + " " + W(e, i + 1); });
+            Put(e, i, [&] { return Tgt(e, i) + " " + Tgt(e, i + 1); });
             e.TargetIndex = i;
             e.SourceIndex = s;
             MoveOn(e, 2);
@@ -132,9 +135,9 @@ Flow Rules_Middle(Engine& e, int& Fired) {
     at();
     if (AllCodes(e, Seq<code::Noun, code::Verb>) &&
         holds([&] { return Tags(e, i - 4, Seq<tag::Prepositional, tag::Prepositional>); }) &&
-        holds([&] { return LowerCaseIs(Left(W(e, i - 4), 6), "to be "); }) && e.PreviousTense == 2) {
+        holds([&] { return LowerCaseIs(Left(Tgt(e, i - 4), 6), "to be "); }) && e.PreviousTense == 2) {
         Fix(e);
-        Put(e, i - 4, [&] { return W(e, i) + " " + W(e, i - 2) + " the " + W(e, i - 4); });
+        Put(e, i - 4, [&] { return Tgt(e, i) + " " + Tgt(e, i - 2) + " the " + Tgt(e, i - 4); });
         Comma(e, s);
         if (Collapse(e, Fired, i, i - 4, 4) == Flow::Leave) return Flow::Leave;
     }
@@ -150,34 +153,34 @@ Flow Rules_Middle(Engine& e, int& Fired) {
         return Leave();
     at();
     if (Codes(e, Seq<code::Noun, code::Verb>) &&
-        holds([&] { return !((S(e, s - 1) == " ") & (S(e, s - 3) == " ")); }))
+        holds([&] { return !((Src(e, s - 1) == " ") & (Src(e, s - 3) == " ")); }))
         return Leave();
     at();
     if (Codes(e, Seq<code::Noun, code::Verb, code::Noun>) &&
-        holds([&] { return !((S(e, s - 1) == " ") & (S(e, s - 3) == " ") & (S(e, s - 5) == " ")); }))
+        holds([&] { return !((Src(e, s - 1) == " ") & (Src(e, s - 3) == " ") & (Src(e, s - 5) == " ")); }))
         return Leave();
     at();
     if (holds([&] { return Starts(e, i - 2, "would "); })) return Leave();
     at();
-    if (holds([&] { return (G(e, i) > 0) & (S(e, s + 1) == " "); })) return Leave();
+    if (holds([&] { return (G(e, i) > 0) & (Src(e, s + 1) == " "); })) return Leave();
 
     // "is waited" is the Finnish "odotetaan": "is expected".
     at();
-    if (holds([&] { return W(e, i - 2) == "is waited"; })) {
-        SetW(e, i - 2, "is expected");
+    if (holds([&] { return Tgt(e, i - 2) == "is waited"; })) {
+        SetTgt(e, i - 2, "is expected");
         if (e.PluralFlag > 0) ReplaceIn(e, i - 2, "is ", "are ");
     }
     at();
-    if (holds([&] { return W(e, i - 2) == "are waited"; })) SetW(e, i - 2, "are expected");
+    if (holds([&] { return Tgt(e, i - 2) == "are waited"; })) SetTgt(e, i - 2, "are expected");
 
     // A name joins a capitalised next word: "Matti Virtanen".
     at();
-    if (holds([&] { return (S(e, s + 1) == " ") & BeginsUpper(W(e, i)) & BeginsUpper(S(e, s + 2)); }) &&
-        holds([&] { return LCase(W(e, i)) == LCase(S(e, s)); })) {
+    if (holds([&] { return (Src(e, s + 1) == " ") & BeginsUpper(Tgt(e, i)) & BeginsUpper(Src(e, s + 2)); }) &&
+        holds([&] { return LCase(Tgt(e, i)) == LCase(Src(e, s)); })) {
         LookUpNext(e, s);
         if (e.WordFound > 0) {
             Fix(e);
-            Put(e, i, [&] { return W(e, i) + " " + W(e, i + 1); });
+            Put(e, i, [&] { return Tgt(e, i) + " " + Tgt(e, i + 1); });
             e.TargetIndex = i;
             e.SourceIndex = s;
             MoveOn(e, 2);
@@ -196,8 +199,8 @@ Flow Rules_Middle(Engine& e, int& Fired) {
             return Tags(e, i - 6, Seq<tag::Genitive, tag::PastParticiple, tag::Genitive>) &
                    Ends(e, i - 4, " by");
         })) {
-        Put(e, i - 2, [&] { return e.PendingWord + " " + W(e, i) + " of the " + W(e, i - 2); });
-        Put(e, i - 6, [&] { return W(e, i - 2) + " " + W(e, i - 4) + " " + W(e, i - 6); });
+        Put(e, i - 2, [&] { return e.PendingWord + " " + Tgt(e, i) + " of the " + Tgt(e, i - 2); });
+        Put(e, i - 6, [&] { return Tgt(e, i - 2) + " " + Tgt(e, i - 4) + " " + Tgt(e, i - 6); });
         if (Collapse(e, Fired, i, i - 6, 6) == Flow::Leave) return Flow::Leave;
     }
     at();
@@ -206,8 +209,8 @@ Flow Rules_Middle(Engine& e, int& Fired) {
             return Tags(e, i - 6, Seq<tag::Genitive, tag::PastParticiple, tag::Genitive>) &
                    Ends(e, i - 4, " by");
         })) {
-        Put(e, i - 2, [&] { return W(e, i) + " of the " + W(e, i - 2); });
-        Put(e, i - 6, [&] { return W(e, i - 2) + " " + W(e, i - 4) + " " + W(e, i - 6); });
+        Put(e, i - 2, [&] { return Tgt(e, i) + " of the " + Tgt(e, i - 2); });
+        Put(e, i - 6, [&] { return Tgt(e, i - 2) + " " + Tgt(e, i - 4) + " " + Tgt(e, i - 6); });
         if (Collapse(e, Fired, i, i - 6, 6) == Flow::Leave) return Flow::Leave;
     }
 
@@ -237,8 +240,8 @@ Flow Rules_Middle(Engine& e, int& Fired) {
         ReplaceIn(e, i - 4, "to have ", "");
         const std::string joint = e.PluralFlag > 0 ? " which have " : " which has ";
         Fix(e);
-        Put(e, i - 2, [&] { return W(e, i - 2) + W(e, i - 1) + W(e, i); });
-        Put(e, i - 6, [&] { return W(e, i - 2) + joint + W(e, i - 4) + " " + W(e, i - 6); });
+        Put(e, i - 2, [&] { return Tgt(e, i - 2) + Tgt(e, i - 1) + Tgt(e, i); });
+        Put(e, i - 6, [&] { return Tgt(e, i - 2) + joint + Tgt(e, i - 4) + " " + Tgt(e, i - 6); });
         Comma(e, s);
         if (Collapse(e, Fired, i, i - 6, 6) == Flow::Leave) return Flow::Leave;
     }
@@ -248,12 +251,12 @@ Flow Rules_Middle(Engine& e, int& Fired) {
     at();
     if (AllCodes(e, Seq<code::Noun, code::Verb, code::Noun>) &&
         holds([&] { return Tags(e, i - 6, Seq<tag::None, tag::PastParticiple, tag::None>); })) {
-        Put(e, i - 2, [&] { return W(e, i - 2) + " which " + W(e, i - 4) + " " + W(e, i - 6); });
+        Put(e, i - 2, [&] { return Tgt(e, i - 2) + " which " + Tgt(e, i - 4) + " " + Tgt(e, i - 6); });
         attempt([&] { MidSet(e.ClassCodes, i - 6, 6, Seq<code::Consumed, code::Consumed, code::Consumed>); });
         BlankTags(e, i - 6, 6);
-        SetW(e, i - 1, ", ");
-        SetW(e, i - 4, "");
-        SetW(e, i - 6, "");
+        SetTgt(e, i - 1, ", ");
+        SetTgt(e, i - 4, "");
+        SetTgt(e, i - 6, "");
         return Leave();
     }
 
@@ -271,8 +274,9 @@ Flow Rules_Middle(Engine& e, int& Fired) {
         holds([&] { return Tags(e, i - 4, Seq<tag::Prepositional, tag::PastParticiple>); }) &&
         e.WordClass < cls::Verb && !e.PendingWord.empty() && e.PendingWord == e.PreviousPendingWord) {
         Fix(e);
-        Put(e, i - 4,
-            [&] { return e.PendingWord + " the " + W(e, i) + " which " + W(e, i - 2) + " " + W(e, i - 4); });
+        Put(e, i - 4, [&] {
+            return e.PendingWord + " the " + Tgt(e, i) + " which " + Tgt(e, i - 2) + " " + Tgt(e, i - 4);
+        });
         SetG(e, i - 4, 0);
         Comma(e, s);
         if (Collapse(e, Fired, i, i - 4, 4) == Flow::Leave) return Flow::Leave;
@@ -281,14 +285,14 @@ Flow Rules_Middle(Engine& e, int& Fired) {
     // A genitive before a postposition after a "to have" participle: a noun phrase coded "01".
     at();
     if (Codes(e, Seq<code::Noun, code::Verb>) && holds([&] { return G(e, i) > 0; }) &&
-        holds([&] { return InList(e.FinnishPostpositions, S(e, s + 2)); }) && holds([&] {
+        holds([&] { return InList(e.FinnishPostpositions, Src(e, s + 2)); }) && holds([&] {
             return Tags(e, i - 4, Seq<tag::Prepositional, tag::PastParticiple>) &
                    Starts(e, i - 2, "to have ");
         })) {
         Fix(e);
         ReplaceIn(e, i - 2, "to have been ", "");
         ReplaceIn(e, i - 2, "to have ", "");
-        Put(e, i - 4, [&] { return W(e, i) + " " + W(e, i - 2) + " " + W(e, i - 4); });
+        Put(e, i - 4, [&] { return Tgt(e, i) + " " + Tgt(e, i - 2) + " " + Tgt(e, i - 4); });
         e.TargetIndex = i - 4;
         DropCodes(e, 2);
         EmitCode(e, code::Noun);
@@ -302,7 +306,7 @@ Flow Rules_Middle(Engine& e, int& Fired) {
         e.WordClass < cls::Verb && holds([&] { return G(e, i) == 0; })) {
         Fix(e);
         Put(e, i - 6, [&] {
-            return "the " + W(e, i) + " which " + W(e, i - 4) + " " + W(e, i - 2) + " " + W(e, i - 6);
+            return "the " + Tgt(e, i) + " which " + Tgt(e, i - 4) + " " + Tgt(e, i - 2) + " " + Tgt(e, i - 6);
         });
         SetG(e, i - 6, 0);
         Comma(e, s);
@@ -312,22 +316,24 @@ Flow Rules_Middle(Engine& e, int& Fired) {
     at();
     if (Codes(e, Seq<code::Noun, code::Verb>) &&
         holds([&] { return Tags(e, i - 4, Seq<tag::Prepositional, tag::PastParticiple>); }) &&
-        e.WordClass < cls::Verb && e.GenitiveMarks.get(i) > 0 && S(e, s + 1) != " " &&
+        e.WordClass < cls::Verb && e.GenitiveMarks.get(i) > 0 && Src(e, s + 1) != " " &&
         holds([&] { return Ends(e, i - 2, " by"); })) {
         Fix(e);
         ReplaceIn(e, i - 2, " by", "");
-        Put(e, i - 4, [&] { return W(e, i) + " " + W(e, i - 2) + " " + W(e, i - 4); });
+        Put(e, i - 4, [&] { return Tgt(e, i) + " " + Tgt(e, i - 2) + " " + Tgt(e, i - 4); });
         SetG(e, i - 4, 0);
         if (Collapse(e, Fired, i, i - 4, 4) == Flow::Leave) return Flow::Leave;
     }
 
     // Names: two capitalised words.
     at();
-    if (Codes(e, Seq<code::Noun, code::Verb>) && holds([&] { return BeginsUpper(S(e, s)); }))
-        if (holds([&] { return StartsWith(S(e, s + 1), " ") & BeginsUpper(S(e, s + 2)); })) return Leave();
+    if (Codes(e, Seq<code::Noun, code::Verb>) && holds([&] { return BeginsUpper(Src(e, s)); }))
+        if (holds([&] { return StartsWith(Src(e, s + 1), " ") & BeginsUpper(Src(e, s + 2)); }))
+            return Leave();
     at();
-    if (Codes(e, Seq<code::Noun, code::Auxiliary, code::Verb>) && holds([&] { return BeginsUpper(S(e, s)); }))
-        if (holds([&] { return StartsWith(S(e, s + 1), " ") & BeginsUpper(S(e, s + 2)); })) {
+    if (Codes(e, Seq<code::Noun, code::Auxiliary, code::Verb>) &&
+        holds([&] { return BeginsUpper(Src(e, s)); }))
+        if (holds([&] { return StartsWith(Src(e, s + 1), " ") & BeginsUpper(Src(e, s + 2)); })) {
             Recode(e, i - 2);
             return Leave();
         }
@@ -367,7 +373,7 @@ Flow Rules_Middle(Engine& e, int& Fired) {
     at();
     if (Codes(e, code::Adjective) && e.WordClass < cls::Verb &&
         holds([&] { return Ends(e, i - 4, " by"); })) {
-        Put(e, i - 2, [&] { return W(e, i - 2) + W(e, i - 1) + W(e, i); });
+        Put(e, i - 2, [&] { return Tgt(e, i - 2) + Tgt(e, i - 1) + Tgt(e, i); });
         MoveTo(e, i - 2);
         DropCodes(e, 1);
     }
@@ -385,7 +391,7 @@ Flow Rules_Middle(Engine& e, int& Fired) {
         holds([&] { return G(e, i) == 0; }) && e.PendingWord.empty() &&
         holds([&] { return Tags(e, i - 4, Seq<tag::None, tag::SimplePast>); })) {
         Fix(e);
-        Put(e, i - 4, [&] { return W(e, i) + " " + W(e, i - 2) + " " + W(e, i - 4); });
+        Put(e, i - 4, [&] { return Tgt(e, i) + " " + Tgt(e, i - 2) + " " + Tgt(e, i - 4); });
         if (Collapse(e, Fired, i, i - 4, 4) == Flow::Leave) return Flow::Leave;
     }
 
@@ -394,18 +400,18 @@ Flow Rules_Middle(Engine& e, int& Fired) {
         holds([&] { return (Tag(e, i - 4) == tag::MovedPreposition) & (Code(e, i - 4) == code::Noun); }))
         return Leave();
     at();
-    if (Codes(e, Seq<code::Noun, code::Verb>) && holds([&] { return EndsWith(S(e, s - 2), "iin"); }))
+    if (Codes(e, Seq<code::Noun, code::Verb>) && holds([&] { return EndsWith(Src(e, s - 2), "iin"); }))
         return Leave();
     at();
-    if (Codes(e, Seq<code::Noun, code::Verb>) && holds([&] { return InWords<" ja tai ">(S(e, s + 2)); }))
+    if (Codes(e, Seq<code::Noun, code::Verb>) && holds([&] { return InWords<" ja tai ">(Src(e, s + 2)); }))
         return Leave();
     at();
-    if (Codes(e, Seq<code::Noun, code::Verb>) && holds([&] { return S(e, s - 1) != " "; })) {
+    if (Codes(e, Seq<code::Noun, code::Verb>) && holds([&] { return Src(e, s - 1) != " "; })) {
         Recode(e, i - 2);
         return Leave();
     }
     at();
-    if (Codes(e, Seq<code::Noun, code::Verb>) && holds([&] { return S(e, s - 3) != " "; })) {
+    if (Codes(e, Seq<code::Noun, code::Verb>) && holds([&] { return Src(e, s - 3) != " "; })) {
         Recode(e, i - 2);
         return Leave();
     }
@@ -416,12 +422,12 @@ Flow Rules_Middle(Engine& e, int& Fired) {
     at();
     if (Codes(e, Seq<code::Noun, code::Verb>) &&
         holds([&] { return Tags(e, i - 4, Seq<tag::None, tag::PastParticiple>); }) &&
-        S(e, s) == e.CurrentEntryKey + "ta")
+        Src(e, s) == e.CurrentEntryKey + "ta")
         return Leave();
     at();
     if (Codes(e, Seq<code::Noun, code::Verb>) &&
         holds([&] { return Tags(e, i - 4, Seq<tag::None, tag::PastParticiple>); }) &&
-        S(e, s) == e.CurrentEntryKey + "t\xe4")
+        Src(e, s) == e.CurrentEntryKey + "t\xe4")
         return Leave();
     at();
     if (Codes(e, Seq<code::Noun, code::Verb, code::Adjective>) &&

@@ -17,7 +17,7 @@ Flow Rules_Closing_First(Engine& e, int& Fired) {
     // Verb phrase tidying.
     at();
     if (holds([&] { return Starts(e, i - 2, "to "); }))
-        Put(e, i - 2, [&] { return WithoutFirst(W(e, i - 2), 3); });
+        Put(e, i - 2, [&] { return WithoutFirst(Tgt(e, i - 2), 3); });
     at();
     if (holds([&] { return Starts(e, i - 2, "is "); }) && e.PreviousTense == 2)
         ReplaceIn(e, i - 2, "is ", "is being ");
@@ -28,11 +28,11 @@ Flow Rules_Closing_First(Engine& e, int& Fired) {
     if (holds([&] { return Has(e, i - 2, " being ") & (Tag(e, i - 4) != tag::Prepositional); }))
         return Leave();
     at();
-    if (holds([&] { return (W(e, i - 2) == "has become ill") & (Tag(e, i - 4) == tag::Genitive); }))
-        Put(e, i - 2, [&] { return W(e, i - 2) + " with"; });
+    if (holds([&] { return (Tgt(e, i - 2) == "has become ill") & (Tag(e, i - 4) == tag::Genitive); }))
+        Put(e, i - 2, [&] { return Tgt(e, i - 2) + " with"; });
     at();
-    if (holds([&] { return (W(e, i - 2) == "have become ill") & (Tag(e, i - 4) == tag::Genitive); }))
-        Put(e, i - 2, [&] { return W(e, i - 2) + " with"; });
+    if (holds([&] { return (Tgt(e, i - 2) == "have become ill") & (Tag(e, i - 4) == tag::Genitive); }))
+        Put(e, i - 2, [&] { return Tgt(e, i - 2) + " with"; });
 
     at();
     if (Codes(e, Seq<code::Noun, code::Verb, code::Adjective>) &&
@@ -69,10 +69,11 @@ Flow Rules_Closing_First(Engine& e, int& Fired) {
     if (Codes(e, Seq<code::Noun, code::Auxiliary, code::Verb>) && e.WordClass < cls::Verb &&
         e.PendingWord.empty() && holds([&] { return G(e, i) == 0; }) &&
         holds([&] { return Tags(e, i - 6, Seq<tag::Prepositional, tag::None, tag::PastParticiple>); })) {
-        if (holds([&] { return W(e, i - 4) == "has"; }) && e.PluralFlag > 0) SetW(e, i - 4, "have");
+        if (holds([&] { return Tgt(e, i - 4) == "has"; }) && e.PluralFlag > 0) SetTgt(e, i - 4, "have");
         Fix(e);
-        Put(e, i - 6,
-            [&] { return W(e, i) + " which " + W(e, i - 4) + " " + W(e, i - 2) + " " + W(e, i - 6); });
+        Put(e, i - 6, [&] {
+            return Tgt(e, i) + " which " + Tgt(e, i - 4) + " " + Tgt(e, i - 2) + " " + Tgt(e, i - 6);
+        });
         CommaIfBlank(e, s);
         if (Collapse(e, Fired, i, i - 6, 6) == Flow::Leave) return Flow::Leave;
     }
@@ -102,14 +103,14 @@ Flow Rules_Closing_First(Engine& e, int& Fired) {
     if (Codes(e, Seq<code::Noun, code::Verb>) && e.WordClass < cls::Verb && e.PendingWord.empty() &&
         holds([&] { return G(e, i) == 0; }) && holds([&] { return Ends(e, i - 2, " by"); })) {
         Fix(e);
-        Put(e, i - 4, [&] { return "the " + W(e, i) + " " + W(e, i - 2) + "  " + W(e, i - 4); });
+        Put(e, i - 4, [&] { return "the " + Tgt(e, i) + " " + Tgt(e, i - 2) + "  " + Tgt(e, i - 4); });
         if (Collapse(e, Fired, i, i - 4, 0) == Flow::Leave) return Flow::Leave;
     }
 
     at();
-    if (holds([&] { return Trim(W(e, i - 1)) != ""; })) return Leave();
+    if (holds([&] { return Trim(Tgt(e, i - 1)) != ""; })) return Leave();
     at();
-    if (holds([&] { return Trim(W(e, i - 3)) != ""; })) return Leave();
+    if (holds([&] { return Trim(Tgt(e, i - 3)) != ""; })) return Leave();
     at();
     if (e.WordClass == cls::Adjective) return Leave();
     at();
@@ -133,7 +134,7 @@ Flow Rules_Closing_First(Engine& e, int& Fired) {
     // The next word joins the current noun when it is a noun or a name.
     at();
     if (Codes(e, Seq<code::Noun, code::Verb, code::Adjective>) && e.WordClass < cls::Verb &&
-        s + 2 < e.SourceLast && holds([&] { return S(e, s + 1) == " "; })) {
+        s + 2 < e.SourceLast && holds([&] { return Src(e, s + 1) == " "; })) {
         LookUpNext(e, s);
         if (e.WordFound > 0 && e.WordClass > cls::ProperNoun) {
             e.WordFound = 0;
@@ -142,7 +143,7 @@ Flow Rules_Closing_First(Engine& e, int& Fired) {
         if (e.WordFound > 0) {
             e.SourceIndex = s;
             MoveOn(e, 2);
-            Put(e, i, [&] { return W(e, i) + " " + W(e, i + 1); });
+            Put(e, i, [&] { return Tgt(e, i) + " " + Tgt(e, i + 1); });
             e.TargetIndex = i;
         }
     }
@@ -155,8 +156,8 @@ Flow Rules_Closing_First(Engine& e, int& Fired) {
         std::string art;
         std::string word = e.TargetWords.get(i - 2);
         Choose_Article_For_Word(e, word, art);
-        SetW(e, i - 2, word);
-        if (LCase(S(e, s)) != e.CurrentEntryKey) art = "the";
+        SetTgt(e, i - 2, word);
+        if (LCase(Src(e, s)) != e.CurrentEntryKey) art = "the";
         if (e.PluralFlag > 0 && holds([&] { return Starts(e, i - 4, "is "); })) {
             ReplaceIn(e, i - 4, "is ", "are ");
             art = "the";
@@ -164,14 +165,14 @@ Flow Rules_Closing_First(Engine& e, int& Fired) {
         Fix(e);
         if (by) {
             Put(e, i - 6, [&] {
-                return art + " " + W(e, i - 2) + W(e, i - 1) + W(e, i) + " which " + W(e, i - 4) + " " +
-                       W(e, i - 6);
+                return art + " " + Tgt(e, i - 2) + Tgt(e, i - 1) + Tgt(e, i) + " which " + Tgt(e, i - 4) +
+                       " " + Tgt(e, i - 6);
             });
             if (Collapse(e, Fired, i, i - 6, 0) == Flow::Leave) return Flow::Leave;
         } else {
             Put(e, i - 6, [&] {
-                return art + " " + W(e, i - 2) + W(e, i - 1) + W(e, i) + " " + W(e, i - 4) + " " +
-                       W(e, i - 6);
+                return art + " " + Tgt(e, i - 2) + Tgt(e, i - 1) + Tgt(e, i) + " " + Tgt(e, i - 4) + " " +
+                       Tgt(e, i - 6);
             });
             if (Collapse(e, Fired, i, i - 6, 6) == Flow::Leave) return Flow::Leave;
         }
@@ -184,7 +185,7 @@ Flow Rules_Closing_First(Engine& e, int& Fired) {
         e.WordClass < cls::Verb && e.PendingWord.empty() && holds([&] { return G(e, i) == 0; }) &&
         e.PreviousTense == 2) {
         Fix(e);
-        Put(e, i - 4, [&] { return W(e, i) + " which " + W(e, i - 2) + " the " + W(e, i - 4); });
+        Put(e, i - 4, [&] { return Tgt(e, i) + " which " + Tgt(e, i - 2) + " the " + Tgt(e, i - 4); });
         CommaIfBlank(e, s);
         if (Collapse(e, Fired, i, i - 4, 4) == Flow::Leave) return Flow::Leave;
     }
@@ -193,7 +194,7 @@ Flow Rules_Closing_First(Engine& e, int& Fired) {
         holds([&] { return Tags(e, i - 4, Seq<tag::Prepositional, tag::Continuous>); }) &&
         e.WordClass < cls::Verb && e.PendingWord.empty() && holds([&] { return G(e, i) == 0; })) {
         Fix(e);
-        Put(e, i - 4, [&] { return W(e, i) + " " + W(e, i - 2) + " " + W(e, i - 4); });
+        Put(e, i - 4, [&] { return Tgt(e, i) + " " + Tgt(e, i - 2) + " " + Tgt(e, i - 4); });
         if (Collapse(e, Fired, i, i - 4, 4) == Flow::Leave) return Flow::Leave;
     }
     at();
@@ -201,8 +202,9 @@ Flow Rules_Closing_First(Engine& e, int& Fired) {
         e.PendingWord.empty() && holds([&] { return G(e, i) == 0; }) &&
         holds([&] { return Tags(e, i - 6, Seq<tag::Prepositional, tag::Continuous, tag::None>); })) {
         Fix(e);
-        Put(e, i - 6,
-            [&] { return W(e, i - 2) + W(e, i - 1) + W(e, i) + " " + W(e, i - 4) + " " + W(e, i - 6); });
+        Put(e, i - 6, [&] {
+            return Tgt(e, i - 2) + Tgt(e, i - 1) + Tgt(e, i) + " " + Tgt(e, i - 4) + " " + Tgt(e, i - 6);
+        });
         if (Collapse(e, Fired, i, i - 6, 6) == Flow::Leave) return Flow::Leave;
     }
 
@@ -215,10 +217,10 @@ Flow Rules_Closing_First(Engine& e, int& Fired) {
             ReplaceIn(e, i - 4, "be ", "which has been ");
         if (holds([&] { return Starts(e, i - 4, "be "); }) && e.SubjectPlural > 0)
             ReplaceIn(e, i - 4, "be ", "which have been ");
-        Put(e, i - 6, [&] { return W(e, i - 2) + " " + W(e, i - 4) + " " + W(e, i - 6); });
+        Put(e, i - 6, [&] { return Tgt(e, i - 2) + " " + Tgt(e, i - 4) + " " + Tgt(e, i - 6); });
         attempt([&] { MidSet(e.ClassCodes, i - 6, 6, Seq<code::Consumed, code::Consumed, code::Consumed>); });
-        SetW(e, i - 2, "");
-        SetW(e, i - 4, "");
+        SetTgt(e, i - 2, "");
+        SetTgt(e, i - 4, "");
         return Leave();
     }
 
@@ -231,7 +233,7 @@ Flow Rules_Closing_First(Engine& e, int& Fired) {
             ReplaceIn(e, 3, "been ", "which has been ");
         if (holds([&] { return Starts(e, 3, "been "); }) && e.PluralFlag > 0)
             ReplaceIn(e, 3, "been ", "which have been ");
-        Put(e, 1, [&] { return W(e, i) + " " + W(e, 3) + " " + W(e, 1); });
+        Put(e, 1, [&] { return Tgt(e, i) + " " + Tgt(e, 3) + " " + Tgt(e, 1); });
         e.ClassCodes = code::Consumed;
         e.TargetIndex = 1;
         BlankTags(e, 1, 4);
@@ -244,8 +246,9 @@ Flow Rules_Closing_First(Engine& e, int& Fired) {
         Fix(e);
         if (holds([&] { return Starts(e, 3, "be "); }))
             ReplaceIn(e, 3, "be ", e.PluralFlag == 0 ? "is " : "are ");
-        Put(e, 1,
-            [&] { return W(e, i - 2) + W(e, i - 1) + W(e, i) + " " + W(e, i - 4) + " " + W(e, i - 6); });
+        Put(e, 1, [&] {
+            return Tgt(e, i - 2) + Tgt(e, i - 1) + Tgt(e, i) + " " + Tgt(e, i - 4) + " " + Tgt(e, i - 6);
+        });
         e.TargetIndex = 1;
         e.ClassCodes = code::Consumed;
         BlankTags(e, 1, 6);
@@ -275,7 +278,8 @@ Flow Rules_Closing_First(Engine& e, int& Fired) {
             joint = "which have";
         }
         Put(e, i - 4, [&] {
-            return e.PendingWord + " the " + W(e, i) + " " + joint + " " + W(e, i - 2) + " " + W(e, i - 4);
+            return e.PendingWord + " the " + Tgt(e, i) + " " + joint + " " + Tgt(e, i - 2) + " " +
+                   Tgt(e, i - 4);
         });
         if (Collapse(e, Fired, i, i - 4, 4) == Flow::Leave) return Flow::Leave;
     }
@@ -317,7 +321,7 @@ Flow Rules_Closing_First(Engine& e, int& Fired) {
         if (e.SubjectPlural > 0 && e.PluralFlag > 0) marked = true;
         if (marked) {
             if (e.PluralFlag > 0) Fix(e);
-            Put(e, i - 4, [&] { return W(e, i) + " " + W(e, i - 2) + " " + W(e, i - 4); });
+            Put(e, i - 4, [&] { return Tgt(e, i) + " " + Tgt(e, i - 2) + " " + Tgt(e, i - 4); });
             if (Collapse(e, Fired, i, i - 4, 4, code::Noun) == Flow::Leave) return Flow::Leave;
         }
     }
@@ -326,8 +330,9 @@ Flow Rules_Closing_First(Engine& e, int& Fired) {
     if (AllCodes(e, Seq<code::Noun, code::Verb, code::Adjective>) &&
         Mid(e.WordTags, 1, 6) == Seq<tag::Prepositional, tag::SimplePast, tag::None>) {
         if (e.PluralFlag > 0) Fix(e);
-        Put(e, 1,
-            [&] { return W(e, i - 2) + W(e, i - 1) + W(e, i) + " " + W(e, i - 4) + " " + W(e, i - 6); });
+        Put(e, 1, [&] {
+            return Tgt(e, i - 2) + Tgt(e, i - 1) + Tgt(e, i) + " " + Tgt(e, i - 4) + " " + Tgt(e, i - 6);
+        });
         MoveTo(e, i - 6);
         e.ClassCodes = code::Consumed;
         BlankTags(e, 1, 6);
@@ -341,7 +346,7 @@ Flow Rules_Closing_First(Engine& e, int& Fired) {
         holds([&] { return Tags(e, i - 4, Seq<tag::Genitive, tag::PastParticiple>); }) &&
         e.GenitiveMarks.get(i) > 0) {
         if (e.PluralFlag > 0) Fix(e);
-        Put(e, i - 4, [&] { return W(e, i) + " " + W(e, i - 2) + " " + W(e, i - 4); });
+        Put(e, i - 4, [&] { return Tgt(e, i) + " " + Tgt(e, i - 2) + " " + Tgt(e, i - 4); });
         e.TargetIndex = i - 4;
         DropCodes(e, 2);
         EmitCode(e, code::Noun);
@@ -353,10 +358,10 @@ Flow Rules_Closing_First(Engine& e, int& Fired) {
     if (Codes(e, Seq<code::Noun, code::Verb>) && e.WordClass < cls::Verb && e.PendingWord.empty() &&
         holds([&] { return G(e, i) == 0; }) && holds([&] {
             return Tags(e, i - 4, Seq<tag::Prepositional, tag::PastParticiple>) &
-                   (LowerCaseIs(Left(W(e, i - 4), 6), "to be "));
+                   (LowerCaseIs(Left(Tgt(e, i - 4), 6), "to be "));
         })) {
         if (e.PluralFlag > 0) Fix(e);
-        Put(e, i - 4, [&] { return W(e, i) + " " + W(e, i - 2) + " " + W(e, i - 4); });
+        Put(e, i - 4, [&] { return Tgt(e, i) + " " + Tgt(e, i - 2) + " " + Tgt(e, i - 4); });
         if (Collapse(e, Fired, i, i - 4, 4) == Flow::Leave) return Flow::Leave;
     }
 

@@ -42,8 +42,8 @@ Flow Rules_R1_To_R41(Engine& e, int& Fired) {
     // A name followed by another capitalised word.
     at();
     if (Codes(e, Seq<code::Noun, code::Verb>) && e.WordClass < cls::Verb &&
-        holds([&] { return BeginsUpper(S(e, s)); }))
-        if (holds([&] { return BeginsUpper(S(e, s + 2)); })) return Leave();
+        holds([&] { return BeginsUpper(Src(e, s)); }))
+        if (holds([&] { return BeginsUpper(Src(e, s + 2)); })) return Leave();
 
     // An auxiliary run that ends in a passive participle or in "been".
     at();
@@ -55,12 +55,12 @@ Flow Rules_R1_To_R41(Engine& e, int& Fired) {
 
     // A genitive before a postposition: "talon takana" -> "behind the house".
     at();
-    if (e.WordClass < cls::ProperNoun && holds([&] { return (G(e, i) > 0) & (S(e, s + 1) == " "); }) &&
-        holds([&] { return InList(e.FinnishPostpositions, S(e, s + 2)); })) {
+    if (e.WordClass < cls::ProperNoun && holds([&] { return (G(e, i) > 0) & (Src(e, s + 1) == " "); }) &&
+        holds([&] { return InList(e.FinnishPostpositions, Src(e, s + 2)); })) {
         LookUpNext(e, s);
         if (e.WordFound > 0) {
             e.WordClass = cls::Noun;
-            Put(e, i, [&] { return W(e, i + 1) + " the " + W(e, i); });
+            Put(e, i, [&] { return Tgt(e, i + 1) + " the " + Tgt(e, i); });
             e.TargetIndex = i;
             e.SourceIndex = s;
             MoveOn(e, 2);
@@ -134,13 +134,13 @@ Flow Rules_R1_To_R41(Engine& e, int& Fired) {
         e.PendingWord.empty() && holds([&] { return G(e, i) == 0; }) &&
         holds([&] { return (Tag(e, i - 2) == tag::Genitive) & Ends(e, i - 4, " by"); })) {
         if (e.PluralFlag == 0) {
-            Put(e, i - 2, [&] { return W(e, i - 2) + "'s"; });
+            Put(e, i - 2, [&] { return Tgt(e, i - 2) + "'s"; });
         } else {
             Fix(e);
-            Put(e, i - 2, [&] { return W(e, i - 2) + "'"; });
+            Put(e, i - 2, [&] { return Tgt(e, i - 2) + "'"; });
         }
         Put(e, i - 6,
-            [&] { return W(e, i - 2) + " " + W(e, i) + " " + W(e, i - 4) + " the " + W(e, i - 6); });
+            [&] { return Tgt(e, i - 2) + " " + Tgt(e, i) + " " + Tgt(e, i - 4) + " the " + Tgt(e, i - 6); });
         CommaIfBlank(e, s);
         if (Collapse(e, Fired, i, i - 6, 6) == Flow::Leave) return Flow::Leave;
     }
@@ -151,10 +151,10 @@ Flow Rules_R1_To_R41(Engine& e, int& Fired) {
         e.WordClass < cls::Verb && e.PendingWord.empty() && holds([&] { return G(e, i) == 0; }) &&
         Left(e.WordTags, 8) == Seq<tag::Prepositional, tag::None, tag::None, tag::PastParticiple>) {
         if (e.PluralFlag > 0) Fix(e);
-        if (e.PluralFlag == 0 && holds([&] { return W(e, i - 6) == "have"; })) SetW(e, i - 6, "has");
+        if (e.PluralFlag == 0 && holds([&] { return Tgt(e, i - 6) == "have"; })) SetTgt(e, i - 6, "has");
         Put(e, 1, [&] {
-            return W(e, i - 2) + " " + W(e, i) + " which " + W(e, i - 6) + " " + W(e, i - 4) + " " +
-                   W(e, i - 8) + " " + W(e, i - 10);
+            return Tgt(e, i - 2) + " " + Tgt(e, i) + " which " + Tgt(e, i - 6) + " " + Tgt(e, i - 4) + " " +
+                   Tgt(e, i - 8) + " " + Tgt(e, i - 10);
         });
         Comma(e, s);
         e.TargetIndex = 1;
@@ -169,10 +169,10 @@ Flow Rules_R1_To_R41(Engine& e, int& Fired) {
         e.PendingWord.empty() && holds([&] { return G(e, i) == 0; }) &&
         holds([&] { return Tags(e, i - 8, Seq<tag::None, tag::None, tag::PastParticiple>); })) {
         if (e.PluralFlag > 0) Fix(e);
-        if (e.PluralFlag == 0 && holds([&] { return W(e, i - 6) == "have"; })) SetW(e, i - 6, "has");
+        if (e.PluralFlag == 0 && holds([&] { return Tgt(e, i - 6) == "have"; })) SetTgt(e, i - 6, "has");
         Put(e, i - 8, [&] {
-            return W(e, i - 2) + " " + W(e, i) + " which " + W(e, i - 6) + " " + W(e, i - 4) + " " +
-                   W(e, i - 8);
+            return Tgt(e, i - 2) + " " + Tgt(e, i) + " which " + Tgt(e, i - 6) + " " + Tgt(e, i - 4) + " " +
+                   Tgt(e, i - 8);
         });
         if (Collapse(e, Fired, i, i - 8, 8) == Flow::Leave) return Flow::Leave;
     }
@@ -184,8 +184,8 @@ Flow Rules_R1_To_R41(Engine& e, int& Fired) {
         Left(e.WordTags, 8) == Seq<tag::Genitive, tag::None, tag::PastParticiple, tag::Genitive>) {
         Fix(e);
         Put(e, i - 8, [&] {
-            return W(e, i) + " of " + W(e, i - 2) + " " + W(e, i - 6) + " " + W(e, i - 4) + " the " +
-                   W(e, i - 8);
+            return Tgt(e, i) + " of " + Tgt(e, i - 2) + " " + Tgt(e, i - 6) + " " + Tgt(e, i - 4) + " the " +
+                   Tgt(e, i - 8);
         });
         if (Collapse(e, Fired, i, i - 8, 8) == Flow::Leave) return Flow::Leave;
     }
@@ -208,10 +208,10 @@ Flow Rules_R1_To_R41(Engine& e, int& Fired) {
     at();
     if (Codes(e, Seq<code::Noun, code::Verb>) && e.WordClass < cls::Verb &&
         holds([&] { return Tags(e, i - 4, Seq<tag::Prepositional, tag::PastParticiple>); }))
-        if (holds([&] { return W(e, i - 2) == "been"; })) {
+        if (holds([&] { return Tgt(e, i - 2) == "been"; })) {
             Fix(e);
             Put(e, i - 4,
-                [&] { return W(e, i) + " which had " + W(e, i - 2) + " the " + LCase(W(e, i - 4)); });
+                [&] { return Tgt(e, i) + " which had " + Tgt(e, i - 2) + " the " + LCase(Tgt(e, i - 4)); });
             if (Collapse(e, Fired, i, i - 4, 4) == Flow::Leave) return Flow::Leave;
         }
 
@@ -221,7 +221,7 @@ Flow Rules_R1_To_R41(Engine& e, int& Fired) {
             return Tags(e, i - 4, Seq<tag::Genitive, tag::PastParticiple>) & Ends(e, i - 2, " by");
         })) {
         Fix(e);
-        Put(e, i - 4, [&] { return W(e, i) + " " + W(e, i - 2) + " the " + LCase(W(e, i - 4)); });
+        Put(e, i - 4, [&] { return Tgt(e, i) + " " + Tgt(e, i - 2) + " the " + LCase(Tgt(e, i - 4)); });
         CommaIfBlank(e, s);
         if (Collapse(e, Fired, i, i - 4, 4) == Flow::Leave) return Flow::Leave;
     }
@@ -233,7 +233,8 @@ Flow Rules_R1_To_R41(Engine& e, int& Fired) {
         Fix(e);
         std::string joint = " which has ";
         if (holds([&] { return Starts(e, i - 2, "has ") | Starts(e, i - 2, "have "); })) joint = " which ";
-        Put(e, i - 4, [&] { return "the " + W(e, i) + joint + W(e, i - 2) + " the " + LCase(W(e, i - 4)); });
+        Put(e, i - 4,
+            [&] { return "the " + Tgt(e, i) + joint + Tgt(e, i - 2) + " the " + LCase(Tgt(e, i - 4)); });
         if (Collapse(e, Fired, i, i - 4, 4) == Flow::Leave) return Flow::Leave;
     }
 
@@ -242,7 +243,7 @@ Flow Rules_R1_To_R41(Engine& e, int& Fired) {
     if (Codes(e, Seq<code::Noun, code::Verb>) && e.WordClass < cls::Verb &&
         holds([&] { return Tags(e, i - 4, Seq<tag::None, tag::PastParticiple>) & Ends(e, i - 2, " by"); })) {
         Fix(e);
-        Put(e, i - 4, [&] { return W(e, i) + " " + W(e, i - 2) + " the " + LCase(W(e, i - 4)); });
+        Put(e, i - 4, [&] { return Tgt(e, i) + " " + Tgt(e, i - 2) + " the " + LCase(Tgt(e, i - 4)); });
         if (Collapse(e, Fired, i, i - 4, 4) == Flow::Leave) return Flow::Leave;
     }
 
@@ -292,7 +293,7 @@ Flow Rules_R1_To_R41(Engine& e, int& Fired) {
         if (holds([&] { return Tag(e, i - 6) == tag::Numeral; })) e.PluralFlag = 1;
         Fix(e);
         ReplaceIn(e, i, "the ", "");
-        Put(e, i - 4, [&] { return W(e, i) + " " + W(e, i - 2) + " " + LCase(W(e, i - 4)); });
+        Put(e, i - 4, [&] { return Tgt(e, i) + " " + Tgt(e, i - 2) + " " + LCase(Tgt(e, i - 4)); });
         if (Collapse(e, Fired, i, i - 4, 4) == Flow::Leave) return Flow::Leave;
     }
 
@@ -300,10 +301,11 @@ Flow Rules_R1_To_R41(Engine& e, int& Fired) {
     at();
     if (Codes(e, Seq<code::Noun, code::Auxiliary, code::Verb, code::Noun>) &&
         holds([&] { return Tags(e, i - 4, Seq<tag::PastParticiple, tag::None>); })) {
-        if (e.SubjectPlural > 0 && holds([&] { return W(e, i - 6) == "has"; })) SetW(e, i - 6, "have");
+        if (e.SubjectPlural > 0 && holds([&] { return Tgt(e, i - 6) == "has"; })) SetTgt(e, i - 6, "have");
         Fix(e);
         Put(e, i - 8, [&] {
-            return W(e, i - 2) + " which " + W(e, i - 6) + " " + W(e, i - 4) + " the " + LCase(W(e, i - 8));
+            return Tgt(e, i - 2) + " which " + Tgt(e, i - 6) + " " + Tgt(e, i - 4) + " the " +
+                   LCase(Tgt(e, i - 8));
         });
         if (Collapse(e, Fired, i, i - 8, 8) == Flow::Leave) return Flow::Leave;
     }
@@ -314,8 +316,9 @@ Flow Rules_R1_To_R41(Engine& e, int& Fired) {
         holds([&] { return G(e, i) == 0; }) && e.PendingWord.empty() &&
         holds([&] { return Tags(e, i - 6, Seq<tag::Prepositional, tag::None>); })) {
         Fix(e);
-        Put(e, i - 6,
-            [&] { return W(e, i - 2) + " " + W(e, i) + " " + W(e, i - 4) + " the " + LCase(W(e, i - 6)); });
+        Put(e, i - 6, [&] {
+            return Tgt(e, i - 2) + " " + Tgt(e, i) + " " + Tgt(e, i - 4) + " the " + LCase(Tgt(e, i - 6));
+        });
         if (Collapse(e, Fired, i, i - 6, 6) == Flow::Leave) return Flow::Leave;
     }
 

@@ -40,16 +40,17 @@ Flow Rules_Closing_Second(Engine& e, int& Fired) {
         if (i - 6 < 1) return;
         DropCodes(e, 3);
         EmitCode(e, code::Consumed);
-        SetW(e, i - 4, e.TargetWords.get(i));
+        SetTgt(e, i - 4, e.TargetWords.get(i));
         e.TargetIndex = i - 4;
         BlankTags(e, 1, 6);
     };
     at();
     if (Codes(e, Seq<code::Noun, code::Verb, code::Noun>) && e.WordClass > cls::ProperNoun &&
-        holds([&] { return !InWords<" ja tai vai ">(S(e, s + 2)); }) &&
+        holds([&] { return !InWords<" ja tai vai ">(Src(e, s + 2)); }) &&
         holds([&] { return Tags(e, i - 6, Seq<tag::None, tag::PastParticiple, tag::None>); })) {
-        merge_keeping_word(
-            [&] { return "the " + W(e, i - 2) + " which " + W(e, i - 4) + " the " + W(e, i - 6) + ","; });
+        merge_keeping_word([&] {
+            return "the " + Tgt(e, i - 2) + " which " + Tgt(e, i - 4) + " the " + Tgt(e, i - 6) + ",";
+        });
         if (i - 6 >= 1) return Leave();
     }
     at();
@@ -57,7 +58,8 @@ Flow Rules_Closing_Second(Engine& e, int& Fired) {
             return Tags(e, i - 6, Seq<tag::Prepositional, tag::PastParticiple, tag::None>) &
                    Starts(e, i - 6, "as ");
         })) {
-        merge_keeping_word([&] { return W(e, i - 2) + " which " + W(e, i - 4) + " " + W(e, i - 6) + ","; });
+        merge_keeping_word(
+            [&] { return Tgt(e, i - 2) + " which " + Tgt(e, i - 4) + " " + Tgt(e, i - 6) + ","; });
         if (i - 6 >= 1) return Leave();
     }
 
@@ -65,10 +67,10 @@ Flow Rules_Closing_Second(Engine& e, int& Fired) {
     at();
     if (AllCodes(e, Seq<code::Noun, code::Verb, code::Noun>) && e.WordClass < cls::Verb &&
         e.PendingWord.empty() && holds([&] { return G(e, i) == 0; }) &&
-        holds([&] { return W(e, i - 1) == " "; })) {
+        holds([&] { return Tgt(e, i - 1) == " "; })) {
         if (e.PluralFlag > 0) Fix(e);
         if (holds([&] { return !Has(e, i, "'"); })) {
-            Put(e, i - 2, [&] { return W(e, i - 2) + W(e, i - 1) + W(e, i); });
+            Put(e, i - 2, [&] { return Tgt(e, i - 2) + Tgt(e, i - 1) + Tgt(e, i); });
             MoveTo(e, i - 2);
         }
         const std::string joint = Mid(e.WordTags, 1, 2) == tag::None ? " which " : " ";
@@ -76,7 +78,7 @@ Flow Rules_Closing_Second(Engine& e, int& Fired) {
         if (joint == " which " && e.AgreementPlural == 0 &&
             holds([&] { return Starts(e, k - 2, "to have "); }))
             ReplaceIn(e, k - 2, "to have ", "has ");
-        Put(e, 1, [&] { return W(e, 5) + joint + W(e, 3) + " the " + W(e, 1); });
+        Put(e, 1, [&] { return Tgt(e, 5) + joint + Tgt(e, 3) + " the " + Tgt(e, 1); });
         CommaIfBlank(e, s);
         e.ClassCodes = code::Consumed;
         e.TargetIndex = 1;
@@ -110,12 +112,12 @@ Flow Rules_Closing_Second(Engine& e, int& Fired) {
     at();
     if (Codes(e, Seq<code::Noun, code::Verb>) && e.WordClass < cls::Verb && e.PendingWord.empty() &&
         holds([&] { return G(e, i) == 0; }) && holds([&] {
-            return Tags(e, i - 4, Seq<tag::Prepositional, tag::PastParticiple>) & (W(e, i - 1) == " ");
+            return Tags(e, i - 4, Seq<tag::Prepositional, tag::PastParticiple>) & (Tgt(e, i - 1) == " ");
         })) {
         Fix(e);
         int marker = 0;
         const std::string& key = e.CurrentEntryKey;
-        const std::string word = S(e, s);
+        const std::string word = Src(e, s);
         if (word == key + "a" || word == key + "\xe4") marker = 1;
         if (word == key + "ta" || word == key + "t\xe4") marker = 1;
         if (word == key + "tta" || word == key + "tt\xe4") marker = 1;
@@ -134,7 +136,7 @@ Flow Rules_Closing_Second(Engine& e, int& Fired) {
         if (marker == 1) {
             std::string current = e.TargetWords.get(i);
             Choose_Article_For_Word(e, current, art);
-            SetW(e, i, current);
+            SetTgt(e, i, current);
         }
         if (holds([&] { return Starts(e, i - 2, "has been "); }) && e.PluralFlag > 0)
             ReplaceIn(e, i - 2, "has been ", "have been ");
@@ -142,7 +144,7 @@ Flow Rules_Closing_Second(Engine& e, int& Fired) {
             ReplaceIn(e, i - 2, "have been ", "has been ");
         if (holds(
                 [&] { return SourceEndsIn(e, s - 2, 3, " nut nyt lut lyt sut syt ") & !Has(e, i - 2, " "); }))
-            Put(e, i - 2, [&] { return (e.PluralFlag > 0 ? "which have " : "which has ") + W(e, i - 2); });
+            Put(e, i - 2, [&] { return (e.PluralFlag > 0 ? "which have " : "which has ") + Tgt(e, i - 2); });
         std::string joint = " which ";
         if (e.PreviousTense == 3 ||
             holds([&] { return Starts(e, i - 2, "was ") | Starts(e, i - 2, "were "); }))
@@ -150,7 +152,7 @@ Flow Rules_Closing_Second(Engine& e, int& Fired) {
         if (holds([&] { return Has(e, i - 2, " being "); })) joint = " ";
         if (holds([&] { return Has(e, i - 2, "will be "); })) joint = " ";
         if (Codes(e, Seq<code::Adjective, code::Noun, code::Verb>)) art.clear();
-        Put(e, i - 4, [&] { return art + " " + W(e, i) + joint + W(e, i - 2) + " " + W(e, i - 4); });
+        Put(e, i - 4, [&] { return art + " " + Tgt(e, i) + joint + Tgt(e, i - 2) + " " + Tgt(e, i - 4); });
         ReplaceIn(e, i - 4, " which has been ", " has been ");
         ReplaceIn(e, i - 4, " which have been ", " have been ");
         if (s + 2 < e.SourceLast) Comma(e, s);
@@ -163,8 +165,8 @@ Flow Rules_Closing_Second(Engine& e, int& Fired) {
         Mid(e.WordTags, 1, 4) == Seq<tag::Prepositional, tag::PastParticiple> && e.WordClass < cls::Verb &&
         e.PendingWord.empty() && e.GenitiveMarks.get(i) == 0 && holds([&] { return G(e, i - 2) > 0; })) {
         Fix(e);
-        Put(e, i - 2, [&] { return "the " + W(e, i) + " of " + W(e, i - 2); });
-        Put(e, i - 6, [&] { return W(e, i - 2) + " " + W(e, i - 4) + " " + W(e, i - 6); });
+        Put(e, i - 2, [&] { return "the " + Tgt(e, i) + " of " + Tgt(e, i - 2); });
+        Put(e, i - 6, [&] { return Tgt(e, i - 2) + " " + Tgt(e, i - 4) + " " + Tgt(e, i - 6); });
         Comma(e, s);
         MoveTo(e, i - 6);
         e.ClassCodes = code::Consumed;
@@ -175,8 +177,8 @@ Flow Rules_Closing_Second(Engine& e, int& Fired) {
     if (AllCodes(e, Seq<code::Noun, code::Verb>) &&
         Mid(e.WordTags, 1, 4) == Seq<tag::None, tag::PastParticiple> && e.WordClass < cls::Verb &&
         e.PendingWord.empty() && holds([&] { return G(e, i) == 0; })) {
-        const std::string article = holds([&] { return BeginsUpper(W(e, i)); }) ? "" : "the ";
-        Put(e, i - 4, [&] { return article + W(e, i) + " which " + W(e, i - 2) + " " + W(e, i - 4); });
+        const std::string article = holds([&] { return BeginsUpper(Tgt(e, i)); }) ? "" : "the ";
+        Put(e, i - 4, [&] { return article + Tgt(e, i) + " which " + Tgt(e, i - 2) + " " + Tgt(e, i - 4); });
         Comma(e, s);
         MoveTo(e, i - 4);
         e.ClassCodes = code::Consumed;
@@ -194,8 +196,8 @@ Flow Rules_Closing_Second(Engine& e, int& Fired) {
     // An untranslated capitalised word joins a capitalised next word: a name of two words.
     at();
     if (s + 2 <= e.SourceLast && Codes(e, Seq<code::Noun, code::Verb>) &&
-        holds([&] { return (LCase(S(e, s)) == W(e, i)) & (S(e, s + 1) == " "); }) &&
-        holds([&] { return BeginsUpper(S(e, s)); }) && holds([&] { return BeginsUpper(S(e, s + 2)); })) {
+        holds([&] { return (LCase(Src(e, s)) == Tgt(e, i)) & (Src(e, s + 1) == " "); }) &&
+        holds([&] { return BeginsUpper(Src(e, s)); }) && holds([&] { return BeginsUpper(Src(e, s + 2)); })) {
         LookUpNext(e, s);
         if (e.WordFound == 0) AnalyseNextWord(e);
         if (e.WordFound > 0 && !e.PendingWord.empty()) {
@@ -209,7 +211,7 @@ Flow Rules_Closing_Second(Engine& e, int& Fired) {
         }
         if (e.WordFound > 0) {
             Fix(e);
-            Put(e, i, [&] { return W(e, i) + " " + W(e, i + 1); });
+            Put(e, i, [&] { return Tgt(e, i) + " " + Tgt(e, i + 1); });
             e.TargetIndex = i;
             e.SourceIndex = s;
             MoveOn(e, 2);
@@ -221,10 +223,10 @@ Flow Rules_Closing_Second(Engine& e, int& Fired) {
     if (s + 2 <= e.SourceLast && Codes(e, Seq<code::Noun, code::Verb>) &&
         holds([&] { return Tags(e, i - 4, Seq<tag::Genitive, tag::PastParticiple>); }) &&
         e.WordClass < cls::Verb && holds([&] { return G(e, i) > 0; }) &&
-        holds([&] { return InList(e.FinnishPostpositions, S(e, s + 2)) | (S(e, s + 2) == "yli"); })) {
+        holds([&] { return InList(e.FinnishPostpositions, Src(e, s + 2)) | (Src(e, s + 2) == "yli"); })) {
         LookUpNext(e, s);
         if (e.WordFound == 0) return Leave();
-        Put(e, i, [&] { return W(e, i + 1) + " the " + W(e, i); });
+        Put(e, i, [&] { return Tgt(e, i + 1) + " the " + Tgt(e, i); });
         e.TargetIndex = i;
         e.SourceIndex = s;
         MoveOn(e, 2);
@@ -232,7 +234,7 @@ Flow Rules_Closing_Second(Engine& e, int& Fired) {
         SetG(e, i, 0);
         int owner = i - 4;
         Strip_Leading_Article(e, owner);
-        Put(e, i - 4, [&] { return W(e, i) + " " + W(e, i - 2) + " the " + W(e, i - 4); });
+        Put(e, i - 4, [&] { return Tgt(e, i) + " " + Tgt(e, i - 2) + " the " + Tgt(e, i - 4); });
         if (Collapse(e, Fired, i, i - 4, 0) == Flow::Leave) return Flow::Leave;
     }
 
@@ -242,7 +244,7 @@ Flow Rules_Closing_Second(Engine& e, int& Fired) {
         holds([&] { return Tags(e, i - 4, Seq<tag::None, tag::None>); }) && e.WordClass < cls::Verb &&
         e.PendingWord.empty() && holds([&] { return G(e, i) == 0; })) {
         Fix(e);
-        Put(e, i, [&] { return "the " + W(e, i); });
+        Put(e, i, [&] { return "the " + Tgt(e, i); });
         EmitCode(e, code::Noun);
         return Fire(Fired);
     }
@@ -252,7 +254,7 @@ Flow Rules_Closing_Second(Engine& e, int& Fired) {
     if (AllCodes(e, Seq<code::Noun, code::Verb>) &&
         Mid(e.WordTags, 1, 4) == Seq<tag::None, tag::PastParticiple> && e.WordClass < cls::Verb &&
         e.PendingWord.empty() && holds([&] { return G(e, i) == 0; })) {
-        if (holds([&] { return !Has(e, i - 2, " "); })) Put(e, i - 2, [&] { return "has " + W(e, i - 2); });
+        if (holds([&] { return !Has(e, i - 2, " "); })) Put(e, i - 2, [&] { return "has " + Tgt(e, i - 2); });
         return Leave();
     }
 
@@ -274,7 +276,7 @@ Flow Rules_Closing_Second(Engine& e, int& Fired) {
         e.PluralFlag > 0) {
         Fix(e);
         if (holds([&] { return Starts(e, i - 2, "is "); })) ReplaceIn(e, i - 2, "is ", "are ");
-        Put(e, i - 4, [&] { return W(e, i) + " " + W(e, i - 2) + " " + W(e, i - 4); });
+        Put(e, i - 4, [&] { return Tgt(e, i) + " " + Tgt(e, i - 2) + " " + Tgt(e, i - 4); });
         CommaIfBlank(e, s);
         if (Collapse(e, Fired, i, i - 4, 4) == Flow::Leave) return Flow::Leave;
     }
@@ -293,15 +295,14 @@ Flow Rules_Closing_Second(Engine& e, int& Fired) {
     // A listed first name joins a capitalised next word: "Matti Virtanen".
     at();
     {
-        const std::string name = LCase(S(e, s));
-        if ((IsMaleFirstName(e, name) ||
-             IsFemaleFirstName(e, name)) &&
-            s + 2 <= e.SourceLast && holds([&] { return BeginsUpper(S(e, s + 2)); })) {
+        const std::string name = LCase(Src(e, s));
+        if ((IsMaleFirstName(e, name) || IsFemaleFirstName(e, name)) && s + 2 <= e.SourceLast &&
+            holds([&] { return BeginsUpper(Src(e, s + 2)); })) {
             LookUpNext(e, s);
             if (e.WordFound > 0) {
                 e.SourceIndex = s;
                 MoveOn(e, 2);
-                Put(e, i, [&] { return W(e, i) + " " + W(e, i + 1); });
+                Put(e, i, [&] { return Tgt(e, i) + " " + Tgt(e, i + 1); });
                 e.TargetIndex = i;
             }
         }
@@ -312,9 +313,9 @@ Flow Rules_Closing_Second(Engine& e, int& Fired) {
     at();
     if (!e.PendingWord.empty()) return Leave();
     at();
-    if (holds([&] { return Trim(W(e, i - 1)) != ""; })) return Leave();
+    if (holds([&] { return Trim(Tgt(e, i - 1)) != ""; })) return Leave();
     at();
-    if (holds([&] { return Trim(W(e, i - 3)) != ""; })) return Leave();
+    if (holds([&] { return Trim(Tgt(e, i - 3)) != ""; })) return Leave();
     at();
     if (holds([&] { return Tags(e, i - 4, Seq<tag::Genitive, tag::SimplePast>); })) return Leave();
     at();
@@ -336,7 +337,7 @@ Flow Rules_Closing_Second(Engine& e, int& Fired) {
     // A passive after a prepositional phrase: "the N done in X".
     const auto the_noun_done_in = [&] {
         Fix(e);
-        Put(e, i - 4, [&] { return "the " + W(e, i) + " " + W(e, i - 2) + " " + W(e, i - 4); });
+        Put(e, i - 4, [&] { return "the " + Tgt(e, i) + " " + Tgt(e, i - 2) + " " + Tgt(e, i - 4); });
         Comma(e, s);
         return Collapse(e, Fired, i, i - 4, 4);
     };
@@ -346,7 +347,7 @@ Flow Rules_Closing_Second(Engine& e, int& Fired) {
         holds([&] { return Tags(e, i - 4, Seq<tag::Prepositional, tag::PastParticiple>); }))
         if (the_noun_done_in() == Flow::Leave) return Flow::Leave;
     at();
-    if (Codes(e, Seq<code::Noun, code::Verb>) && e.WordClass < cls::Verb && S(e, s) == e.CurrentEntryKey &&
+    if (Codes(e, Seq<code::Noun, code::Verb>) && e.WordClass < cls::Verb && Src(e, s) == e.CurrentEntryKey &&
         holds([&] {
             return Tags(e, i - 4, Seq<tag::Prepositional, tag::PastParticiple>) & Starts(e, i - 2, "was ");
         }))
@@ -384,7 +385,7 @@ Flow Rules_Closing_Second(Engine& e, int& Fired) {
     // A genitive mark is dropped when a mark follows a prepositional participle phrase.
     at();
     if (Codes(e, Seq<code::Noun, code::Verb>) && e.WordClass < cls::Verb &&
-        holds([&] { return (G(e, i) > 0) & (S(e, s + 1) != " "); }) &&
+        holds([&] { return (G(e, i) > 0) & (Src(e, s + 1) != " "); }) &&
         holds([&] { return Tags(e, i - 4, Seq<tag::Prepositional, tag::PastParticiple>); }))
         SetG(e, i, 0);
 

@@ -87,7 +87,7 @@ TEST(RuleTermsFastPaths, TrimSlotGivesTheTrimmedSlot) {
             TestEngine fast;
             plain.e.TargetWords.set(k, text);
             fast.e.TargetWords.set(k, text);
-            attempt([&] { fien_rules::SetW(plain.e, k, Trim(fien_rules::W(plain.e, k))); });
+            attempt([&] { fien_rules::SetTgt(plain.e, k, Trim(fien_rules::Tgt(plain.e, k))); });
             fien_rules::TrimSlot(fast.e, k);
             EXPECT_EQ(fast.e.TargetWords.get(k), plain.e.TargetWords.get(k)) << '"' << text << "\" " << k;
         }
@@ -180,7 +180,7 @@ TEST(RuleTermsFastPaths, LowerSlotGivesTheLowerCasedSlot) {
             TestEngine fast;
             plain.e.TargetWords.set(k, text);
             fast.e.TargetWords.set(k, text);
-            fien_rules::SetW(plain.e, k, LCase(plain.e.TargetWords.get(k)));
+            fien_rules::SetTgt(plain.e, k, LCase(plain.e.TargetWords.get(k)));
             fien_rules::LowerSlot(fast.e, k);
             EXPECT_EQ(fast.e.TargetWords.get(k), plain.e.TargetWords.get(k)) << '"' << text << "\" " << k;
         }

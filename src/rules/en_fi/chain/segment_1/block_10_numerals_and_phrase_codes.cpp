@@ -48,25 +48,25 @@ Flow Apply_Numeral_And_Phrase_Code_Rules(Engine& e, ChainCall& call) {
     auto word = [&]() -> const std::string& { return Tgt(e, i); };
 
     // An adjective after a numeral joins it, an -inen adjective in the partitive.
-    if (Ends(e, code::Adjective) && e.WordClass == cls::Adjective &&
+    if (CodesEndIn(e, code::Adjective) && e.WordClass == cls::Adjective &&
         FindClassCode(e.ClassCodes, code::Preposition) == 0 &&
         FindClassCode(e.ClassCodes, code::Possessive) == 0 &&
         holds([&] { return Tag(e, i - 2) == tag::Numeral; })) {
         for (const Partitive& p : kInenPartitives)
             if (holds([&] { return Right(word(), 5) == p.ending; }))
-                attempt([&] { T(e, i) = Replace(Tgt(e, i), p.ending, p.partitive); });
-        assign(T(e, i - 2), [&] { return Tgt(e, i - 2) + Join_Separator(e, i - 1) + word(); });
+                attempt([&] { TgtRef(e, i) = Replace(Tgt(e, i), p.ending, p.partitive); });
+        assign(TgtRef(e, i - 2), [&] { return Tgt(e, i - 2) + Join_Separator(e, i - 1) + word(); });
         e.TargetIndex -= 2;
         return Flow::Leave;
     }
 
     // A preposition and a noun, then a word of another class: the preposition is consumed.
-    if (Ends(e, Seq<code::Preposition, code::Noun>) && e.WordClass > cls::ProperNoun)
-        Set_Code(e, i - 4, code::Adverbial);
-    if (Ends(e, Seq<code::Preposition, code::Noun>) && holds([&] { return Src(e, j) == "of"sv; }) &&
+    if (CodesEndIn(e, Seq<code::Preposition, code::Noun>) && e.WordClass > cls::ProperNoun)
+        SetCode(e, i - 4, code::Adverbial);
+    if (CodesEndIn(e, Seq<code::Preposition, code::Noun>) && holds([&] { return Src(e, j) == "of"sv; }) &&
         e.PreviousWordClass < cls::Verb) {
         Apply_Preposition_Case(e, call.Fired);
-        Set_Code(e, i - 2, code::Noun);
+        SetCode(e, i - 2, code::Noun);
     }
 
     // Titles are adjective-like; be-forms left in English are auxiliaries.
@@ -74,45 +74,45 @@ Flow Apply_Numeral_And_Phrase_Code_Rules(Engine& e, ChainCall& call) {
     if (holds([&] { return InWords<" is are am was were ">(word()); })) e.WordClass = cls::Auxiliary;
 
     if (holds([&] { return word() == "on pakko"sv; }) && e.PreviousWordClass > cls::Adjective) {
-        Append(e, code::Adverbial);
+        EmitCode(e, code::Adverbial);
         return Flow::Leave;
     }
 
     if (holds([&] { return Src(e, j) == kKeptFirstName; })) {
-        attempt([&] { T(e, i) = Src(e, j); });
+        attempt([&] { TgtRef(e, i) = Src(e, j); });
         e.WordClass = cls::ProperNoun;
     }
 
     // A verb after a noun joined by "ja"/"tai": the two words before it are consumed.
-    if (Ends(e, Seq<code::Noun, code::Adverbial>) && e.WordClass == cls::Verb &&
+    if (CodesEndIn(e, Seq<code::Noun, code::Adverbial>) && e.WordClass == cls::Verb &&
         holds([&] { return InWords<" ja tai ">(Tgt(e, i - 2)); }))
-        Set_Code(e, i - 4, Seq<code::Consumed, code::Consumed>);
+        SetCodes(e, i - 4, Seq<code::Consumed, code::Consumed>);
     // both ... and: "sekÃ¤".
     if (i > 2 && e.WordClass == cls::Adjective &&
         holds([&] { return (Tgt(e, i - 2) == "molempi"sv) & (Src(e, j + 2) == "and"sv); }))
-        attempt([&] { T(e, i - 2) = "sek\xE4"; });
+        attempt([&] { TgtRef(e, i - 2) = "sek\xE4"; });
     if (holds([&] { return word() == "ei"sv; })) e.WordClass = cls::Negation;
     // The negation verb after its subject pronoun takes the pronoun's person, in the pronoun's
     // slot (I do not -> en, they do not -> he eivät); the verb after it keeps the connegative.
-    if (e.WordClass == cls::Negation && i > 2 && Ends(e, code::Pronoun)) {
+    if (e.WordClass == cls::Negation && i > 2 && CodesEndIn(e, code::Pronoun)) {
         const NegationPerson* person = nullptr;
         attempt([&] { person = Find_Negation_Person(LCase(Tgt(e, i - 2))); });
         if (person != nullptr) {
-            attempt([&] { T(e, i - 2) = std::string(person->negation); });
+            attempt([&] { TgtRef(e, i - 2) = std::string(person->negation); });
             e.TargetIndex -= 2;
-            attempt([&] { MidSet(e.ClassCodes, Len(e.ClassCodes) - 1, 2, code::Negation); });
+            SetCode(e, Len(e.ClassCodes) - 1, code::Negation);
             return Flow::Leave;
         }
     }
     // A subject pronoun that no verb took in (an adverb or a modal came next) stays in its slot in
     // Finnish: I always eat -> minä aina ..., she should go -> hän ... . A question keeps it for
     // the person ending of its verb.
-    if (e.WordClass != cls::Verb && i > 2 && Ends(e, code::Pronoun) &&
+    if (e.WordClass != cls::Verb && i > 2 && CodesEndIn(e, code::Pronoun) &&
         holds([&] { return Src(e, e.SourceLast) != "?"sv; })) {
         std::string pronoun;
         assign(pronoun, [&] { return LCase(Tgt(e, i - 2)); });
         const std::string_view finnish = Finnish_Subject_Pronoun(pronoun);
-        if (!finnish.empty()) attempt([&] { T(e, i - 2) = std::string(finnish); });
+        if (!finnish.empty()) attempt([&] { TgtRef(e, i - 2) = std::string(finnish); });
     }
     // even before a preposition: "vaikka".
     if (holds([&] {
@@ -122,29 +122,30 @@ Flow Apply_Numeral_And_Phrase_Code_Rules(Engine& e, ChainCall& call) {
             return tasainen && IsCasePreposition(e, next);
         })) {
         e.WordClass = cls::Adverbial;
-        attempt([&] { T(e, i) = "vaikka"; });
+        attempt([&] { TgtRef(e, i) = "vaikka"; });
     }
     if (holds([&] { return (word() == "tukea"sv) & (Src(e, j + 2) == "by"sv); })) e.Tense = 2;
-    if (Ends(e, code::Article) && e.WordClass == cls::Verb && e.Tense > 0) e.Tense = 3;
-    if (Ends(e, Seq<code::Preposition, code::Noun>) && e.WordClass == cls::Preposition)
-        Set_Code(e, i - 4, Seq<code::Consumed, code::Consumed>);
+    if (CodesEndIn(e, code::Article) && e.WordClass == cls::Verb && e.Tense > 0) e.Tense = 3;
+    if (CodesEndIn(e, Seq<code::Preposition, code::Noun>) && e.WordClass == cls::Preposition)
+        SetCodes(e, i - 4, Seq<code::Consumed, code::Consumed>);
     // A past verb after an adverbial at the end of the sentence is perfect.
     if (e.PreviousWordClass == cls::Adverbial && e.WordClass == cls::Verb && e.Tense == 1 &&
         j + 2 >= e.SourceLast)
         e.Tense = 2;
-    if (Ends(e, Seq<code::Preposition, code::Noun>) &&
+    if (CodesEndIn(e, Seq<code::Preposition, code::Noun>) &&
         holds([&] { return InWords<" and or ">(Src(e, j)); }) && e.PreviousWordClass < cls::Verb)
         Apply_Preposition_Case(e, call.Fired);
-    if (Ends(e, code::Verb) && holds([&] { return word() == "you"sv; })) attempt([&] { T(e, i) = "sinun"; });
-    if (Ends(e, Seq<code::Noun, code::OfLink, code::Noun>) && e.WordClass > cls::ProperNoun)
+    if (CodesEndIn(e, code::Verb) && holds([&] { return word() == "you"sv; }))
+        attempt([&] { TgtRef(e, i) = "sinun"; });
+    if (CodesEndIn(e, Seq<code::Noun, code::OfLink, code::Noun>) && e.WordClass > cls::ProperNoun)
         Agree_Noun_And_Noun(e, call.Fired);
 
     // An -ava/-\xE4v\xE4 participle before a plural noun is plural (tulevia).
-    if (Ends(e, code::Adjective) && e.WordClass < cls::Verb && e.PluralFlag > 0) {
+    if (CodesEndIn(e, code::Adjective) && e.WordClass < cls::Verb && e.PluralFlag > 0) {
         if (holds([&] { return LastChars(Tgt(e, i - 2), 3) == "ava"sv; }))
-            attempt([&] { T(e, i - 2) = Replace(Tgt(e, i - 2), "ava", "avia"); });
+            attempt([&] { TgtRef(e, i - 2) = Replace(Tgt(e, i - 2), "ava", "avia"); });
         if (holds([&] { return LastChars(Tgt(e, i - 2), 3) == "\xE4v\xE4"sv; }))
-            attempt([&] { T(e, i - 2) = Replace(Tgt(e, i - 2), "\xE4v\xE4", "\xE4vi\xE4"); });
+            attempt([&] { TgtRef(e, i - 2) = Replace(Tgt(e, i - 2), "\xE4v\xE4", "\xE4vi\xE4"); });
     }
     return Flow::GoOn;
 }

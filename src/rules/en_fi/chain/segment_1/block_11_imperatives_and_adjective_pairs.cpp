@@ -38,7 +38,7 @@ Flow Apply_Imperative_And_Adjective_Pair_Rules(Engine& e, ChainCall& call) {
     if (holds([&] { return Src(e, j) == "firm"sv; }) && j > 2 &&
         holds([&] { return InWordsLower<" a an the ">(Src(e, j - 2)); })) {
         e.WordClass = cls::Noun;
-        attempt([&] { T(e, i) = "liike"; });
+        attempt([&] { TgtRef(e, i) = "liike"; });
     }
 
     // A present verb opening the sentence is an imperative: its present stem; so is the verb
@@ -46,36 +46,37 @@ Flow Apply_Imperative_And_Adjective_Pair_Rules(Engine& e, ChainCall& call) {
     if ((i == 1 || (i == 3 && holds([&] { return LCaseEquals(Tgt(e, 1), "ole hyv\xE4 ja"); }))) &&
         e.WordClass == cls::Verb && e.Tense == 0) {
         Inflect_First_Word(e, call.Fired);
-        Append(e, code::Verb);
+        EmitCode(e, code::Verb);
         // the tag "iv" tells the object's rules that the verb is an imperative
-        Set_Tag(e, i, tag::Imperative);
+        SetTag(e, i, tag::Imperative);
         return Flow::Leave;
     }
 
-    if (Ends(e, Seq<code::Verb, code::Noun>) && e.WordClass < cls::Verb &&
+    if (CodesEndIn(e, Seq<code::Verb, code::Noun>) && e.WordClass < cls::Verb &&
         holds([&] { return InWords<" a an the ">(Src(e, j - 2)); }))
-        Set_Code(e, i - 2, code::Adverbial);
-    if (Ends(e, Seq<code::Preposition, code::Noun>) && e.WordClass > cls::ProperNoun) {
+        SetCode(e, i - 2, code::Adverbial);
+    if (CodesEndIn(e, Seq<code::Preposition, code::Noun>) && e.WordClass > cls::ProperNoun) {
         Apply_Preposition_Case(e, call.Fired);
-        Set_Code(e, i - 4, Seq<code::Consumed, code::Consumed>);
-        attempt([&] { T(e, i - 4) = ""; });
+        SetCodes(e, i - 4, Seq<code::Consumed, code::Consumed>);
+        attempt([&] { TgtRef(e, i - 4) = ""; });
     }
 
     // An adjective after an adjective shares its slot ("kovin iso" -> "hyvin iso").
-    if (Ends(e, code::Adjective) && e.WordClass == cls::Adjective) {
-        if (holds([&] { return Tgt(e, i - 2) == "kovin"sv; })) attempt([&] { T(e, i - 2) = "hyvin"; });
+    if (CodesEndIn(e, code::Adjective) && e.WordClass == cls::Adjective) {
+        if (holds([&] { return Tgt(e, i - 2) == "kovin"sv; })) attempt([&] { TgtRef(e, i - 2) = "hyvin"; });
         if (holds([&] {
                 return (Tag(e, i - 2) == tag::Numeral) & (InStr("aeiouy\xE4\xF6", Right(word(), 1)) > 0);
             }))
             Agree_Adjective_With_Noun(e, call.Fired);
-        assign(T(e, i - 2), [&] { return Tgt(e, i - 2) + Tgt(e, i - 1) + word(); });
+        assign(TgtRef(e, i - 2), [&] { return Tgt(e, i - 2) + Tgt(e, i - 1) + word(); });
         e.TargetIndex -= 2;
         return Flow::Leave;
     }
 
     // A noun after a verb, before "of".
-    if (Ends(e, code::Verb) && e.WordClass < cls::Verb && holds([&] { return Src(e, j + 2) == "of"sv; })) {
-        Append(e, code::Noun);
+    if (CodesEndIn(e, code::Verb) && e.WordClass < cls::Verb &&
+        holds([&] { return Src(e, j + 2) == "of"sv; })) {
+        EmitCode(e, code::Noun);
         return Flow::Leave;
     }
 
@@ -90,13 +91,13 @@ Flow Apply_Imperative_And_Adjective_Pair_Rules(Engine& e, ChainCall& call) {
         })) {
         attempt([&] { e.SourceWords[j + 2] = "from"; });
         e.WordClass = cls::Adjective;
-        Append(e, code::Adjective);
-        Set_Tag(e, i, tag::Genitive);
+        EmitCode(e, code::Adjective);
+        SetTag(e, i, tag::Genitive);
         return Flow::Leave;
     }
 
     if (i > 2 && e.WordClass == cls::Auxiliary && holds([&] { return Tgt(e, i - 2) == "ett\xE4"sv; }))
-        attempt([&] { T(e, i - 2) = "joka"; });
+        attempt([&] { TgtRef(e, i - 2) = "joka"; });
     if (i > 2 && e.WordClass == cls::Verb && e.Tense == 1 &&
         holds([&] { return Tgt(e, i - 2) == "ovat olleet"sv; }))
         e.Tense = 3;
@@ -104,12 +105,12 @@ Flow Apply_Imperative_And_Adjective_Pair_Rules(Engine& e, ChainCall& call) {
 
     // A preposition earlier in the sentence and a noun before a word of another class.
     call.Number = FindClassCode(e.ClassCodes, code::Preposition);
-    if (call.Number > 0 && e.WordClass > cls::ProperNoun && Ends(e, code::Noun))
-        Set_Code(e, call.Number, code::Adverbial);
+    if (call.Number > 0 && e.WordClass > cls::ProperNoun && CodesEndIn(e, code::Noun))
+        SetCode(e, call.Number, code::Adverbial);
 
     // A title after a verb.
     if (holds([&] { return InWordsLower<" mr mrs ms ">(Src(e, j)); }) && e.PreviousWordClass == cls::Verb) {
-        Append(e, code::Noun);
+        EmitCode(e, code::Noun);
         return Flow::Leave;
     }
 

@@ -42,7 +42,7 @@ Flow Apply_Be_Form_And_Will_Rules(Engine& e, ChainCall&) {
     auto word = [&]() -> const std::string& { return Tgt(e, i); };
 
     if (holds([&] { return (word() == "olla"sv) & (Src(e, j) == "was"sv); })) {
-        attempt([&] { T(e, i) = "oli"; });
+        attempt([&] { TgtRef(e, i) = "oli"; });
         e.WordClass = cls::Auxiliary;
     }
     // A be-form before a number is an adverbial (was 5).
@@ -57,7 +57,7 @@ Flow Apply_Be_Form_And_Will_Rules(Engine& e, ChainCall&) {
         const bool lower = std::string_view(f.word) == "alla"sv;
         if (!holds([&] { return lower ? LowerCaseIs(word(), f.word) : word() == f.word; })) continue;
         if (f.further && !holds([&] { return f.further(e); })) continue;
-        if (*f.becomes) attempt([&] { T(e, i) = f.becomes; });
+        if (*f.becomes) attempt([&] { TgtRef(e, i) = f.becomes; });
         if (f.word_class) e.WordClass = f.word_class;
     }
 
@@ -65,18 +65,18 @@ Flow Apply_Be_Form_And_Will_Rules(Engine& e, ChainCall&) {
     if (holds([&] { return InWordsLower<kPossessives>(Src(e, j)); })) e.WordClass = cls::Possessive;
     if (holds([&] { return InWordsLower<kPossessives>(Src(e, j)); }) && i > 2 &&
         holds([&] { return Tgt(e, i - 2) == "yli"sv; })) {
-        attempt([&] { T(e, i - 2) = "from"; });
-        Set_Code(e, i - 2, code::Preposition);
+        attempt([&] { TgtRef(e, i - 2) = "from"; });
+        SetCode(e, i - 2, code::Preposition);
     }
 
     // The relative "jotka ovat": "jotka", then "are" for the rules that build the verb.
     if (holds([&] { return word() == "jotka ovat"sv; })) {
-        attempt([&] { T(e, i) = "jotka"; });
+        attempt([&] { TgtRef(e, i) = "jotka"; });
         e.TargetIndex += 1;
-        attempt([&] { T(e, i) = " "; });
+        attempt([&] { TgtRef(e, i) = " "; });
         e.TargetIndex += 1;
-        attempt([&] { T(e, i) = "are"; });
-        Append(e, code::Adverbial);
+        attempt([&] { TgtRef(e, i) = "are"; });
+        EmitCode(e, code::Adverbial);
         e.WordClass = cls::Auxiliary;
     }
 
@@ -96,7 +96,7 @@ Flow Apply_Be_Form_And_Will_Rules(Engine& e, ChainCall&) {
 
     if (holds([&] { return word() == "perusteena"sv; })) e.WordClass = cls::Article;
     if (i > 2 && e.WordClass == cls::Verb && holds([&] { return Tgt(e, i - 2) == "ett\xE4"sv; }))
-        attempt([&] { T(e, i - 2) = "joka"; });
+        attempt([&] { TgtRef(e, i - 2) = "joka"; });
     return Flow::GoOn;
 }
 

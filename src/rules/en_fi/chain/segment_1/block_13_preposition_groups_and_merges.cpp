@@ -18,20 +18,20 @@ Flow Apply_Preposition_Group_And_Merge_Rules(Engine& e, ChainCall& call) {
     if (e.WordClass == cls::Other && call.Number > 0 &&
         holds([&] { return IsCasePreposition(e, Left(e.CurrentSourceWord, call.Number - 1)); })) {
         if (j + 2 >= e.SourceLast) {
-            Append(e, code::Adverbial);
+            EmitCode(e, code::Adverbial);
             return Flow::Leave;
         }
-        attempt([&] { T(e, i + 2) = Tgt(e, i); });
-        attempt([&] { T(e, i) = Left(e.CurrentSourceWord, call.Number - 1); });
+        attempt([&] { TgtRef(e, i + 2) = Tgt(e, i); });
+        attempt([&] { TgtRef(e, i) = Left(e.CurrentSourceWord, call.Number - 1); });
         e.TargetIndex += 1;
-        attempt([&] { T(e, i) = " "; });
+        attempt([&] { TgtRef(e, i) = " "; });
         e.TargetIndex += 1;
-        Append(e, Seq<code::Preposition, code::Noun>);
+        EmitCode(e, Seq<code::Preposition, code::Noun>);
         call.Work.clear();
         if (Src(e, j + 2) == "or"sv) call.Work = "tai";
         if (Src(e, j + 2) == "and"sv) call.Work = "ja";
         if (!call.Work.empty()) {
-            attempt([&] { T(e, i) = Tgt(e, i) + " " + call.Work; });
+            attempt([&] { TgtRef(e, i) = Tgt(e, i) + " " + call.Work; });
             e.SourceIndex += 2;
         }
         return Flow::Leave;
@@ -42,7 +42,7 @@ Flow Apply_Preposition_Group_And_Merge_Rules(Engine& e, ChainCall& call) {
             return (Tgt(e, i - 2) == "olla"sv) & (Src(e, j - 4) == "will"sv) & (Src(e, j - 2) == "be"sv);
         })) {
         e.Tense = 0;
-        attempt([&] { T(e, i - 2) = ""; });
+        attempt([&] { TgtRef(e, i - 2) = ""; });
         attempt([&] { e.SourceWords[j - 2] = "xx"; });
     }
     // A past form after an adjective, not before an article or preposition, is a participle.
@@ -51,42 +51,43 @@ Flow Apply_Preposition_Group_And_Merge_Rules(Engine& e, ChainCall& call) {
         }))
         e.Tense = 3;
     if (i > 2 && e.WordClass < cls::Verb && holds([&] { return Tgt(e, i - 2) == "yli"sv; })) {
-        attempt([&] { T(e, i - 2) = "from"; });
-        Set_Code(e, i - 2, code::Preposition);
+        attempt([&] { TgtRef(e, i - 2) = "from"; });
+        SetCode(e, i - 2, code::Preposition);
     }
     // "... olla" before a participle: "olla" goes.
     if (i > 2 && e.WordClass == cls::Verb && e.Tense > 0 &&
         holds([&] { return LastChars(Tgt(e, i - 2), 5) == " olla"sv; })) {
-        attempt([&] { T(e, i - 2) = Left(Tgt(e, i - 2), Len(Tgt(e, i - 2)) - 5); });
+        attempt([&] { TgtRef(e, i - 2) = Left(Tgt(e, i - 2), Len(Tgt(e, i - 2)) - 5); });
         e.Tense = 0;
         attempt([&] { e.SourceWords[j - 2] = "xx"; });
     }
     // noun of possessive noun: the first noun moves behind the last.
-    if (Ends(e, Seq<code::Noun, code::OfLink, code::Possessive, code::Noun>) &&
+    if (CodesEndIn(e, Seq<code::Noun, code::OfLink, code::Possessive, code::Noun>) &&
         e.WordClass > cls::ProperNoun) {
-        assign(T(e, i - 2), [&] { return Tgt(e, i - 2) + " " + Tgt(e, i - 8); });
-        attempt([&] { T(e, i - 8) = ""; });
-        attempt([&] { T(e, i - 6) = ""; });
-        Set_Code(e, i - 8, Seq<code::Consumed, code::Consumed, code::Consumed, code::Consumed>);
+        assign(TgtRef(e, i - 2), [&] { return Tgt(e, i - 2) + " " + Tgt(e, i - 8); });
+        attempt([&] { TgtRef(e, i - 8) = ""; });
+        attempt([&] { TgtRef(e, i - 6) = ""; });
+        SetCodes(e, i - 8, Seq<code::Consumed, code::Consumed, code::Consumed, code::Consumed>);
     }
     if (i > 2 && j > 2 && e.WordClass == cls::Verb && holds([&] {
             const std::string before = Src(e, j - 2);
             return (InStr(before, " did ") > 0) | (InStr(before, "did not") > 0) | (before == "did"sv);
         }))
         e.Tense = 2;
-    if (Ends(e, Seq<code::Verb, code::Adverbial>) && e.WordClass == cls::Verb && e.Tense == 1 &&
+    if (CodesEndIn(e, Seq<code::Verb, code::Adverbial>) && e.WordClass == cls::Verb && e.Tense == 1 &&
         holds([&] { return Src(e, j - 2) == "that"sv; })) {
         e.Tense = 2;
-        attempt([&] { T(e, i - 2) = "ett\xE4"; });
+        attempt([&] { TgtRef(e, i - 2) = "ett\xE4"; });
     }
 
     // A preposition, a possessive and an adjective: the adjective joins the phrase.
-    if (Ends(e, Seq<code::Preposition, code::Possessive, code::Adjective>) && e.WordClass == cls::Adjective) {
-        assign(T(e, i - 2), [&] { return Tgt(e, i - 2) + Join_Separator(e, i - 1) + word(); });
+    if (CodesEndIn(e, Seq<code::Preposition, code::Possessive, code::Adjective>) &&
+        e.WordClass == cls::Adjective) {
+        assign(TgtRef(e, i - 2), [&] { return Tgt(e, i - 2) + Join_Separator(e, i - 1) + word(); });
         e.TargetIndex -= 2;
         return Flow::Leave;
     }
-    if (Ends(e, Seq<code::Preposition, code::Possessive, code::Adjective>) && e.WordClass < cls::Verb) {
+    if (CodesEndIn(e, Seq<code::Preposition, code::Possessive, code::Adjective>) && e.WordClass < cls::Verb) {
         Attach_Possessive_In_Phrase(e, call.Fired);
         if (call.Fired > 0) return Flow::Leave;
     }

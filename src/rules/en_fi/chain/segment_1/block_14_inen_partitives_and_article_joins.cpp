@@ -26,7 +26,7 @@ void Make_Inen_Partitive(Engine& e, int k, int rows) {
     for (int r = 0; r < rows; ++r) {
         const InenPartitive& p = kInenPartitiveRows[r];
         if (holds([&] { return Right(Tgt(e, k), 5) == p.ending; }))
-            attempt([&] { T(e, k) = Replace(Tgt(e, k), p.ending, p.partitive); });
+            attempt([&] { TgtRef(e, k) = Replace(Tgt(e, k), p.ending, p.partitive); });
     }
 }
 
@@ -102,36 +102,36 @@ Flow Apply_Inen_Partitive_And_Article_Join_Rules(Engine& e, ChainCall&) {
             return next == cls::Noun || next == cls::ProperNoun;
         }();
         if (!noun_follows) {
-            attempt([&] { Fill(e, kNominalParts, T(e, i)); });
-            attempt([&] { T(e, i) = Table_Form(e, Tgt(e, i), 4); });
-            Append(e, code::Adjective);
+            attempt([&] { Fill(e, kNominalParts, TgtRef(e, i)); });
+            attempt([&] { TgtRef(e, i) = Table_Form(e, Tgt(e, i), 4); });
+            EmitCode(e, code::Adjective);
             return Flow::Leave;
         }
     }
 
     // auxiliary, adjective and adverbial, then an -inen adjective.
-    if (Ends(e, Seq<code::Auxiliary, code::Adjective, code::Adverbial>) && e.WordClass == cls::Adjective &&
-        holds(next_not_blank)) {
+    if (CodesEndIn(e, Seq<code::Auxiliary, code::Adjective, code::Adverbial>) &&
+        e.WordClass == cls::Adjective && holds(next_not_blank)) {
         Make_Inen_Partitive(e, i, 4);
-        Append(e, code::Adjective);
+        EmitCode(e, code::Adjective);
         return Flow::Leave;
     }
-    if (Ends(e, Seq<code::Auxiliary, code::Adjective>) && e.WordClass > cls::Adjective)
+    if (CodesEndIn(e, Seq<code::Auxiliary, code::Adjective>) && e.WordClass > cls::Adjective)
         Make_Inen_Partitive(e, i - 2, 4);
-    if (Ends(e, Seq<code::Article, code::Adjective>) && e.WordClass < cls::Verb)
+    if (CodesEndIn(e, Seq<code::Article, code::Adjective>) && e.WordClass < cls::Verb)
         Make_Inen_Partitive(e, i - 2, 4);
-    if (Ends(e, Seq<code::Auxiliary, code::Adverbial>) && e.WordClass == cls::Adjective &&
+    if (CodesEndIn(e, Seq<code::Auxiliary, code::Adverbial>) && e.WordClass == cls::Adjective &&
         holds(next_not_blank))
         Make_Inen_Partitive(e, i, 3);
     // An adjective between an article and a noun is coded as a noun.
-    if (Ends(e, Seq<code::Article, code::Adjective>) && e.WordClass < cls::Verb)
-        Set_Code(e, i - 2, code::Noun);
+    if (CodesEndIn(e, Seq<code::Article, code::Adjective>) && e.WordClass < cls::Verb)
+        SetCode(e, i - 2, code::Noun);
 
     // An article, then a word of class 4: one slot, the word first.
-    if (Ends(e, code::Article) && e.WordClass == cls::Unnamed) {
-        assign(T(e, i - 2), [&] { return Tgt(e, i) + " " + Tgt(e, i - 2); });
+    if (CodesEndIn(e, code::Article) && e.WordClass == cls::Unnamed) {
+        assign(TgtRef(e, i - 2), [&] { return Tgt(e, i) + " " + Tgt(e, i - 2); });
         e.TargetIndex -= 2;
-        Set_Code(e, i, code::Adverbial);
+        SetCode(e, i, code::Adverbial);
         return Flow::Leave;
     }
     return Flow::GoOn;

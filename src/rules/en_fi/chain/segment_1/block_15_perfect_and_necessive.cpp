@@ -20,7 +20,7 @@ Flow Apply_Perfect_And_Necessive_Rules(Engine& e, ChainCall& call) {
     if (i > 2 && e.WordClass == cls::Verb && e.Tense == 0) {
         // would have: "tulee olemaan" and the perfect.
         if (holds([&] { return before() == "olisi"sv; })) {
-            attempt([&] { T(e, i - 2) = "tulee olemaan"; });
+            attempt([&] { TgtRef(e, i - 2) = "tulee olemaan"; });
             e.Tense = 2;
         }
         // must, has to: the necessive (on ostettava).
@@ -32,13 +32,13 @@ Flow Apply_Perfect_And_Necessive_Rules(Engine& e, ChainCall& call) {
         }
     }
 
-    if (Ends(e, Seq<code::Noun, code::Verb, code::Noun>) && holds([&] { return word() == "of"sv; }))
-        attempt([&] { T(e, i) = "from"; });
-    if (Ends(e, Seq<code::Noun, code::OfLink, code::Noun>) && holds([&] { return word() == "of"sv; }))
+    if (CodesEndIn(e, Seq<code::Noun, code::Verb, code::Noun>) && holds([&] { return word() == "of"sv; }))
+        attempt([&] { TgtRef(e, i) = "from"; });
+    if (CodesEndIn(e, Seq<code::Noun, code::OfLink, code::Noun>) && holds([&] { return word() == "of"sv; }))
         Agree_Noun_And_Noun(e, call.Fired);
-    if (Ends(e, Seq<code::Noun, code::OfLink, code::Noun>) && e.WordClass > cls::ProperNoun)
+    if (CodesEndIn(e, Seq<code::Noun, code::OfLink, code::Noun>) && e.WordClass > cls::ProperNoun)
         Agree_Noun_And_Noun(e, call.Fired);
-    if (Ends(e, Seq<code::Noun, code::OfLink, code::Noun>) && e.WordClass < cls::ProperNoun &&
+    if (CodesEndIn(e, Seq<code::Noun, code::OfLink, code::Noun>) && e.WordClass < cls::ProperNoun &&
         holds([&] { return e.GenitiveMarks[i] > 0; }))
         Agree_Noun_And_Noun(e, call.Fired);
 

@@ -34,21 +34,21 @@ Flow Apply_Predicative_And_Minen_Rules(Engine& e, ChainCall& call) {
         if (call.Number == 1)
             for (const InenAfterBe& p : kInenAfterBe)
                 if (holds([&] { return Right(word(), 5) == p.ending; }))
-                    attempt([&] { T(e, i) = Replace(Tgt(e, i), p.ending, p.partitive); });
+                    attempt([&] { TgtRef(e, i) = Replace(Tgt(e, i), p.ending, p.partitive); });
         if (call.Number > 0) {
-            Append(e, code::Adjective);
+            EmitCode(e, code::Adjective);
             return Flow::Leave;
         }
     }
 
-    if (Ends(e, Seq<code::Preposition, code::Noun>) && e.PreviousWordClass == cls::Adjective &&
+    if (CodesEndIn(e, Seq<code::Preposition, code::Noun>) && e.PreviousWordClass == cls::Adjective &&
         e.WordClass == cls::Adjective)
         e.WordClass = cls::Noun;
-    if (Ends(e, code::Verb) && holds([&] { return LastChars(word(), 5) == "minen"sv; }))
+    if (CodesEndIn(e, code::Verb) && holds([&] { return LastChars(word(), 5) == "minen"sv; }))
         e.WordClass = cls::Article;
 
     // -ing after "of": the third infinitive inessive (tekemässä).
-    if (Ends(e, Seq<code::OfLink, code::Noun>) && holds([&] {
+    if (CodesEndIn(e, Seq<code::OfLink, code::Noun>) && holds([&] {
             return (LastChars(word(), 5) == "minen"sv) & (word() != "ihminen"sv) & (LastChars(Src(e, j), 3) == "ing"sv);
         })) {
         e.WordClass = cls::Verb;
@@ -56,47 +56,48 @@ Flow Apply_Predicative_And_Minen_Rules(Engine& e, ChainCall& call) {
         call.Work = "massa";
         if (holds([&] { return (PositionOf(word(), '\xE4') > 0) | (PositionOf(word(), '\xF6') > 0); }))
             call.Work = "m\xE4ss\xE4";
-        attempt([&] { T(e, i) = Replace(Tgt(e, i), "minen", call.Work); });
-        Append(e, code::Verb);
+        attempt([&] { TgtRef(e, i) = Replace(Tgt(e, i), "minen", call.Work); });
+        EmitCode(e, code::Verb);
         return Flow::Leave;
     }
 
     // An adjective after an "of" link, before another word: "from" and a noun.
-    if (Ends(e, code::OfLink) && e.WordClass == cls::Adjective &&
+    if (CodesEndIn(e, code::OfLink) && e.WordClass == cls::Adjective &&
         holds([&] { return Src(e, j + 2) != " "sv; })) {
         e.WordClass = cls::Noun;
-        attempt([&] { T(e, i - 2) = "from"; });
-        Set_Code(e, i - 2, code::Preposition);
+        attempt([&] { TgtRef(e, i - 2) = "from"; });
+        SetCode(e, i - 2, code::Preposition);
     }
 
     // in order to get: "saadakseen" takes the verb's -kseen form.
     if (i > 2 && e.WordClass == cls::Verb && e.Tense == 0 &&
         holds([&] { return Tgt(e, i - 2) == "saadakseen"sv; })) {
-        attempt([&] { T(e, i) = Tgt(e, i) + "kseen"; });
-        attempt([&] { T(e, i - 2) = Tgt(e, i); });
+        attempt([&] { TgtRef(e, i) = Tgt(e, i) + "kseen"; });
+        attempt([&] { TgtRef(e, i - 2) = Tgt(e, i); });
         e.TargetIndex -= 2;
         return Flow::Leave;
     }
 
     // A subject pronoun of several words before its verb keeps its first word.
-    if (Ends(e, code::Pronoun) && e.WordClass == cls::Verb)
+    if (CodesEndIn(e, code::Pronoun) && e.WordClass == cls::Verb)
         attempt([&] {
             const std::string pronoun = Tgt(e, i - 2);
             const int p = PositionOf(pronoun, ' ');
-            if (p > 0) T(e, i - 2) = Left(pronoun, p - 1);
+            if (p > 0) TgtRef(e, i - 2) = Left(pronoun, p - 1);
         });
 
     // noun, agent participle, noun: the two nouns change places.
-    if (Ends(e, Seq<code::Noun, code::Article, code::Noun>) && e.WordClass > cls::ProperNoun && holds([&] {
+    if (CodesEndIn(e, Seq<code::Noun, code::Article, code::Noun>) && e.WordClass > cls::ProperNoun &&
+        holds([&] {
             return MidView(e.WordTags, i - 6, 6) == Seq<tag::None, tag::AgentParticiple, tag::None>;
         })) {
         attempt([&] {
             std::string first = Tgt(e, i - 6);
-            T(e, i - 6) = Tgt(e, i - 2);
-            T(e, i - 2) = first;
+            TgtRef(e, i - 6) = Tgt(e, i - 2);
+            TgtRef(e, i - 2) = first;
         });
-        if (holds([&] { return Tgt(e, i - 5) == ", "sv; })) attempt([&] { T(e, i - 5) = " "; });
-        Set_Code(e, i - 6, Seq<code::Consumed, code::Consumed, code::Consumed>);
+        if (holds([&] { return Tgt(e, i - 5) == ", "sv; })) attempt([&] { TgtRef(e, i - 5) = " "; });
+        SetCodes(e, i - 6, Seq<code::Consumed, code::Consumed, code::Consumed>);
     }
     return Flow::GoOn;
 }

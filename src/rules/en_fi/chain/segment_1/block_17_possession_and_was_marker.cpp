@@ -80,23 +80,23 @@ Flow Apply_Possession_And_Was_Marker_Rules(Engine& e, ChainCall& call) {
     auto word = [&]() -> const std::string& { return Tgt(e, i); };
 
     // A noun before has/have/had and an object: the noun in the adessive, then "on"/"oli".
-    if (!Ends(e, Seq<code::Preposition, code::Noun>) && e.PreviousWordClass != cls::Preposition &&
+    if (!CodesEndIn(e, Seq<code::Preposition, code::Noun>) && e.PreviousWordClass != cls::Preposition &&
         e.WordClass < cls::Verb && holds([&] { return InWords<" has have had ">(Src(e, j + 2)); }) &&
         !holds([&] { return InWords<" to been ">(Src(e, j + 4)); })) {
         call.Work = word();
-        attempt([&] { T(e, i) = "on"; });
+        attempt([&] { TgtRef(e, i) = "on"; });
         // the ending of "on" in the slot, in the vowel harmony of the noun that takes it
         std::string ending, result;
         int position = i;
         std::string noun = call.Work;
         attempt([&] { Attach_Case_Ending(e, noun, ending, position, result); });
-        attempt([&] { T(e, i) = call.Work; });
-        attempt([&] { Fill(e, kNominalParts, T(e, i)); });
+        attempt([&] { TgtRef(e, i) = call.Work; });
+        attempt([&] { Fill(e, kNominalParts, TgtRef(e, i)); });
         call.Number = e.SubjectPlural > 0 ? 6 : 5;
         e.ExtraText = Src(e, j + 2) == "had"sv ? "oli" : "on";
-        attempt([&] { T(e, i) = Table_Form(e, Tgt(e, i), call.Number) + ending + " " + e.ExtraText; });
+        attempt([&] { TgtRef(e, i) = Table_Form(e, Tgt(e, i), call.Number) + ending + " " + e.ExtraText; });
         e.SourceIndex += 2;
-        Append(e, code::Consumed);
+        EmitCode(e, code::Consumed);
         return Flow::Leave;
     }
     // A subject pronoun before has/have/had and no verb owns what follows: its adessive, then
@@ -115,21 +115,22 @@ Flow Apply_Possession_And_Was_Marker_Rules(Engine& e, ChainCall& call) {
         const bool verb_follows = possessor != nullptr && participle && Probe_Word_Class(e, next) == 3;
         // A question opened by do/does/did: the do-word's slot is the question's "onko"/"oliko"
         // (Do you have a car? -> Onko sinulla auto?).
-        const bool do_question = possessor != nullptr && i > 2 &&
-                                 (Ends(e, code::PresentQuestion) || Ends(e, code::PastQuestion)) &&
-                                 holds([&] { return Src(e, e.SourceLast) == "?"sv; });
+        const bool do_question =
+            possessor != nullptr && i > 2 &&
+            (CodesEndIn(e, code::PresentQuestion) || CodesEndIn(e, code::PastQuestion)) &&
+            holds([&] { return Src(e, e.SourceLast) == "?"sv; });
         if (do_question && !verb_follows) {
-            attempt([&] { T(e, i - 2) = Ends(e, code::PastQuestion) || had ? "oliko" : "onko"; });
-            Set_Code(e, i - 2, code::Consumed);
-            attempt([&] { T(e, i) = std::string(possessor->to); });
+            attempt([&] { TgtRef(e, i - 2) = CodesEndIn(e, code::PastQuestion) || had ? "oliko" : "onko"; });
+            SetCode(e, i - 2, code::Consumed);
+            attempt([&] { TgtRef(e, i) = std::string(possessor->to); });
             e.SourceIndex += 2;
-            Append(e, code::Consumed);
+            EmitCode(e, code::Consumed);
             return Flow::Leave;
         }
         if (possessor != nullptr && !verb_follows) {
-            attempt([&] { T(e, i) = std::string(possessor->to) + (had ? " oli" : " on"); });
+            attempt([&] { TgtRef(e, i) = std::string(possessor->to) + (had ? " oli" : " on"); });
             e.SourceIndex += 2;
-            Append(e, code::Consumed);
+            EmitCode(e, code::Consumed);
             return Flow::Leave;
         }
         // Before a verb: the pronoun and the auxiliary of the perfect in its person, coded as an
@@ -137,9 +138,9 @@ Flow Apply_Possession_And_Was_Marker_Rules(Engine& e, ChainCall& call) {
         const PerfectAuxiliary* auxiliary = nullptr;
         if (verb_follows) auxiliary = Find_Perfect_Auxiliary(pronoun);
         if (auxiliary != nullptr) {
-            attempt([&] { T(e, i) = std::string(had ? auxiliary->past : auxiliary->present); });
+            attempt([&] { TgtRef(e, i) = std::string(had ? auxiliary->past : auxiliary->present); });
             e.SourceIndex += 2;
-            Append(e, code::Auxiliary);
+            EmitCode(e, code::Auxiliary);
             return Flow::Leave;
         }
     }
@@ -156,9 +157,9 @@ Flow Apply_Possession_And_Was_Marker_Rules(Engine& e, ChainCall& call) {
         if (auxiliary != nullptr && !EndsWith(next, "ing") && Probe_Word_Class(e, next) != 3) {
             const bool had = Src(e, j + 2) == "had"sv;
             const std::string_view form = had ? auxiliary->past : auxiliary->present;
-            attempt([&] { T(e, i) = std::string(form) + " " + std::string(auxiliary->been); });
+            attempt([&] { TgtRef(e, i) = std::string(form) + " " + std::string(auxiliary->been); });
             e.SourceIndex += 4;
-            Append(e, code::Auxiliary);
+            EmitCode(e, code::Auxiliary);
             return Flow::Leave;
         }
     }
@@ -174,25 +175,25 @@ Flow Apply_Possession_And_Was_Marker_Rules(Engine& e, ChainCall& call) {
         call.Number = 0;
         for (const Rewrite& r : kPastBeBeforeVerb)
             if (holds([&] { return Tgt(e, i - 2) == r.from; })) {
-                attempt([&] { T(e, i - 2) = r.to; });
+                attempt([&] { TgtRef(e, i - 2) = r.to; });
                 call.Number = 1;
             }
         if (call.Number > 0) {
-            attempt([&] { T(e, i) = "was"; });
+            attempt([&] { TgtRef(e, i) = "was"; });
             e.TargetIndex += 1;
-            attempt([&] { T(e, i) = " "; });
+            attempt([&] { TgtRef(e, i) = " "; });
             e.TargetIndex += 1;
-            attempt([&] { T(e, i) = call.Work; });
+            attempt([&] { TgtRef(e, i) = call.Work; });
             assign(e.ClassCodes, [&] { return Left(e.ClassCodes, Len(e.ClassCodes) - 2); });
-            Append(e, Seq<code::Pronoun, code::Auxiliary>);
+            EmitCode(e, Seq<code::Pronoun, code::Auxiliary>);
         }
     }
 
-    if (Ends(e, code::Verb))
+    if (CodesEndIn(e, code::Verb))
         for (const Rewrite& r : kObjectPronouns)
-            if (holds([&] { return word() == r.from; })) attempt([&] { T(e, i) = r.to; });
+            if (holds([&] { return word() == r.from; })) attempt([&] { TgtRef(e, i) = r.to; });
 
-    if (Ends(e, code::Pronoun) && e.WordClass == cls::Verb) {
+    if (CodesEndIn(e, code::Pronoun) && e.WordClass == cls::Verb) {
         Translate_Subject_Pronoun(e, call.Fired);
         if (call.Fired > 0) return Flow::Leave;
     }

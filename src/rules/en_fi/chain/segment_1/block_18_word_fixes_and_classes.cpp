@@ -52,8 +52,8 @@ Flow Apply_Word_Fix_And_Class_Rules(Engine& e, ChainCall&) {
     const int& j = e.SourceIndex;
     auto word = [&]() -> const std::string& { return Tgt(e, i); };
 
-    if (Ends(e, code::Preposition) && e.WordClass == cls::Possessive) {
-        Append(e, code::Possessive);
+    if (CodesEndIn(e, code::Preposition) && e.WordClass == cls::Possessive) {
+        EmitCode(e, code::Possessive);
         return Flow::Leave;
     }
 
@@ -69,7 +69,7 @@ Flow Apply_Word_Fix_And_Class_Rules(Engine& e, ChainCall&) {
                 return LowerCaseIs(w, f.rendering) & (f.source == nullptr || f.source(LowerCased(s)));
             }))
             continue;
-        if (*f.becomes) attempt([&] { T(e, i) = f.becomes; });
+        if (*f.becomes) attempt([&] { TgtRef(e, i) = f.becomes; });
         if (f.word_class) e.WordClass = f.word_class;
     }
 

@@ -34,7 +34,7 @@ Flow Apply_Tense_Cue_And_Possessive_Rules(Engine& e, ChainCall& call) {
     if (i > 2 && holds([&] { return (Tgt(e, i - 2) == word()) & (Tgt(e, i - 1) == " "sv); })) e.TargetIndex -= 2;
 
     // A verb after a preposition and its noun: both are taken up by the verb's phrase.
-    if (Ends(e, Seq<code::Preposition, code::Noun>) && e.WordClass == cls::Verb)
+    if (CodesEndIn(e, Seq<code::Preposition, code::Noun>) && e.WordClass == cls::Verb)
         assign(e.ClassCodes, [&] {
             return Left(e.ClassCodes, Len(e.ClassCodes) - 4) +
                    std::string(Seq<code::Consumed, code::Consumed>);
@@ -45,20 +45,20 @@ Flow Apply_Tense_Cue_And_Possessive_Rules(Engine& e, ChainCall& call) {
         call.Position = PositionOf(e.FoundHeadword, ' ');
         if (call.Position > 0 &&
             holds([&] { return InStr(e.EnglishCasePrepositions, " " + Left(e.FoundHeadword, call.Position)) > 0; })) {
-            if (Ends(e, Seq<code::Preposition, code::Noun>)) {
-                attempt([&] { T(e, i - 2) = Tgt(e, i - 2) + ", " + word(); });
+            if (CodesEndIn(e, Seq<code::Preposition, code::Noun>)) {
+                attempt([&] { TgtRef(e, i - 2) = Tgt(e, i - 2) + ", " + word(); });
                 e.TargetIndex -= 2;
                 return Flow::Leave;
             }
             e.WordClass = cls::Adverbial;
-            Append(e, code::Adverbial);
+            EmitCode(e, code::Adverbial);
             return Flow::Leave;
         }
     }
 
     // "milloin" asks only in a question; elsewhere "when" is "kun".
     if (holds([&] { return (word() == "milloin"sv) & (Src(e, e.SourceLast) != "?"sv); }))
-        attempt([&] { T(e, i) = "kun"; });
+        attempt([&] { TgtRef(e, i) = "kun"; });
 
     // talk about: the next word is translated as "from".
     // Both slots are read first, for their faults; the list is searched only before "about".
@@ -68,15 +68,15 @@ Flow Apply_Tense_Cue_And_Possessive_Rules(Engine& e, ChainCall& call) {
         }))
         attempt([&] { e.SourceWords[j + 2] = "from"; });
 
-    if (Ends(e, code::Noun) && e.WordClass == cls::Verb && e.Tense == 3) e.Tense = 1;
-    if (Ends(e, code::Auxiliary) && e.WordClass == cls::Verb && e.Tense == 1) e.Tense = 2;
+    if (CodesEndIn(e, code::Noun) && e.WordClass == cls::Verb && e.Tense == 3) e.Tense = 1;
+    if (CodesEndIn(e, code::Auxiliary) && e.WordClass == cls::Verb && e.Tense == 1) e.Tense = 2;
 
     // A word after a possessive takes its suffix; the second test sees what the first left.
-    if (Ends(e, Seq<code::Possessive, code::Noun>) && e.PendingWord.empty() && e.WordClass < cls::Verb &&
-        holds([&] { return e.GenitiveMarks[i] == 0; }) &&
+    if (CodesEndIn(e, Seq<code::Possessive, code::Noun>) && e.PendingWord.empty() &&
+        e.WordClass < cls::Verb && holds([&] { return e.GenitiveMarks[i] == 0; }) &&
         Possessive_Suffix_After_Possessive(e, call) == Flow::Leave)
         return Flow::Leave;
-    if (Ends(e, Seq<code::Possessive, code::Noun>) && e.PendingWord.empty() &&
+    if (CodesEndIn(e, Seq<code::Possessive, code::Noun>) && e.PendingWord.empty() &&
         e.WordClass > cls::ProperNoun && holds([&] { return e.GenitiveMarks[i] == 0; }) &&
         Possessive_Suffix_After_Possessive(e, call) == Flow::Leave)
         return Flow::Leave;

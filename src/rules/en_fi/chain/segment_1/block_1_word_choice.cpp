@@ -89,8 +89,8 @@ Flow Apply_Word_Choice_Rules(Engine& e, ChainCall&) {
     if (i == 3 && Is_Existential_Clause(e) && holds([&] { return InWords<" is was on oli ">(Tgt(e, 1)); })) {
         const bool past = holds([&] { return InWordsLower<" was were ">(Src(e, 3)); });
         const bool no = holds([&] { return (word() == "ei"sv) & LowerCaseIs(Src(e, j), "no"); });
-        attempt([&] { T(e, 1) = no ? (past ? "ei ollut" : "ei ole") : past ? "oli" : "on"; });
-        Set_Code(e, 1, code::Adverbial);
+        attempt([&] { TgtRef(e, 1) = no ? (past ? "ei ollut" : "ei ole") : past ? "oli" : "on"; });
+        SetCode(e, 1, code::Adverbial);
         if (no) {
             e.TargetIndex -= 2;
             return Flow::Leave;
@@ -115,8 +115,8 @@ Flow Apply_Word_Choice_Rules(Engine& e, ChainCall&) {
         if (more || most) {
             const std::string form = more ? Finnish_Comparative(e, word(), 5) : Finnish_Superlative(e, word(), 5);
             if (form != word() && Len(e.ClassCodes) >= 2) {
-                attempt([&] { T(e, i - 2) = form; });
-                attempt([&] { T(e, i) = ""; });
+                attempt([&] { TgtRef(e, i - 2) = form; });
+                attempt([&] { TgtRef(e, i) = ""; });
                 e.TargetIndex -= 2;
                 e.ClassCodes = Left(e.ClassCodes, Len(e.ClassCodes) - 2);
             }
@@ -137,20 +137,20 @@ Flow Apply_Word_Choice_Rules(Engine& e, ChainCall&) {
             const std::string& object = Src(e, article ? j + 4 : j + 2);
             return word() == "leikki\xE4"sv && InWordsLower<kGameNouns>(object);
         }))
-        attempt([&] { T(e, i) = "pelata"; });
+        attempt([&] { TgtRef(e, i) = "pelata"; });
 
     // A verb of opening, closing, starting or ending right after its noun subject, with no object
     // after it (punctuation, a preposition or an adverb follows), is what the subject does
     // itself: the intransitive verb (Kauppa avautuu kahdeksalta, Kokous alkaa), not the
     // transitive one that takes an object (avata, aloittaa).
-    if (e.WordClass == cls::Verb && i > 2 && j > 2 && Ends(e, code::Noun) && !holds([&] {
+    if (e.WordClass == cls::Verb && i > 2 && j > 2 && CodesEndIn(e, code::Noun) && !holds([&] {
             return InWordsLower<" will would shall should can could may might must ">(Src(e, j - 2));
         })) {
         const Rewrite* intransitive = nullptr;
         for (const Rewrite& r : kIntransitiveVerbs)
             if (holds([&] { return word() == r.from; })) intransitive = &r;
         if (intransitive != nullptr && No_Object_Follows(e))
-            attempt([&] { T(e, i) = std::string(intransitive->to); });
+            attempt([&] { TgtRef(e, i) = std::string(intransitive->to); });
     }
 
     // "save" with a stored thing as its object, right after it or after a determiner, is
@@ -162,11 +162,11 @@ Flow Apply_Word_Choice_Rules(Engine& e, ChainCall&) {
             return (word() == "s\xE4\xE4st\xE4\xE4"sv) &
                    InWordsLower<kStoredThings>(Src(e, determiner ? j + 4 : j + 2));
         }))
-        attempt([&] { T(e, i) = "tallentaa"; });
+        attempt([&] { TgtRef(e, i) = "tallentaa"; });
 
     // "Bill" with a capital is a bill of law.
     if (holds([&] { return (word() == "lasku"sv) & (Src(e, j) == "Bill"sv); }))
-        attempt([&] { T(e, i) = "lakiehdotus"; });
+        attempt([&] { TgtRef(e, i) = "lakiehdotus"; });
 
     // "by" leaves nothing: the next separator and word overwrite this slot and the one before.
     // Before an -ing form it stays for the word stage, which makes the two one -malla form.
@@ -177,11 +177,11 @@ Flow Apply_Word_Choice_Rules(Engine& e, ChainCall&) {
 
     // "too" closing a clause is "also": me too.
     if (holds([&] { return (word() == "liian"sv) & (e.CurrentSourceWord == "too"sv) & Punctuation_Follows(e); }))
-        attempt([&] { T(e, i) = "my\xF6s"; });
+        attempt([&] { TgtRef(e, i) = "my\xF6s"; });
 
     // "miksi" is complete as it stands.
     if (holds([&] { return word() == "miksi"sv; })) {
-        Append(e, code::Consumed);
+        EmitCode(e, code::Consumed);
         return Flow::Leave;
     }
 
@@ -190,22 +190,22 @@ Flow Apply_Word_Choice_Rules(Engine& e, ChainCall&) {
             return (LastCode(e) != code::Auxiliary) & InWords<" oinen \xF6inen ">(LastChars(word(), 5)) &
                    (LastChars(e.CurrentSourceWord, 2) == "ly"sv);
         })) {
-        assign(T(e, i), [&] { return Replace(word(), "nen", "sesti"); });
-        Append(e, code::Adjective);
+        assign(TgtRef(e, i), [&] { return Replace(word(), "nen", "sesti"); });
+        EmitCode(e, code::Adjective);
         return Flow::Leave;
     }
 
     // An object pronoun after a verb of telling, giving or calling: the allative. "her" only
     // where no noun of hers follows (called her., gave her a book).
-    if (Ends(e, code::Verb) && i > 2 && Last_Word_Begins_With<kAllativeVerbStems>(e, i - 2)) {
+    if (CodesEndIn(e, code::Verb) && i > 2 && Last_Word_Begins_With<kAllativeVerbStems>(e, i - 2)) {
         for (const Rewrite& r : kObjectPronounAllatives) {
             if (!holds([&] { return LowerCaseIs(Src(e, j), r.from); })) continue;
             if (r.from == "her"sv &&
                 !holds([&] { return Punctuation_Follows(e) | InWordsLower<" a an the ">(Src(e, j + 2)); }))
                 break;
-            attempt([&] { T(e, i) = std::string(r.to); });
+            attempt([&] { TgtRef(e, i) = std::string(r.to); });
             e.WordClass = cls::Adverbial;
-            Append(e, code::Adverbial);
+            EmitCode(e, code::Adverbial);
             return Flow::Leave;
         }
     }
@@ -213,7 +213,8 @@ Flow Apply_Word_Choice_Rules(Engine& e, ChainCall&) {
     // An object pronoun before punctuation: its genitive.
     if (holds([&] { return Punctuation_Follows(e) & (e.WordClass == cls::Pronoun); })) {
         for (const Rewrite& r : kObjectPronounGenitives)
-            if (holds([&] { return LowerCaseIs(word(), r.from); })) attempt([&] { T(e, i) = std::string(r.to); });
+            if (holds([&] { return LowerCaseIs(word(), r.from); }))
+                attempt([&] { TgtRef(e, i) = std::string(r.to); });
     }
 
     // The tense of a verb from the word before it: more/most and been + participle, "oli
@@ -228,20 +229,20 @@ Flow Apply_Word_Choice_Rules(Engine& e, ChainCall&) {
     if (e.PendingWord.empty() && i > 2 && e.WordClass == cls::Verb && e.Tense > 0 &&
         holds([&] { return Tgt(e, i - 2) == "saattaa olla"sv; })) {
         e.Tense = 0;
-        attempt([&] { T(e, i - 2) = "voitaisiin"; });
-        Append(e, code::Verb);
+        attempt([&] { TgtRef(e, i - 2) = "voitaisiin"; });
+        EmitCode(e, code::Verb);
         return Flow::Leave;
     }
 
     // "until" as "kunnes" is complete.
     if (holds([&] { return (word() == "kunnes"sv) & (Src(e, j) == "until"sv); })) {
-        Append(e, code::Consumed);
+        EmitCode(e, code::Consumed);
         return Flow::Leave;
     }
 
     // "that" opening the sentence is the pronoun "se".
     if (holds([&] { return (word() == "ett\xE4"sv) & (i == 1); })) {
-        attempt([&] { T(e, i) = "se"; });
+        attempt([&] { TgtRef(e, i) = "se"; });
         e.WordClass = cls::Adverbial;
     }
 
@@ -249,27 +250,27 @@ Flow Apply_Word_Choice_Rules(Engine& e, ChainCall&) {
     // "a" or "an" it names the role the object takes (Tallenna tiedosto suodattimena, K\xE4yt\xE4n
     // sit\xE4 ty\xF6kaluna), the preposition of the essive, as after a verb.
     const bool role_of_object =
-        (Ends(e, Seq<code::Verb, code::Noun>) || Ends(e, Seq<code::Verb, code::Pronoun>)) && j > 0 &&
-        holds([&] { return InWordsLower<" a an ">(Src(e, j + 2)); });
+        (CodesEndIn(e, Seq<code::Verb, code::Noun>) || CodesEndIn(e, Seq<code::Verb, code::Pronoun>)) &&
+        j > 0 && holds([&] { return InWordsLower<" a an ">(Src(e, j + 2)); });
     if (!role_of_object && holds([&] { return (word() == "as"sv) & (e.PreviousWordClass != cls::Verb); })) {
-        attempt([&] { T(e, i) = "kun"; });
+        attempt([&] { TgtRef(e, i) = "kun"; });
         e.WordClass = cls::Adverbial;
     }
 
     // "its" before a noun: "sen".
     if (i > 2 && e.WordClass < cls::Verb && holds([&] { return Tgt(e, i - 2) == "its"sv; }))
-        attempt([&] { T(e, i - 2) = "sen"; });
+        attempt([&] { TgtRef(e, i - 2) = "sen"; });
 
     // A dictionary phrase that begins with "i" has no word of its own here.
     if (FirstChars(e.CurrentEntryKey, 2) == "i "sv) {
-        Append(e, code::Consumed);
+        EmitCode(e, code::Consumed);
         return Flow::Leave;
     }
 
     // A number after a preposition: a numeral.
     if (holds([&] { return ((Val(word()) > 0)) & (LastCode(e) == code::Preposition); })) {
-        Append(e, code::Adjective);
-        Set_Tag(e, i, tag::Numeral);
+        EmitCode(e, code::Adjective);
+        SetTag(e, i, tag::Numeral);
         return Flow::Leave;
     }
     return Flow::GoOn;

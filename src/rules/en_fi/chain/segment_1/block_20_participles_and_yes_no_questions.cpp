@@ -44,23 +44,23 @@ Flow Apply_Participle_And_Yes_No_Question_Rules(Engine& e, ChainCall& call) {
     // A past verb after an earlier word.
     if (i > 2 && e.WordClass == cls::Verb && e.Tense == 1) {
         // After a verb: the participle.
-        if (Ends(e, code::Verb) && e.PreviousTense < 2) {
-            attempt([&] { Fill(e, kVerbParts, T(e, i)); });
-            attempt([&] { T(e, i) = Table_Form(e, Tgt(e, i), 3); });
+        if (CodesEndIn(e, code::Verb) && e.PreviousTense < 2) {
+            attempt([&] { Fill(e, kVerbParts, TgtRef(e, i)); });
+            attempt([&] { TgtRef(e, i) = Table_Form(e, Tgt(e, i), 3); });
             e.WordClass = cls::Adjective;
         }
         // being done: "olla" and the participle in -na/-n\xE4.
         if (holds([&] { return Tgt(e, i - 2) == "olemasta"sv; })) {
-            attempt([&] { T(e, i - 2) = "olla"; });
+            attempt([&] { TgtRef(e, i - 2) = "olla"; });
             e.Tense = 3;
-            attempt([&] { Fill(e, kVerbParts, T(e, i)); });
+            attempt([&] { Fill(e, kVerbParts, TgtRef(e, i)); });
             e.ExtraText = LastChars(e.InflectionTable.get(3), 1) == "u"sv ? "na" : "n\xE4";
-            attempt([&] { T(e, i) = Table_Form(e, Tgt(e, i), 3) + e.ExtraText; });
+            attempt([&] { TgtRef(e, i) = Table_Form(e, Tgt(e, i), 3) + e.ExtraText; });
             e.WordClass = cls::Adverbial;
         }
         for (const Rewrite& r : kPossessionAsPerfect)
             if (holds([&] { return Tgt(e, i - 2) == r.from; })) {
-                attempt([&] { T(e, i - 2) = r.to; });
+                attempt([&] { TgtRef(e, i - 2) = r.to; });
                 e.Tense = 2;
             }
         if (holds([&] { return InWords<" is are am was were has have had ">(Src(e, j - 2)); })) e.Tense = 2;
@@ -68,34 +68,34 @@ Flow Apply_Participle_And_Yes_No_Question_Rules(Engine& e, ChainCall& call) {
 
     // A sentence-initial auxiliary keeps its code for the question word of the next word.
     if (i == 1 && e.WordClass == cls::Auxiliary) {
-        Append(e, code::Auxiliary);
+        EmitCode(e, code::Auxiliary);
         return Flow::Leave;
     }
 
     // "kuka" before a verb or an auxiliary outside a question is the relative "joka".
     if (i > 2 && (e.WordClass == cls::Verb || e.WordClass == cls::Auxiliary) && !question &&
         holds([&] { return Tgt(e, i - 2) == "kuka"sv; }))
-        attempt([&] { T(e, i - 2) = "joka"; });
+        attempt([&] { TgtRef(e, i - 2) = "joka"; });
 
-    if (Ends(e, code::Preposition) || Ends(e, Seq<code::Preposition, code::Noun>) ||
-        Ends(e, Seq<code::Preposition, code::Adjective>)) {
+    if (CodesEndIn(e, code::Preposition) || CodesEndIn(e, Seq<code::Preposition, code::Noun>) ||
+        CodesEndIn(e, Seq<code::Preposition, code::Adjective>)) {
         Apply_Preposition_Case(e, call.Fired);
         if (call.Fired > 0) return Flow::Leave;
     }
 
     // A pronoun after an adverbial is left as it stands.
-    if (Ends(e, code::Adverbial) && e.WordClass == cls::Pronoun) return Flow::Leave;
+    if (CodesEndIn(e, code::Adverbial) && e.WordClass == cls::Pronoun) return Flow::Leave;
 
     if (j > 4 && e.WordClass == cls::Verb && e.Tense == 0 &&
         holds([&] { return (Src(e, j - 4) == "did"sv) & (Src(e, j - 2) == "not"sv); }))
         e.Tense = 2;
 
     // A yes/no question opened by an auxiliary: the question word in the first slot.
-    if (Ends(e, code::Auxiliary) && i == 3 && question) {
+    if (CodesEndIn(e, code::Auxiliary) && i == 3 && question) {
         if (e.WordClass == cls::Pronoun) {
             for (const Rewrite& r : kPronounQuestions)
                 if (holds([&] { return LowerCaseIs(word(), r.from); })) {
-                    attempt([&] { T(e, i - 2) = r.to; });
+                    attempt([&] { TgtRef(e, i - 2) = r.to; });
                     e.TargetIndex -= 2;
                     assign(e.ClassCodes, [&] { return Left(e.ClassCodes, Len(e.ClassCodes) - 2); });
                     e.WordClass = cls::Other;
@@ -104,7 +104,7 @@ Flow Apply_Participle_And_Yes_No_Question_Rules(Engine& e, ChainCall& call) {
         } else {
             for (const Rewrite& r : kBeQuestions)
                 if (holds([&] { return LowerCaseIs(Tgt(e, i - 2), r.from); })) {
-                    attempt([&] { T(e, i - 2) = r.to; });
+                    attempt([&] { TgtRef(e, i - 2) = r.to; });
                     break;
                 }
         }

@@ -7,7 +7,7 @@
 namespace ombrix::enfi_chain {
 
 void First_Word_Form(Engine& e, int k) {
-    std::string& word = T(e, e.TargetIndex);
+    std::string& word = TgtRef(e, e.TargetIndex);
     e.ExtraText.clear();
     const int p = PositionOf(word, ' ');
     if (p > 0) {
@@ -36,12 +36,12 @@ Flow Apply_Verb_Form_From_Tense_Rules(Engine& e, ChainCall& call) {
     // The simple past.
     if (e.WordClass == cls::Verb && e.Tense == 1) {
         attempt([&] { First_Word_Form(e, 2); });
-        Append(e, code::Verb);
+        EmitCode(e, code::Verb);
         return Flow::Leave;
     }
 
     // After an adverb in -sti: the participle.
-    if (Ends(e, code::Adjective) && e.WordClass == cls::Verb && e.Tense > 0 &&
+    if (CodesEndIn(e, code::Adjective) && e.WordClass == cls::Verb && e.Tense > 0 &&
         holds([&] { return LastChars(Tgt(e, i - 2), 3) == "sti"sv; })) {
         attempt([&] { First_Word_Form(e, 3); });
         e.WordClass = cls::Adjective;
@@ -53,9 +53,9 @@ Flow Apply_Verb_Form_From_Tense_Rules(Engine& e, ChainCall& call) {
         attempt([&] { First_Word_Form(e, 3); });
         e.WordClass = cls::Adjective;
         e.Tense = 0;
-        if (Ends(e, Seq<code::Adjective, code::Adverbial>) &&
+        if (CodesEndIn(e, Seq<code::Adjective, code::Adverbial>) &&
             holds([&] { return InWords<" ja tai vai ">(Tgt(e, i - 2)); })) {
-            Append(e, code::Adjective);
+            EmitCode(e, code::Adjective);
             return Flow::Leave;
         }
     }
@@ -63,7 +63,7 @@ Flow Apply_Verb_Form_From_Tense_Rules(Engine& e, ChainCall& call) {
     // The third person singular present: a single last letter of the ending doubled (tulee).
     if (e.WordClass == cls::Verb && e.PluralFlag == 1) {
         attempt([&] {
-            std::string& w = T(e, i);
+            std::string& w = TgtRef(e, i);
             e.ExtraText.clear();
             const int p = PositionOf(w, ' ');
             if (p > 0) {
@@ -75,8 +75,8 @@ Flow Apply_Verb_Form_From_Tense_Rules(Engine& e, ChainCall& call) {
         const std::string ending = e.InflectionTable.get(1);
         if (Len(ending) == 1 || (Len(ending) > 1 && Right(ending, 1) != Mid(ending, Len(ending) - 1, 1)))
             e.InflectionTable.set(1, ending + Right(ending, 1));
-        attempt([&] { T(e, i) = Table_Form(e, Tgt(e, i), 1) + e.ExtraText; });
-        Append(e, code::Verb);
+        attempt([&] { TgtRef(e, i) = Table_Form(e, Tgt(e, i), 1) + e.ExtraText; });
+        EmitCode(e, code::Verb);
         return Flow::Leave;
     }
 
@@ -84,8 +84,8 @@ Flow Apply_Verb_Form_From_Tense_Rules(Engine& e, ChainCall& call) {
     if (i > 2 && e.PreviousWordClass == cls::Auxiliary && e.WordClass == cls::Verb && e.Tense > 0 &&
         holds([&] { return Tgt(e, i - 2) == "had"sv; })) {
         attempt([&] { First_Word_Form(e, 4); });
-        Append(e, code::Verb);
-        attempt([&] { T(e, i - 2) = "oli"; });
+        EmitCode(e, code::Verb);
+        attempt([&] { TgtRef(e, i - 2) = "oli"; });
         return Flow::Leave;
     }
 
@@ -95,7 +95,7 @@ Flow Apply_Verb_Form_From_Tense_Rules(Engine& e, ChainCall& call) {
             return (PositionOf(word(), ' ') == 0) & (LastChars(word(), 5) == "minen"sv) & (word() != "ihminen"sv) &
                    (LastChars(Src(e, j), 3) == "ing"sv);
         })) {
-        if (Ends(e, Seq<code::Auxiliary, code::Adverbial>))
+        if (CodesEndIn(e, Seq<code::Auxiliary, code::Adverbial>))
             attempt([&] { e.SourceWords[j - 2] = Src(e, j - 4); });
         attempt([&] {
             call.Work = After_First_Blank(Src(e, j - 2));
@@ -109,10 +109,10 @@ Flow Apply_Verb_Form_From_Tense_Rules(Engine& e, ChainCall& call) {
                 return InWords<" be been is are am was were ">(call.Work) || IsNumberWord(e, next) ||
                        IsCasePreposition(e, next) || InWords<" a an the ">(next);
             })) {
-            attempt([&] { T(e, i) = Replace(Tgt(e, i), "minen", Inessive_Ending(Tgt(e, i))); });
-            Append(e, code::Verb);
+            attempt([&] { TgtRef(e, i) = Replace(Tgt(e, i), "minen", Inessive_Ending(Tgt(e, i))); });
+            EmitCode(e, code::Verb);
             e.IngFlag = 1;
-            Set_Tag(e, i, tag::IngClause);
+            SetTag(e, i, tag::IngClause);
             return Flow::Leave;
         }
     }
@@ -120,20 +120,20 @@ Flow Apply_Verb_Form_From_Tense_Rules(Engine& e, ChainCall& call) {
     // An -ing form after a plural subject: -massa/-m\xE4ss\xE4 on the verb's stem.
     if (i > 2 && e.PreviousWordClass < cls::Verb && e.SubjectPlural > 0 && e.WordClass == cls::Verb &&
         e.Tense == 0 && holds([&] { return LastChars(Src(e, j), 3) == "ing"sv; })) {
-        attempt([&] { Fill(e, kVerbParts, T(e, i)); });
+        attempt([&] { Fill(e, kVerbParts, TgtRef(e, i)); });
         e.ExtraText = LastChars(e.InflectionTable.get(1), 1) == "a"sv ? "massa" : "m\xE4ss\xE4";
         if (holds([&] { return (LastChars(word(), 3) == "lla"sv) | (LastChars(word(), 3) == "ll\xE4"sv); })) {
-            attempt([&] { T(e, i) = Left(Tgt(e, i), Len(Tgt(e, i)) - 2) + "e"; });
+            attempt([&] { TgtRef(e, i) = Left(Tgt(e, i), Len(Tgt(e, i)) - 2) + "e"; });
             e.InflectionCut = 0;
         }
-        attempt([&] { T(e, i) = Table_Form(e, Tgt(e, i), 1) + e.ExtraText; });
-        Append(e, code::Verb);
+        attempt([&] { TgtRef(e, i) = Table_Form(e, Tgt(e, i), 1) + e.ExtraText; });
+        EmitCode(e, code::Verb);
         e.IngFlag = 1;
         return Flow::Leave;
     }
 
     // A separator slot that repeats its word becomes a blank.
-    if (i > 2 && holds([&] { return Tgt(e, i - 1) == word(); })) attempt([&] { T(e, i - 1) = " "; });
+    if (i > 2 && holds([&] { return Tgt(e, i - 1) == word(); })) attempt([&] { TgtRef(e, i - 1) = " "; });
     return Flow::GoOn;
 }
 

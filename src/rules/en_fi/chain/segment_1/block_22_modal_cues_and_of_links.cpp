@@ -18,7 +18,7 @@ Flow Apply_Modal_Cue_And_Of_Link_Rules(Engine& e, ChainCall& call) {
     auto word = [&]() -> const std::string& { return Tgt(e, i); };
 
     if (i > 2 && holds([&] { return FirstChars(Tgt(e, i - 2), 3) == "do "sv; }))
-        attempt([&] { T(e, i - 2) = Without_Word(Tgt(e, i - 2), "do "); });
+        attempt([&] { TgtRef(e, i - 2) = Without_Word(Tgt(e, i - 2), "do "); });
 
     // After a modal the verb is in the present (could go: voisi menn\xE4).
     if (i > 2 && j > 2 && e.WordClass == cls::Verb && e.Tense > 0 &&
@@ -26,20 +26,20 @@ Flow Apply_Modal_Cue_And_Of_Link_Rules(Engine& e, ChainCall& call) {
         e.Tense = 0;
 
     if (i > 2 && holds([&] { return (word() == "ett\xE4"sv) & InWords<kModals>(Src(e, j + 2)); }))
-        attempt([&] { T(e, i) = "joka"; });
+        attempt([&] { TgtRef(e, i) = "joka"; });
 
     // is not playing: "ei ole pelaamassa".
     if (i > 2 && holds([&] { return (LastChars(word(), 5) == "minen"sv) & (LastChars(Src(e, j), 3) == "ing"sv); }) &&
         holds([&] { return Tgt(e, i - 2) == "ei ole"sv; })) {
         call.Work = Inessive_Ending(word());
-        attempt([&] { T(e, i) = Replace(Tgt(e, i), "minen", call.Work); });
+        attempt([&] { TgtRef(e, i) = Replace(Tgt(e, i), "minen", call.Work); });
         e.WordClass = cls::Verb;
     }
 
     // two living: "kaksi el\xE4m\xE4\xE4".
     if (i > 2 && j > 2 && holds([&] { return word() == "el\xE4v\xE4"sv; }) &&
         holds([&] { return IsNumberWord(e, Src(e, j - 2)); })) {
-        attempt([&] { T(e, i) = "el\xE4m\xE4"; });
+        attempt([&] { TgtRef(e, i) = "el\xE4m\xE4"; });
         e.WordClass = cls::Noun;
         e.PluralFlag = 1;
     }
@@ -47,14 +47,14 @@ Flow Apply_Modal_Cue_And_Of_Link_Rules(Engine& e, ChainCall& call) {
     // "of" stays as a link for the word after it.
     if (holds([&] { return word() == "of"sv; })) {
         e.WordClass = cls::OfLink;
-        Append(e, code::OfLink);
+        EmitCode(e, code::OfLink);
         return Flow::Leave;
     }
 
-    if (Ends(e, Seq<code::OfLink, code::Noun>) && e.WordClass == cls::Adjective &&
+    if (CodesEndIn(e, Seq<code::OfLink, code::Noun>) && e.WordClass == cls::Adjective &&
         e.PreviousWordClass == cls::Adjective)
         e.WordClass = cls::Noun;
-    if (Ends(e, code::OfLink) || Ends(e, Seq<code::OfLink, code::Noun>)) {
+    if (CodesEndIn(e, code::OfLink) || CodesEndIn(e, Seq<code::OfLink, code::Noun>)) {
         Agree_Noun_And_Noun(e, call.Fired);
         if (call.Fired > 0) return Flow::Leave;
     }

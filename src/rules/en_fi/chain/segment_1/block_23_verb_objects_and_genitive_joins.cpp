@@ -82,7 +82,7 @@ bool Object_Takes_Partitive(Engine& e, int verb_slot, int words_before = 0) {
     if (holds([&] { return PositionOf(Tgt(e, i), ' ') > 0; })) return false;
     // A name left as typed keeps the form the genitive gives such names (Oslon, Russian:n).
     if (holds([&] { return IsCapitalised(Src(e, j)) & Same_Lower_Case(Src(e, j), Tgt(e, i)); })) return false;
-    if (Ends(e, Seq<code::Negation, code::Verb>)) return true;
+    if (CodesEndIn(e, Seq<code::Negation, code::Verb>)) return true;
     if (Verb_Is_Negated(e, verb_slot)) return true;
     // (a verb slot that is not there reads as a fault, which lets the partitive stand)
     if (!e.TargetWords.in_range(verb_slot)) return true;
@@ -111,17 +111,17 @@ void Make_Object_Case(Engine& e, int verb_slot, int words_before = 0) {
     const VerbGovernment* row = Governing_Verb(e, verb_slot);
     if (row != nullptr && row->governed != GovernedCase::Partitive) {
         const char* ending = row->governed == GovernedCase::Elative ? "sta" : "";
-        attempt([&] { T(e, i) = Case_Form(e, Tgt(e, i), ending, e.PluralFlag > 0); });
+        attempt([&] { TgtRef(e, i) = Case_Form(e, Tgt(e, i), ending, e.PluralFlag > 0); });
     } else if (Object_Takes_Partitive(e, verb_slot, words_before)) {
         if (e.PluralFlag > 0) {
-            attempt([&] { Fill(e, kNominalParts, T(e, i)); });
-            attempt([&] { T(e, i) = Table_Form(e, Tgt(e, i), 4); });
+            attempt([&] { Fill(e, kNominalParts, TgtRef(e, i)); });
+            attempt([&] { TgtRef(e, i) = Table_Form(e, Tgt(e, i), 4); });
         } else {
             Make_Partitive_Singular(e);
         }
     } else if (e.PluralFlag > 0) {
-        attempt([&] { Fill(e, kNominalParts, T(e, i)); });
-        attempt([&] { T(e, i) = Table_Form(e, Tgt(e, i), 3); });
+        attempt([&] { Fill(e, kNominalParts, TgtRef(e, i)); });
+        attempt([&] { TgtRef(e, i) = Table_Form(e, Tgt(e, i), 3); });
     } else if (!Is_Opening_Imperative(e, verb_slot)) {
         Make_Genitive(e);
     }
@@ -130,18 +130,18 @@ void Make_Object_Case(Engine& e, int verb_slot, int words_before = 0) {
 /// A -minen noun as the progressive: the ending by the last letter of the stem (pelaamassa).
 void Progressive_From_Stem(Engine& e) {
     attempt([&] {
-        std::string& w = T(e, e.TargetIndex);
+        std::string& w = TgtRef(e, e.TargetIndex);
         w = Left(w, Len(w) - 5);
         w += LastChars(w, 1) == "a"sv ? "massa" : "m\xE4ss\xE4";
     });
-    Append(e, code::Verb);
+    EmitCode(e, code::Verb);
 }
 
 /// The current noun in the genitive, joined after the word two slots back into its slot.
 void Join_Genitive_Into_Previous(Engine& e) {
     Make_Genitive(e);
     const int i = e.TargetIndex;
-    attempt([&] { T(e, i - 2) = Tgt(e, i - 2) + Join_Separator(e, i - 1) + Tgt(e, i); });
+    attempt([&] { TgtRef(e, i - 2) = Tgt(e, i - 2) + Join_Separator(e, i - 1) + Tgt(e, i); });
     e.TargetIndex -= 2;
 }
 
@@ -159,24 +159,24 @@ Flow Apply_Verb_Object_And_Genitive_Join_Rules(Engine& e, ChainCall& call) {
         const int saved_class = e.WordClass;
         e.TargetIndex -= 2;
         Make_Genitive(e);
-        attempt([&] { T(e, 1) = Tgt(e, i) + " " + LCase(Tgt(e, 1)); });
+        attempt([&] { TgtRef(e, 1) = Tgt(e, i) + " " + LCase(Tgt(e, 1)); });
         e.TargetIndex = 3;
-        attempt([&] { T(e, 3) = call.Work; });
+        attempt([&] { TgtRef(e, 3) = call.Work; });
         e.WordClass = saved_class;
         e.ClassCodes = code::Adverbial;
     }
 
     // A dictionary phrase of a measure and what it holds ("cup of tea": kupillinen teetä) as the
     // object: the measure in the genitive, what it holds as it stands (kupillisen teetä).
-    if (Ends(e, code::Verb) && e.WordClass < cls::Verb && InStr(e.CurrentSourceWord, " of ") > 0 &&
+    if (CodesEndIn(e, code::Verb) && e.WordClass < cls::Verb && InStr(e.CurrentSourceWord, " of ") > 0 &&
         holds([&] { return PositionOf(word(), ' ') > 0; })) {
         std::string whole;
         assign(whole, [&] { return word(); });
         const size_t blank = whole.find(' ');
-        attempt([&] { T(e, i) = whole.substr(0, blank); });
+        attempt([&] { TgtRef(e, i) = whole.substr(0, blank); });
         Make_Genitive(e);
-        attempt([&] { T(e, i) = Tgt(e, i) + whole.substr(blank); });
-        Append(e, code::Noun);
+        attempt([&] { TgtRef(e, i) = Tgt(e, i) + whole.substr(blank); });
+        EmitCode(e, code::Noun);
         Fill_Empty_Separator(e);
         return Flow::Leave;
     }
@@ -185,25 +185,26 @@ Flow Apply_Verb_Object_And_Genitive_Join_Rules(Engine& e, ChainCall& call) {
     // possessor owns right after have (minulla on aikaa, onko heillä lapsia).
     // The object of a question's verb after its subject pronoun or noun (Puhutko sinä suomea?,
     // Syövätkö koirat lihaa?) as well.
-    const bool owned = Ends(e, code::Consumed) && j > 2 &&
+    const bool owned = CodesEndIn(e, code::Consumed) && j > 2 &&
                        holds([&] { return InWordsLower<" have has had ">(Src(e, j - 2)); });
     const bool after_question_subject =
-        (Ends(e, Seq<code::Consumed, code::Pronoun>) || Ends(e, Seq<code::Consumed, code::Noun>)) && i > 4 &&
-        holds([&] {
+        (CodesEndIn(e, Seq<code::Consumed, code::Pronoun>) ||
+         CodesEndIn(e, Seq<code::Consumed, code::Noun>)) &&
+        i > 4 && holds([&] {
             return InWords<" ko k\xF6 ">(LastChars(Tgt(e, i - 4), 2)) & (Src(e, e.SourceLast) == "?"sv);
         });
     // The person given or told to, an allative pronoun after the verb, stands between the verb
     // and its object (antoi minulle kirjan, antaa meille rahaa).
-    const bool after_person = Ends(e, Seq<code::Verb, code::Adverbial>) && i > 4 &&
+    const bool after_person = CodesEndIn(e, Seq<code::Verb, code::Adverbial>) && i > 4 &&
                               holds([&] { return InWords<kAllativePronouns>(Tgt(e, i - 2)); });
     const int verb_slot = after_question_subject || after_person ? i - 4 : i - 2;
     // An object pronoun after a verb that governs another case takes that case (auttaa minua,
     // pelk\xE4\xE4n h\xE4nt\xE4, luotan h\xE4neen), the partitive after a negation (en n\xE4e h\xE4nt\xE4).
     // A pronoun right after a question's verb is its subject (Autatko sin\xE4?).
-    if (Ends(e, code::Verb) && i > 2 && e.TargetWords.in_range(i - 2) &&
+    if (CodesEndIn(e, code::Verb) && i > 2 && e.TargetWords.in_range(i - 2) &&
         !holds([&] { return InWords<" ko k\xF6 ">(LastChars(Tgt(e, i - 2), 2)); })) {
         const VerbGovernment* row = Governing_Verb(e, i - 2);
-        const bool negated = Ends(e, Seq<code::Negation, code::Verb>) || Verb_Is_Negated(e, i - 2);
+        const bool negated = CodesEndIn(e, Seq<code::Negation, code::Verb>) || Verb_Is_Negated(e, i - 2);
         std::string_view form;
         if (row != nullptr || negated)
             attempt([&] {
@@ -217,8 +218,8 @@ Flow Apply_Verb_Object_And_Genitive_Join_Rules(Engine& e, ChainCall& call) {
                                         row != nullptr ? row->governed : GovernedCase::Partitive);
             });
         if (!form.empty()) {
-            attempt([&] { T(e, i) = std::string(form); });
-            Append(e, code::Pronoun);
+            attempt([&] { TgtRef(e, i) = std::string(form); });
+            EmitCode(e, code::Pronoun);
             Fill_Empty_Separator(e);
             return Flow::Leave;
         }
@@ -226,7 +227,7 @@ Flow Apply_Verb_Object_And_Genitive_Join_Rules(Engine& e, ChainCall& call) {
     // A singular noun in the object's place right before another noun is the modifier of an
     // English noun compound (the toolbar settings, the school bus): the genitive that owns the
     // next noun, which is the object itself.
-    if (Ends(e, code::Verb) && e.WordClass == cls::Noun && e.PluralFlag == 0 && i > 2 && holds([&] {
+    if (CodesEndIn(e, code::Verb) && e.WordClass == cls::Noun && e.PluralFlag == 0 && i > 2 && holds([&] {
             return (PositionOf(word(), ' ') == 0) & (Src(e, j + 1) == " "sv) & !IsCapitalised(Src(e, j));
         })) {
         std::string next;
@@ -234,35 +235,36 @@ Flow Apply_Verb_Object_And_Genitive_Join_Rules(Engine& e, ChainCall& call) {
             !word_stage::IsCasePreposition(e, next) && !InWords<" and or but than as like ">(next) &&
             Probe_Word_Class(e, next) == cls::Noun) {
             Make_Genitive(e);
-            Append(e, code::Noun);
-            Set_Tag(e, i, tag::Genitive);
+            EmitCode(e, code::Noun);
+            SetTag(e, i, tag::Genitive);
             Fill_Empty_Separator(e);
             return Flow::Leave;
         }
     }
     // The object of a verb that governs the elative or the illative takes that case, singular or
     // plural, negated or not (pid\xE4n maidosta, h\xE4n pit\xE4\xE4 kissoista, luotamme l\xE4\xE4k\xE4riin).
-    if ((Ends(e, code::Verb) || after_question_subject || after_person) && e.WordClass < cls::Verb &&
+    if ((CodesEndIn(e, code::Verb) || after_question_subject || after_person) && e.WordClass < cls::Verb &&
         e.TargetWords.in_range(verb_slot)) {
         const VerbGovernment* row = Governing_Verb(e, verb_slot);
         if (row != nullptr && row->governed != GovernedCase::Partitive &&
             holds([&] { return PositionOf(word(), ' ') == 0; })) {
             const char* ending = row->governed == GovernedCase::Elative ? "sta" : "";
-            attempt([&] { T(e, i) = Case_Form(e, Tgt(e, i), ending, e.PluralFlag > 0); });
-            Append(e, code::Noun);
+            attempt([&] { TgtRef(e, i) = Case_Form(e, Tgt(e, i), ending, e.PluralFlag > 0); });
+            EmitCode(e, code::Noun);
             Fill_Empty_Separator(e);
             return Flow::Leave;
         }
     }
-    if ((Ends(e, code::Verb) || owned || after_question_subject || after_person) && e.WordClass < cls::Verb &&
-        holds([&] { return !InWords<" lis\xE4 paljon ">(word()); }) && Object_Takes_Partitive(e, verb_slot)) {
+    if ((CodesEndIn(e, code::Verb) || owned || after_question_subject || after_person) &&
+        e.WordClass < cls::Verb && holds([&] { return !InWords<" lis\xE4 paljon ">(word()); }) &&
+        Object_Takes_Partitive(e, verb_slot)) {
         if (e.PluralFlag > 0) {
-            attempt([&] { Fill(e, kNominalParts, T(e, i)); });
-            attempt([&] { T(e, i) = Table_Form(e, Tgt(e, i), 4); });
+            attempt([&] { Fill(e, kNominalParts, TgtRef(e, i)); });
+            attempt([&] { TgtRef(e, i) = Table_Form(e, Tgt(e, i), 4); });
         } else {
             Make_Partitive_Singular(e);
         }
-        Append(e, code::Noun);
+        EmitCode(e, code::Noun);
         Fill_Empty_Separator(e);
         return Flow::Leave;
     }
@@ -271,26 +273,26 @@ Flow Apply_Verb_Object_And_Genitive_Join_Rules(Engine& e, ChainCall& call) {
     // question's verb keeps the object's case after its subject (Luitko sin\xE4 kirjan?).
     const bool question_object = after_question_subject && e.WordClass < cls::Verb &&
                                  !holds([&] { return InWordsLower<kBeQuestionVerbs>(Tgt(e, i - 4)); });
-    if ((Ends(e, code::Verb) || after_person || question_object) &&
+    if ((CodesEndIn(e, code::Verb) || after_person || question_object) &&
         (e.WordClass < cls::Verb || e.WordClass == cls::Adjective) &&
         holds([&] { return !InWords<" lis\xE4 paljon ">(word()); })) {
         const std::string_view code = e.WordClass == cls::Adjective ? code::Adjective : code::Noun;
         if (e.PluralFlag > 0 && e.WordClass < cls::Verb) {
-            attempt([&] { Fill(e, kNominalParts, T(e, i)); });
-            attempt([&] { T(e, i) = Table_Form(e, Tgt(e, i), 3); });
+            attempt([&] { Fill(e, kNominalParts, TgtRef(e, i)); });
+            attempt([&] { TgtRef(e, i) = Table_Form(e, Tgt(e, i), 3); });
         } else if (!Is_Opening_Imperative(e, verb_slot)) {
             Make_Genitive(e);
         }
-        Append(e, code);
+        EmitCode(e, code);
         Fill_Empty_Separator(e);
         return Flow::Leave;
     }
 
     // The noun of an object whose adjective took the genitive (ostin uuden auton): the same case.
-    if (Ends(e, Seq<code::Verb, code::Adjective>) && e.WordClass < cls::Verb && e.PluralFlag == 0 &&
+    if (CodesEndIn(e, Seq<code::Verb, code::Adjective>) && e.WordClass < cls::Verb && e.PluralFlag == 0 &&
         holds([&] { return LastChars(Tgt(e, i - 2), 1) == "n"sv; })) {
         Make_Genitive(e);
-        Append(e, code::Noun);
+        EmitCode(e, code::Noun);
         Fill_Empty_Separator(e);
         return Flow::Leave;
     }
@@ -301,7 +303,7 @@ Flow Apply_Verb_Object_And_Genitive_Join_Rules(Engine& e, ChainCall& call) {
     // pid\xE4n maidosta ja leiv\xE4st\xE4, ostin kirjan ja kyn\xE4n); an article before the second has coded
     // the first as an adverbial. A conjunct that a comma sets off or a verb follows opens a clause
     // of its own, one that a noun follows is that noun's modifier: both are left to the join below.
-    if ((Ends(e, Seq<code::Verb, code::Noun>) || Ends(e, Seq<code::Verb, code::Adverbial>)) &&
+    if ((CodesEndIn(e, Seq<code::Verb, code::Noun>) || CodesEndIn(e, Seq<code::Verb, code::Adverbial>)) &&
         e.WordClass < cls::Verb && i > 4 && j > 2 && e.TargetWords.in_range(i - 4) && holds([&] {
             return (LastChars(Tgt(e, i - 2), 3) == " ja"sv) | (LastChars(Tgt(e, i - 2), 4) == " tai"sv);
         }) &&
@@ -314,7 +316,7 @@ Flow Apply_Verb_Object_And_Genitive_Join_Rules(Engine& e, ChainCall& call) {
         const bool mass = e.PluralFlag == 0 && holds([&] { return InWordsLower<kMassNouns>(Src(e, j)); });
         if (row != nullptr || own_determiner || mass || Verb_Is_Negated(e, i - 4)) {
             Make_Object_Case(e, i - 4);
-            attempt([&] { T(e, i - 2) = Tgt(e, i - 2) + Join_Separator(e, i - 1) + Tgt(e, i); });
+            attempt([&] { TgtRef(e, i - 2) = Tgt(e, i - 2) + Join_Separator(e, i - 1) + Tgt(e, i); });
             e.TargetIndex -= 2;
             return Flow::Leave;
         }
@@ -323,15 +325,15 @@ Flow Apply_Verb_Object_And_Genitive_Join_Rules(Engine& e, ChainCall& call) {
     // The head of an English noun compound whose modifier stands in the object's place as its
     // genitive (Avaa ty\xF6kalupalkin asetukset): the head is the verb's
     // object, in the case the verb and the head give it.
-    if (Ends(e, Seq<code::Verb, code::Noun>) && e.WordClass < cls::Verb && i > 4 &&
+    if (CodesEndIn(e, Seq<code::Verb, code::Noun>) && e.WordClass < cls::Verb && i > 4 &&
         holds([&] { return (Tag(e, i - 2) == tag::Genitive) & (PositionOf(word(), ' ') == 0); })) {
         Make_Object_Case(e, i - 4, 1);
-        attempt([&] { T(e, i - 2) = Tgt(e, i - 2) + Join_Separator(e, i - 1) + Tgt(e, i); });
+        attempt([&] { TgtRef(e, i - 2) = Tgt(e, i - 2) + Join_Separator(e, i - 1) + Tgt(e, i); });
         e.TargetIndex -= 2;
         return Flow::Leave;
     }
     // A noun after a verb and its object joins the object's slot.
-    if (Ends(e, Seq<code::Verb, code::Noun>) && e.WordClass < cls::Verb) {
+    if (CodesEndIn(e, Seq<code::Verb, code::Noun>) && e.WordClass < cls::Verb) {
         Join_Genitive_Into_Previous(e);
         return Flow::Leave;
     }
@@ -350,33 +352,36 @@ Flow Apply_Verb_Object_And_Genitive_Join_Rules(Engine& e, ChainCall& call) {
     }
 
     // A noun after "of" and a noun joins the noun's slot.
-    if (Ends(e, Seq<code::OfLink, code::Noun>) && e.WordClass < cls::Verb &&
+    if (CodesEndIn(e, Seq<code::OfLink, code::Noun>) && e.WordClass < cls::Verb &&
         holds([&] { return Tgt(e, i - 1) == " "sv; })) {
         Join_Genitive_Into_Previous(e);
         return Flow::Leave;
     }
 
     // going to: intention, "aikoa".
-    if (Ends(e, Seq<code::Adverbial, code::Preposition>) && e.WordClass == cls::Verb) {
+    if (CodesEndIn(e, Seq<code::Adverbial, code::Preposition>) && e.WordClass == cls::Verb) {
         if (holds([&] { return Tgt(e, i - 2) == "to"sv; })) e.Tense = 0;
-        if (holds([&] { return Tgt(e, i - 4) == "ovat menn\xE4m\xE4ss\xE4"sv; })) attempt([&] { T(e, i - 4) = "aikoa"; });
-        if (holds([&] { return Tgt(e, i - 4) == "se on menossa"sv; })) attempt([&] { T(e, i - 4) = "se aikoa"; });
+        if (holds([&] { return Tgt(e, i - 4) == "ovat menn\xE4m\xE4ss\xE4"sv; }))
+            attempt([&] { TgtRef(e, i - 4) = "aikoa"; });
+        if (holds([&] { return Tgt(e, i - 4) == "se on menossa"sv; }))
+            attempt([&] { TgtRef(e, i - 4) = "se aikoa"; });
     }
 
     // "ett\xE4" as the object of a verb: "sen".
-    if (Ends(e, Seq<code::Verb, code::Adverbial>) && e.WordClass < cls::Verb &&
+    if (CodesEndIn(e, Seq<code::Verb, code::Adverbial>) && e.WordClass < cls::Verb &&
         holds([&] { return Tgt(e, i - 2) == "ett\xE4"sv; }))
-        attempt([&] { T(e, i - 2) = "sen"; });
+        attempt([&] { TgtRef(e, i - 2) = "sen"; });
 
     // "jos" after a preposition: both adverbials.
-    if (Ends(e, code::Preposition) && holds([&] { return word() == "jos"sv; })) {
-        Append(e, code::Adverbial);
-        Set_Code(e, i - 2, code::Adverbial);
+    if (CodesEndIn(e, code::Preposition) && holds([&] { return word() == "jos"sv; })) {
+        EmitCode(e, code::Adverbial);
+        SetCode(e, i - 2, code::Adverbial);
         return Flow::Leave;
     }
 
     // "onko se" closing a sentence is a statement.
-    if (j + 2 >= e.SourceLast && holds([&] { return word() == "onko se"sv; })) attempt([&] { T(e, i) = "se on"; });
+    if (j + 2 >= e.SourceLast && holds([&] { return word() == "onko se"sv; }))
+        attempt([&] { TgtRef(e, i) = "se on"; });
     return Flow::GoOn;
 }
 

@@ -18,8 +18,8 @@ Flow Apply_Adverbial_Join_And_Numeral_Rules(Engine& e, ChainCall&) {
     auto word = [&]() -> const std::string& { return Tgt(e, i); };
 
     // Two adverbials in a row share one slot and one code.
-    if (Ends(e, code::Adverbial) && e.WordClass == cls::Adverbial) {
-        attempt([&] { T(e, i - 2) = Tgt(e, i - 2) + Join_Separator(e, i - 1) + Tgt(e, i); });
+    if (CodesEndIn(e, code::Adverbial) && e.WordClass == cls::Adverbial) {
+        attempt([&] { TgtRef(e, i - 2) = Tgt(e, i - 2) + Join_Separator(e, i - 1) + Tgt(e, i); });
         e.TargetIndex -= 2;
         return Flow::Leave;
     }
@@ -33,11 +33,11 @@ Flow Apply_Adverbial_Join_And_Numeral_Rules(Engine& e, ChainCall&) {
     // An object pronoun before punctuation or after an auxiliary.
     if (holds([&] { return (Src(e, j + 1) != " "sv) & InWords<kObjectPronouns>(word()); }))
         Translate_Pronoun_To_From(e);
-    if (Ends(e, code::Auxiliary) && holds([&] { return InWords<kObjectPronouns>(word()); }))
+    if (CodesEndIn(e, code::Auxiliary) && holds([&] { return InWords<kObjectPronouns>(word()); }))
         Translate_Pronoun_To_From(e);
 
     if (e.WordClass == cls::Pronoun && holds([&] { return (word() == "he"sv) & (Src(e, j) == "he"sv); }))
-        attempt([&] { T(e, i) = "h\xE4n"; });
+        attempt([&] { TgtRef(e, i) = "h\xE4n"; });
 
     if (e.WordClass < cls::Verb && !e.CurrentEntryKey.empty() && IsNumberWord(e, e.CurrentEntryKey))
         e.WordClass = cls::Adjective;
@@ -45,31 +45,31 @@ Flow Apply_Adverbial_Join_And_Numeral_Rules(Engine& e, ChainCall&) {
     if (i > 1) Fill_Empty_Separator(e);
 
     if (e.WordClass == cls::Adverbial) {
-        Append(e, code::Adverbial);
+        EmitCode(e, code::Adverbial);
         return Flow::Leave;
     }
 
     // A numeral: its code and the tag the noun after it looks for.
-    if (holds([&] { return (Val(word()) > 0); }) && !Ends(e, code::Adjective)) {
-        Append(e, code::Adjective);
-        Set_Tag(e, i, tag::Numeral);
+    if (holds([&] { return (Val(word()) > 0); }) && !CodesEndIn(e, code::Adjective)) {
+        EmitCode(e, code::Adjective);
+        SetTag(e, i, tag::Numeral);
         return Flow::Leave;
     }
 
     // A plural noun after a numeral or adjective: the partitive plural in the same slot, an
     // "or"/"and" after it taken along.
-    if (Ends(e, code::Adjective) && e.WordClass < cls::Verb && e.PluralFlag > 0) {
-        attempt([&] { Fill(e, kNominalParts, T(e, i)); });
-        attempt([&] { T(e, i) = Table_Form(e, Tgt(e, i), 4); });
-        attempt([&] { T(e, i - 2) = Tgt(e, i - 2) + Join_Separator(e, i - 1) + Tgt(e, i); });
+    if (CodesEndIn(e, code::Adjective) && e.WordClass < cls::Verb && e.PluralFlag > 0) {
+        attempt([&] { Fill(e, kNominalParts, TgtRef(e, i)); });
+        attempt([&] { TgtRef(e, i) = Table_Form(e, Tgt(e, i), 4); });
+        attempt([&] { TgtRef(e, i - 2) = Tgt(e, i - 2) + Join_Separator(e, i - 1) + Tgt(e, i); });
         e.TargetIndex -= 2;
-        Set_Code(e, i, code::Noun);
+        SetCode(e, i, code::Noun);
         if (holds([&] { return Src(e, e.SourceIndex + 2) == "or"sv; })) {
-            attempt([&] { T(e, i) = Tgt(e, i) + " tai"; });
+            attempt([&] { TgtRef(e, i) = Tgt(e, i) + " tai"; });
             Move_Source(e, 2);
         }
         if (holds([&] { return Src(e, e.SourceIndex + 2) == "and"sv; })) {
-            attempt([&] { T(e, i) = Tgt(e, i) + " ja"; });
+            attempt([&] { TgtRef(e, i) = Tgt(e, i) + " ja"; });
             Move_Source(e, 2);
         }
         return Flow::Leave;

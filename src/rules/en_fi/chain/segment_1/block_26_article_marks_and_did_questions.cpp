@@ -28,20 +28,20 @@ Flow Apply_Article_Mark_And_Did_Question_Rules(Engine& e, ChainCall& call) {
     }
 
     if (e.WordClass == cls::Pronoun) {
-        Append(e, code::Pronoun);
+        EmitCode(e, code::Pronoun);
         return Flow::Leave;
     }
     if (e.WordClass == cls::Possessive) {
-        Append(e, code::Possessive);
+        EmitCode(e, code::Possessive);
         return Flow::Leave;
     }
 
     // A plural noun outside a prepositional phrase: the adjective before it agrees.
     if (FindClassCode(e.ClassCodes, code::Preposition) == 0 && e.PluralFlag > 0 && e.WordClass < cls::Verb &&
-        holds([&] { return e.GenitiveMarks[i] == 0; }) && !Ends(e, code::Possessive)) {
+        holds([&] { return e.GenitiveMarks[i] == 0; }) && !CodesEndIn(e, code::Possessive)) {
         Agree_Adjective_With_Noun(e, call.Fired, Plural_Noun_Slot(e));
         if (call.Fired > 0) {
-            Append(e, code::Noun);
+            EmitCode(e, code::Noun);
             return Flow::Leave;
         }
     }
@@ -52,42 +52,43 @@ Flow Apply_Article_Mark_And_Did_Question_Rules(Engine& e, ChainCall& call) {
 
     // A word without a rendering stands as typed.
     if (holds([&] { return word().empty(); })) {
-        attempt([&] { T(e, i) = e.CurrentSourceWord; });
+        attempt([&] { TgtRef(e, i) = e.CurrentSourceWord; });
         e.WordClass = cls::Adverbial;
     }
     if (e.WordClass == cls::Adverbial && FindClassCode(e.ClassCodes, code::Article) == 0) {
-        Append(e, code::Adverbial);
+        EmitCode(e, code::Adverbial);
         return Flow::Leave;
     }
 
     // noun, agent participle, agent, then the verb: agent, participle and noun in one slot.
-    if (Ends(e, Seq<code::Noun, code::Article, code::Noun>) && e.WordClass > cls::ProperNoun &&
+    if (CodesEndIn(e, Seq<code::Noun, code::Article, code::Noun>) && e.WordClass > cls::ProperNoun &&
         holds([&] { return MidView(e.WordTags, i - 4, 2) == tag::AgentParticiple; })) {
-        attempt([&] { T(e, i - 6) = Tgt(e, i - 2) + " " + Tgt(e, i - 4) + " " + Tgt(e, i - 6); });
-        attempt([&] { T(e, i - 4) = Tgt(e, i); });
+        attempt([&] { TgtRef(e, i - 6) = Tgt(e, i - 2) + " " + Tgt(e, i - 4) + " " + Tgt(e, i - 6); });
+        attempt([&] { TgtRef(e, i - 4) = Tgt(e, i); });
         e.TargetIndex -= 4;
         assign(e.ClassCodes,
                [&] { return Left(e.ClassCodes, Len(e.ClassCodes) - 6) + std::string(code::Adverbial); });
     }
 
     // in ... juoksu asti: one "asti".
-    if (Ends(e, Seq<code::Preposition, code::Noun>) && holds([&] { return word() == "asti"sv; }) &&
+    if (CodesEndIn(e, Seq<code::Preposition, code::Noun>) && holds([&] { return word() == "asti"sv; }) &&
         holds([&] { return (Tgt(e, i - 4) == "in"sv) & (Tgt(e, i - 2) == "juoksu"sv); })) {
-        attempt([&] { T(e, i - 4) = "asti"; });
+        attempt([&] { TgtRef(e, i - 4) = "asti"; });
         e.TargetIndex -= 4;
         assign(e.ClassCodes,
                [&] { return Left(e.ClassCodes, Len(e.ClassCodes) - 4) + std::string(code::Article); });
         return Flow::Leave;
     }
 
-    if (holds([&] { return IsCapitalised(Src(e, j)); })) attempt([&] { T(e, i) = Capitalise_First(Tgt(e, i)); });
+    if (holds([&] { return IsCapitalised(Src(e, j)); }))
+        attempt([&] { TgtRef(e, i) = Capitalise_First(Tgt(e, i)); });
 
     // A noun after a slot of several words joins it; the joined slot is the current word.
     // Only from the second word on: before the first slot there is no slot to join.
-    if (i > 2 && Ends(e, code::Noun) && e.WordClass < cls::Verb &&
+    if (i > 2 && CodesEndIn(e, code::Noun) && e.WordClass < cls::Verb &&
         holds([&] { return PositionOf(Src(e, j), '\'') == 0; }) &&
         holds([&] { return PositionOf(Tgt(e, i - 2), ' ') > 0; })) {
-        attempt([&] { T(e, i - 2) = Tgt(e, i - 2) + Join_Separator(e, i - 1) + Tgt(e, i); });
+        attempt([&] { TgtRef(e, i - 2) = Tgt(e, i - 2) + Join_Separator(e, i - 1) + Tgt(e, i); });
         assign(e.ClassCodes, [&] { return Left(e.ClassCodes, Len(e.ClassCodes) - 2); });
         e.TargetIndex -= 2;
     }

@@ -12,7 +12,7 @@ namespace {
 void Split_Off_Rest(Engine& e, std::string& rest) {
     rest.clear();
     attempt([&] {
-        std::string& w = T(e, e.TargetIndex);
+        std::string& w = TgtRef(e, e.TargetIndex);
         const int p = PositionOf(w, ' ');
         if (p > 0) {
             rest = " " + Mid(w, p + 1);
@@ -27,11 +27,11 @@ void Close_Prepositional_Phrase(Engine& e, int p, int end) {
     for (int k = p + 2; k <= end; k += 2) {
         std::string ending, result;
         int position = p;
-        attempt([&] { Attach_Case_Ending(e, T(e, k), ending, position, result); });
-        attempt([&] { Fill(e, kNominalParts, T(e, k)); });
-        attempt([&] { T(e, k) = Table_Form(e, Tgt(e, k), e.PluralFlag > 0 ? 6 : 5) + ending; });
+        attempt([&] { Attach_Case_Ending(e, TgtRef(e, k), ending, position, result); });
+        attempt([&] { Fill(e, kNominalParts, TgtRef(e, k)); });
+        attempt([&] { TgtRef(e, k) = Table_Form(e, Tgt(e, k), e.PluralFlag > 0 ? 6 : 5) + ending; });
     }
-    Set_Code(e, p, "8");
+    SetCodes(e, p, "8");
 }
 
 } // namespace
@@ -42,12 +42,12 @@ Flow Apply_Phrase_Case_And_Finite_Verb_Rules(Engine& e, ChainCall& call) {
     auto word = [&]() -> const std::string& { return Tgt(e, i); };
 
     if (i > 2 && e.WordClass == cls::Adjective && holds([&] { return !Trim(Tgt(e, i - 1)).empty(); })) {
-        Append(e, code::Adjective);
+        EmitCode(e, code::Adjective);
         return Flow::Leave;
     }
 
     // olevan + verb: the verb's own -van participle in its place (asuvan).
-    if (Ends(e, code::Adverbial) && e.WordClass == cls::Verb && e.PendingWord.empty() && e.Tense > 0 &&
+    if (CodesEndIn(e, code::Adverbial) && e.WordClass == cls::Verb && e.PendingWord.empty() && e.Tense > 0 &&
         holds([&] { return Tgt(e, i - 2) == "olevan"sv; })) {
         std::string rest;
         Split_Off_Rest(e, rest);
@@ -55,7 +55,7 @@ Flow Apply_Phrase_Case_And_Finite_Verb_Rules(Engine& e, ChainCall& call) {
         call.Work2 = "v" + Right(call.Work, 1) + "n";
         if (holds([&] { return InStr("aeiou\xE4\xF6y", Mid(call.Work, Len(call.Work) - 1, 1)) > 0; }))
             attempt([&] { call.Work = Left(call.Work, Len(call.Work) - 1); });
-        attempt([&] { T(e, i - 2) = call.Work + call.Work2 + rest; });
+        attempt([&] { TgtRef(e, i - 2) = call.Work + call.Work2 + rest; });
         e.TargetIndex -= 2;
         return Flow::Leave;
     }
@@ -69,8 +69,9 @@ Flow Apply_Phrase_Case_And_Finite_Verb_Rules(Engine& e, ChainCall& call) {
         if (e.WordClass == cls::Verb || e.WordClass > cls::Adjective) end = i - 2;
         if (e.WordClass < cls::Verb && j + 2 >= e.SourceLast) end = i;
         if (end == 0) {
-            if (holds([&] { return IsCapitalised(Src(e, j)); })) attempt([&] { T(e, i) = Capitalise_First(Tgt(e, i)); });
-            Append(e, code::Noun);
+            if (holds([&] { return IsCapitalised(Src(e, j)); }))
+                attempt([&] { TgtRef(e, i) = Capitalise_First(Tgt(e, i)); });
+            EmitCode(e, code::Noun);
             return Flow::Leave;
         }
         Close_Prepositional_Phrase(e, p, end);
@@ -78,7 +79,7 @@ Flow Apply_Phrase_Case_And_Finite_Verb_Rules(Engine& e, ChainCall& call) {
     }
 
     if (e.WordClass == cls::Other || e.WordClass == cls::FixedPhrase) {
-        Append(e, code::Adverbial);
+        EmitCode(e, code::Adverbial);
         return Flow::Leave;
     }
 
@@ -90,7 +91,7 @@ Flow Apply_Phrase_Case_And_Finite_Verb_Rules(Engine& e, ChainCall& call) {
         e.ExtraText = LastChars(whole, 1) == "a"sv ? "massa" : "m\xE4ss\xE4";
         std::string rest;
         Split_Off_Rest(e, rest);
-        attempt([&] { Fill(e, kVerbParts, T(e, i)); });
+        attempt([&] { Fill(e, kVerbParts, TgtRef(e, i)); });
         call.Number = 0;
         if (e.Tense == 1) call.Number = 2;
         if (e.Tense == 2) call.Number = 4;
@@ -99,25 +100,25 @@ Flow Apply_Phrase_Case_And_Finite_Verb_Rules(Engine& e, ChainCall& call) {
         if (e.IngFlag > 0) call.Number = 1;
         if (call.Number > 0) {
             if (e.IngFlag == 0) e.ExtraText.clear();
-            attempt([&] { T(e, i) = Table_Form(e, Tgt(e, i), call.Number) + e.ExtraText + rest; });
-            Append(e, code::Verb);
-            if (e.Tense == 1) Set_Tag(e, i, tag::SimplePast);
-            if (e.Tense == 2) Set_Tag(e, i, tag::PastParticiple);
+            attempt([&] { TgtRef(e, i) = Table_Form(e, Tgt(e, i), call.Number) + e.ExtraText + rest; });
+            EmitCode(e, code::Verb);
+            if (e.Tense == 1) SetTag(e, i, tag::SimplePast);
+            if (e.Tense == 2) SetTag(e, i, tag::PastParticiple);
             return Flow::Leave;
         }
-        attempt([&] { T(e, i) = whole; });
+        attempt([&] { TgtRef(e, i) = whole; });
     }
 
     if (LastChars(e.ClassCodes, 1) == "8"sv && e.WordClass == cls::Preposition) {
-        Append(e, code::Preposition);
+        EmitCode(e, code::Preposition);
         return Flow::Leave;
     }
-    if (Ends(e, code::Verb) && e.WordClass == cls::Preposition) {
-        Append(e, code::Preposition);
+    if (CodesEndIn(e, code::Verb) && e.WordClass == cls::Preposition) {
+        EmitCode(e, code::Preposition);
         return Flow::Leave;
     }
-    if (Ends(e, code::Adverbial) && e.WordClass == cls::Adjective) {
-        Append(e, code::Adjective);
+    if (CodesEndIn(e, code::Adverbial) && e.WordClass == cls::Adjective) {
+        EmitCode(e, code::Adjective);
         return Flow::Leave;
     }
     return Flow::GoOn;

@@ -24,7 +24,7 @@ constexpr Rewrite kPossessorAsAuxiliary[] = {
 /// The current slot joined after the slot two back; the last code goes with it.
 void Join_Into_Previous(Engine& e) {
     const int i = e.TargetIndex;
-    attempt([&] { T(e, i - 2) = Tgt(e, i - 2) + Join_Separator(e, i - 1) + Tgt(e, i); });
+    attempt([&] { TgtRef(e, i - 2) = Tgt(e, i - 2) + Join_Separator(e, i - 1) + Tgt(e, i); });
     e.TargetIndex -= 2;
     assign(e.ClassCodes, [&] { return Left(e.ClassCodes, Len(e.ClassCodes) - 2); });
 }
@@ -42,40 +42,40 @@ Flow Apply_Merge_Numeral_And_Date_Rules(Engine& e, ChainCall& call) {
         for (const Rewrite& r : kPossessorAsAuxiliary)
             if (holds([&] { return (Tgt(e, i - 2) == "is"sv) & (LowerCaseIs(Tgt(e, i - 4), r.from)); })) call.Work = r.to;
         if (!call.Work.empty()) {
-            attempt([&] { T(e, i - 4) = call.Work; });
-            attempt([&] { T(e, i - 2) = Tgt(e, i); });
+            attempt([&] { TgtRef(e, i - 4) = call.Work; });
+            attempt([&] { TgtRef(e, i - 2) = Tgt(e, i); });
             e.TargetIndex -= 2;
             assign(e.ClassCodes, [&] { return Left(e.ClassCodes, Len(e.ClassCodes) - 2); });
         }
     }
 
     // A noun after an article-coded word goes before it.
-    if (Ends(e, Seq<code::Article, code::Noun>) && e.WordClass > cls::ProperNoun &&
+    if (CodesEndIn(e, Seq<code::Article, code::Noun>) && e.WordClass > cls::ProperNoun &&
         e.PreviousPendingWord.empty()) {
-        attempt([&] { T(e, i - 4) = Tgt(e, i - 2) + " " + Tgt(e, i - 4); });
-        attempt([&] { T(e, i - 2) = ""; });
-        Set_Code(e, i - 4, Seq<code::Adverbial, code::Adverbial>);
+        attempt([&] { TgtRef(e, i - 4) = Tgt(e, i - 2) + " " + Tgt(e, i - 4); });
+        attempt([&] { TgtRef(e, i - 2) = ""; });
+        SetCodes(e, i - 4, Seq<code::Adverbial, code::Adverbial>);
     }
 
     // A genitive tag the word before no longer needs.
-    if (Ends(e, code::Noun) && e.PendingWord.empty() && e.WordClass < cls::Verb && no_genitive(i) &&
+    if (CodesEndIn(e, code::Noun) && e.PendingWord.empty() && e.WordClass < cls::Verb && no_genitive(i) &&
         holds([&] { return Tag(e, i - 2) == tag::Genitive; }) && no_genitive(i - 2))
-        Set_Tag(e, i - 2, tag::None);
+        SetTag(e, i - 2, tag::None);
 
     // on 5 May: the day number and the month in one slot, "on" dropped.
-    if (Ends(e, Seq<code::Preposition, code::Adjective>) &&
+    if (CodesEndIn(e, Seq<code::Preposition, code::Adjective>) &&
         holds([&] { return InList(LCase(e.MonthDayNames), LCase(Src(e, j))); }) &&
         holds([&] { return ((Val(Tgt(e, i - 2)) > 0)) & (Val(Tgt(e, i - 2)) < 32); })) {
         Join_Into_Previous(e);
-        Set_Tag(e, i, tag::None);
-        if (holds([&] { return Tgt(e, i - 2) == "on"sv; })) attempt([&] { T(e, i - 2) = ""; });
+        SetTag(e, i, tag::None);
+        if (holds([&] { return Tgt(e, i - 2) == "on"sv; })) attempt([&] { TgtRef(e, i - 2) = ""; });
     }
 
     // (From the second source word on: a bracket passed through before the first word gives it
     // target slots before it, and the read of the word before would fault there.)
     if (i > 2 && j > 2 && (e.WordClass < cls::Verb || e.WordClass == cls::Adjective) &&
         holds([&] { return (Val(Src(e, j - 2)) > 0); }))
-        Set_Tag(e, i - 2, tag::Numeral);
+        SetTag(e, i - 2, tag::Numeral);
 
     // A numeral and its noun: the noun in the partitive singular in the numeral's slot.
     call.Number = 0;
@@ -87,42 +87,42 @@ Flow Apply_Merge_Numeral_And_Date_Rules(Engine& e, ChainCall& call) {
     if (e.PendingWord.empty() && call.Number > 0 && no_genitive(i) &&
         holds([&] { return Tag(e, i - 2) == tag::Numeral; })) {
         Make_Partitive_Singular(e);
-        attempt([&] { T(e, i - 2) = Tgt(e, i - 2) + Join_Separator(e, i - 1) + Tgt(e, i); });
+        attempt([&] { TgtRef(e, i - 2) = Tgt(e, i - 2) + Join_Separator(e, i - 1) + Tgt(e, i); });
         e.TargetIndex -= 2;
-        Set_Code(e, i, code::Noun);
-        Set_Tag(e, i, tag::None);
+        SetCode(e, i, code::Noun);
+        SetTag(e, i, tag::None);
         return Flow::Leave;
     }
 
     // A past participle before its noun after a preposition: the genitive, in the noun's slot.
-    if (Ends(e, Seq<code::Preposition, code::Adjective>) && e.WordClass < cls::Verb &&
+    if (CodesEndIn(e, Seq<code::Preposition, code::Adjective>) && e.WordClass < cls::Verb &&
         e.PendingWord.empty() && no_genitive(i) && e.PastFormIndex == 3) {
         if (holds([&] { return LastChars(Tgt(e, i - 2), 3) == "ttu"sv; }))
-            attempt([&] { T(e, i - 2) = Left(Tgt(e, i - 2), Len(Tgt(e, i - 2)) - 2) + "un"; });
+            attempt([&] { TgtRef(e, i - 2) = Left(Tgt(e, i - 2), Len(Tgt(e, i - 2)) - 2) + "un"; });
         if (holds([&] { return LastChars(Tgt(e, i - 2), 3) == "tty"sv; }))
-            attempt([&] { T(e, i - 2) = Left(Tgt(e, i - 2), Len(Tgt(e, i - 2)) - 2) + "yn"; });
+            attempt([&] { TgtRef(e, i - 2) = Left(Tgt(e, i - 2), Len(Tgt(e, i - 2)) - 2) + "yn"; });
         Join_Into_Previous(e);
     }
 
     e.PastFormIndex = e.Tense;
 
     // The subjects of a plural verb: "of" after its object is "from".
-    if (Ends(e, Seq<code::Noun, code::Verb>) && e.WordClass < cls::Verb && e.PendingWord.empty() &&
+    if (CodesEndIn(e, Seq<code::Noun, code::Verb>) && e.WordClass < cls::Verb && e.PendingWord.empty() &&
         no_genitive(i) && e.SubjectPlural > 0 && holds([&] { return Src(e, j + 2) == "of"sv; }))
         attempt([&] { e.SourceWords[j + 2] = "from"; });
 
-    if (Ends(e, Seq<code::Verb, code::OfLink>) && e.WordClass != cls::Verb && e.PendingWord.empty()) {
-        attempt([&] { T(e, i - 2) = "from"; });
-        Set_Code(e, i - 2, code::Preposition);
+    if (CodesEndIn(e, Seq<code::Verb, code::OfLink>) && e.WordClass != cls::Verb && e.PendingWord.empty()) {
+        attempt([&] { TgtRef(e, i - 2) = "from"; });
+        SetCode(e, i - 2, code::Preposition);
     }
 
-    if (Ends(e, code::Pronoun) && e.WordClass == cls::Verb &&
+    if (CodesEndIn(e, code::Pronoun) && e.WordClass == cls::Verb &&
         holds([&] { return LowerCaseIs(Src(e, j - 2), "he"); }))
-        attempt([&] { T(e, i - 2) = "h\xE4n"; });
+        attempt([&] { TgtRef(e, i - 2) = "h\xE4n"; });
     if (i > 2 && e.WordClass == cls::Verb && holds([&] { return Tgt(e, i - 2) == "mik\xE4"sv; }))
-        attempt([&] { T(e, i - 2) = "joka"; });
+        attempt([&] { TgtRef(e, i - 2) = "joka"; });
     if (holds([&] { return Src(e, j) == "Polish"sv; })) {
-        attempt([&] { T(e, i) = "puolalainen"; });
+        attempt([&] { TgtRef(e, i) = "puolalainen"; });
         e.WordClass = cls::Adjective;
     }
 
@@ -131,7 +131,7 @@ Flow Apply_Merge_Numeral_And_Date_Rules(Engine& e, ChainCall& call) {
         holds([&] { return InWords<" do does ">(Src(e, j - 2)); }) &&
         holds([&] { return InWordsLower<" what where when which why how ">(Src(e, 1)); })) {
         attempt([&] { e.SourceWords[e.SourceLast] = ""; });
-        Set_Tag(e, i - 2, tag::None);
+        SetTag(e, i - 2, tag::None);
     }
     return Flow::GoOn;
 }

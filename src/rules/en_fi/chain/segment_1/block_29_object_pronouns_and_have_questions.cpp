@@ -39,14 +39,14 @@ Flow Illative_After_To_Entry(Engine& e) {
         return Flow::GoOn;
     }
     const int& i = e.TargetIndex;
-    attempt([&] { Fill(e, kNominalParts, T(e, i)); });
-    attempt([&] { T(e, i) = Table_Form(e, Tgt(e, i), 5); });
+    attempt([&] { Fill(e, kNominalParts, TgtRef(e, i)); });
+    attempt([&] { TgtRef(e, i) = Table_Form(e, Tgt(e, i), 5); });
     attempt([&] {
-        T(e, i - 1) = Tgt(e, i - 1) + " " + Tgt(e, i) + Right(e.InflectionTable.get(5), 1) + "n";
+        TgtRef(e, i - 1) = Tgt(e, i - 1) + " " + Tgt(e, i) + Right(e.InflectionTable.get(5), 1) + "n";
     });
     e.TargetIndex -= 1;
     Move_Source(e, 2);
-    Append(e, code::Adverbial);
+    EmitCode(e, code::Adverbial);
     return Flow::Leave;
 }
 
@@ -63,59 +63,59 @@ Flow Apply_Object_Pronoun_And_Have_Question_Rules(Engine& e, ChainCall& call) {
         for (const Rewrite& r : kPronounObjects)
             if (holds([&] { return Src(e, j + 2) == r.from; })) call.Work = r.to;
         if (!call.Work.empty()) {
-            attempt([&] { T(e, i) = Tgt(e, i) + " " + call.Work; });
+            attempt([&] { TgtRef(e, i) = Tgt(e, i) + " " + call.Work; });
             Move_Source(e, 2);
         }
     }
 
-    if (Ends(e, code::Other) && e.WordClass == cls::Verb &&
+    if (CodesEndIn(e, code::Other) && e.WordClass == cls::Verb &&
         holds([&] { return Tgt(e, i - 2) == "ett\xE4"sv; }))
-        attempt([&] { T(e, i - 2) = "joka"; });
-    if (Ends(e, code::Adjective) && e.WordClass == cls::Adjective &&
+        attempt([&] { TgtRef(e, i - 2) = "joka"; });
+    if (CodesEndIn(e, code::Adjective) && e.WordClass == cls::Adjective &&
         holds([&] { return Tgt(e, i - 2) == "ilman"sv; }))
-        Set_Code(e, i - 2, code::Consumed);
+        SetCode(e, i - 2, code::Consumed);
 
     // "as" as "kun".
     if (holds([&] { return (word() == "as"sv) & (Src(e, j + 2) == "the"sv); })) {
-        attempt([&] { T(e, i) = "kun"; });
+        attempt([&] { TgtRef(e, i) = "kun"; });
         e.WordClass = cls::Adverbial;
-        Append(e, code::Adverbial);
+        EmitCode(e, code::Adverbial);
         return Flow::Leave;
     }
-    if (Ends(e, code::Noun) && holds([&] { return word() == "kun"sv; })) {
+    if (CodesEndIn(e, code::Noun) && holds([&] { return word() == "kun"sv; })) {
         e.WordClass = cls::Adverbial;
-        Append(e, code::Adverbial);
+        EmitCode(e, code::Adverbial);
         return Flow::Leave;
     }
-    if (Ends(e, code::Verb) && holds([&] { return word() == "as"sv; })) {
+    if (CodesEndIn(e, code::Verb) && holds([&] { return word() == "as"sv; })) {
         e.WordClass = cls::Adverbial;
-        attempt([&] { T(e, i) = "kun"; });
-        Append(e, code::Adverbial);
+        attempt([&] { TgtRef(e, i) = "kun"; });
+        EmitCode(e, code::Adverbial);
         return Flow::Leave;
     }
 
-    if (Ends(e, Seq<code::Noun, code::Adjective>) && e.WordClass == cls::Verb && e.Tense == 1 &&
+    if (CodesEndIn(e, Seq<code::Noun, code::Adjective>) && e.WordClass == cls::Verb && e.Tense == 1 &&
         e.PendingWord.empty())
-        Set_Code(e, i - 2, code::Noun);
+        SetCode(e, i - 2, code::Noun);
 
     if (e.WordClass == cls::Possessive && holds([&] { return IsCapitalised(Src(e, j + 2)); })) {
-        Append(e, code::Possessive);
+        EmitCode(e, code::Possessive);
         return Flow::Leave;
     }
 
     // is being: "tulee olemaan", "being" skipped.
     if (e.WordClass == cls::Auxiliary &&
         holds([&] { return InWords<" is are ">(word()) & (Src(e, j + 2) == "being"sv); })) {
-        attempt([&] { T(e, i) = "tulee olemaan"; });
+        attempt([&] { TgtRef(e, i) = "tulee olemaan"; });
         e.WordClass = cls::Other;
         Move_Source(e, 2);
     }
     if (e.WordClass == cls::Article) {
-        Append(e, code::Article);
+        EmitCode(e, code::Article);
         return Flow::Leave;
     }
     if (e.WordClass == cls::Auxiliary && holds([&] { return InWords<" is are ">(word()); })) {
-        Append(e, code::Auxiliary);
+        EmitCode(e, code::Auxiliary);
         return Flow::Leave;
     }
 
@@ -126,18 +126,18 @@ Flow Apply_Object_Pronoun_And_Have_Question_Rules(Engine& e, ChainCall& call) {
     }
 
     // A gerund before a noun or adjective takes the article code; a genitive -misen its base form.
-    if (Ends(e, code::Noun) && (e.WordClass == cls::Noun || e.WordClass == cls::Adjective) && i > 3) {
+    if (CodesEndIn(e, code::Noun) && (e.WordClass == cls::Noun || e.WordClass == cls::Adjective) && i > 3) {
         if (holds([&] { return (Tag(e, i - 2) == tag::None) & (LastChars(Tgt(e, i - 2), 5) == "minen"sv); }))
-            Set_Code(e, i - 2, code::Article);
+            SetCode(e, i - 2, code::Article);
         if (holds([&] { return LastChars(Tgt(e, i - 2), 5) == "misen"sv; })) {
-            Set_Code(e, i - 2, code::Article);
-            Set_Tag(e, i - 2, tag::None);
+            SetCode(e, i - 2, code::Article);
+            SetTag(e, i - 2, tag::None);
             attempt([&] { e.GenitiveMarks[i - 2] = 0; });
-            attempt([&] { T(e, i - 2) = Replace(Tgt(e, i - 2), "misen", "minen"); });
+            attempt([&] { TgtRef(e, i - 2) = Replace(Tgt(e, i - 2), "misen", "minen"); });
         }
         if (holds(
                 [&] { return (Tag(e, i - 2) == tag::None) & (LastChars(Tgt(e, i - 2), 7) == "miseksi"sv); }))
-            Set_Code(e, i - 2, code::Article);
+            SetCode(e, i - 2, code::Article);
     }
 
     if (e.WordClass == cls::Other && FirstChars(e.CurrentEntryKey, 3) == "to "sv &&
@@ -151,8 +151,8 @@ Flow Apply_Object_Pronoun_And_Have_Question_Rules(Engine& e, ChainCall& call) {
             return InWordsLower<" do does ">(Src(e, j)) & (Src(e, e.SourceLast) == "?"sv) &
                    ((Src(e, j + 4) == "have"sv) | ((Src(e, j + 2) == "the"sv) & (Src(e, j + 6) == "have"sv)));
         })) {
-        attempt([&] { T(e, i) = "onko"; });
-        Append(e, code::Adverbial);
+        attempt([&] { TgtRef(e, i) = "onko"; });
+        EmitCode(e, code::Adverbial);
         return Flow::Leave;
     }
     return Flow::GoOn;

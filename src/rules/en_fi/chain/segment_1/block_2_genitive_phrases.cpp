@@ -39,9 +39,9 @@ void Conditional_In_Person(Engine& e, bool negated) {
     const int olisi = negated ? i - 4 : i - 2;
     const int subject_slot = olisi - 2;
     const int subject_token = negated ? j - 6 : j - 4;
-    if (holds([&] { return LowerCaseIs(Src(e, j), "like"); })) attempt([&] { T(e, i) = "haluta"; });
+    if (holds([&] { return LowerCaseIs(Src(e, j), "like"); })) attempt([&] { TgtRef(e, i) = "haluta"; });
     std::string rest;
-    std::string& verb = T(e, i);
+    std::string& verb = TgtRef(e, i);
     const size_t blank = verb.find(' ');
     if (blank != std::string::npos) {
         rest = verb.substr(blank);
@@ -60,24 +60,25 @@ void Conditional_In_Person(Engine& e, bool negated) {
             if (p.finnish.empty())
                 subject = subject_slot;
             else
-                attempt([&] { T(e, subject_slot) = std::string(p.finnish); });
+                attempt([&] { TgtRef(e, subject_slot) = std::string(p.finnish); });
             break;
         }
     }
     if (negated) ending.clear();
-    Fill(e, kVerbParts, T(e, i));
-    if (!assign(T(e, i), [&] { return Table_Form(e, Tgt(e, i), 7) + ending + rest; })) attempt([&] { T(e, i) += rest; });
-    if (negated) attempt([&] { T(e, i) = negation + " " + Tgt(e, i); });
+    Fill(e, kVerbParts, TgtRef(e, i));
+    if (!assign(TgtRef(e, i), [&] { return Table_Form(e, Tgt(e, i), 7) + ending + rest; }))
+        attempt([&] { TgtRef(e, i) += rest; });
+    if (negated) attempt([&] { TgtRef(e, i) = negation + " " + Tgt(e, i); });
     // the verb takes the place of "olisi" (and of "ei"), and of the pronoun its ending stands for
-    attempt([&] { T(e, olisi) = Tgt(e, i); });
+    attempt([&] { TgtRef(e, olisi) = Tgt(e, i); });
     e.TargetIndex = olisi;
     e.ClassCodes = word_stage::CutRight(e.ClassCodes, i - olisi);
     if (subject > 0) {
-        attempt([&] { T(e, subject) = Tgt(e, subject + 2); });
+        attempt([&] { TgtRef(e, subject) = Tgt(e, subject + 2); });
         e.TargetIndex -= 2;
         e.ClassCodes = word_stage::CutRight(e.ClassCodes, 2);
     }
-    Append(e, code::Verb);
+    EmitCode(e, code::Verb);
 }
 
 } // namespace
@@ -90,7 +91,7 @@ Flow Apply_Genitive_Phrase_Rules(Engine& e, ChainCall& call) {
     // Noun + "ja"/"tai": the conjunction goes into the noun's slot, which keeps its code "01"; the
     // mark between them (a closing quote, a comma, an opening bracket) stays between them.
     if (LastCode(e) == code::Noun && holds([&] { return InWords<" ja tai ">(word()); })) {
-        assign(T(e, i - 2), [&] { return Tgt(e, i - 2) + Join_Separator(e, i - 1) + word(); });
+        assign(TgtRef(e, i - 2), [&] { return Tgt(e, i - 2) + Join_Separator(e, i - 1) + word(); });
         e.TargetIndex -= 2;
         return Flow::Leave;
     }
@@ -99,7 +100,7 @@ Flow Apply_Genitive_Phrase_Rules(Engine& e, ChainCall& call) {
     if (LastCode(e) == code::Adjective && e.WordClass < cls::Verb &&
         holds([&] { return InWords<" and or ">(Src(e, j + 2)); }) &&
         holds([&] { return Src(e, j - 2) == "both"sv; })) {
-        attempt([&] { T(e, i - 2) = "sek\xE4"; });
+        attempt([&] { TgtRef(e, i - 2) = "sek\xE4"; });
         e.SourceWords.set(j + 2, "that");
     }
 
@@ -110,15 +111,15 @@ Flow Apply_Genitive_Phrase_Rules(Engine& e, ChainCall& call) {
             const std::string& next = Src(e, j + 2);
             return minen && !next.empty() && InWords<" my you us them him her it ">(next);
         })) {
-        assign(T(e, i), [&] { return Replace(word(), "minen", ""); });
+        assign(TgtRef(e, i), [&] { return Replace(word(), "minen", ""); });
         e.WordClass = cls::Adverbial;
     }
 
     // X of Y closing a phrase: "talon katto", in the slot of X.
-    if (Ends(e, Seq<code::Noun, code::OfLink>) &&
+    if (CodesEndIn(e, Seq<code::Noun, code::OfLink>) &&
         holds([&] { return Punctuation_Follows(e) & (e.WordClass < cls::Verb); })) {
         Make_Genitive(e);
-        assign(T(e, i - 4), [&] { return word() + " " + Tgt(e, i - 4); });
+        assign(TgtRef(e, i - 4), [&] { return word() + " " + Tgt(e, i - 4); });
         e.TargetIndex -= 4;
         assign(e.ClassCodes,
                [&] { return Left(e.ClassCodes, Len(e.ClassCodes) - 4) + std::string(code::Consumed); });
@@ -126,7 +127,7 @@ Flow Apply_Genitive_Phrase_Rules(Engine& e, ChainCall& call) {
     }
 
     // An adjective after a preposition and an adjective takes the case as a noun.
-    if (Ends(e, Seq<code::Preposition, code::Adjective>) && e.WordClass == cls::Adjective) {
+    if (CodesEndIn(e, Seq<code::Preposition, code::Adjective>) && e.WordClass == cls::Adjective) {
         e.WordClass = cls::Noun;
         Apply_Preposition_Case(e, call.Fired);
         if (call.Fired > 0) return Flow::Leave;
@@ -134,18 +135,19 @@ Flow Apply_Genitive_Phrase_Rules(Engine& e, ChainCall& call) {
 
     // "tulee olemaan" + verb: the auxiliary placeholder "is".
     if (i > 2 && e.WordClass == cls::Verb && holds([&] { return Tgt(e, i - 2) == "tulee olemaan"sv; })) {
-        Set_Code(e, i - 2, code::Auxiliary);
-        attempt([&] { T(e, i - 2) = "is"; });
+        SetCode(e, i - 2, code::Auxiliary);
+        attempt([&] { TgtRef(e, i - 2) = "is"; });
     }
 
     // "would" after a plural noun subject, not counted by a numeral or a word of quantity: its
     // slot keeps the subject's number for the conditional (koirat juoksisivat).
-    if (e.WordClass == cls::Auxiliary && e.SubjectPlural > 0 && i > 2 && Ends(e, code::Noun) && holds([&] {
+    if (e.WordClass == cls::Auxiliary && e.SubjectPlural > 0 && i > 2 && CodesEndIn(e, code::Noun) &&
+        holds([&] {
             return (word() == "olisi"sv) & LowerCaseIs(Src(e, j), "would") & (j > 4) &&
                    !IsNumberWord(e, LCase(Src(e, j - 4))) && !(Val(Src(e, j - 4)) > 0) &&
                    !InWordsLower<kQuantityWordsBeforePlural>(Src(e, j - 4));
         }))
-        Set_Tag(e, i, kPluralWouldTag);
+        SetTag(e, i, kPluralWouldTag);
 
     // "would" and the verb's base form: the conditional in its subject's person, "olisi" gone (I
     // would go -> menisin, she would go -> hän menisi); "would like" is "haluaisi". "would
@@ -185,7 +187,7 @@ Flow Apply_Genitive_Phrase_Rules(Engine& e, ChainCall& call) {
         call.Position = PositionOf(word(), ' ');
         if (call.Position > 0) {
             call.Work = Right(word(), Len(word()) - call.Position);
-            assign(T(e, i), [&] { return Left(word(), call.Position - 1); });
+            assign(TgtRef(e, i), [&] { return Left(word(), call.Position - 1); });
         }
         // The plural participle after a Finnish auxiliary of a plural person (olemme syöneet).
         int participle = 4;
@@ -195,19 +197,19 @@ Flow Apply_Genitive_Phrase_Rules(Engine& e, ChainCall& call) {
                     MidView(auxiliary, InStrRev(auxiliary, " ") + 1));
             }))
             participle = 5;
-        Fill(e, kVerbParts, T(e, i));
+        Fill(e, kVerbParts, TgtRef(e, i));
         // the rest of the verb after a blank; no blank when there is none (tullut., not tullut .)
-        assign(T(e, i), [&] {
+        assign(TgtRef(e, i), [&] {
             return Table_Form(e, word(), participle) + (call.Work.empty() ? "" : " " + call.Work);
         });
-        Append(e, code::Verb);
-        Set_Tag(e, i, tag::PastParticiple);
+        EmitCode(e, code::Verb);
+        SetTag(e, i, tag::PastParticiple);
         return Flow::Leave;
     }
 
     // A -minen noun before "of" is a noun.
     if (holds([&] { return (LastChars(word(), 5) == "minen"sv) & (Src(e, j + 2) == "of"sv); })) {
-        Append(e, code::Noun);
+        EmitCode(e, code::Noun);
         return Flow::Leave;
     }
 
@@ -215,9 +217,9 @@ Flow Apply_Genitive_Phrase_Rules(Engine& e, ChainCall& call) {
     if (LastCode(e) == code::Noun && holds([&] { return word() == "of"sv; })) e.WordClass = cls::OfLink;
 
     // An "of" that was written as a preposition before its noun is the link.
-    if (Ends(e, Seq<code::Noun, code::Preposition>) && e.WordClass < cls::Verb &&
+    if (CodesEndIn(e, Seq<code::Noun, code::Preposition>) && e.WordClass < cls::Verb &&
         holds([&] { return Src(e, j - 2) == "of"sv; }))
-        Set_Code(e, i - 2, code::OfLink);
+        SetCode(e, i - 2, code::OfLink);
     return Flow::GoOn;
 }
 

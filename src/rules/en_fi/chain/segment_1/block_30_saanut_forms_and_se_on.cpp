@@ -37,7 +37,7 @@ Flow Apply_Saanut_And_Se_On_Rules(Engine& e, ChainCall& call) {
 
     // onko ... on: the second "on" goes.
     if (i > 4 && holds([&] { return (LastChars(Tgt(e, i - 2), 3) == " on"sv) & (LowerCaseIs(Tgt(e, i - 4), "onko")); }))
-        attempt([&] { T(e, i - 2) = Without_Word(Tgt(e, i - 2), " on"); });
+        attempt([&] { TgtRef(e, i - 2) = Without_Word(Tgt(e, i - 2), " on"); });
 
     // I have had: "olen saanut", "have" and "had" skipped.
     if (holds([&] { return (Src(e, j + 2) == "have"sv) & (Src(e, j + 4) == "had"sv); })) {
@@ -46,8 +46,8 @@ Flow Apply_Saanut_And_Se_On_Rules(Engine& e, ChainCall& call) {
             if (holds([&] { return r.holds(e, word()); })) call.Work = r.perfect;
         if (!call.Work.empty()) {
             e.WordClass = cls::Adverbial;
-            attempt([&] { T(e, i) = call.Work; });
-            Append(e, code::Verb);
+            attempt([&] { TgtRef(e, i) = call.Work; });
+            EmitCode(e, code::Verb);
             Move_Source(e, 4);
             return Flow::Leave;
         }
@@ -55,12 +55,12 @@ Flow Apply_Saanut_And_Se_On_Rules(Engine& e, ChainCall& call) {
 
     // "se on" in two slots: the pronoun and the auxiliary.
     if (holds([&] { return word() == "se on"sv; })) {
-        attempt([&] { T(e, i) = "se"; });
+        attempt([&] { TgtRef(e, i) = "se"; });
         e.TargetIndex += 1;
-        attempt([&] { T(e, i) = " "; });
+        attempt([&] { TgtRef(e, i) = " "; });
         e.TargetIndex += 1;
-        attempt([&] { T(e, i) = "on"; });
-        Append(e, Seq<code::Pronoun, code::Auxiliary>);
+        attempt([&] { TgtRef(e, i) = "on"; });
+        EmitCode(e, Seq<code::Pronoun, code::Auxiliary>);
         return Flow::Leave;
     }
 
@@ -70,12 +70,13 @@ Flow Apply_Saanut_And_Se_On_Rules(Engine& e, ChainCall& call) {
     }
 
     // An adjective in -linen before its noun: the partitive, the noun in the same slot.
-    if (Ends(e, code::Adjective) && e.PendingWord.empty() && e.WordClass < cls::Verb &&
+    if (CodesEndIn(e, code::Adjective) && e.PendingWord.empty() && e.WordClass < cls::Verb &&
         holds([&] { return LastChars(Tgt(e, i - 2), 5) == "linen"sv; })) {
         attempt([&] {
             const std::string adjective = Tgt(e, i - 2);
             const char* ending = PositionOf(adjective, 'a') > 0 ? "sta" : "st\xE4";
-            T(e, i - 2) = Left(adjective, Len(adjective) - 3) + ending + Join_Separator(e, i - 1) + Tgt(e, i);
+            TgtRef(e, i - 2) =
+                Left(adjective, Len(adjective) - 3) + ending + Join_Separator(e, i - 1) + Tgt(e, i);
         });
         e.TargetIndex -= 2;
         assign(e.ClassCodes, [&] { return Left(e.ClassCodes, Len(e.ClassCodes) - 2); });
@@ -83,21 +84,21 @@ Flow Apply_Saanut_And_Se_On_Rules(Engine& e, ChainCall& call) {
 
     if (e.TargetIndex == 0) {
         e.TargetIndex = 1;
-        attempt([&] { T(e, 1) = Tgt(e, 0); });
+        attempt([&] { TgtRef(e, 1) = Tgt(e, 0); });
     }
 
     if (i == 1 && holds([&] { return (Src(e, e.SourceLast) == "?"sv) & (LowerCaseIs(word(), "was")); })) {
-        attempt([&] { T(e, i) = "oliko"; });
-        Append(e, code::Auxiliary);
+        attempt([&] { TgtRef(e, i) = "oliko"; });
+        EmitCode(e, code::Auxiliary);
         return Flow::Leave;
     }
 
     // The current word moves to the slot whose code follows the last one.
     if (e.TargetIndex - 1 != Len(e.ClassCodes)) {
         call.Work = Tgt(e, i);
-        attempt([&] { T(e, i) = " "; });
+        attempt([&] { TgtRef(e, i) = " "; });
         e.TargetIndex = Len(e.ClassCodes) + 1;
-        attempt([&] { T(e, i) = call.Work; });
+        attempt([&] { TgtRef(e, i) = call.Work; });
     }
 
     if (holds([&] { return word() == "yksi"sv; })) e.WordClass = cls::Adjective;
@@ -110,8 +111,8 @@ Flow Apply_Saanut_And_Se_On_Rules(Engine& e, ChainCall& call) {
                    (Tag(e, i - 2) != tag::Prepositional);
         })) {
         attempt([&] { e.PendingWord = Left(Tgt(e, i), call.Position - 1); });
-        Append(e, code::Noun);
-        Set_Tag(e, i, tag::Prepositional);
+        EmitCode(e, code::Noun);
+        SetTag(e, i, tag::Prepositional);
         return Flow::Leave;
     }
     return Flow::GoOn;

@@ -18,7 +18,7 @@ Flow Apply_Code_Clean_Up_And_Number_Mark_Rules(Engine& e, ChainCall&) {
     if (i > 2) {
         // Every word coded "09" is an adverbial; a "09" across two codes is no code.
         for (int p = 1; p + 1 <= Len(e.ClassCodes); p += 2)
-            if (MidView(e.ClassCodes, p, 2) == code::Other) Set_Code(e, p, code::Adverbial);
+            if (MidView(e.ClassCodes, p, 2) == code::Other) SetCode(e, p, code::Adverbial);
         if (e.WordClass == cls::Verb && e.Tense == 1 && holds([&] {
                 const std::string before = Tgt(e, i - 2);
                 return (LastChars(before, 4) == " has"sv) | (LastChars(before, 4) == " had"sv) | (LastChars(before, 5) == " have"sv);
@@ -27,29 +27,30 @@ Flow Apply_Code_Clean_Up_And_Number_Mark_Rules(Engine& e, ChainCall&) {
     }
 
     if (holds([&] { return word() == "has"sv; })) {
-        Append(e, code::Auxiliary);
+        EmitCode(e, code::Auxiliary);
         return Flow::Leave;
     }
 
     // The word before a past verb is its subject, not a genitive.
-    if (Ends(e, code::Noun) && e.WordClass == cls::Verb && e.Tense == 1)
+    if (CodesEndIn(e, code::Noun) && e.WordClass == cls::Verb && e.Tense == 1)
         for (const char* mark : {"'", " of ", ":n"})
             if (holds([&] { return InStr(Tgt(e, i - 2), mark) > 0; })) {
-                Set_Tag(e, i - 2, tag::None);
+                SetTag(e, i - 2, tag::None);
                 attempt([&] { e.GenitiveMarks[i - 2] = 0; });
             }
 
-    if (Ends(e, code::Verb) && e.PreviousTense == 1 && e.WordClass == cls::Verb && e.Tense == 1) e.Tense = 3;
+    if (CodesEndIn(e, code::Verb) && e.PreviousTense == 1 && e.WordClass == cls::Verb && e.Tense == 1)
+        e.Tense = 3;
 
     if (e.WordClass == cls::Adverbial &&
         holds([&] { return (LastChars(word(), 5) == "minen"sv) & (LastChars(Src(e, j), 3) == "ing"sv); }))
         e.WordClass = cls::ProperNoun;
 
     // A source word without lower-case letters keeps its capitals (NATO, I).
-    if (e.CurrentSourceWord == UCase(e.CurrentSourceWord)) attempt([&] { T(e, i) = UCase(Tgt(e, i)); });
+    if (e.CurrentSourceWord == UCase(e.CurrentSourceWord)) attempt([&] { TgtRef(e, i) = UCase(Tgt(e, i)); });
 
-    if (Ends(e, code::Consumed) && e.WordClass == cls::Adjective) {
-        Append(e, code::Adjective);
+    if (CodesEndIn(e, code::Consumed) && e.WordClass == cls::Adjective) {
+        EmitCode(e, code::Adjective);
         return Flow::Leave;
     }
 
@@ -61,20 +62,20 @@ Flow Apply_Code_Clean_Up_And_Number_Mark_Rules(Engine& e, ChainCall&) {
         e.ToRereadPositions.push_back(position);
         Move_Source(e, -2);
         attempt([&] { e.SourceWords[position] = "to"; });
-        Append(e, code::Adverbial);
+        EmitCode(e, code::Adverbial);
         return Flow::Leave;
     }
 
     if (i > 2) {
         Fill_Empty_Separator(e);
         if (holds([&] { return (Tgt(e, i - 2) == "noin"sv) & (LastChars(word(), 5) == "minen"sv); })) {
-            attempt([&] { T(e, i - 2) = "from"; });
-            Set_Code(e, i - 2, code::Preposition);
+            attempt([&] { TgtRef(e, i - 2) = "from"; });
+            SetCode(e, i - 2, code::Preposition);
         }
     }
 
     if (e.WordClass < cls::Verb && j > 2 && holds([&] { return IsNumberWord(e, Src(e, j - 2)); })) {
-        Set_Tag(e, i - 2, tag::Numeral);
+        SetTag(e, i - 2, tag::Numeral);
         e.PluralFlag = 1;
     }
     return Flow::GoOn;

@@ -22,33 +22,33 @@ Flow Apply_Past_Form_Tense_Rules(Engine& e, ChainCall& call) {
             const std::string& next = Src(e, j + 2);
             return as && IsCasePreposition(e, next);
         })) {
-        attempt([&] { T(e, i) = "kuin"; });
+        attempt([&] { TgtRef(e, i) = "kuin"; });
         e.WordClass = cls::Adverbial;
     }
 
     if (i > 2 && e.WordClass == cls::Verb &&
         holds([&] { return LastChars(Tgt(e, i - 2), 6) == " pakko"sv; })) {
-        Append(e, code::Verb);
+        EmitCode(e, code::Verb);
         return Flow::Leave;
     }
 
     // A capitalised verb before a capitalised word is a name.
     if (e.WordClass == cls::Verb && i > 2 && holds([&] { return IsCapitalised(Src(e, j)); }) &&
         holds([&] { return IsCapitalised(Src(e, j + 2)); })) {
-        attempt([&] { T(e, i) = Src(e, j); });
+        attempt([&] { TgtRef(e, i) = Src(e, j); });
         e.WordClass = cls::ProperNoun;
     }
 
     if (holds([&] { return word() == "p\xE4\xE4lle"sv; })) {
-        Append(e, code::Adverbial);
+        EmitCode(e, code::Adverbial);
         return Flow::Leave;
     }
     if (e.WordClass == cls::Preposition) {
-        Append(e, code::Preposition);
+        EmitCode(e, code::Preposition);
         return Flow::Leave;
     }
 
-    if (Ends(e, code::Noun) && simple_past() && e.PendingWord.empty() &&
+    if (CodesEndIn(e, code::Noun) && simple_past() && e.PendingWord.empty() &&
         holds([&] { return PositionOf(Src(e, j - 2), '\'') > 0; }))
         e.Tense = 3;
 
@@ -62,11 +62,11 @@ Flow Apply_Past_Form_Tense_Rules(Engine& e, ChainCall& call) {
             call.Work = word();
             e.TargetIndex = Len(e.ClassCodes) + 1;
             e.LookupKey = e.FoundHeadword;
-            attempt([&] { T(e, i) = call.Work; });
+            attempt([&] { TgtRef(e, i) = call.Work; });
         }
     }
 
-    if (Ends(e, code::Adjective) && simple_past() &&
+    if (CodesEndIn(e, code::Adjective) && simple_past() &&
         holds([&] { return !InWords<" my your our their his her its ">(Src(e, j + 2)); }))
         e.Tense = 2;
 
@@ -78,16 +78,16 @@ Flow Apply_Past_Form_Tense_Rules(Engine& e, ChainCall& call) {
             }))
             e.Tense = 3;
         if (e.Tense == 3) {
-            attempt([&] { Fill(e, kVerbParts, T(e, i)); });
-            attempt([&] { T(e, i) = Table_Form(e, Tgt(e, i), 3); });
-            Append(e, code::Verb);
-            Set_Tag(e, i, tag::PastParticiple);
+            attempt([&] { Fill(e, kVerbParts, TgtRef(e, i)); });
+            attempt([&] { TgtRef(e, i) = Table_Form(e, Tgt(e, i), 3); });
+            EmitCode(e, code::Verb);
+            SetTag(e, i, tag::PastParticiple);
             return Flow::Leave;
         }
     }
 
     if (i > 2 && j > 2 && simple_past() && holds([&] { return Src(e, j - 2) == "being"sv; })) e.Tense = 2;
-    if (Ends(e, code::Article) && simple_past()) e.Tense = 3;
+    if (CodesEndIn(e, code::Article) && simple_past()) e.Tense = 3;
     return Flow::GoOn;
 }
 

@@ -15,7 +15,7 @@ void Third_Person_Plural(Engine& e) {
     const int i = e.TargetIndex;
     e.SplitTail.clear();
     if (holds([&] { return PositionOf(Tgt(e, i), ' ') > 0; })) Split_First_Word(e, e.SplitTail);
-    attempt([&] { Fill(e, kVerbParts, T(e, i)); });
+    attempt([&] { Fill(e, kVerbParts, TgtRef(e, i)); });
     if (PositionOf(e.InflectionTable.get(1), 'd') > 0) {
         e.InflectionTable.set(1, Replace(e.InflectionTable.get(1), "d", "t"));
         e.InflectionTable.set(2, Replace(e.InflectionTable.get(2), "d", "t"));
@@ -23,7 +23,7 @@ void Third_Person_Plural(Engine& e) {
     std::string ending = holds([&] { return LastChars(Tgt(e, i), 1) == "a"sv; }) ? "vat" : "v\xE4t";
     const int stem = e.Tense > 0 ? 2 : 1;
     if (!e.SplitTail.empty()) ending += " " + e.SplitTail;
-    attempt([&] { T(e, i) = Table_Form(e, Tgt(e, i), stem) + ending; });
+    attempt([&] { TgtRef(e, i) = Table_Form(e, Tgt(e, i), stem) + ending; });
 }
 
 } // namespace
@@ -35,19 +35,19 @@ Flow Apply_Plural_Verb_And_Last_Word_Rules(Engine& e, ChainCall& call) {
 
     // A verb after a plural noun (its slot ends in "t"): the third person plural.
     e.ThirdPersonPluralFlag = 0;
-    if (Ends(e, code::Noun) && e.WordClass == cls::Verb && e.SubjectPlural > 0 && e.Tense < 2)
+    if (CodesEndIn(e, code::Noun) && e.WordClass == cls::Verb && e.SubjectPlural > 0 && e.Tense < 2)
         e.ThirdPersonPluralFlag = 1;
-    if (Ends(e, code::PossessivePhrase) && e.WordClass == cls::Verb && e.Tense < 2)
+    if (CodesEndIn(e, code::PossessivePhrase) && e.WordClass == cls::Verb && e.Tense < 2)
         e.ThirdPersonPluralFlag = 1;
     if (e.ThirdPersonPluralFlag > 0 && holds([&] { return LastChars(Tgt(e, i - 2), 1) == "t"sv; })) {
         Third_Person_Plural(e);
-        Append(e, code::Verb);
+        EmitCode(e, code::Verb);
         return Flow::Leave;
     }
 
     // An adverb in -sesti: a comma after it.
     if (e.WordClass == cls::Adjective && holds([&] { return LastChars(word(), 5) == "sesti"sv; })) {
-        Append(e, code::Adjective);
+        EmitCode(e, code::Adjective);
         attempt([&] { e.SourceWords[j + 1] = ", "; });
         return Flow::Leave;
     }
@@ -67,69 +67,69 @@ Flow Apply_Plural_Verb_And_Last_Word_Rules(Engine& e, ChainCall& call) {
         attempt([&] { e.SourceWords[j + 2] = "from"; });
 
     if (holds([&] { return (word() == "sarja"sv) & (Src(e, j + 2) == "to"sv) & (Src(e, j) == "set"sv); })) {
-        attempt([&] { T(e, i) = "valmis"; });
+        attempt([&] { TgtRef(e, i) = "valmis"; });
         e.WordClass = cls::Adverbial;
     }
     if (holds([&] { return (LowerCaseIs(word(), "tasoittaa")) & ((Val(Src(e, j + 2)) > 0)); })) {
-        attempt([&] { T(e, i) = "jopa"; });
+        attempt([&] { TgtRef(e, i) = "jopa"; });
         e.WordClass = cls::Adverbial;
     }
     if (holds([&] { return word() == "into"sv; })) {
-        attempt([&] { T(e, i) = "to"; });
+        attempt([&] { TgtRef(e, i) = "to"; });
         e.WordClass = cls::Preposition;
     }
     if (holds([&] { return word() == "on ollut"sv; })) e.WordClass = cls::Adverbial;
-    if (Ends(e, code::Name)) Set_Code(e, i - 2, code::Noun);
+    if (CodesEndIn(e, code::Name)) SetCode(e, i - 2, code::Noun);
     if (j > 2 && holds([&] { return word() == "asua"sv; }) && holds([&] { return Src(e, j - 2) == "of"sv; })) {
-        attempt([&] { T(e, i) = "el\xE4m\xE4"; });
+        attempt([&] { TgtRef(e, i) = "el\xE4m\xE4"; });
         e.WordClass = cls::Noun;
     }
-    if (!Ends(e, code::Noun) && holds([&] { return word() == "of"sv; })) {
+    if (!CodesEndIn(e, code::Noun) && holds([&] { return word() == "of"sv; })) {
         e.WordClass = cls::Preposition;
-        attempt([&] { T(e, i) = "from"; });
+        attempt([&] { TgtRef(e, i) = "from"; });
     }
     if (i > 2 && e.WordClass == cls::Verb && e.Tense == 1 &&
         holds([&] { return LastChars(Tgt(e, i - 2), 4) == "olla"sv; }))
         e.Tense = 3;
     if (i > 2 && j > 2 && e.WordClass == cls::Verb && holds([&] { return Src(e, j - 2) == "worth"sv; }))
-        attempt([&] { T(e, i - 2) = "kannattaa"; });
+        attempt([&] { TgtRef(e, i - 2) = "kannattaa"; });
 
     // A word group headed by a preposition: the preposition and the rest in two slots, cut where the
     // rendering has its blank at the headword's first blank; otherwise the group stays whole.
     call.Position = PositionOf(e.CurrentEntryKey, ' ');
-    if (call.Position > 0 && e.WordClass == cls::Other && !Ends(e, code::Preposition) &&
-        !Ends(e, Seq<code::Preposition, code::Noun>) && holds([&] {
+    if (call.Position > 0 && e.WordClass == cls::Other && !CodesEndIn(e, code::Preposition) &&
+        !CodesEndIn(e, Seq<code::Preposition, code::Noun>) && holds([&] {
             return InStr(e.EnglishCasePrepositions, " " + Left(e.CurrentEntryKey, call.Position)) > 0;
         })) {
         const int p = call.Position;
         if (holds([&] { return (Src(e, j + 1) != " "sv) | (MidView(word(), p, 1) != " "sv); })) {
-            Append(e, code::Adverbial);
+            EmitCode(e, code::Adverbial);
             return Flow::Leave;
         }
         call.Work = Right(word(), Len(word()) - p);
-        attempt([&] { T(e, i) = LCase(Left(Tgt(e, i), p - 1)); });
+        attempt([&] { TgtRef(e, i) = LCase(Left(Tgt(e, i), p - 1)); });
         e.TargetIndex += 1;
-        attempt([&] { T(e, i) = " "; });
+        attempt([&] { TgtRef(e, i) = " "; });
         e.TargetIndex += 1;
-        attempt([&] { T(e, i) = call.Work; });
-        Append(e, Seq<code::Preposition, code::Noun>);
+        attempt([&] { TgtRef(e, i) = call.Work; });
+        EmitCode(e, Seq<code::Preposition, code::Noun>);
         return Flow::Leave;
     }
 
     // A number after a preposition and a noun: a comma before it, the preposition dropped.
-    if (Ends(e, Seq<code::Preposition, code::Noun>) &&
+    if (CodesEndIn(e, Seq<code::Preposition, code::Noun>) &&
         holds([&] { return InStr("0123456789", Right(word(), 1)) > 0; })) {
-        Set_Code(e, i - 2, code::Adverbial);
-        attempt([&] { T(e, i - 1) = ", "; });
-        attempt([&] { T(e, i - 4) = ""; });
+        SetCode(e, i - 2, code::Adverbial);
+        attempt([&] { TgtRef(e, i - 1) = ", "; });
+        attempt([&] { TgtRef(e, i - 4) = ""; });
     }
 
     // A multiword adverbial after an article goes before it, in its slot.
-    if (Ends(e, code::Article) && e.WordClass == cls::Adverbial &&
+    if (CodesEndIn(e, code::Article) && e.WordClass == cls::Adverbial &&
         holds([&] { return PositionOf(word(), ' ') > 0; })) {
-        attempt([&] { T(e, i - 2) = Tgt(e, i) + " " + Tgt(e, i - 2); });
+        attempt([&] { TgtRef(e, i - 2) = Tgt(e, i) + " " + Tgt(e, i - 2); });
         e.TargetIndex -= 2;
-        Set_Code(e, i, code::Adverbial);
+        SetCode(e, i, code::Adverbial);
         return Flow::Leave;
     }
     return Flow::GoOn;

@@ -46,23 +46,23 @@ Flow Apply_Possessive_And_Question_Rules(Engine& e, ChainCall& call) {
     // when the clause ends here.
     if (LastCode(e) == code::Article && e.WordClass == cls::Possessive) {
         for (const Rewrite& r : kPossessivePronouns)
-            if (holds([&] { return word() == r.from; })) attempt([&] { T(e, i) = std::string(r.to); });
+            if (holds([&] { return word() == r.from; })) attempt([&] { TgtRef(e, i) = std::string(r.to); });
         if (holds([&] { return Punctuation_Follows(e); })) {
-            assign(T(e, i - 2), [&] { return word() + " " + Tgt(e, i - 2); });
+            assign(TgtRef(e, i - 2), [&] { return word() + " " + Tgt(e, i - 2); });
             e.TargetIndex -= 2;
-            Set_Code(e, i, code::Consumed);
+            SetCode(e, i, code::Consumed);
             return Flow::Leave;
         }
-        Append(e, code::Noun);
+        EmitCode(e, code::Noun);
         return Flow::Leave;
     }
 
     // "yli" + possessive: the possessive in the place of "yli", then a "from" placeholder.
     if (i > 2 && e.WordClass == cls::Possessive && holds([&] { return Tgt(e, i - 2) == "yli"sv; })) {
-        assign(T(e, i - 2), [&] { return word(); });
-        attempt([&] { T(e, i) = "from"; });
-        Set_Code(e, i - 2, code::Consumed);
-        Append(e, code::Preposition);
+        assign(TgtRef(e, i - 2), [&] { return word(); });
+        attempt([&] { TgtRef(e, i) = "from"; });
+        SetCode(e, i - 2, code::Consumed);
+        EmitCode(e, code::Preposition);
         return Flow::Leave;
     }
 
@@ -75,21 +75,21 @@ Flow Apply_Possessive_And_Question_Rules(Engine& e, ChainCall& call) {
         holds([&] { return Src(e, j + 2) == "or"sv; }))
         call.Work = "tai";
     if (!call.Work.empty()) {
-        Fill(e, kNominalParts, T(e, i));
+        Fill(e, kNominalParts, TgtRef(e, i));
         call.Number = e.PluralFlag > 0 ? 2 : 1;
         if (holds([&] { return IsCapitalised(Src(e, j)); }))
-            assign(T(e, i), [&] { return Capitalise_First(word()); });
+            assign(TgtRef(e, i), [&] { return Capitalise_First(word()); });
         // -nen: -sen in either number.
         if (holds([&] { return LastChars(word(), 3) == "nen"sv; })) {
             e.InflectionTable.set(call.Number, "sen");
             e.InflectionCut = 3;
         }
         if (holds([&] { return Len(word()) >= e.InflectionCut; }))
-            assign(T(e, i), [&] { return Table_Form(e, word(), call.Number); });
+            assign(TgtRef(e, i), [&] { return Table_Form(e, word(), call.Number); });
         // A tail that replaces the whole word brings no capital of its own.
         if (holds([&] { return IsCapitalised(Src(e, j)); }))
-            assign(T(e, i), [&] { return Capitalise_First(word()); });
-        assign(T(e, i), [&] { return word() + " " + call.Work; });
+            assign(TgtRef(e, i), [&] { return Capitalise_First(word()); });
+        assign(TgtRef(e, i), [&] { return word() + " " + call.Work; });
         e.SourceIndex += 2;
         return Flow::Leave;
     }
@@ -97,7 +97,7 @@ Flow Apply_Possessive_And_Question_Rules(Engine& e, ChainCall& call) {
     // A subject pronoun, its emptied be-form and an -ing verb: the verb takes the pronoun's person
     // with the finite verbs (they are eating -> he syövät, not the singular "syö"); the
     // be-form's number is no -s form.
-    const bool after_pronoun = Ends(e, Seq<code::Pronoun, code::Consumed>) && j > 2 &&
+    const bool after_pronoun = CodesEndIn(e, Seq<code::Pronoun, code::Consumed>) && j > 2 &&
                                holds([&] { return InWords<" are ">(Src(e, j - 2)); });
     if (after_pronoun && LastChars(e.CurrentSourceWord, 3) == "ing"sv && e.WordClass == cls::Verb)
         e.PluralFlag = 0;
@@ -107,16 +107,16 @@ Flow Apply_Possessive_And_Question_Rules(Engine& e, ChainCall& call) {
         holds([&] { return InWords<" is are ">(Src(e, j - 2)); })) {
         const bool are = holds([&] { return Src(e, j - 2) == "are"sv; });
         const bool front_vowels = holds([&] { return LastChars(word(), 1) == "\xE4"sv; });
-        Fill(e, kVerbParts, T(e, i));
+        Fill(e, kVerbParts, TgtRef(e, i));
         std::string person;
         if (assign(person, [&] {
                 return finnish_forms::Present_Person_Form(e, word(), are ? (front_vowels ? "v\xE4t" : "vat") : "");
             }) && !person.empty())
-            attempt([&] { T(e, i) = person; });
+            attempt([&] { TgtRef(e, i) = person; });
         else
-            assign(T(e, i), [&] { return Table_Form(e, word(), 1); });
-        attempt([&] { T(e, i - 2) = ""; });
-        Append(e, code::Verb);
+            assign(TgtRef(e, i), [&] { return Table_Form(e, word(), 1); });
+        attempt([&] { TgtRef(e, i - 2) = ""; });
+        EmitCode(e, code::Verb);
         return Flow::Leave;
     }
 
@@ -145,7 +145,8 @@ Flow Apply_Possessive_And_Question_Rules(Engine& e, ChainCall& call) {
     // "do"/"did" of a question: the question auxiliary's code, past or present. "did" is past
     // also when the dictionary gave its form with no tense.
     if (holds([&] { return (word() == "tehd\xE4"sv) & (Src(e, e.SourceLast) == "?"sv); })) {
-        Append(e, e.Tense == 1 || LCaseEquals(Src(e, j), "did") ? code::PastQuestion : code::PresentQuestion);
+        EmitCode(e,
+                 e.Tense == 1 || LCaseEquals(Src(e, j), "did") ? code::PastQuestion : code::PresentQuestion);
         return Flow::Leave;
     }
 
@@ -155,12 +156,12 @@ Flow Apply_Possessive_And_Question_Rules(Engine& e, ChainCall& call) {
     if (e.WordClass == cls::None) e.WordClass = cls::Adverbial;
     if (i == 0) {
         e.TargetIndex = 1;
-        attempt([&] { T(e, 1) = Tgt(e, 0); });
+        attempt([&] { TgtRef(e, 1) = Tgt(e, 0); });
     }
     if (holds([&] { return (word() != ""sv) & (i % 2 == 0); })) {
         assign(e.ClassCodes, [&] { return Left(e.ClassCodes, Len(e.ClassCodes) - 1); });
         e.TargetIndex -= 1;
-        assign(T(e, i), [&] { return Tgt(e, i + 1); });
+        assign(TgtRef(e, i), [&] { return Tgt(e, i + 1); });
     }
     return Flow::GoOn;
 }

@@ -17,8 +17,8 @@ int Preposition_Before_Noun(const Engine& e) {
 
 /// The preposition at `slot` has been taken into its noun's case: its slot empty, its code "88".
 void Absorb_Preposition(Engine& e, int slot) {
-    attempt([&] { T(e, slot) = ""; });
-    Set_Code(e, slot, code::Consumed);
+    attempt([&] { TgtRef(e, slot) = ""; });
+    SetCode(e, slot, code::Consumed);
 }
 
 } // namespace
@@ -29,31 +29,31 @@ Flow Apply_Noun_Phrase_Agreement_Rules(Engine& e, ChainCall& call) {
     auto word = [&]() -> const std::string& { return Tgt(e, i); };
 
     // X of Y of Z: the genitive of Z before Y, the second "of" and Z's own slot emptied.
-    if (Ends(e, Seq<code::Noun, code::OfLink, code::Noun, code::OfLink>) && e.WordClass < cls::Verb) {
+    if (CodesEndIn(e, Seq<code::Noun, code::OfLink, code::Noun, code::OfLink>) && e.WordClass < cls::Verb) {
         Agree_Noun_And_Noun(e, call.Fired);
         Make_Genitive(e);
-        assign(T(e, i - 4), [&] { return word() + " " + Tgt(e, i - 4); });
-        attempt([&] { T(e, i - 2) = ""; });
-        attempt([&] { T(e, i) = ""; });
+        assign(TgtRef(e, i - 4), [&] { return word() + " " + Tgt(e, i - 4); });
+        attempt([&] { TgtRef(e, i - 2) = ""; });
+        attempt([&] { TgtRef(e, i) = ""; });
         return Flow::Leave;
     }
 
     // The noun after "X of": a plural one tagged, both recorded as nouns.
-    if (Ends(e, Seq<code::Noun, code::OfLink>) && e.WordClass < cls::Verb) {
-        if (e.PluralFlag > 0) Set_Tag(e, i, tag::PluralAfterOf);
-        Append(e, code::Noun);
+    if (CodesEndIn(e, Seq<code::Noun, code::OfLink>) && e.WordClass < cls::Verb) {
+        if (e.PluralFlag > 0) SetTag(e, i, tag::PluralAfterOf);
+        EmitCode(e, code::Noun);
         return Flow::Leave;
     }
 
     // A second "of": X of Y of.
-    if (Ends(e, Seq<code::Noun, code::OfLink, code::Noun>) && e.WordClass == cls::OfLink &&
+    if (CodesEndIn(e, Seq<code::Noun, code::OfLink, code::Noun>) && e.WordClass == cls::OfLink &&
         holds([&] { return Src(e, j) == "of"sv; })) {
-        Append(e, code::OfLink);
+        EmitCode(e, code::OfLink);
         return Flow::Leave;
     }
 
     // A -minen noun after a noun and an auxiliary.
-    if (Ends(e, Seq<code::Noun, code::Auxiliary>) &&
+    if (CodesEndIn(e, Seq<code::Noun, code::Auxiliary>) &&
         holds([&] { return LastChars(word(), 5) == "minen"sv; }) && e.WordClass < cls::Verb) {
         e.IngFlag = 1;
         Translate_Have(e, call.Fired);
@@ -62,23 +62,25 @@ Flow Apply_Noun_Phrase_Agreement_Rules(Engine& e, ChainCall& call) {
 
     // X of Y before punctuation, or a word of another class after it: the nouns agree.
     call.Number = 0;
-    if (Ends(e, Seq<code::Noun, code::OfLink, code::Noun>) && holds([&] { return Punctuation_Follows(e); }))
+    if (CodesEndIn(e, Seq<code::Noun, code::OfLink, code::Noun>) &&
+        holds([&] { return Punctuation_Follows(e); }))
         call.Number = 1;
-    if (Ends(e, Seq<code::Noun, code::OfLink, code::Noun>) && e.WordClass > cls::ProperNoun) call.Number = 1;
+    if (CodesEndIn(e, Seq<code::Noun, code::OfLink, code::Noun>) && e.WordClass > cls::ProperNoun)
+        call.Number = 1;
     if (call.Number > 0) {
         Agree_Noun_And_Noun(e, call.Fired);
         if (call.Fired > 0) return Flow::Leave;
     }
 
     // X of Y before an article.
-    if (Ends(e, Seq<code::Noun, code::OfLink, code::Noun>) &&
+    if (CodesEndIn(e, Seq<code::Noun, code::OfLink, code::Noun>) &&
         holds([&] { return InWords<" a an the ">(Src(e, j + 2)); })) {
         Agree_Noun_And_Noun(e, call.Fired);
         if (call.Fired > 0) return Flow::Leave;
     }
 
     // A noun after "X of" and an adjective.
-    if (Ends(e, Seq<code::Noun, code::OfLink, code::Adjective>) && e.WordClass < cls::Verb) {
+    if (CodesEndIn(e, Seq<code::Noun, code::OfLink, code::Adjective>) && e.WordClass < cls::Verb) {
         Agree_Noun_And_Noun(e, call.Fired);
         if (call.Fired > 0) return Flow::Leave;
     }
@@ -94,22 +96,22 @@ Flow Apply_Noun_Phrase_Agreement_Rules(Engine& e, ChainCall& call) {
         call.Work = "was";
         call.Number = 4;
     }
-    if (holds([&] { return word() == "his"sv; })) attempt([&] { T(e, i) = "h\xE4nen"; });
+    if (holds([&] { return word() == "his"sv; })) attempt([&] { TgtRef(e, i) = "h\xE4nen"; });
     if (holds([&] { return (word() == "is"sv) & (Src(e, j) == "on"sv); })) {
-        attempt([&] { T(e, i) = "on"; });
+        attempt([&] { TgtRef(e, i) = "on"; });
         e.WordClass = cls::Preposition;
     }
     if (holds([&] { return word() == "with"sv; })) {
-        attempt([&] { T(e, i) = "kanssa"; });
+        attempt([&] { TgtRef(e, i) = "kanssa"; });
         e.WordClass = cls::Article;
     }
     if (call.Number > 0) {
-        assign(T(e, i), [&] { return Left(word(), Len(word()) - call.Number); });
-        Append(e, code::Consumed);
+        assign(TgtRef(e, i), [&] { return Left(word(), Len(word()) - call.Number); });
+        EmitCode(e, code::Consumed);
         e.TargetIndex += 1;
-        attempt([&] { T(e, i) = " "; });
+        attempt([&] { TgtRef(e, i) = " "; });
         e.TargetIndex += 1;
-        attempt([&] { T(e, i) = call.Work; });
+        attempt([&] { TgtRef(e, i) = call.Work; });
         e.WordClass = cls::Auxiliary;
     }
 
@@ -119,8 +121,8 @@ Flow Apply_Noun_Phrase_Agreement_Rules(Engine& e, ChainCall& call) {
         e.Tense = 2;
 
     // Verb tags: past, participle.
-    if (e.WordClass == cls::Verb && e.Tense == 1) Set_Tag(e, i, tag::SimplePast);
-    if (e.WordClass == cls::Verb && e.Tense > 1) Set_Tag(e, i, tag::PastParticiple);
+    if (e.WordClass == cls::Verb && e.Tense == 1) SetTag(e, i, tag::SimplePast);
+    if (e.WordClass == cls::Verb && e.Tense > 1) SetTag(e, i, tag::PastParticiple);
 
     // A dictionary phrase that opens with a preposition ("in front of") takes the place of the
     // first preposition before a noun.
@@ -129,7 +131,7 @@ Flow Apply_Noun_Phrase_Agreement_Rules(Engine& e, ChainCall& call) {
         if (InStr(e.EnglishCasePrepositions, " " + Left(e.CurrentSourceWord, call.Position)) > 0) {
             call.Position = Preposition_Before_Noun(e);
             if (call.Position > 0) Absorb_Preposition(e, call.Position);
-            Append(e, code::Consumed);
+            EmitCode(e, code::Consumed);
             return Flow::Leave;
         }
     }
@@ -143,11 +145,11 @@ Flow Apply_Noun_Phrase_Agreement_Rules(Engine& e, ChainCall& call) {
 
     // Prepositions and possessives record their codes.
     if (e.WordClass == cls::Preposition) {
-        Append(e, code::Preposition);
+        EmitCode(e, code::Preposition);
         return Flow::Leave;
     }
     if (e.WordClass == cls::Possessive) {
-        Append(e, code::Possessive);
+        EmitCode(e, code::Possessive);
         return Flow::Leave;
     }
 
@@ -164,10 +166,10 @@ Flow Apply_Noun_Phrase_Agreement_Rules(Engine& e, ChainCall& call) {
         call.Number = 0;
         if (holds([&] { return (Src(e, j - 2) == "to have"sv) & (Tgt(e, i - 2) == "saada"sv); })) call.Number = 2;
         if (call.Number > 0) {
-            Fill(e, kVerbParts, T(e, i));
-            assign(T(e, i), [&] { return Table_Form(e, word(), 5); });
-            assign(T(e, i), [&] { return Left(word(), Len(word()) - 1) + "n"; });
-            assign(T(e, i - 2), [&] { return word(); });
+            Fill(e, kVerbParts, TgtRef(e, i));
+            assign(TgtRef(e, i), [&] { return Table_Form(e, word(), 5); });
+            assign(TgtRef(e, i), [&] { return Left(word(), Len(word()) - 1) + "n"; });
+            assign(TgtRef(e, i - 2), [&] { return word(); });
             e.TargetIndex -= 2;
             return Flow::Leave;
         }

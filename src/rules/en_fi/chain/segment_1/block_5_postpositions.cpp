@@ -13,7 +13,7 @@ Flow Apply_Postposition_Rules(Engine& e, ChainCall& call) {
 
     // A noun closing a phrase after a preposition takes its case. The flag is not tested: a set
     // flag ends the word at the next builder that does not clear it.
-    if (Ends(e, code::Preposition) &&
+    if (CodesEndIn(e, code::Preposition) &&
         holds([&] { return Punctuation_Follows(e) & (e.WordClass < cls::Verb); })) {
         Apply_Preposition_Case(e, call.Fired);
         // A place closing a clause of something being there ("There is a cat in the garden")
@@ -28,9 +28,9 @@ Flow Apply_Postposition_Rules(Engine& e, ChainCall& call) {
                 return InWords<" on oli ">(first.substr(0, first.find(' '))) &
                        (MidView(e.ClassCodes, i - 2, 2) == code::Consumed);
             })) {
-            attempt([&] { T(e, 1) = Tgt(e, i) + " " + Tgt(e, 1); });
-            attempt([&] { T(e, i) = ""; });
-            attempt([&] { T(e, i - 2) = ""; });
+            attempt([&] { TgtRef(e, 1) = Tgt(e, i) + " " + Tgt(e, 1); });
+            attempt([&] { TgtRef(e, i) = ""; });
+            attempt([&] { TgtRef(e, i - 2) = ""; });
             e.TargetIndex = i - 4;
             e.ClassCodes = Left(e.ClassCodes, e.TargetIndex + 1);
             return Flow::Leave;
@@ -38,24 +38,24 @@ Flow Apply_Postposition_Rules(Engine& e, ChainCall& call) {
     }
 
     // "to" + verb: the third infinitive illative.
-    if (Ends(e, code::Preposition) && e.PendingWord.empty() && e.WordClass == cls::Verb && e.Tense == 0 &&
-        holds([&] { return Tgt(e, i - 2) == "to"sv; })) {
+    if (CodesEndIn(e, code::Preposition) && e.PendingWord.empty() && e.WordClass == cls::Verb &&
+        e.Tense == 0 && holds([&] { return Tgt(e, i - 2) == "to"sv; })) {
         Make_Third_Infinitive_Illative(e, call.Fired);
         if (call.Fired > 0) return Flow::Leave;
     }
 
     // A possessive after a preposition: in the preposition's case, with its suffix.
-    if (Ends(e, Seq<code::Preposition, code::Possessive>)) {
+    if (CodesEndIn(e, Seq<code::Preposition, code::Possessive>)) {
         Attach_Possessive_In_Phrase(e, call.Fired);
         if (call.Fired > 0) return Flow::Leave;
     }
-    if (Ends(e, Seq<code::Preposition, code::Possessive, code::Noun>)) {
+    if (CodesEndIn(e, Seq<code::Preposition, code::Possessive, code::Noun>)) {
         Attach_Possessive_In_Phrase(e, call.Fired);
         if (call.Fired > 0) return Flow::Leave;
     }
 
     // A possessive before the last word of the sentence: the noun takes the suffix.
-    if (Ends(e, code::Possessive) && e.WordClass < cls::Verb && e.SourceIndex + 2 >= e.SourceLast) {
+    if (CodesEndIn(e, code::Possessive) && e.WordClass < cls::Verb && e.SourceIndex + 2 >= e.SourceLast) {
         Attach_Possessive_Suffix(e, call.Fired);
         if (call.Fired > 0) return Flow::Leave;
     }
@@ -64,7 +64,7 @@ Flow Apply_Postposition_Rules(Engine& e, ChainCall& call) {
     // own rules complete the verb (Minun veljeni tekee, Minun autoni on). The subject takes the
     // form of the nominative, which is one in both numbers (veljeni: my brother, my brothers), and
     // the verb's number stays the verb's.
-    if (Ends(e, Seq<code::Possessive, code::Noun>) &&
+    if (CodesEndIn(e, Seq<code::Possessive, code::Noun>) &&
         (e.WordClass == cls::Verb || e.WordClass == cls::Auxiliary)) {
         const int verb_plural = e.PluralFlag, subject_plural = e.SubjectPlural;
         e.PluralFlag = 0;
@@ -75,55 +75,56 @@ Flow Apply_Postposition_Rules(Engine& e, ChainCall& call) {
     }
 
     // A noun closing its phrase after a postposition: its genitive before the postposition.
-    if (Ends(e, code::Article) && holds([&] { return Punctuation_Follows(e); })) {
+    if (CodesEndIn(e, code::Article) && holds([&] { return Punctuation_Follows(e); })) {
         Make_Genitive(e);
-        assign(T(e, i - 2), [&] { return word() + " " + Tgt(e, i - 2); });
+        assign(TgtRef(e, i - 2), [&] { return word() + " " + Tgt(e, i - 2); });
         e.TargetIndex -= 2;
-        Set_Code(e, i, code::Consumed);
+        SetCode(e, i, code::Consumed);
         return Flow::Leave;
     }
 
     // A postposition before its noun, a verb or adjective following: the two slots change places.
-    if (Ends(e, Seq<code::Article, code::Noun>) && e.WordClass > cls::ProperNoun) {
+    if (CodesEndIn(e, Seq<code::Article, code::Noun>) && e.WordClass > cls::ProperNoun) {
         assign(call.Work, [&] { return Tgt(e, i - 2); });
-        assign(T(e, i - 2), [&] { return Tgt(e, i - 4); });
-        assign(T(e, i - 4), [&] { return call.Work; });
-        Set_Code(e, i - 4, Seq<code::Consumed, code::Consumed>);
+        assign(TgtRef(e, i - 2), [&] { return Tgt(e, i - 4); });
+        assign(TgtRef(e, i - 4), [&] { return call.Work; });
+        SetCodes(e, i - 4, Seq<code::Consumed, code::Consumed>);
     }
 
     // A noun after a postposition or article, with "and"/"or": the genitive and the conjunction.
-    if ((Ends(e, code::Article) || Ends(e, Seq<code::Article, code::Noun>) ||
-         Ends(e, Seq<code::Article, code::Adjective>)) &&
+    if ((CodesEndIn(e, code::Article) || CodesEndIn(e, Seq<code::Article, code::Noun>) ||
+         CodesEndIn(e, Seq<code::Article, code::Adjective>)) &&
         e.PendingWord.empty() && e.WordClass < cls::Verb) {
         if (holds([&] { return InWords<" and or ">(Src(e, j + 2)); })) Translate_And_Or_Phrase(e);
         Make_Genitive(e);
         if (holds([&] { return Src(e, j + 2) == "and"sv; })) {
-            assign(T(e, i), [&] { return word() + " ja"; });
+            assign(TgtRef(e, i), [&] { return word() + " ja"; });
             e.SourceIndex += 2;
         }
         if (holds([&] { return Src(e, j + 2) == "or"sv; })) {
-            assign(T(e, i), [&] { return word() + " tai"; });
+            assign(TgtRef(e, i), [&] { return word() + " tai"; });
             e.SourceIndex += 2;
         }
-        if (Ends(e, Seq<code::Article, code::Noun>) || Ends(e, Seq<code::Article, code::Adjective>)) {
-            assign(T(e, i - 2), [&] { return Tgt(e, i - 2) + Join_Separator(e, i - 1) + word(); });
+        if (CodesEndIn(e, Seq<code::Article, code::Noun>) ||
+            CodesEndIn(e, Seq<code::Article, code::Adjective>)) {
+            assign(TgtRef(e, i - 2), [&] { return Tgt(e, i - 2) + Join_Separator(e, i - 1) + word(); });
             e.TargetIndex -= 2;
-            Set_Code(e, i, code::Noun);
+            SetCode(e, i, code::Noun);
         }
         if (holds([&] { return Src(e, j + 1) == " "sv; })) return Flow::Leave;
-        assign(T(e, i), [&] { return word() + " " + Tgt(e, i - 2); });
-        Set_Code(e, i - 2, code::Consumed);
-        attempt([&] { T(e, i - 2) = ""; });
+        assign(TgtRef(e, i), [&] { return word() + " " + Tgt(e, i - 2); });
+        SetCode(e, i - 2, code::Consumed);
+        attempt([&] { TgtRef(e, i - 2) = ""; });
         return Flow::Leave;
     }
 
     // Auxiliary + -minen noun: the third infinitive inessive (laulaminen -> laulamassa).
-    if (Ends(e, Seq<code::Noun, code::Auxiliary>) &&
+    if (CodesEndIn(e, Seq<code::Noun, code::Auxiliary>) &&
         holds([&] { return LastChars(word(), 5) == "minen"sv; })) {
-        assign(T(e, i), [&] { return Left(word(), Len(word()) - 5); });
+        assign(TgtRef(e, i), [&] { return Left(word(), Len(word()) - 5); });
         assign(call.Work, [&] { return Right(word(), 1); });
-        assign(T(e, i), [&] { return word() + "m" + call.Work + "ss" + call.Work; });
-        Append(e, code::Consumed);
+        assign(TgtRef(e, i), [&] { return word() + "m" + call.Work + "ss" + call.Work; });
+        EmitCode(e, code::Consumed);
         return Flow::Leave;
     }
     return Flow::GoOn;

@@ -11,7 +11,7 @@ Flow Apply_Auxiliary_And_Tense_Rules(Engine& e, ChainCall& call) {
     const int& i = e.TargetIndex;
     const int& j = e.SourceIndex;
     auto word = [&]() -> const std::string& { return Tgt(e, i); };
-    auto set_word = [&](const char* text) { attempt([&] { T(e, i) = text; }); };
+    auto set_word = [&](const char* text) { attempt([&] { TgtRef(e, i) = text; }); };
 
     // "has" rendered as "is" is "has" again; "oli" is the placeholder "was".
     if (holds([&] { return (word() == "is"sv) & (Src(e, j) == "has"sv); })) set_word("has");
@@ -20,22 +20,22 @@ Flow Apply_Auxiliary_And_Tense_Rules(Engine& e, ChainCall& call) {
     // An auxiliary after the first word: its code.
     if (i > 2) {
         if (holds([&] { return InWords<" is are am was were has have had ">(word()); })) {
-            Append(e, code::Auxiliary);
+            EmitCode(e, code::Auxiliary);
             return Flow::Leave;
         }
         if (holds([&] { return InStarWords<"*on ollut*ovat olleet*oleva*">(word()); })) {
-            Append(e, code::Auxiliary);
+            EmitCode(e, code::Auxiliary);
             return Flow::Leave;
         }
     }
 
     // A verb after a Finnish auxiliary: the auxiliary's code.
     if (i > 2 && e.WordClass == cls::Verb) {
-        if (holds([&] { return Tgt(e, i - 2) == "tulee olemaan"sv; })) Set_Code(e, i - 2, code::Auxiliary);
-        if (holds([&] { return Tgt(e, i - 2) == "ole"sv; })) Set_Code(e, i - 2, code::Auxiliary);
+        if (holds([&] { return Tgt(e, i - 2) == "tulee olemaan"sv; })) SetCode(e, i - 2, code::Auxiliary);
+        if (holds([&] { return Tgt(e, i - 2) == "ole"sv; })) SetCode(e, i - 2, code::Auxiliary);
         if (holds([&] { return Src(e, j - 2) == "oleva"sv; })) {
-            attempt([&] { T(e, i - 2) = "was"; });
-            Set_Code(e, i - 2, code::Auxiliary);
+            attempt([&] { TgtRef(e, i - 2) = "was"; });
+            SetCode(e, i - 2, code::Auxiliary);
         }
     }
 
@@ -58,21 +58,22 @@ Flow Apply_Auxiliary_And_Tense_Rules(Engine& e, ChainCall& call) {
 
     // A conjunction left untranslated.
     if (holds([&] { return InWords<" and or ">(word()); })) {
-        Append(e, code::Adverbial);
+        EmitCode(e, code::Adverbial);
         return Flow::Leave;
     }
 
     // A past verb after a possessive: the passive past participle as an adjective.
-    if (Ends(e, code::Possessive) && e.WordClass == cls::Verb && e.PendingWord.empty() && e.Tense == 1) {
-        Fill(e, kVerbParts, T(e, i));
-        assign(T(e, i), [&] { return Table_Form(e, word(), 3); });
-        Append(e, code::Adjective);
+    if (CodesEndIn(e, code::Possessive) && e.WordClass == cls::Verb && e.PendingWord.empty() &&
+        e.Tense == 1) {
+        Fill(e, kVerbParts, TgtRef(e, i));
+        assign(TgtRef(e, i), [&] { return Table_Form(e, word(), 3); });
+        EmitCode(e, code::Adjective);
         return Flow::Leave;
     }
 
     // The "of" link.
     if (e.WordClass == cls::OfLink) {
-        Append(e, code::OfLink);
+        EmitCode(e, code::OfLink);
         return Flow::Leave;
     }
 
@@ -80,7 +81,7 @@ Flow Apply_Auxiliary_And_Tense_Rules(Engine& e, ChainCall& call) {
     if (i > 2 && e.ThatConjunctionIndex > 0 && e.WordClass == cls::Verb &&
         holds([&] { return Tgt(e, i - 2) == "\xE4lk\xE4\xE4"sv; })) {
         e.TargetWords.set(e.ThatConjunctionIndex, "ettei");
-        attempt([&] { T(e, i - 2) = ""; });
+        attempt([&] { TgtRef(e, i - 2) = ""; });
         e.ThatConjunctionIndex = 0;
     }
 
@@ -112,7 +113,7 @@ Flow Apply_Auxiliary_And_Tense_Rules(Engine& e, ChainCall& call) {
     call.Number = PositionOf(e.CurrentSourceWord, ' ');
     if (e.WordClass == cls::Other && call.Number > 0 &&
         InStr(e.EnglishCasePrepositions, " " + Left(e.CurrentSourceWord, call.Number)) > 0) {
-        Append(e, code::Adverbial);
+        EmitCode(e, code::Adverbial);
         return Flow::Leave;
     }
 
@@ -123,8 +124,8 @@ Flow Apply_Auxiliary_And_Tense_Rules(Engine& e, ChainCall& call) {
             return (i % 2 == 0) && IsCasePreposition(e, before);
         })) {
         e.TargetIndex -= 1;
-        assign(T(e, i), [&] { return Tgt(e, i + 1); });
-        attempt([&] { T(e, i + 1) = ""; });
+        assign(TgtRef(e, i), [&] { return Tgt(e, i + 1); });
+        attempt([&] { TgtRef(e, i + 1) = ""; });
         assign(e.GenitiveMarks[i], [&] { return e.GenitiveMarks[i + 1]; });
     }
 
@@ -137,11 +138,11 @@ Flow Apply_Auxiliary_And_Tense_Rules(Engine& e, ChainCall& call) {
         set_word("ehti\xE4");
 
     // A simple past that follows no noun, or follows a negation, is the participle.
-    if (!Ends(e, code::Noun) && e.PendingWord.empty() && e.Tense == 1) e.Tense = 2;
-    if (Ends(e, code::Negation) && e.WordClass == cls::Verb && e.Tense == 1) e.Tense = 2;
+    if (!CodesEndIn(e, code::Noun) && e.PendingWord.empty() && e.Tense == 1) e.Tense = 2;
+    if (CodesEndIn(e, code::Negation) && e.WordClass == cls::Verb && e.Tense == 1) e.Tense = 2;
 
     // An adjective after "X of" and an adjective.
-    if (Ends(e, Seq<code::Noun, code::OfLink, code::Adjective>) && e.WordClass == cls::Adjective) {
+    if (CodesEndIn(e, Seq<code::Noun, code::OfLink, code::Adjective>) && e.WordClass == cls::Adjective) {
         Agree_Noun_And_Noun(e, call.Fired);
         if (call.Fired > 0) return Flow::Leave;
     }
@@ -149,7 +150,7 @@ Flow Apply_Auxiliary_And_Tense_Rules(Engine& e, ChainCall& call) {
     // "Herra" is a title before a name.
     if (holds([&] { return word() == "Herra"sv; })) {
         e.WordClass = cls::ProperNoun;
-        Append(e, code::Noun);
+        EmitCode(e, code::Noun);
         return Flow::Leave;
     }
     return Flow::GoOn;

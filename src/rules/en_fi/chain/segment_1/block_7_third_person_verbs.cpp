@@ -31,12 +31,12 @@ Flow Apply_Third_Person_Verb_Rules(Engine& e, ChainCall& call) {
 
     // "Share" alone as a command is the verb.
     if (holds([&] { return (word() == "osuus"sv) & (Src(e, j) == "Share"sv) & (e.SourceLast < 4); }))
-        attempt([&] { T(e, i) = "jakaa"; });
+        attempt([&] { TgtRef(e, i) = "jakaa"; });
 
     // A capitalised surname read as the common noun: the name.
     for (const Surname& s : kSurnames)
         if (holds([&] { return (word() == s.common_noun) & (FirstChars(Src(e, j), 1) == FirstChars(s.name, 1)); }))
-            attempt([&] { T(e, i) = std::string(s.name); });
+            attempt([&] { TgtRef(e, i) = std::string(s.name); });
 
     // "puolestaan" stands after its noun.
     if (holds([&] { return word() == "puolestaan"sv; })) e.WordClass = cls::Article;
@@ -48,7 +48,7 @@ Flow Apply_Third_Person_Verb_Rules(Engine& e, ChainCall& call) {
 
     // "left" before a closing bracket is the side.
     if (holds([&] { return (word() == "l\xE4hte\xE4"sv) & (TrimView(Src(e, j + 1)) == ")"sv); })) {
-        attempt([&] { T(e, i) = "vasen"; });
+        attempt([&] { TgtRef(e, i) = "vasen"; });
         e.WordClass = cls::Adverbial;
     }
 
@@ -61,28 +61,28 @@ Flow Apply_Third_Person_Verb_Rules(Engine& e, ChainCall& call) {
     // (puhua -> puhuu, kävellä -> kävele, valita -> valitse).
     if (e.WordClass == cls::Verb && e.PluralFlag == 1 && e.PendingWord.empty() && e.Tense == 0) {
         if (holds([&] { return InWords<" lla ll\xE4 ">(LastChars(word(), 3)); })) {
-            assign(T(e, i), [&] { return Left(word(), Len(word()) - 2) + "e"; });
-            Append(e, code::Verb);
+            assign(TgtRef(e, i), [&] { return Left(word(), Len(word()) - 2) + "e"; });
+            EmitCode(e, code::Verb);
             return Flow::Leave;
         }
         if (holds([&] { return InWords<" ta t\xE4 ">(LastChars(word(), 2)); })) {
-            assign(T(e, i), [&] { return Left(word(), Len(word()) - 1) + "se"; });
-            Append(e, code::Verb);
+            assign(TgtRef(e, i), [&] { return Left(word(), Len(word()) - 1) + "se"; });
+            EmitCode(e, code::Verb);
             return Flow::Leave;
         }
-        assign(T(e, i), [&] { return Left(word(), Len(word()) - 1); });
-        assign(T(e, i), [&] { return word() + Right(word(), 1); });
-        Append(e, code::Verb);
+        assign(TgtRef(e, i), [&] { return Left(word(), Len(word()) - 1); });
+        assign(TgtRef(e, i), [&] { return word() + Right(word(), 1); });
+        EmitCode(e, code::Verb);
         return Flow::Leave;
     }
 
     // "to" found as a verb particle after an adjective: the adjective's slot is the verb's.
-    if (Ends(e, code::Adjective) && holds([&] { return word() == "to"sv; }) && e.LookupClass == 3)
-        Set_Code(e, i - 2, code::Verb);
+    if (CodesEndIn(e, code::Adjective) && holds([&] { return word() == "to"sv; }) && e.LookupClass == 3)
+        SetCode(e, i - 2, code::Verb);
 
     // Verb + "to" + noun closing the phrase: the illative (talo -> taloon); a word that ends in a
     // long vowel is left to the later rules.
-    if (Ends(e, Seq<code::Verb, code::Preposition>) && e.WordClass < cls::Verb && e.PluralFlag == 0 &&
+    if (CodesEndIn(e, Seq<code::Verb, code::Preposition>) && e.WordClass < cls::Verb && e.PluralFlag == 0 &&
         holds([&] { return Punctuation_Follows(e) & (Tgt(e, i - 2) == "to"sv); })) {
         call.Work.clear();
         if (holds([&] { return InWords<" aa ee ii oo uu \xE4\xE4 \xF6\xF6 yy ">(LastChars(word(), 2)); }))
@@ -90,9 +90,9 @@ Flow Apply_Third_Person_Verb_Rules(Engine& e, ChainCall& call) {
         else
             assign(call.Work, [&] { return Right(word(), 1); });
         if (!call.Work.empty()) {
-            assign(T(e, i), [&] { return word() + call.Work + "n"; });
-            attempt([&] { T(e, i - 2) = ""; });
-            Set_Code(e, i - 2, code::Consumed);
+            assign(TgtRef(e, i), [&] { return word() + call.Work + "n"; });
+            attempt([&] { TgtRef(e, i - 2) = ""; });
+            SetCode(e, i - 2, code::Consumed);
             return Flow::Leave;
         }
     }

@@ -16,19 +16,19 @@ Flow Apply_Article_And_Intensifier_Rules(Engine& e, ChainCall& call) {
     e.LookupClass = e.WordClass;
 
     // An opening quotation mark after a blank reaches the target.
-    if (i > 2 && holds([&] { return Src(e, j - 1) == " \""sv; })) attempt([&] { T(e, i - 1) = " \""; });
+    if (i > 2 && holds([&] { return Src(e, j - 1) == " \""sv; })) attempt([&] { TgtRef(e, i - 1) = " \""; });
 
     // A postposition takes its code.
     if (e.WordClass == cls::Article) {
-        Append(e, code::Article);
+        EmitCode(e, code::Article);
         return Flow::Leave;
     }
 
     // A postposition or an article before the word: the phrase put in Finnish order.
     call.Number = 0;
-    if (Ends(e, code::Article)) call.Number = 1;
-    if (Ends(e, Seq<code::Article, code::Noun>)) call.Number = 1;
-    if (Ends(e, Seq<code::Article, code::Adjective>)) call.Number = 1;
+    if (CodesEndIn(e, code::Article)) call.Number = 1;
+    if (CodesEndIn(e, Seq<code::Article, code::Noun>)) call.Number = 1;
+    if (CodesEndIn(e, Seq<code::Article, code::Adjective>)) call.Number = 1;
     if (call.Number > 0) {
         Place_Postposition_Phrase(e, call.Fired);
         if (call.Fired > 0) return Flow::Leave;
@@ -37,8 +37,8 @@ Flow Apply_Article_And_Intensifier_Rules(Engine& e, ChainCall& call) {
     // "that was": "se".
     if (holds([&] { return word() == "was"sv; }) && i > 2 &&
         holds([&] { return Tgt(e, i - 2) == "ett\xE4"sv; })) {
-        attempt([&] { T(e, i - 2) = "se"; });
-        Append(e, code::Adverbial);
+        attempt([&] { TgtRef(e, i - 2) = "se"; });
+        EmitCode(e, code::Adverbial);
         return Flow::Leave;
     }
 
@@ -46,31 +46,31 @@ Flow Apply_Article_And_Intensifier_Rules(Engine& e, ChainCall& call) {
     if (holds([&] { return PositionOf(word(), ' ') == 0; }) && e.SourceIndex > 2 &&
         e.WordClass == cls::Adjective &&
         holds([&] { return InWords<" pretty damn bloody fucking ">(Src(e, j - 2)); })) {
-        attempt([&] { T(e, i - 2) = "tosi"; });
-        Set_Code(e, i - 2, code::Adjective);
+        attempt([&] { TgtRef(e, i - 2) = "tosi"; });
+        SetCode(e, i - 2, code::Adjective);
     }
 
     // An adjective or numeral before a plural noun agrees with it; a numeral, its separator and
     // the noun share one slot.
-    if (Ends(e, code::Adjective) && e.WordClass < cls::Verb && e.PluralFlag > 0 &&
+    if (CodesEndIn(e, code::Adjective) && e.WordClass < cls::Verb && e.PluralFlag > 0 &&
         holds([&] { return e.GenitiveMarks[i] == 0; })) {
         Agree_Adjective_With_Noun(e, call.Fired, Plural_Noun_Slot(e));
         if (call.Fired > 0) return Flow::Leave;
-        assign(T(e, i - 2), [&] { return Tgt(e, i - 2) + Tgt(e, i - 1) + word(); });
+        assign(TgtRef(e, i - 2), [&] { return Tgt(e, i - 2) + Tgt(e, i - 1) + word(); });
         e.TargetIndex -= 2;
-        Set_Code(e, i, code::Noun);
+        SetCode(e, i, code::Noun);
         return Flow::Leave;
     }
 
     // A preposition and its noun, then a word of another class: the noun takes the case.
-    if (Ends(e, Seq<code::Preposition, code::Noun>) && e.WordClass > cls::ProperNoun &&
+    if (CodesEndIn(e, Seq<code::Preposition, code::Noun>) && e.WordClass > cls::ProperNoun &&
         holds([&] { return InStr(" and or ", word() + " ") == 0; })) {
         Apply_Preposition_Case(e, call.Fired);
         if (call.Fired > 0) return Flow::Leave;
     }
 
     // A preposition and its noun, then another noun.
-    if (Ends(e, Seq<code::Preposition, code::Noun>) && e.WordClass < cls::Verb &&
+    if (CodesEndIn(e, Seq<code::Preposition, code::Noun>) && e.WordClass < cls::Verb &&
         holds([&] { return e.GenitiveMarks[i] == 0; }) && e.PendingWord.empty()) {
         Apply_Preposition_Case(e, call.Fired);
         if (call.Fired > 0) return Flow::Leave;
@@ -81,25 +81,25 @@ Flow Apply_Article_And_Intensifier_Rules(Engine& e, ChainCall& call) {
             return (word() == "tilata"sv) & (Src(e, j + 1) == " "sv) &
                    InWords<" my your our their his her its ">(Src(e, j + 2));
         }))
-        attempt([&] { T(e, i) = "m\xE4\xE4r\xE4t\xE4"; });
+        attempt([&] { TgtRef(e, i) = "m\xE4\xE4r\xE4t\xE4"; });
 
     // A verb after "olisi voinut" is complete.
     if (i > 2 && e.WordClass == cls::Verb &&
         holds([&] { return LastChars(Tgt(e, i - 2), 12) == "olisi voinut"sv; })) {
-        Append(e, code::Verb);
+        EmitCode(e, code::Verb);
         return Flow::Leave;
     }
 
     // "on mahdollista" is complete.
     if (holds([&] { return word() == "on mahdollista"sv; })) {
-        Append(e, code::Adverbial);
+        EmitCode(e, code::Adverbial);
         return Flow::Leave;
     }
 
     // A preposition after a preposition and a possessive: the first one goes.
-    if (Ends(e, Seq<code::Preposition, code::Possessive>) && e.WordClass == cls::Preposition) {
-        attempt([&] { T(e, i - 4) = ""; });
-        attempt([&] { MidSet(e.ClassCodes, Len(e.ClassCodes) - 3, 2, code::Adverbial); });
+    if (CodesEndIn(e, Seq<code::Preposition, code::Possessive>) && e.WordClass == cls::Preposition) {
+        attempt([&] { TgtRef(e, i - 4) = ""; });
+        SetCode(e, Len(e.ClassCodes) - 3, code::Adverbial);
     }
     return Flow::GoOn;
 }

@@ -15,27 +15,27 @@ Flow Apply_Look_Ahead_And_Question_Rules(Engine& e, ChainCall& call) {
 
     // A noun before has/have/had and a verb is the subject (dogs have eaten); before anything
     // else (dogs have big ears) the word stays as it is.
-    if (!Ends(e, code::Preposition) && e.WordClass < cls::Verb &&
+    if (!CodesEndIn(e, code::Preposition) && e.WordClass < cls::Verb &&
         holds([&] { return InWords<" has have had ">(Src(e, j + 2)); }) && j + 4 <= e.SourceLast) {
         std::string key;
         assign(key, [&] { return LCase(Src(e, j + 4)); });
         if (Probe_Word_Class(e, key) == 3) {
             e.WordClass = cls::Noun;
             Fix_Target_Case_And_Number(e);
-            Append(e, code::Noun);
+            EmitCode(e, code::Noun);
             return Flow::Leave;
         }
     }
 
     // A possessive, then its noun: the possessive suffix.
-    if (Ends(e, Seq<code::Possessive, code::Noun>) && e.WordClass > cls::ProperNoun) {
+    if (CodesEndIn(e, Seq<code::Possessive, code::Noun>) && e.WordClass > cls::ProperNoun) {
         Attach_Possessive_Suffix(e, call.Fired);
         if (call.Fired > 0) return Flow::Leave;
     }
 
     // do/does/did opening a question: the question is built on the verb.
     if (holds([&] { return InWordsLower<" do did does ">(Src(e, j)); }) && holds(question) && i == 1) {
-        attempt([&] { T(e, i) = LCase(Src(e, j)); });
+        attempt([&] { TgtRef(e, i) = LCase(Src(e, j)); });
         Make_Ko_Question(e, call.Fired);
         if (call.Fired > 0) return Flow::Leave;
     }
@@ -61,24 +61,24 @@ Flow Apply_Look_Ahead_And_Question_Rules(Engine& e, ChainCall& call) {
         attempt([&] { e.SourceWords[j + 2] = "from"; });
 
     // Noun, "of" link and noun, then another noun.
-    if (Ends(e, Seq<code::Noun, code::OfLink, code::Noun>) && e.WordClass < cls::Verb) {
+    if (CodesEndIn(e, Seq<code::Noun, code::OfLink, code::Noun>) && e.WordClass < cls::Verb) {
         Agree_Noun_And_Noun(e, call.Fired);
         if (call.Fired > 0) return Flow::Leave;
     }
 
     // A preposition and a noun, then another noun.
-    if (Ends(e, Seq<code::Preposition, code::Noun>) && e.WordClass < cls::Verb &&
+    if (CodesEndIn(e, Seq<code::Preposition, code::Noun>) && e.WordClass < cls::Verb &&
         holds([&] { return e.GenitiveMarks[i] == 0; }) && e.PendingWord.empty()) {
         Agree_Adjective_With_Noun(e, call.Fired);
         if (call.Fired > 0) return Flow::Leave;
     }
 
     // "of" after an article and an adverbial: "from"; the phrase before it is put in order.
-    if (Ends(e, Seq<code::Article, code::Adverbial>) && holds([&] { return Src(e, j) == "of"sv; }) &&
+    if (CodesEndIn(e, Seq<code::Article, code::Adverbial>) && holds([&] { return Src(e, j) == "of"sv; }) &&
         e.PreviousWordClass < cls::Verb) {
-        Set_Code(e, i - 2, code::Noun);
+        SetCode(e, i - 2, code::Noun);
         Place_Postposition_Phrase(e, call.Fired);
-        attempt([&] { T(e, i) = "from"; });
+        attempt([&] { TgtRef(e, i) = "from"; });
         e.WordClass = cls::Preposition;
     }
     return Flow::GoOn;

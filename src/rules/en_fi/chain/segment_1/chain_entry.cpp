@@ -123,23 +123,23 @@ void Apply_EnFi_Rules_1(Engine& e) {
 
     // The rendering loses its blanks at both ends, trimmed in place: only a rendering that has
     // such blanks is written again. Outside the slots the read faults and nothing is written.
-    std::string& rendering = T(e, i);
+    std::string& rendering = TgtRef(e, i);
     attempt([&] {
         const std::string_view trimmed = TrimView(Tgt(e, i));
         if (!fault_raised() && trimmed.size() != rendering.size()) rendering = std::string(trimmed);
     });
     // "had" as an auxiliary takes its code and nothing more.
     if (holds([&] { return (Tgt(e, i) == "had"sv) & (e.WordClass == cls::Auxiliary); })) {
-        Append(e, code::Auxiliary);
+        EmitCode(e, code::Auxiliary);
         rule_trace::ChainEnd(e, "segment", 1, "the entry rule of \"had\" as an auxiliary");
         return;
     }
     Record_State_Line(e);
     // The pronoun "he" left in English.
     if (holds([&] { return (Tgt(e, i) == "he"sv) & (Src(e, j) == "he"sv); }))
-        attempt([&] { T(e, i) = "h\xE4n"; });
+        attempt([&] { TgtRef(e, i) = "h\xE4n"; });
     if (holds([&] { return (Tgt(e, i) == "He"sv) & (Src(e, j) == "He"sv); }))
-        attempt([&] { T(e, i) = "h\xE4n"; });
+        attempt([&] { TgtRef(e, i) = "h\xE4n"; });
     Realign_Class_Codes(e);
 
     ChainCall call;

@@ -210,37 +210,12 @@ using word_stage::IsNumberWord;
 using word_stage::IsCasePreposition;
 using word_stage::IsPostposition;
 
-/// Target slot `k` to write; before the first slot it faults and the write is lost.
-inline std::string& T(Engine& e, int k) {
-    return e.TargetWords[k];
-}
-
-/// `ClassCodes` ends in `codes`: the codes of the last words, the previous word's last.
-inline bool Ends(const Engine& e, std::string_view codes) {
-    // EndsWith compared in place: the codes are a literal of a few characters, whose compare
-    // the compiler makes one or two loads, so no library compare is called.
-    const std::string& all = e.ClassCodes;
-    return codes.size() <= all.size() &&
-           std::memcmp(all.data() + (all.size() - codes.size()), codes.data(), codes.size()) == 0;
-}
-/// The word's own code (or codes) put at the end of `ClassCodes`.
-inline void Append(Engine& e, std::string_view codes) {
-    e.ClassCodes += codes;
-}
-/// Overwrites codes in place from character `k` (the code of slot k); a position outside
-/// `ClassCodes` writes nothing, and nothing is ever lengthened.
-inline void Set_Code(Engine& e, int k, std::string_view codes) {
-    attempt([&] { MidSet(e.ClassCodes, k, Len(codes), codes); });
-}
-/// The tag of slot `k`, read in place (used within its statement, before `WordTags` is written);
-/// faults before the first character of `WordTags`.
-inline std::string_view Tag(const Engine& e, int k) {
-    return MidView(e.WordTags, k, 2);
-}
-/// Writes the tag of slot `k` in place; a slot outside `WordTags` writes nothing.
-inline void Set_Tag(Engine& e, int k, std::string_view tag) {
-    attempt([&] { MidSet(e.WordTags, k, 2, tag); });
-}
+using slots::CodesEndIn;
+using slots::SetCode;
+using slots::SetCodes;
+using slots::SetTag;
+using slots::Tag;
+using slots::TgtRef;
 
 /// Moves `SourceIndex` by `n` tokens, never past the sentence's last token nor before its first.
 inline void Move_Source(Engine& e, int n) {
@@ -266,7 +241,7 @@ inline std::string Join_Separator(Engine& e, int k) {
 inline void Fill_Empty_Separator(Engine& e) {
     const int i = e.TargetIndex;
     if (EndsWithOpeningMark(e.TargetWords.get(i - 2))) return;
-    if (holds([&] { return Tgt(e, i - 1).empty(); })) attempt([&] { T(e, i - 1) = " "; });
+    if (holds([&] { return Tgt(e, i - 1).empty(); })) attempt([&] { TgtRef(e, i - 1) = " "; });
 }
 
 /// The token after the current word is punctuation (or the sentence ends there).

@@ -26,7 +26,7 @@ void Take_Sen_For_Nen(Engine& e, int form) {
 /// moves back to slot `k`.
 void Join_Into(Engine& e, int k) {
     const int i = e.TargetIndex;
-    assign(T(e, k), [&] { return Tgt(e, k) + Tgt(e, k + 1) + Tgt(e, i); });
+    assign(TgtRef(e, k), [&] { return Tgt(e, k) + Tgt(e, k + 1) + Tgt(e, i); });
     e.TargetIndex = k;
 }
 
@@ -57,10 +57,10 @@ Flow Noun_After_Article_Or_Of(Engine& e) {
     if ((LastCode(e) == code::OfLink || LastCode(e) == code::Article) &&
         (e.WordClass < cls::Verb || e.WordClass == cls::Adjective))
         applies = true;
-    if ((Ends(e, Seq<code::OfLink, code::Noun>) || Ends(e, Seq<code::Article, code::Noun>)) &&
+    if ((CodesEndIn(e, Seq<code::OfLink, code::Noun>) || CodesEndIn(e, Seq<code::Article, code::Noun>)) &&
         e.WordClass < cls::Verb)
         applies = true;
-    if (Ends(e, Seq<code::Article, code::Noun>) && holds([&] { return Src(e, j - 1) != " "sv; }))
+    if (CodesEndIn(e, Seq<code::Article, code::Noun>) && holds([&] { return Src(e, j - 1) != " "sv; }))
         applies = false;
     if (!applies) return Flow::GoOn;
 
@@ -74,14 +74,14 @@ Flow Noun_After_Article_Or_Of(Engine& e) {
     if (LastCode(e) == code::Noun)
         Join_Into(e, i - 2);
     else
-        Append(e, code::Noun);
-    if (Ends(e, Seq<code::Article, code::Noun>) && Punctuation_Follows(e)) {
-        assign(T(e, i - 2), [&] { return Tgt(e, i) + " " + Tgt(e, i - 2); });
+        EmitCode(e, code::Noun);
+    if (CodesEndIn(e, Seq<code::Article, code::Noun>) && Punctuation_Follows(e)) {
+        assign(TgtRef(e, i - 2), [&] { return Tgt(e, i) + " " + Tgt(e, i - 2); });
         e.TargetIndex -= 2;
         Cut_Codes(e, 4, code::Adverbial);
     }
-    if (Ends(e, Seq<code::OfLink, code::Noun>) && Punctuation_Follows(e)) {
-        assign(T(e, i - 4), [&] { return Tgt(e, i) + " " + Tgt(e, i - 4); });
+    if (CodesEndIn(e, Seq<code::OfLink, code::Noun>) && Punctuation_Follows(e)) {
+        assign(TgtRef(e, i - 4), [&] { return Tgt(e, i) + " " + Tgt(e, i - 4); });
         e.TargetIndex -= 4;
         Cut_Codes(e, 6, code::Adverbial);
     }
@@ -107,11 +107,11 @@ Flow Noun_Starting_A_Phrase(Engine& e) {
         Become_Form(e, i, 3);
     }
     if (last == code::Adjective || last == code::Noun) {
-        Set_Code(e, i - 2, code::Noun);
+        SetCode(e, i - 2, code::Noun);
         Join_Into(e, i - 2);
         return Flow::Leave;
     }
-    Append(e, code::Noun);
+    EmitCode(e, code::Noun);
     return Flow::Leave;
 }
 
@@ -125,7 +125,7 @@ Flow Noun_After_Preposition(Engine& e) {
     if (LastCode(e) == code::Preposition && !holds([&] { return EndsWith(Src(e, j), "est"); }) &&
         (e.WordClass < cls::Verb || e.WordClass == cls::Adjective))
         p = i - 2;
-    if (Ends(e, Seq<code::Preposition, code::Noun>) && e.WordClass < cls::Verb) p = i - 4;
+    if (CodesEndIn(e, Seq<code::Preposition, code::Noun>) && e.WordClass < cls::Verb) p = i - 4;
     if (p == 0) return Flow::GoOn;
 
     Capitalise_Like(e, i, Src(e, j));
@@ -133,36 +133,36 @@ Flow Noun_After_Preposition(Engine& e) {
         Fill_Slot(e, i, kNominalParts);
         Become_Form(e, i, Genitive_Form(e));
         Capitalise_Like(e, i, Src(e, j));
-        Append(e, code::Noun);
+        EmitCode(e, code::Noun);
         return Flow::Leave;
     }
     std::string ending, result;
-    attempt([&] { Attach_Case_Ending(e, T(e, i), ending, p, result); });
+    attempt([&] { Attach_Case_Ending(e, TgtRef(e, i), ending, p, result); });
     Capitalise_Like(e, i, Src(e, j));
-    assign(T(e, i), [&] { return Left(Tgt(e, i), Len(Tgt(e, i)) - e.InflectionCut) + result; });
+    assign(TgtRef(e, i), [&] { return Left(Tgt(e, i), Len(Tgt(e, i)) - e.InflectionCut) + result; });
     if (holds([&] { return InWords<" and ">(Src(e, j + 2)); })) {
-        attempt([&] { T(e, i) += " ja"; });
+        attempt([&] { TgtRef(e, i) += " ja"; });
         j += 2;
     }
     if (holds([&] { return InWords<" or ">(Src(e, j + 2)); })) {
-        attempt([&] { T(e, i) += " tai"; });
+        attempt([&] { TgtRef(e, i) += " tai"; });
         j += 2;
     }
-    if (Punctuation_Follows(e)) Set_Code(e, p, code::Adverbial);
+    if (Punctuation_Follows(e)) SetCode(e, p, code::Adverbial);
     if (LastCode(e) == code::Noun)
         Join_Into(e, i - 2);
     else
-        Append(e, code::Noun);
+        EmitCode(e, code::Noun);
     // The word moves to the slot of the last code.
     const std::string word = Tgt(e, i);
-    attempt([&] { T(e, i) = ""; });
+    attempt([&] { TgtRef(e, i) = ""; });
     e.TargetIndex = Len(e.ClassCodes) - 1;
-    attempt([&] { T(e, i) = word; });
+    attempt([&] { TgtRef(e, i) = word; });
     if (holds([&] {
             return IsCasePreposition(e, Tgt(e, i - 2)) &
                    ((j + 2 >= e.SourceLast) | IsCasePreposition(e, Src(e, j + 2)));
         }))
-        attempt([&] { T(e, i - 2) = ""; });
+        attempt([&] { TgtRef(e, i - 2) = ""; });
     return Flow::Leave;
 }
 
@@ -172,10 +172,10 @@ void Possessive_Suffix_In_Phrase(Engine& e) {
     const int& i = e.TargetIndex;
     std::string suffix;
     assign(suffix, [&] { return Possessive_Suffix(Tgt(e, i - 4), Tgt(e, i - 2)); });
-    attempt([&] { T(e, i - 2) += suffix; });
-    attempt([&] { T(e, i - 6) = ""; });
-    assign(T(e, i - 4), [&] { return Tgt(e, i - 2); });
-    assign(T(e, i - 2), [&] { return Tgt(e, i); });
+    attempt([&] { TgtRef(e, i - 2) += suffix; });
+    attempt([&] { TgtRef(e, i - 6) = ""; });
+    assign(TgtRef(e, i - 4), [&] { return Tgt(e, i - 2); });
+    assign(TgtRef(e, i - 2), [&] { return Tgt(e, i); });
     e.TargetIndex -= 2;
     Cut_Codes(e, 6, code::Adverbial);
 }
@@ -188,11 +188,11 @@ Flow Apply_Genitive_And_Noun_Phrase_Rules(Engine& e, ChainCall&) {
 
     // Possessor tagged "g1" before a preposition and this noun: the noun's genitive after it.
     if (e.GenitiveMarks.get(i) == 1 && e.WordClass < cls::Verb &&
-        Ends(e, Seq<code::Preposition, code::Noun>) &&
+        CodesEndIn(e, Seq<code::Preposition, code::Noun>) &&
         holds([&] { return Tag(e, i - 2) == tag::Genitive; })) {
         Fix_Target_Case_And_Number(e);
         Fill_Slot(e, i, kNominalParts);
-        assign(T(e, i - 2), [&] {
+        assign(TgtRef(e, i - 2), [&] {
             return Tgt(e, i - 2) + Join_Separator(e, i - 1) + Table_Form(e, Tgt(e, i), Genitive_Form(e));
         });
         e.TargetIndex -= 2;
@@ -200,14 +200,14 @@ Flow Apply_Genitive_And_Noun_Phrase_Rules(Engine& e, ChainCall&) {
     }
 
     // A past verb after a verb and a noun: its passive participle in -na/-nä, as an adverbial.
-    if (Ends(e, Seq<code::Verb, code::Noun>) && e.WordClass == cls::Verb && e.Tense == 1 &&
+    if (CodesEndIn(e, Seq<code::Verb, code::Noun>) && e.WordClass == cls::Verb && e.Tense == 1 &&
         e.PendingWord.empty() && e.GenitiveMarks.get(i) == 0 &&
         holds([&] { return Tag(e, i - 2) == tag::None; })) {
         Fill_Slot(e, i, kVerbParts);
         const std::string ending = holds([&] { return LastChars(Tgt(e, i), 1) == "a"sv; }) ? "na" : "n\xE4";
         e.InflectionTable.set(3, e.InflectionTable.get(3) + ending);
         Become_Form(e, i, 3);
-        Append(e, code::Adverbial);
+        EmitCode(e, code::Adverbial);
         return Flow::Leave;
     }
 
@@ -219,8 +219,8 @@ Flow Apply_Genitive_And_Noun_Phrase_Rules(Engine& e, ChainCall&) {
         Capitalise_Like(e, i, Src(e, j));
         Take_Sen_For_Nen(e, n);
         Become_Form(e, i, n);
-        Set_Tag(e, i, tag::Genitive);
-        Append(e, code::Noun);
+        SetTag(e, i, tag::Genitive);
+        EmitCode(e, code::Noun);
         return Flow::Leave;
     }
 
@@ -235,24 +235,25 @@ Flow Apply_Genitive_And_Noun_Phrase_Rules(Engine& e, ChainCall&) {
     if (LastCode(e) == code::Adjective && e.WordClass < cls::Verb &&
         holds([&] { return Tag(e, i - 2) == tag::Numeral; })) {
         Make_Partitive_Singular(e);
-        assign(T(e, i - 2), [&] { return Tgt(e, i - 2) + Join_Separator(e, i - 1) + Tgt(e, i); });
+        assign(TgtRef(e, i - 2), [&] { return Tgt(e, i - 2) + Join_Separator(e, i - 1) + Tgt(e, i); });
         e.TargetIndex -= 2;
         Cut_Codes(e, 2, code::Noun);
         return Flow::Leave;
     }
 
     // A word of another class after "X of Y": the phrase Y X as an adverbial before it.
-    if (Ends(e, Seq<code::OfLink, code::Noun>) && e.WordClass > cls::ProperNoun) {
-        assign(T(e, i - 6), [&] { return Tgt(e, i - 2) + " " + Tgt(e, i - 6); });
-        assign(T(e, i - 4), [&] { return Tgt(e, i); });
+    if (CodesEndIn(e, Seq<code::OfLink, code::Noun>) && e.WordClass > cls::ProperNoun) {
+        assign(TgtRef(e, i - 6), [&] { return Tgt(e, i - 2) + " " + Tgt(e, i - 6); });
+        assign(TgtRef(e, i - 4), [&] { return Tgt(e, i); });
         e.TargetIndex -= 4;
         Cut_Codes(e, 6, code::Adverbial);
     }
 
     // A word of another class after an article or postposition and its noun: the phrase joined.
-    if (Ends(e, Seq<code::Article, code::Noun>) && e.WordClass > cls::ProperNoun) {
-        assign(T(e, i - 4), [&] { return Tgt(e, i - 2) + Tgt(e, i - 3) + Tgt(e, i - 4) + Tgt(e, i - 1); });
-        assign(T(e, i - 2), [&] { return Tgt(e, i); });
+    if (CodesEndIn(e, Seq<code::Article, code::Noun>) && e.WordClass > cls::ProperNoun) {
+        assign(TgtRef(e, i - 4),
+               [&] { return Tgt(e, i - 2) + Tgt(e, i - 3) + Tgt(e, i - 4) + Tgt(e, i - 1); });
+        assign(TgtRef(e, i - 2), [&] { return Tgt(e, i); });
         e.TargetIndex -= 2;
         Cut_Codes(e, 4, code::Adverbial);
     }
@@ -260,11 +261,11 @@ Flow Apply_Genitive_And_Noun_Phrase_Rules(Engine& e, ChainCall&) {
     if (Noun_Starting_A_Phrase(e) == Flow::Leave) return Flow::Leave;
 
     // A preposition before a possessive: the possessive first, as Finnish puts it.
-    if (Ends(e, Seq<code::Preposition, code::Possessive>)) {
+    if (CodesEndIn(e, Seq<code::Preposition, code::Possessive>)) {
         std::string before;
         assign(before, [&] { return Tgt(e, i - 4); });
-        assign(T(e, i - 4), [&] { return Tgt(e, i - 2); });
-        assign(T(e, i - 2), [&] { return before; });
+        assign(TgtRef(e, i - 4), [&] { return Tgt(e, i - 2); });
+        assign(TgtRef(e, i - 2), [&] { return before; });
         Swap_Preposition_And_Possessive_Codes(e);
     }
 
@@ -274,21 +275,21 @@ Flow Apply_Genitive_And_Noun_Phrase_Rules(Engine& e, ChainCall&) {
         Fix_Target_Case_And_Number(e);
         Fill_Slot(e, i, kNominalParts);
         Become_Form(e, i, Genitive_Form(e));
-        Append(e, code::Noun);
-        Set_Tag(e, i, tag::Genitive);
+        EmitCode(e, code::Noun);
+        SetTag(e, i, tag::Genitive);
         return Flow::Leave;
     }
 
     if (Noun_After_Preposition(e) == Flow::Leave) return Flow::Leave;
 
-    if (Ends(e, Seq<code::Possessive, code::Preposition, code::Noun>) && e.WordClass > cls::ProperNoun)
+    if (CodesEndIn(e, Seq<code::Possessive, code::Preposition, code::Noun>) && e.WordClass > cls::ProperNoun)
         Possessive_Suffix_In_Phrase(e);
 
     // A word of another class after a preposition and its noun: the noun takes the
     // preposition's slot, the phrase an adverbial.
-    if (Ends(e, Seq<code::Preposition, code::Noun>) && e.WordClass > cls::ProperNoun) {
-        assign(T(e, i - 4), [&] { return Tgt(e, i - 2); });
-        assign(T(e, i - 2), [&] { return Tgt(e, i); });
+    if (CodesEndIn(e, Seq<code::Preposition, code::Noun>) && e.WordClass > cls::ProperNoun) {
+        assign(TgtRef(e, i - 4), [&] { return Tgt(e, i - 2); });
+        assign(TgtRef(e, i - 2), [&] { return Tgt(e, i); });
         e.TargetIndex -= 2;
         Cut_Codes(e, 4, code::Adverbial);
     }
@@ -298,7 +299,7 @@ Flow Apply_Genitive_And_Noun_Phrase_Rules(Engine& e, ChainCall&) {
         Capitalise_Like(e, i, Src(e, j));
         Fill_Slot(e, i, kNominalParts);
         Become_Form(e, i, e.PluralFlag > 0 ? 4 : 1);
-        Append(e, code::Noun);
+        EmitCode(e, code::Noun);
         return Flow::Leave;
     }
     return Flow::GoOn;

@@ -38,7 +38,7 @@ void Take_Adjective_Reading(Engine& e) {
     if (q == 0 || !e.SlotEntryLists.in_range(e.EntrySlotIndex)) return;
     e.SlotEntryLists.set(e.EntrySlotIndex, line);
     std::string selector = ":5";
-    attempt([&] { Get_Translation_By_Class(e, T(e, e.TargetIndex), selector); });
+    attempt([&] { Get_Translation_By_Class(e, TgtRef(e, e.TargetIndex), selector); });
 }
 
 /// The verb after do, does or did takes the auxiliary's slot in its present or past stem, with
@@ -46,7 +46,7 @@ void Take_Adjective_Reading(Engine& e) {
 void Verb_After_Do(Engine& e) {
     const int& i = e.TargetIndex;
     const int n = holds([&] { return Tgt(e, i - 2) == "did"sv; }) ? 2 : 1;
-    assign(T(e, i - 2), [&] { return Tgt(e, i); });
+    assign(TgtRef(e, i - 2), [&] { return Tgt(e, i); });
     std::string ending;
     assign(ending, [&] { return "v" + Right(Tgt(e, i - 2), 1) + "t"; });
     e.TargetIndex -= 2;
@@ -54,7 +54,7 @@ void Verb_After_Do(Engine& e) {
     if ((i > 2 && holds([&] { return Tgt(e, i - 2) == "jotka"sv; })) || e.SubjectPlural > 0)
         e.InflectionTable.set(n, e.InflectionTable.get(n) + ending);
     Become_Form(e, i, n);
-    Set_Code(e, i, code::Verb);
+    SetCode(e, i, code::Verb);
 }
 
 } // namespace
@@ -66,16 +66,16 @@ Flow Apply_Word_Choice_And_Slot_Repair_Rules(Engine& e, ChainCall&) {
     auto word_is = [&](std::string_view w) { return holds([&] { return Tgt(e, i) == w; }); };
 
     // "over" before an adjective and this noun: "kanssa", a postposition.
-    if (Ends(e, Seq<code::Noun, code::Adjective>) && e.WordClass < cls::Verb &&
+    if (CodesEndIn(e, Seq<code::Noun, code::Adjective>) && e.WordClass < cls::Verb &&
         holds([&] { return Src(e, j - 2) == "over"sv; })) {
-        attempt([&] { T(e, i - 2) = "kanssa"; });
-        Set_Code(e, i - 2, code::Article);
+        attempt([&] { TgtRef(e, i - 2) = "kanssa"; });
+        SetCode(e, i - 2, code::Article);
     }
 
     // A -minen noun before "of" is complete as it stands.
     if (holds([&] { return (LastChars(word(), 5) == "minen"sv) & (Src(e, j + 2) == "of"sv); }) &&
         e.WordClass < cls::Verb) {
-        Append(e, code::Noun);
+        EmitCode(e, code::Noun);
         return Flow::Leave;
     }
 
@@ -90,8 +90,8 @@ Flow Apply_Word_Choice_And_Slot_Repair_Rules(Engine& e, ChainCall&) {
 
     // "ulkopuolinen" before a noun: "ulkona", an adverbial.
     if (e.WordClass < cls::Verb && i > 2 && holds([&] { return Tgt(e, i - 2) == "ulkopuolinen"sv; })) {
-        attempt([&] { T(e, i - 2) = "ulkona"; });
-        Set_Code(e, i - 2, code::Adverbial);
+        attempt([&] { TgtRef(e, i - 2) = "ulkona"; });
+        SetCode(e, i - 2, code::Adverbial);
     }
 
     // Personal pronouns left in English.
@@ -100,8 +100,8 @@ Flow Apply_Word_Choice_And_Slot_Repair_Rules(Engine& e, ChainCall&) {
     // The word one slot past its codes: it steps back into the slot they are aligned with.
     if (Len(e.ClassCodes) + 2 == i) {
         e.TargetIndex -= 1;
-        assign(T(e, i), [&] { return Tgt(e, i + 1); });
-        attempt([&] { T(e, i + 1) = ""; });
+        assign(TgtRef(e, i), [&] { return Tgt(e, i + 1); });
+        attempt([&] { TgtRef(e, i + 1) = ""; });
     }
     // The word one slot short of its codes: the index steps forward.
     if (Len(e.ClassCodes) == i) e.TargetIndex += 1;
@@ -113,15 +113,15 @@ Flow Apply_Word_Choice_And_Slot_Repair_Rules(Engine& e, ChainCall&) {
         Look_Up_Word_Of_Class(e, noun_class);
         if (e.WordFound > 0) {
             e.LookupKey = e.FoundHeadword;
-            assign(T(e, i - 1), [&] { return Tgt(e, i); });
+            assign(TgtRef(e, i - 1), [&] { return Tgt(e, i); });
             e.TargetIndex -= 1;
         }
     }
 
     // "is" as "on": the English marker "is", an auxiliary.
     if (holds([&] { return (word() == "on"sv) & (Src(e, j) == "is"sv); })) {
-        attempt([&] { T(e, i) = "is"; });
-        Append(e, code::Auxiliary);
+        attempt([&] { TgtRef(e, i) = "is"; });
+        EmitCode(e, code::Auxiliary);
         return Flow::Leave;
     }
 
@@ -129,7 +129,7 @@ Flow Apply_Word_Choice_And_Slot_Repair_Rules(Engine& e, ChainCall&) {
     if (holds([&] {
             return InWords<" j\xE4lkeen ennen ">(word()) & InWords<" I you we they he she it ">(Src(e, j + 2));
         })) {
-        attempt([&] { T(e, i) += " kun"; });
+        attempt([&] { TgtRef(e, i) += " kun"; });
         e.WordClass = cls::Adverbial;
     }
 
@@ -139,14 +139,14 @@ Flow Apply_Word_Choice_And_Slot_Repair_Rules(Engine& e, ChainCall&) {
 
     // "20 per cent of": "20%" in one slot, the "of" read as "from".
     if (holds([&] { return ((Val(word()) > 0)) & (Src(e, j + 2) == "per cent"sv) & (Src(e, j + 4) == "of"sv); })) {
-        attempt([&] { T(e, i) += "%"; });
+        attempt([&] { TgtRef(e, i) += "%"; });
         j += 2;
         attempt([&] { e.SourceWords[j + 2] = "from"; });
     }
 
     // "takana" before a noun is a postposition.
     if (e.WordClass < cls::Verb && i > 2 && holds([&] { return Tgt(e, i - 2) == "takana"sv; }))
-        Set_Code(e, i - 2, code::Article);
+        SetCode(e, i - 2, code::Article);
 
     // A verb after "ole": the perfect.
     if (e.WordClass == cls::Verb && i > 2 && e.Tense == 1 &&
@@ -158,16 +158,16 @@ Flow Apply_Word_Choice_And_Slot_Repair_Rules(Engine& e, ChainCall&) {
 
     // "he" left in English as a pronoun.
     if (word_is("he") && e.WordClass == cls::Pronoun) {
-        Append(e, code::Pronoun);
+        EmitCode(e, code::Pronoun);
         return Flow::Leave;
     }
 
     // Visits as "käynnit".
-    if (word_is("vierailu") && e.PluralFlag > 0) attempt([&] { T(e, i) = "k\xE4ynti"; });
+    if (word_is("vierailu") && e.PluralFlag > 0) attempt([&] { TgtRef(e, i) = "k\xE4ynti"; });
 
     // "have" left in English: "ovat", an auxiliary.
     if (word_is("have")) {
-        attempt([&] { T(e, i) = "ovat"; });
+        attempt([&] { TgtRef(e, i) = "ovat"; });
         e.WordClass = cls::Auxiliary;
     }
 
@@ -176,40 +176,40 @@ Flow Apply_Word_Choice_And_Slot_Repair_Rules(Engine& e, ChainCall&) {
             return (word() == "kuka"sv) & (Src(e, j) == "who"sv) & (Src(e, e.SourceLast) != "?"sv) &
                    (e.SubjectPlural == 0);
         }))
-        attempt([&] { T(e, i) = "joka"; });
+        attempt([&] { TgtRef(e, i) = "joka"; });
     if (holds([&] {
             return (word() == "kuka"sv) & (Src(e, j) == "who"sv) & (Src(e, e.SourceLast) != "?"sv) &
                    (e.SubjectPlural > 0);
         }))
-        attempt([&] { T(e, i) = "jotka"; });
+        attempt([&] { TgtRef(e, i) = "jotka"; });
 
     // "Which" before a plural noun at the sentence start: "mitkä".
     if (i == 3 && e.PluralFlag > 0 &&
         holds([&] { return (LowerCaseIs(Tgt(e, 1), "mik\xE4")) & (LowerCaseIs(Src(e, 1), "which")); }))
-        attempt([&] { T(e, 1) = "mitk\xE4"; });
+        attempt([&] { TgtRef(e, 1) = "mitk\xE4"; });
 
     // A capital in the source gives the translation one.
     if (IsCapitalised(Src(e, j))) Capitalise(e, i);
 
     // A rendering ending in ":" loses its colons.
     if (holds([&] { return LastChars(word(), 1) == ":"sv; }))
-        assign(T(e, i), [&] { return Replace(word(), ":", ""); });
+        assign(TgtRef(e, i), [&] { return Replace(word(), ":", ""); });
 
     // The World Health Organization stays "WHO" (its translation has the capital by now).
     if (holds([&] { return InWords<" kuka Kuka ">(word()) & (Src(e, j) == "WHO"sv); })) {
-        attempt([&] { T(e, i) = "WHO"; });
+        attempt([&] { TgtRef(e, i) = "WHO"; });
         e.WordClass = cls::ProperNoun;
     }
 
     // "for those": "to", the allative's preposition.
     if (LastCode(e) == code::Preposition &&
         holds([&] { return (word() == "noita"sv) & (Tgt(e, i - 2) == "for"sv); }))
-        attempt([&] { T(e, i - 2) = "to"; });
+        attempt([&] { TgtRef(e, i - 2) = "to"; });
 
     // "being": the English word before it as a marker, an auxiliary.
     if (j > 2 && holds([&] { return (word() == "olla"sv) & (Src(e, j) == "being"sv); })) {
-        assign(T(e, i), [&] { return Src(e, j - 2); });
-        Append(e, code::Auxiliary);
+        assign(TgtRef(e, i), [&] { return Src(e, j - 2); });
+        EmitCode(e, code::Auxiliary);
         return Flow::Leave;
     }
 
@@ -220,7 +220,7 @@ Flow Apply_Word_Choice_And_Slot_Repair_Rules(Engine& e, ChainCall&) {
 
     // "which" before has/have/was/were is the relative pronoun.
     if (holds([&] { return (word() == "mik\xE4"sv) & InWords<" has have was were ">(Src(e, j + 2)); }))
-        attempt([&] { T(e, i) = "joka"; });
+        attempt([&] { TgtRef(e, i) = "joka"; });
 
     // An untranslated name followed by capitalised words: all of them in one slot.
     if (e.WordClass < cls::Verb && holds([&] {
@@ -232,12 +232,12 @@ Flow Apply_Word_Choice_And_Slot_Repair_Rules(Engine& e, ChainCall&) {
 
     // "order" after a noun: "määrätä".
     if (LastCode(e) == code::Noun && e.WordClass == cls::Verb && word_is("tilata"))
-        attempt([&] { T(e, i) = "m\xE4\xE4r\xE4t\xE4"; });
+        attempt([&] { TgtRef(e, i) = "m\xE4\xE4r\xE4t\xE4"; });
 
     // A possessive and an adjective before this noun: the suffix on the noun, the adjective an
     // adverbial code. The possessive is an English possessive determiner: a subject pronoun
     // that an earlier rule coded as one ("he said yes") takes no suffix onto its neighbours.
-    if (Ends(e, Seq<code::Possessive, code::Adjective>) && e.WordClass < cls::Verb &&
+    if (CodesEndIn(e, Seq<code::Possessive, code::Adjective>) && e.WordClass < cls::Verb &&
         holds([&] { return InWordsLower<" my your our their his her its ">(Src(e, j - 4)); })) {
         int fired = 0;
         Attach_Possessive_Suffix(e, fired);
@@ -248,16 +248,16 @@ Flow Apply_Word_Choice_And_Slot_Repair_Rules(Engine& e, ChainCall&) {
     if (LastCode(e) == code::Adjective && e.WordClass == cls::Adjective && holds([&] {
             return (LastChars(word(), 3) == "mpi"sv) & (Tgt(e, i - 2) == "kaukana"sv) & (Src(e, j - 2) == "far"sv);
         }))
-        attempt([&] { T(e, i - 2) = "paljon"; });
+        attempt([&] { TgtRef(e, i - 2) = "paljon"; });
 
     // A rendering ending in " on": the word, a separator and the marker "is".
     if (holds([&] { return LastChars(word(), 3) == " on"sv; }) && e.WordClass >= cls::Adverbial) {
-        assign(T(e, i), [&] { return Left(word(), Len(word()) - 3); });
+        assign(TgtRef(e, i), [&] { return Left(word(), Len(word()) - 3); });
         e.TargetIndex += 1;
-        attempt([&] { T(e, i) = " "; });
+        attempt([&] { TgtRef(e, i) = " "; });
         e.TargetIndex += 1;
-        attempt([&] { T(e, i) = "is"; });
-        Append(e, Seq<code::Adverbial, code::Auxiliary>);
+        attempt([&] { TgtRef(e, i) = "is"; });
+        EmitCode(e, Seq<code::Adverbial, code::Auxiliary>);
         return Flow::Leave;
     }
 
@@ -267,22 +267,22 @@ Flow Apply_Word_Choice_And_Slot_Repair_Rules(Engine& e, ChainCall&) {
 
     // "ihmisiä": the plural of "ihminen".
     if (holds([&] { return LastChars(word(), 7) == "ihmisi\xE4"sv; })) {
-        attempt([&] { T(e, i) = "ihminen"; });
+        attempt([&] { TgtRef(e, i) = "ihminen"; });
         e.WordClass = cls::Noun;
         e.PluralFlag = 1;
     }
 
     // "would" as "voisi": the conditional "olisi".
     if (e.CurrentEntryKey == "would"sv && word_is("voisi")) {
-        attempt([&] { T(e, i) = "olisi"; });
+        attempt([&] { TgtRef(e, i) = "olisi"; });
         e.WordClass = cls::ConditionalAuxiliary;
     }
 
     // "as" before a noun: "kun".
     if (LastCode(e) == code::Preposition && e.WordClass < cls::Verb &&
         holds([&] { return Tgt(e, i - 2) == "as"sv; })) {
-        attempt([&] { T(e, i - 2) = "kun"; });
-        Set_Code(e, i - 2, code::Adverbial);
+        attempt([&] { TgtRef(e, i - 2) = "kun"; });
+        SetCode(e, i - 2, code::Adverbial);
     }
 
     // A perfect verb after "olisi": its active past participle.
@@ -290,8 +290,8 @@ Flow Apply_Word_Choice_And_Slot_Repair_Rules(Engine& e, ChainCall&) {
         holds([&] { return Tgt(e, i - 2) == "olisi"sv; })) {
         Fill_Slot(e, i, kVerbParts);
         Become_Form(e, i, 4);
-        Append(e, code::Verb);
-        Set_Tag(e, i, tag::ConditionalParticiple);
+        EmitCode(e, code::Verb);
+        SetTag(e, i, tag::ConditionalParticiple);
         return Flow::Leave;
     }
 
@@ -299,7 +299,7 @@ Flow Apply_Word_Choice_And_Slot_Repair_Rules(Engine& e, ChainCall&) {
     if (LastCode(e) == code::Noun && e.WordClass < cls::Verb &&
         holds([&] { return LastChars(Tgt(e, i - 2), 5) == "minen"sv; })) {
         Fill_Slot(e, i, kNominalParts);
-        assign(T(e, i - 2),
+        assign(TgtRef(e, i - 2),
                [&] { return Table_Form(e, word(), e.PluralFlag > 0 ? 2 : 1) + " " + Tgt(e, i - 2); });
         Cut_Codes(e, 2, "");
         e.TargetIndex -= 2;
@@ -318,7 +318,7 @@ Flow Apply_Word_Choice_And_Slot_Repair_Rules(Engine& e, ChainCall&) {
         Take_Adjective_Reading(e);
 
     // The future "will" as "tulla": marked for the verb after it.
-    if (holds([&] { return (word() == "tulla"sv) & (Src(e, j) == "will"sv); })) Set_Tag(e, i, tag::Will);
+    if (holds([&] { return (word() == "tulla"sv) & (Src(e, j) == "will"sv); })) SetTag(e, i, tag::Will);
 
     // The verb after do, does or did.
     if (e.WordClass == cls::Verb && i > 2 && e.Tense == 0 && e.PendingWord.empty() &&

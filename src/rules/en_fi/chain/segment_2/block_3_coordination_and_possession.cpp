@@ -54,12 +54,12 @@ Flow Join_Coordinated_Nouns(Engine& e) {
         Become_Form(e, i, 3);
     }
     // The marks around the conjunction ("yes\" and left", "cats and \"dogs\"") stay where they stood.
-    assign(T(e, i - 1), [&] {
+    assign(TgtRef(e, i - 1), [&] {
         return Tgt(e, i - 1) + Join_Gap(Src(e, j + 1)) + conjunction + Join_Gap(Src(e, j + 3)) + Tgt(e, i);
     });
     i -= 1;
     j += 4;
-    Append(e, code::Noun);
+    EmitCode(e, code::Noun);
     return Flow::Leave;
 }
 
@@ -79,7 +79,7 @@ void Take_Progressive_Verb(Engine& e) {
     if (InWords<" was were ">(Src(e, j))) e.Tense = 1;
     if (e.Tense == 0 && e.SubjectPlural == 0) e.PluralFlag = 1;
     const int i = e.TargetIndex;
-    assign(T(e, i - 1), [&] { return Tgt(e, i); });
+    assign(TgtRef(e, i - 1), [&] { return Tgt(e, i); });
     j += 2;
     e.TargetIndex -= 1;
 }
@@ -119,7 +119,7 @@ Flow Subject_Of_Perfect(Engine& e) {
             Fill_Slot(e, i, kNominalParts);
             Become_Form(e, i, 3);
         }
-        Append(e, code::Noun);
+        EmitCode(e, code::Noun);
         return Flow::Leave;
     }
     // The possessor keeps its own number, whatever the analysis of the next word found.
@@ -148,11 +148,11 @@ Flow By_And_Ing_Form(Engine& e) {
     });
     Become_Form(e, i, 4);
     // The form takes the slot of "by"; the slot the look-up wrote is given up.
-    assign(T(e, i - 1), [&] { return Tgt(e, i); });
-    attempt([&] { T(e, i) = ""; });
+    assign(TgtRef(e, i - 1), [&] { return Tgt(e, i); });
+    attempt([&] { TgtRef(e, i) = ""; });
     e.TargetIndex -= 1;
     e.SourceIndex += 2;
-    Append(e, code::Verb);
+    EmitCode(e, code::Verb);
     return Flow::Leave;
 }
 
@@ -166,10 +166,10 @@ Flow Apply_Coordination_And_Possession_Rules(Engine& e, ChainCall&) {
     // The future "tulla" + verb: the verb takes the place of "tulla".
     if (e.WordClass == cls::Verb && i > 2 && e.Tense == 0 && e.PendingWord.empty() &&
         holds([&] { return (Tag(e, i - 2) == tag::Will) & (Tgt(e, i - 2) == "tulla"sv); })) {
-        assign(T(e, i - 2), [&] { return word(); });
+        assign(TgtRef(e, i - 2), [&] { return word(); });
         e.TargetIndex -= 2;
         Cut_Codes(e, 2, "");
-        Set_Tag(e, i - 2, tag::None);
+        SetTag(e, i - 2, tag::None);
     }
 
     // A verb after a rendering ending in " on"/" oli": the perfect.
@@ -186,7 +186,7 @@ Flow Apply_Coordination_And_Possession_Rules(Engine& e, ChainCall&) {
 
     // An auxiliary records its code.
     if (e.WordClass == cls::Auxiliary) {
-        Append(e, code::Auxiliary);
+        EmitCode(e, code::Auxiliary);
         return Flow::Leave;
     }
 
@@ -201,12 +201,12 @@ Flow Apply_Coordination_And_Possession_Rules(Engine& e, ChainCall&) {
         Take_Progressive_Verb(e);
 
     // "yli" between a noun and this noun, with no tags on them: "of".
-    if (Ends(e, Seq<code::Noun, code::Adverbial>) && e.PendingWord.empty() && e.WordClass < cls::Verb &&
+    if (CodesEndIn(e, Seq<code::Noun, code::Adverbial>) && e.PendingWord.empty() && e.WordClass < cls::Verb &&
         e.GenitiveMarks.get(i) == 0 && holds([&] {
             return (Tgt(e, i - 2) == "yli"sv) & (MidView(e.WordTags, i - 4, 4) == Seq<tag::None, tag::None>);
         })) {
-        attempt([&] { T(e, i - 2) = "of"; });
-        Set_Code(e, i - 2, code::OfLink);
+        attempt([&] { TgtRef(e, i - 2) = "of"; });
+        SetCode(e, i - 2, code::OfLink);
     }
 
     if (Before_Has_Have_Had(e) && Subject_Of_Perfect(e) == Flow::Leave) return Flow::Leave;
@@ -218,9 +218,9 @@ Flow Apply_Coordination_And_Possession_Rules(Engine& e, ChainCall&) {
         const std::string ending = LastChars(e.InflectionTable.get(7), 1) == "a"sv ? "lla" : "ll\xE4";
         const std::string verb = Src(e, j + 2) == "had"sv ? " oli" : " on";
         Capitalise_Like(e, i, Src(e, j));
-        assign(T(e, i), [&] { return Table_Form(e, word(), n) + ending + verb; });
+        assign(TgtRef(e, i), [&] { return Table_Form(e, word(), n) + ending + verb; });
         j += 2;
-        Append(e, code::Adverbial);
+        EmitCode(e, code::Adverbial);
         return Flow::Leave;
     }
 
@@ -229,9 +229,9 @@ Flow Apply_Coordination_And_Possession_Rules(Engine& e, ChainCall&) {
         holds([&] { return PositionOf(word(), ' ') == 0; })) {
         Fill_Slot(e, i, kVerbParts);
         if (holds([&] { return !LowerCaseIs(word(), "alkaa"); })) Become_Form(e, i, 1);
-        Append(e, code::Verb);
+        EmitCode(e, code::Verb);
         // the tag "iv" tells the object's rules that the verb is an imperative
-        Set_Tag(e, i, tag::Imperative);
+        SetTag(e, i, tag::Imperative);
         return Flow::Leave;
     }
 
@@ -247,17 +247,17 @@ Flow Apply_Coordination_And_Possession_Rules(Engine& e, ChainCall&) {
             Fill_Slot(e, i, kNominalParts);
             Become_Form(e, i, 3);
         }
-        assign(T(e, i - 2), [&] { return Tgt(e, i - 2) + Join_Separator(e, i - 1) + word(); });
+        assign(TgtRef(e, i - 2), [&] { return Tgt(e, i - 2) + Join_Separator(e, i - 1) + word(); });
         e.TargetIndex -= 2;
         e.GenitiveMarks.set(i, 0);
-        Set_Tag(e, i, tag::None);
-        if (holds([&] { return IsCasePreposition(e, Src(e, j + 2)); })) Set_Code(e, i, code::Adverbial);
+        SetTag(e, i, tag::None);
+        if (holds([&] { return IsCasePreposition(e, Src(e, j + 2)); })) SetCode(e, i, code::Adverbial);
         return Flow::Leave;
     }
 
     // A preposition records its code.
     if (e.WordClass == cls::Preposition) {
-        Append(e, code::Preposition);
+        EmitCode(e, code::Preposition);
         return Flow::Leave;
     }
 
@@ -265,7 +265,7 @@ Flow Apply_Coordination_And_Possession_Rules(Engine& e, ChainCall&) {
 
     // "even" before a word: "jopa".
     if (holds([&] { return (word() == "tasainen"sv) & ((Val(Src(e, j + 2)) == 0)); })) {
-        attempt([&] { T(e, i) = "jopa"; });
+        attempt([&] { TgtRef(e, i) = "jopa"; });
         e.WordClass = cls::Adverbial;
     }
 
@@ -274,15 +274,15 @@ Flow Apply_Coordination_And_Possession_Rules(Engine& e, ChainCall&) {
     // An adverb in -sesti, or an adjective that opens the sentence.
     if (e.WordClass == cls::Adjective &&
         (holds([&] { return LastChars(Src(e, j), 5) == "sesti"sv; }) || i == 1)) {
-        Append(e, code::Adjective);
+        EmitCode(e, code::Adjective);
         return Flow::Leave;
     }
 
     // The noun of a possessive dictionary phrase.
     if (LastCode(e) == code::PossessivePhrase && e.WordClass < cls::Verb && e.GenitiveMarks.get(i) == 0 &&
         e.PendingWord.empty()) {
-        Append(e, code::Noun);
-        if (e.PluralFlag > 0) Set_Tag(e, i, tag::Plural);
+        EmitCode(e, code::Noun);
+        if (e.PluralFlag > 0) SetTag(e, i, tag::Plural);
         return Flow::Leave;
     }
 
@@ -290,8 +290,8 @@ Flow Apply_Coordination_And_Possession_Rules(Engine& e, ChainCall&) {
     if (e.WordClass == cls::Verb && i > 2 && holds([&] { return Tgt(e, i - 2) == "eik\xF6h\xE4n"sv; })) {
         const int p = Tag_Slot(e, tag::That);
         if (p > 0) {
-            attempt([&] { T(e, i - 2) = "olisi"; });
-            attempt([&] { T(e, p) = "ettei"; });
+            attempt([&] { TgtRef(e, i - 2) = "olisi"; });
+            attempt([&] { TgtRef(e, p) = "ettei"; });
         }
     }
 
@@ -302,10 +302,10 @@ Flow Apply_Coordination_And_Possession_Rules(Engine& e, ChainCall&) {
         if (holds([&] { return PositionOf(word(), ' ') > 0; })) Split_First_Word(e, e.SplitTail);
         Fill_Slot(e, i, kVerbParts);
         Become_Form(e, i, 5);
-        attempt([&] { T(e, i - 2) = "ovat"; });
-        if (!e.SplitTail.empty()) assign(T(e, i), [&] { return word() + " " + e.SplitTail; });
-        Append(e, code::Verb);
-        Set_Tag(e, i, tag::PastParticiple);
+        attempt([&] { TgtRef(e, i - 2) = "ovat"; });
+        if (!e.SplitTail.empty()) assign(TgtRef(e, i), [&] { return word() + " " + e.SplitTail; });
+        EmitCode(e, code::Verb);
+        SetTag(e, i, tag::PastParticiple);
         return Flow::Leave;
     }
     return Flow::GoOn;

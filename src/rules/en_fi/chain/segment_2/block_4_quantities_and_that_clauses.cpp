@@ -36,7 +36,7 @@ void Join_Verb_To_Verb(Engine& e) {
     e.WordClass = cls::Verb;
     if (e.WordFound == 0) return;
     const int i = e.TargetIndex;
-    assign(T(e, i - 1), [&] { return Tgt(e, i - 1) + " " + Tgt(e, i); });
+    assign(TgtRef(e, i - 1), [&] { return Tgt(e, i - 1) + " " + Tgt(e, i); });
     e.TargetIndex -= 1;
     e.SourceIndex += 4;
 }
@@ -50,7 +50,7 @@ Flow Object_After_Verb_And_Noun(Engine& e) {
     Become_Form(e, i - 2, tag == tag::Plural ? 2 : 1);
     Fill_Slot(e, i, kNominalParts);
     if (e.GenitiveMarks.get(i) == 0) Become_Form(e, i, e.PluralFlag > 0 ? 2 : 1);
-    assign(T(e, i - 2), [&] { return Tgt(e, i - 2) + Tgt(e, i - 1) + Tgt(e, i); });
+    assign(TgtRef(e, i - 2), [&] { return Tgt(e, i - 2) + Tgt(e, i - 1) + Tgt(e, i); });
     Cut_Codes(e, 4, code::Adverbial);
     e.TargetIndex -= 2;
     return Flow::Leave;
@@ -61,8 +61,8 @@ Flow Partitive_Plural(Engine& e) {
     const int& i = e.TargetIndex;
     Fill_Slot(e, i, kNominalParts);
     Become_Form(e, i, 4);
-    Append(e, code::Noun);
-    Set_Tag(e, i, tag::PartitiveAfterAny);
+    EmitCode(e, code::Noun);
+    SetTag(e, i, tag::PartitiveAfterAny);
     return Flow::Leave;
 }
 
@@ -81,7 +81,7 @@ Flow Apply_Quantity_And_That_Clause_Rules(Engine& e, ChainCall&) {
 
     // "how" after punctuation: "miten".
     if (i > 2 && word_is("kuinka") && holds([&] { return Tgt(e, i - 1) != " "sv; }))
-        attempt([&] { T(e, i) = "miten"; });
+        attempt([&] { TgtRef(e, i) = "miten"; });
 
     // "about fifty": "noin" and the number word in one slot, a numeral.
     if (i > 2 && holds([&] {
@@ -89,10 +89,10 @@ Flow Apply_Quantity_And_That_Clause_Rules(Engine& e, ChainCall&) {
             const std::string& number = Src(e, j);
             return (Tgt(e, i - 2) == "noin"sv) && IsNumberWord(e, number);
         })) {
-        assign(T(e, i - 2), [&] { return Tgt(e, i - 2) + Join_Separator(e, i - 1) + word(); });
+        assign(TgtRef(e, i - 2), [&] { return Tgt(e, i - 2) + Join_Separator(e, i - 1) + word(); });
         e.TargetIndex -= 2;
-        Set_Code(e, i, code::Adjective);
-        Set_Tag(e, i, tag::Numeral);
+        SetCode(e, i, code::Adjective);
+        SetTag(e, i, tag::Numeral);
         return Flow::Leave;
     }
 
@@ -101,9 +101,9 @@ Flow Apply_Quantity_And_That_Clause_Rules(Engine& e, ChainCall&) {
     // An age in "vuotias" after a numeral: one slot.
     if (LastCode(e) == code::Adjective &&
         holds([&] { return (LastChars(word(), 7) == "vuotias"sv) & ((Val(word()) > 0)); })) {
-        assign(T(e, i - 2), [&] { return Tgt(e, i - 2) + Join_Separator(e, i - 1) + word(); });
+        assign(TgtRef(e, i - 2), [&] { return Tgt(e, i - 2) + Join_Separator(e, i - 1) + word(); });
         e.TargetIndex -= 2;
-        Set_Tag(e, i, tag::Numeral);
+        SetTag(e, i, tag::Numeral);
         return Flow::Leave;
     }
 
@@ -111,12 +111,13 @@ Flow Apply_Quantity_And_That_Clause_Rules(Engine& e, ChainCall&) {
     if (LastCode(e) == code::Adjective && e.WordClass < cls::Verb && e.PluralFlag > 0 &&
         holds([&] { return Tag(e, i - 2) == tag::None; })) {
         if (holds([&] { return LowerCaseIs(Tgt(e, i - 2), "v\xE4h\xE4n"); }))
-            attempt([&] { T(e, i - 2) = "jotkut"; });
+            attempt([&] { TgtRef(e, i - 2) = "jotkut"; });
         Fill_Slot(e, i, kNominalParts);
-        assign(T(e, i - 2), [&] { return Tgt(e, i - 2) + Join_Separator(e, i - 1) + Table_Form(e, word(), 3); });
+        assign(TgtRef(e, i - 2),
+               [&] { return Tgt(e, i - 2) + Join_Separator(e, i - 1) + Table_Form(e, word(), 3); });
         e.TargetIndex -= 2;
-        Set_Code(e, i, code::Noun);
-        Set_Tag(e, i, tag::NominativePlural);
+        SetCode(e, i, code::Noun);
+        SetTag(e, i, tag::NominativePlural);
         return Flow::Leave;
     }
 
@@ -124,8 +125,8 @@ Flow Apply_Quantity_And_That_Clause_Rules(Engine& e, ChainCall&) {
     if (LastCode(e) == code::Adjective && e.WordClass < cls::Verb && e.PluralFlag > 0 &&
         holds([&] { return Tag(e, i - 2) == tag::Numeral; })) {
         Make_Partitive_Singular(e);
-        Append(e, code::Noun);
-        Set_Tag(e, i, tag::PartitiveAfterNumeral);
+        EmitCode(e, code::Noun);
+        SetTag(e, i, tag::PartitiveAfterNumeral);
         return Flow::Leave;
     }
 
@@ -138,25 +139,25 @@ Flow Apply_Quantity_And_That_Clause_Rules(Engine& e, ChainCall&) {
             const bool about = Src(e, j - 2) == "about"sv;
             return zero && noin && about && !IsNumberWord(e, number);
         })) {
-        attempt([&] { T(e, i - 2) = "from"; });
-        Set_Code(e, i - 2, code::Preposition);
+        attempt([&] { TgtRef(e, i - 2) = "from"; });
+        SetCode(e, i - 2, code::Preposition);
     }
 
     // "state" after a capitalised word: the country, "valtio".
     if (i > 2 && j > 2 &&
         holds([&] { return (word() == "olosude"sv) & (Src(e, j) == "state"sv) & IsCapitalised(Src(e, j - 2)); }))
-        attempt([&] { T(e, i) = "valtio"; });
+        attempt([&] { TgtRef(e, i) = "valtio"; });
 
     // A possessive records its code.
     if (e.WordClass == cls::Possessive) {
-        Append(e, code::Possessive);
+        EmitCode(e, code::Possessive);
         return Flow::Leave;
     }
 
     // A noun or adjective after a preposition.
     if (LastCode(e) == code::Preposition && (e.WordClass < cls::Verb || e.WordClass == cls::Adjective)) {
-        Append(e, code::Noun);
-        if (e.PluralFlag > 0) Set_Tag(e, i, tag::Plural);
+        EmitCode(e, code::Noun);
+        if (e.PluralFlag > 0) SetTag(e, i, tag::Plural);
         Capitalise_Like(e, i, Src(e, j));
         return Flow::Leave;
     }
@@ -164,8 +165,8 @@ Flow Apply_Quantity_And_That_Clause_Rules(Engine& e, ChainCall&) {
     // A possessive dictionary phrase after "of" ("of my own"): it takes the slot of the "of".
     if (LastCode(e) == code::OfLink && Opens_With_Possessive(e)) {
         e.TargetIndex -= 2;
-        assign(T(e, i), [&] { return Tgt(e, i + 2); });
-        Set_Code(e, i, code::PossessivePhrase);
+        assign(TgtRef(e, i), [&] { return Tgt(e, i + 2); });
+        SetCode(e, i, code::PossessivePhrase);
         return Flow::Leave;
     }
 
@@ -176,14 +177,14 @@ Flow Apply_Quantity_And_That_Clause_Rules(Engine& e, ChainCall&) {
     // "as" before an adverb: "kuin".
     if (LastCode(e) == code::Preposition && e.WordClass > cls::Adjective &&
         holds([&] { return Tgt(e, i - 2) == "as"sv; })) {
-        attempt([&] { T(e, i - 2) = "kuin"; });
-        Set_Code(e, i - 2, code::Adverbial);
+        attempt([&] { TgtRef(e, i - 2) = "kuin"; });
+        SetCode(e, i - 2, code::Adverbial);
     }
 
     // "to be able to" + verb: the verb in -kseen in the place of "jotta pystyy".
     if (e.Tense == 0 && e.HeldPhrase.empty() && e.WordClass == cls::Verb && i > 2 &&
         holds([&] { return (e.CurrentEntryKey == Src(e, j)) & (Tgt(e, i - 2) == "jotta pystyy"sv); })) {
-        assign(T(e, i - 2), [&] { return word() + "kseen"; });
+        assign(TgtRef(e, i - 2), [&] { return word() + "kseen"; });
         e.TargetIndex -= 2;
         return Flow::Leave;
     }
@@ -195,7 +196,7 @@ Flow Apply_Quantity_And_That_Clause_Rules(Engine& e, ChainCall&) {
 
     // "own" after a noun is the verb "omistaa".
     if (LastCode(e) == code::Noun && word_is("oma")) {
-        attempt([&] { T(e, i) = "omistaa"; });
+        attempt([&] { TgtRef(e, i) = "omistaa"; });
         e.WordClass = cls::Verb;
     }
 
@@ -206,8 +207,8 @@ Flow Apply_Quantity_And_That_Clause_Rules(Engine& e, ChainCall&) {
     if (e.PluralFlag > 0 && Punctuation_Follows(e) && e.WordClass < cls::Verb && i == 1) {
         Fill_Slot(e, i, kNominalParts);
         Become_Form(e, i, 3);
-        MidSet(e.WordTags, 1, 2, tag::None);
-        Append(e, code::Noun);
+        SetTag(e, 1, tag::None);
+        EmitCode(e, code::Noun);
         return Flow::Leave;
     }
 
@@ -216,10 +217,10 @@ Flow Apply_Quantity_And_That_Clause_Rules(Engine& e, ChainCall&) {
         holds([&] { return Tag(e, i - 2) == tag::Plural; })) {
         Fill_Slot(e, i - 2, kNominalParts);
         Become_Form(e, i - 2, 3);
-        Set_Tag(e, i - 2, tag::None);
+        SetTag(e, i - 2, tag::None);
     }
 
-    if (Ends(e, Seq<code::Verb, code::Noun>) && e.WordClass < cls::Verb && e.PendingWord.empty() &&
+    if (CodesEndIn(e, Seq<code::Verb, code::Noun>) && e.WordClass < cls::Verb && e.PendingWord.empty() &&
         Punctuation_Follows(e))
         if (Object_After_Verb_And_Noun(e) == Flow::Leave) return Flow::Leave;
 
@@ -239,31 +240,31 @@ Flow Apply_Quantity_And_That_Clause_Rules(Engine& e, ChainCall&) {
     if (LastCode(e) == code::Pronoun && e.WordClass == cls::Verb && e.PendingWord.empty() &&
         e.PluralFlag > 0) {
         if (holds([&] { return InWords<" he she ">(Tgt(e, i - 2)); }))
-            attempt([&] { T(e, i - 2) = "h\xE4n"; });
-        if (holds([&] { return Tgt(e, i - 2) == "it"sv; })) attempt([&] { T(e, i - 2) = "se"; });
+            attempt([&] { TgtRef(e, i - 2) = "h\xE4n"; });
+        if (holds([&] { return Tgt(e, i - 2) == "it"sv; })) attempt([&] { TgtRef(e, i - 2) = "se"; });
         Fill_Slot(e, i, kVerbParts);
-        assign(T(e, i), [&] { return Table_Form(e, word(), 1) + Right(e.InflectionTable.get(1), 1); });
-        Set_Code(e, i - 2, code::Adverbial);
-        Append(e, code::Verb);
+        assign(TgtRef(e, i), [&] { return Table_Form(e, word(), 1) + Right(e.InflectionTable.get(1), 1); });
+        SetCode(e, i - 2, code::Adverbial);
+        EmitCode(e, code::Verb);
         return Flow::Leave;
     }
 
     // Punctuation after the word ends the clause of an "että".
     if (Punctuation_Follows(e)) {
         const int p = Tag_Slot(e, tag::That);
-        if (p > 0) Set_Tag(e, p, tag::None);
+        if (p > 0) SetTag(e, p, tag::None);
     }
 
     // "että" marks its slot for a negated verb later in the clause.
-    if (word_is("ett\xE4")) Set_Tag(e, i, tag::That);
+    if (word_is("ett\xE4")) SetTag(e, i, tag::That);
 
     // A negated verb after an "että": "ettei" there, the verb without its "ei".
     if (holds([&] { return (FirstChars(word(), 6) == "eiv\xE4t "sv) | (FirstChars(word(), 3) == "ei "sv); })) {
         const int p = Tag_Slot(e, tag::That);
         if (p > 0) {
-            attempt([&] { T(e, p) = "ettei"; });
-            Set_Tag(e, p, tag::None);
-            assign(T(e, i), [&] { return Mid(word(), PositionOf(word(), ' ') + 1); });
+            attempt([&] { TgtRef(e, p) = "ettei"; });
+            SetTag(e, p, tag::None);
+            assign(TgtRef(e, i), [&] { return Mid(word(), PositionOf(word(), ' ') + 1); });
         }
     }
     return Flow::GoOn;

@@ -39,7 +39,7 @@ void Apply_EnFi_Rules_2(Engine& e) {
             return;
         }
     // No rule finished the word: it records its own code, so the driver records none.
-    e.ClassCodes += segment_2::Closing_Class_Code(e.WordClass);
+    EmitCode(e, segment_2::Closing_Class_Code(e.WordClass));
     rule_trace::ChainEnd(e, "segment", 2, "the closing code");
 }
 

@@ -32,7 +32,7 @@ std::string Closing_Class_Code(int word_class);
 
 /// Capitalises target slot `k` (its first character upper-cased; an empty slot stays empty).
 inline void Capitalise(Engine& e, int k) {
-    assign(T(e, k), [&] { return Capitalise_First(Tgt(e, k)); });
+    assign(TgtRef(e, k), [&] { return Capitalise_First(Tgt(e, k)); });
 }
 /// Capitalises target slot `k` when `source` begins with a capital (or a digit, or is empty).
 inline void Capitalise_Like(Engine& e, int k, std::string_view source) {
@@ -42,11 +42,11 @@ inline void Capitalise_Like(Engine& e, int k, std::string_view source) {
 /// Fills the inflection table for the word in target slot `k` (`kNominalParts`, `kVerbParts`).
 /// Outside the target slots the statement is skipped and the table stays as it was.
 inline void Fill_Slot(Engine& e, int k, int kind) {
-    if (e.TargetWords.in_range(k)) Fill(e, kind, T(e, k));
+    if (e.TargetWords.in_range(k)) Fill(e, kind, TgtRef(e, k));
 }
 /// Target slot `k` becomes its form `n` from the table the last fill left.
 inline void Become_Form(Engine& e, int k, int n) {
-    assign(T(e, k), [&] { return Table_Form(e, Tgt(e, k), n); });
+    assign(TgtRef(e, k), [&] { return Table_Form(e, Tgt(e, k), n); });
 }
 
 /// `ClassCodes` loses its last `cut` characters and gets `codes`; with fewer characters than

@@ -33,9 +33,9 @@ constexpr PartitivePronoun kPartitivePronouns[] = {
 /// "osa" + genitive + noun: "part of" + "X's" + noun.
 void JoinPartOf(Engine& e) {
     const int i = e.TargetIndex;
-    if (holds([&] { return (S(e, e.SourceIndex - 4) == "osa") & (G(e, i - 2) > 0); })) {
-        AssignW(e, i - 4, [&] { return W(e, i - 4) + " of"; });
-        AssignW(e, i - 2, [&] { return W(e, i - 2) + "'s"; });
+    if (holds([&] { return (Src(e, e.SourceIndex - 4) == "osa") & (G(e, i - 2) > 0); })) {
+        AssignW(e, i - 4, [&] { return Tgt(e, i - 4) + " of"; });
+        AssignW(e, i - 2, [&] { return Tgt(e, i - 2) + "'s"; });
     }
 }
 
@@ -45,24 +45,24 @@ Flow Pronouns_Possessives_And_Restructuring(Engine& e, Locals& v) {
     int& i = e.TargetIndex;
     const int& j = e.SourceIndex;
     const auto w = [&]() -> const std::string& { return e.TargetWords.get(i); };
-    const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
+    const auto set = [&](std::string text) { SetTgt(e, i, std::move(text)); };
 
     // Partitive pronoun + past or perfect verb: the pronoun is the subject ("minua kehuttiin":
     // "i am praised"); "nuoria" before it makes the pending "is" plural.
     // (The Finnish word before is read only where there is one.)
     if (i > 2 && e.WordClass == cls::Verb && e.Tense > 0 && j > 2) {
         for (const PartitivePronoun& p : kPartitivePronouns)
-            if (LowerCaseIs(S(e, j - 2), p.pronoun)) SetW(e, i - 2, std::string(p.subject_and_be));
-        if (StartsWith(e.PendingWord, "is ") && S(e, j - 2) == "nuoria")
+            if (LowerCaseIs(Src(e, j - 2), p.pronoun)) SetTgt(e, i - 2, std::string(p.subject_and_be));
+        if (StartsWith(e.PendingWord, "is ") && Src(e, j - 2) == "nuoria")
             e.PendingWord = ReplaceWords(e.PendingWord, "is ", "are ");
     }
     // The one word before the adverbial after a verb is the noun: "the".
     if (CodesEndIn(e, Seq<code::Verb, code::Noun>) && e.WordClass == cls::Other &&
-        holds([&] { return PositionOf(W(e, i - 2), ' ') == 0; }))
-        AssignW(e, i - 2, [&] { return "the " + W(e, i - 2); });
+        holds([&] { return PositionOf(Tgt(e, i - 2), ' ') == 0; }))
+        AssignW(e, i - 2, [&] { return "the " + Tgt(e, i - 2); });
     // The sentence's subject in its base form + a past verb: the verb's past form.
     if (e.WordClass == cls::Verb && e.ClassCodes == code::Noun && e.Tense == 1 && e.PendingWord.empty() &&
-        holds([&] { return LowerCaseIs(S(e, j - 2), e.PreviousEntryKey); })) {
+        holds([&] { return LowerCaseIs(Src(e, j - 2), e.PreviousEntryKey); })) {
         Make_Past_Form(e);
         e.Tense = 0;
         e.WordClass = cls::Adverbial;
@@ -70,7 +70,7 @@ Flow Pronouns_Possessives_And_Restructuring(Engine& e, Locals& v) {
     }
     // A plural verb in -vat/-vät after the subject: its past form, when it is past.
     if (e.WordClass == cls::Verb && e.ClassCodes == code::Noun &&
-        InWords<" vat v\xE4t ">(LastChars(S(e, j), 3))) {
+        InWords<" vat v\xE4t ">(LastChars(Src(e, j), 3))) {
         if (e.Tense > 0) {
             Make_Past_Form(e);
             e.Tense = 0;
@@ -80,7 +80,7 @@ Flow Pronouns_Possessives_And_Restructuring(Engine& e, Locals& v) {
     }
     // An adverb in -ingly between a verb and a noun is consumed.
     if (CodesEndIn(e, Seq<code::Verb, code::Adjective>) && e.WordClass < cls::Verb &&
-        holds([&] { return LastChars(W(e, i - 2), 5) == "ingly"sv; }))
+        holds([&] { return LastChars(Tgt(e, i - 2), 5) == "ingly"sv; }))
         SetCode(e, i - 2, code::Consumed);
     // A genitive subject + a past verb: the verb's past form.
     if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Verb && e.Tense == 1 && e.PendingWord.empty() &&
@@ -94,10 +94,10 @@ Flow Pronouns_Possessives_And_Restructuring(Engine& e, Locals& v) {
         !e.PendingWord.empty() &&
         holds([&] { return Mid(e.WordTags, i - 6, 6) == Seq<tag::None, tag::SimplePast, tag::Genitive>; })) {
         std::string word;
-        if (assign(word, [&] { return W(e, i - 2); })) {
+        if (assign(word, [&] { return Tgt(e, i - 2); })) {
             Choose_Article_For_Word(e, word, v.ArticleText);
             // The article and its blank, even when there is no article.
-            SetW(e, i - 2, v.ArticleText + " " + word);
+            SetTgt(e, i - 2, v.ArticleText + " " + word);
         }
         SetCode(e, i - 2, code::Consumed);
         return Leave();
@@ -120,23 +120,23 @@ Flow Pronouns_Possessives_And_Restructuring(Engine& e, Locals& v) {
     }
     if (EndsWith(w(), " i left")) set(Replace(w(), " i left", " giant"));
     // The sentence's first word, untranslated, keeps the capital it was typed with.
-    if (i == 1 && Left(w(), 4) == LCase(Left(S(e, j), 4))) {
+    if (i == 1 && Left(w(), 4) == LCase(Left(Src(e, j), 4))) {
         std::string first = w();
         Raise(first, 1);
         set(std::move(first));
     }
-    if (w() == "opposing" && S(e, j) == "vastaisia") {
+    if (w() == "opposing" && Src(e, j) == "vastaisia") {
         set("contrary to");
         e.WordClass = cls::Phrase;
     }
     // A pending conditional "would" takes the place of "do"/"does" in the previous slot.
     if (i > 2 && e.WordClass == cls::Verb && EndsWith(e.PendingWord, "would")) {
-        if (holds([&] { return StartsWith(W(e, i - 2), "do "); })) {
-            AssignW(e, i - 2, [&] { return ReplaceWords(W(e, i - 2), "do ", "would "); });
+        if (holds([&] { return StartsWith(Tgt(e, i - 2), "do "); })) {
+            AssignW(e, i - 2, [&] { return ReplaceWords(Tgt(e, i - 2), "do ", "would "); });
             e.PendingWord.clear();
         }
-        if (holds([&] { return StartsWith(W(e, i - 2), "does "); })) {
-            AssignW(e, i - 2, [&] { return ReplaceWords(W(e, i - 2), "does ", "would "); });
+        if (holds([&] { return StartsWith(Tgt(e, i - 2), "does "); })) {
+            AssignW(e, i - 2, [&] { return ReplaceWords(Tgt(e, i - 2), "does ", "would "); });
             e.PendingWord.clear();
         }
     }
@@ -150,7 +150,7 @@ Flow Pronouns_Possessives_And_Restructuring(Engine& e, Locals& v) {
     // "X- ja Y", "X- tai Y": the first part, the conjunction and the current word in one slot.
     if (CodesEndIn(e, Seq<code::Adjective, code::Consumed>) && e.WordClass < cls::Verb &&
         !e.PendingWord.empty() &&
-        holds([&] { return (S(e, j - 3) == "- ") & InWords<" and or ">(W(e, i - 2)); }))
+        holds([&] { return (Src(e, j - 3) == "- ") & InWords<" and or ">(Tgt(e, i - 2)); }))
         JoinIntoWordTwoBack(e);
     // Preposition phrase + auxiliary + participle + noun: "noun which participle ... phrase",
     // followed by a comma.
@@ -160,13 +160,13 @@ Flow Pronouns_Possessives_And_Restructuring(Engine& e, Locals& v) {
         if (i > 6 && holds([&] {
                 return Mid(e.WordTags, i - 6, 6) == Seq<tag::Prepositional, tag::None, tag::PastParticiple>;
             })) {
-            SetW(e, i - 6,
-                 w() + " which " + e.TargetWords.get(i - 4) + " " + e.TargetWords.get(i - 2) + " " +
-                     e.TargetWords.get(i - 6));
+            SetTgt(e, i - 6,
+                   w() + " which " + e.TargetWords.get(i - 4) + " " + e.TargetWords.get(i - 2) + " " +
+                       e.TargetWords.get(i - 6));
             i -= 6;
             DropCodes(e, 3);
             e.WordClass = cls::Adverbial;
-            SetS(e, j + 1, ", ");
+            SetSrc(e, j + 1, ", ");
         }
     }
     // A noun after a preposition phrase and a present participle joins the participle's slot.
@@ -177,7 +177,7 @@ Flow Pronouns_Possessives_And_Restructuring(Engine& e, Locals& v) {
         Merge(e);
     // The object of "to have" + verb: the verb's slot is consumed.
     if (CodesEndIn(e, Seq<code::Verb, code::Noun>) && e.WordClass < cls::Verb && !e.PendingWord.empty() &&
-        holds([&] { return StartsWith(W(e, i - 4), "to have "); }))
+        holds([&] { return StartsWith(Tgt(e, i - 4), "to have "); }))
         SetCode(e, i - 2, code::Consumed);
     return Flow::GoOn;
 }

@@ -57,60 +57,60 @@ Flow Perfect_Auxiliaries_Articles_And_Joins(Engine& e, Locals& v) {
     int& i = e.TargetIndex;
     const int& j = e.SourceIndex;
     const auto w = [&]() -> const std::string& { return e.TargetWords.get(i); };
-    const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
+    const auto set = [&](std::string text) { SetTgt(e, i, std::move(text)); };
 
     // "is"/"are" before a perfect participle: "has"/"have".
     if (i > 2 && e.WordClass == cls::Verb && e.Tense == 2) {
         for (const PerfectAuxiliary& a : kPerfectAuxiliaries) {
             const std::string& previous = e.TargetWords.get(i - 2);
             if (a.at_end ? EndsWith(previous, a.be) : InStr(previous, a.be) > 0)
-                SetW(e, i - 2, ReplaceWords(previous, a.be, a.have));
+                SetTgt(e, i - 2, ReplaceWords(previous, a.be, a.have));
         }
     }
     // The same two words back.
     if (i > 4 && e.WordClass == cls::Verb && e.Tense == 2) {
         if (InStr(e.TargetWords.get(i - 4), " is ") > 0)
-            SetW(e, i - 4, Replace(e.TargetWords.get(i - 4), " is ", " has "));
+            SetTgt(e, i - 4, Replace(e.TargetWords.get(i - 4), " is ", " has "));
         if (InStr(e.TargetWords.get(i - 4), " are ") > 0)
-            SetW(e, i - 4, Replace(e.TargetWords.get(i - 4), " are ", " have "));
+            SetTgt(e, i - 4, Replace(e.TargetWords.get(i - 4), " are ", " have "));
     }
     // A sentence opening with "is" and ending in a perfect participle: "has".
     if (FirstChars(e.ClassCodes, 2) == code::Auxiliary && e.WordClass == cls::Verb && e.Tense == 2 &&
         LowerCaseIs(e.TargetWords.get(1), "is"))
-        SetW(e, 1, "has");
+        SetTgt(e, 1, "has");
     // A form of "be" + -ing in the consumed slot before: the progressive is the verb.
     if (LastCodeIs(e, code::Consumed)) {
         for (const std::string_view be : kProgressiveAuxiliaries)
-            if (holds([&] { return StartsWith(W(e, i - 2), be) & EndsWith(W(e, i - 2), "ing"); }))
+            if (holds([&] { return StartsWith(Tgt(e, i - 2), be) & EndsWith(Tgt(e, i - 2), "ing"); }))
                 SetCode(e, i - 2, code::Verb);
     }
     // The one-word adjective of a partitive object after a verb: "the".
     if (CodesEndIn(e, Seq<code::Verb, code::Adjective>) && e.WordClass < cls::Verb &&
-        InWords<" tta tt\xE4 ">(LastChars(S(e, j), 3)) &&
-        holds([&] { return PositionOf(W(e, i - 2), ' ') == 0; }))
-        AssignW(e, i - 2, [&] { return "the " + W(e, i - 2); });
+        InWords<" tta tt\xE4 ">(LastChars(Src(e, j), 3)) &&
+        holds([&] { return PositionOf(Tgt(e, i - 2), ' ') == 0; }))
+        AssignW(e, i - 2, [&] { return "the " + Tgt(e, i - 2); });
     if (CodesEndIn(e, Seq<code::Verb, code::Adjective>) && e.WordClass < cls::ProperNoun &&
-        InWords<" ta t\xE4 ">(LastChars(S(e, j), 2)) &&
-        holds([&] { return PositionOf(W(e, i - 2), ' ') == 0; }))
-        AssignW(e, i - 2, [&] { return "the " + W(e, i - 2); });
+        InWords<" ta t\xE4 ">(LastChars(Src(e, j), 2)) &&
+        holds([&] { return PositionOf(Tgt(e, i - 2), ' ') == 0; }))
+        AssignW(e, i - 2, [&] { return "the " + Tgt(e, i - 2); });
     // An active past participle after a noun, with no auxiliary in the sentence: "has"/"have"
     // goes into the word's slot and the word moves two slots on.
     if (LastCodeIs(e, code::Noun) && !HasCode(e, code::Auxiliary) && e.WordClass == cls::Verb &&
-        e.Tense == 2 && InWords<" ut yt et ">(LastChars(S(e, j), 2))) {
+        e.Tense == 2 && InWords<" ut yt et ">(LastChars(Src(e, j), 2))) {
         v.ChosenWord = e.SubjectPlural == 0 ? "has" : "have";
         const std::string participle = w();
         i += 1;
         set(" ");
         i += 1;
         set(participle);
-        SetW(e, i - 2, v.ChosenWord);
+        SetTgt(e, i - 2, v.ChosenWord);
         EmitCode(e, code::Auxiliary);
     }
     // "been" after a negation verb: "has not been"; the negation's slot is consumed.
     v.FoundPosition = FirstCode(e, code::Negation);
     if (v.FoundPosition > 0 && w() == "been") {
         set("has not been");
-        SetW(e, v.FoundPosition, "");
+        SetTgt(e, v.FoundPosition, "");
         SetCode(e, v.FoundPosition, code::Consumed);
     }
     // A gloss of several words headed by a preposition: the preposition is detached.
@@ -121,40 +121,40 @@ Flow Perfect_Auxiliaries_Articles_And_Joins(Engine& e, Locals& v) {
     }
     // "from" after a fraction or an ordinal: "of".
     if (i > 2 && e.PendingWord == "from" &&
-        holds([&] { return InStr(kFractionsAndOrdinals, " " + LCase(W(e, i - 2))) > 0; }))
+        holds([&] { return InStr(kFractionsAndOrdinals, " " + LCase(Tgt(e, i - 2))) > 0; }))
         e.PendingWord = "of";
     // "lis��" after a plural subject is "more", not the verb.
     if (i > 2 && j > 2 && e.SubjectPlural > 0 && e.TargetWords.get(i - 2) == "increases" &&
-        S(e, j - 2) == "lis\xE4\xE4")
-        SetW(e, i - 2, "more");
+        Src(e, j - 2) == "lis\xE4\xE4")
+        SetTgt(e, i - 2, "more");
     // "entistä" + comparative: "even more ...".
     if (LastCodeIs(e, code::Adjective) && e.WordClass == cls::Adjective &&
         EndsWith(e.CurrentEntryKey, "mpi")) {
-        if (i > 2 && j > 2 && S(e, j - 2) == "entist\xE4") {
-            SetW(e, i - 2, "even more " + w());
+        if (i > 2 && j > 2 && Src(e, j - 2) == "entist\xE4") {
+            SetTgt(e, i - 2, "even more " + w());
             DropCodes(e);
             i -= 2;
         }
         set(Replace(w(), " more more ", " more "));
     }
     // A hyphen compound: the two parts in one slot.
-    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && holds([&] { return S(e, j - 1) == " -"; }))
+    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && holds([&] { return Src(e, j - 1) == " -"; }))
         Merge(e);
     // A quoted word: the quotes go round the word, out of the separators.
     if (i > 3 && LastCodeIs(e, code::Noun) && e.WordClass == cls::Phrase &&
-        holds([&] { return (Trim(W(e, i - 1)) == "\"") & (Trim(W(e, i - 3)) == "\""); })) {
-        AssignW(e, i - 2, [&] { return "\"" + W(e, i - 2) + "\""; });
-        SetW(e, i - 1, " ");
-        SetW(e, i - 3, " ");
+        holds([&] { return (Trim(Tgt(e, i - 1)) == "\"") & (Trim(Tgt(e, i - 3)) == "\""); })) {
+        AssignW(e, i - 2, [&] { return "\"" + Tgt(e, i - 2) + "\""; });
+        SetTgt(e, i - 1, " ");
+        SetTgt(e, i - 3, " ");
     }
-    if (w() == "intend" && S(e, j) == "aio") e.WordClass = cls::Verb;
+    if (w() == "intend" && Src(e, j) == "aio") e.WordClass = cls::Verb;
     // A minister's title before a capitalised word: the name that follows.
-    if (EndsWith(S(e, j), "ministeri") && S(e, j + 1) == " " && BeginsUpper(S(e, j + 2)))
+    if (EndsWith(Src(e, j), "ministeri") && Src(e, j + 1) == " " && BeginsUpper(Src(e, j + 2)))
         Handle_Proper_Name(e);
     // A trailing "for" before punctuation goes.
-    if (S(e, j + 1) != " " && EndsWith(w(), " for")) set(Left(w(), Len(w()) - 4));
+    if (Src(e, j + 1) != " " && EndsWith(w(), " for")) set(Left(w(), Len(w()) - 4));
     // An untranslated genitive name opening the sentence: the name, marked as a genitive.
-    if (i == 1 && w() == S(e, j) && e.WordClass != cls::ProperNoun) {
+    if (i == 1 && w() == Src(e, j) && e.WordClass != cls::ProperNoun) {
         if (EndsWith(w(), "in")) {
             set(Left(w(), Len(w()) - 2));
             SetG(e, i, 1);
@@ -169,7 +169,7 @@ Flow Perfect_Auxiliaries_Articles_And_Joins(Engine& e, Locals& v) {
     // A -nsa/-nsä form glossed in -ing: the possessor as subject with "be" ("his running": "he
     // is running").
     if (e.WordClass == cls::Adjective && !e.PendingWord.empty() &&
-        InWords<" nsa ns\xE4 ">(LastChars(S(e, j), 3)) && EndsWith(w(), "ing")) {
+        InWords<" nsa ns\xE4 ">(LastChars(Src(e, j), 3)) && EndsWith(w(), "ing")) {
         for (const PossessorSubject& p : kPossessorSubjects)
             if (e.Possessive == p.possessive) e.PendingWord = std::string(p.subject_and_be);
         set(e.PendingWord + " " + w());
@@ -179,33 +179,33 @@ Flow Perfect_Auxiliaries_Articles_And_Joins(Engine& e, Locals& v) {
     // "loput" + plural noun: "rest of the".
     if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && e.PluralFlag > 0 &&
         e.GenitiveMarks.get(i) == 0 && e.PendingWord.empty() && i > 2 && j > 2 &&
-        e.TargetWords.get(i - 2) == "ends" && S(e, j - 2) == "loput")
-        SetW(e, i - 2, "rest of the");
+        e.TargetWords.get(i - 2) == "ends" && Src(e, j - 2) == "loput")
+        SetTgt(e, i - 2, "rest of the");
     // "former" + noun: one slot.
     if (LastCodeIs(e, code::Adjective) && e.WordClass < cls::Verb &&
-        holds([&] { return W(e, i - 2) == "former"; }))
+        holds([&] { return Tgt(e, i - 2) == "former"; }))
         Merge(e);
     // A participle in -ava/-ävä before a noun: one slot.
     if (CodesEndIn(e, Seq<code::Verb, code::Adjective>) && e.WordClass < cls::Verb &&
         !e.PendingWord.empty() && InWords<" ava \xE4v\xE4 ">(LastChars(e.PreviousEntryKey, 3)))
         Merge(e);
-    if (LastCodeIs(e, code::Noun) && S(e, j) == "purkua" && holds([&] { return G(e, i - 2) > 0; })) {
+    if (LastCodeIs(e, code::Noun) && Src(e, j) == "purkua" && holds([&] { return G(e, i - 2) > 0; })) {
         set("easing");
         e.WordClass = cls::ProperNoun;
     }
     // "do"/"does" before a perfect participle: "have"/"has".
     if (i > 2 && e.WordClass == cls::Verb && e.Tense == 2) {
         if (StartsWith(e.TargetWords.get(i - 2), "do "))
-            SetW(e, i - 2, ReplaceWords(e.TargetWords.get(i - 2), "do ", "have "));
+            SetTgt(e, i - 2, ReplaceWords(e.TargetWords.get(i - 2), "do ", "have "));
         if (StartsWith(e.TargetWords.get(i - 2), "does "))
-            SetW(e, i - 2, ReplaceWords(e.TargetWords.get(i - 2), "does ", "has "));
+            SetTgt(e, i - 2, ReplaceWords(e.TargetWords.get(i - 2), "does ", "has "));
     }
     // "can" + a verb in its base form: the verb is complete.
-    if (i > 2 && e.WordClass == cls::Verb && e.CurrentEntryKey == S(e, j) && e.HeldPhrase.empty() &&
+    if (i > 2 && e.WordClass == cls::Verb && e.CurrentEntryKey == Src(e, j) && e.HeldPhrase.empty() &&
         StartsWith(e.TargetWords.get(i - 2), "can "))
         return Emit(e, code::Verb);
-    if (EndsWith(w(), " for") && S(e, j + 1) != " ") set(ReplaceWords(w(), " for", ""));
-    if (i == 1 && LowerCaseIs(S(e, j), "seuraa")) {
+    if (EndsWith(w(), " for") && Src(e, j + 1) != " ") set(ReplaceWords(w(), " for", ""));
+    if (i == 1 && LowerCaseIs(Src(e, j), "seuraa")) {
         set("follow");
         e.WordClass = cls::Verb;
     }
@@ -214,7 +214,7 @@ Flow Perfect_Auxiliaries_Articles_And_Joins(Engine& e, Locals& v) {
         set(ReplaceWords(w(), "is ", "are "));
     if (LastCodeIs(e, code::Auxiliary) && StartsWith(w(), "is ")) set(ReplaceWords(w(), "is ", ""));
     if (w() == "drop" && e.WordClass == cls::Verb && e.PluralFlag > 0 && e.PendingWord.empty() &&
-        S(e, j + 1) == ", ")
+        Src(e, j + 1) == ", ")
         set("calculate");
     if (i == 1 && w() == "machine") set("kone");
     if (e.CurrentEntryKey == "levi\xE4" && w() == "spreads") {

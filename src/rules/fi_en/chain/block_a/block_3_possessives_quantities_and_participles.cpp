@@ -28,8 +28,8 @@ std::string_view Initial(std::string_view name) {
 void HundredBefore(Engine& e, std::string_view vowel) {
     const int i = e.TargetIndex;
     const int j = e.SourceIndex;
-    if (j > 2 && LowerCaseIs(S(e, j - 2), "sataa") && S(e, j) == e.CurrentEntryKey + std::string(vowel)) {
-        SetW(e, i - 2, "hundred");
+    if (j > 2 && LowerCaseIs(Src(e, j - 2), "sataa") && Src(e, j) == e.CurrentEntryKey + std::string(vowel)) {
+        SetTgt(e, i - 2, "hundred");
         SetCode(e, i - 2, code::Adjective);
         SetTag(e, i - 2, tag::Numeral);
         e.PluralFlag = 1;
@@ -42,7 +42,7 @@ Flow Possessives_Quantities_And_Participles(Engine& e, Locals& v) {
     int& i = e.TargetIndex;
     const int& j = e.SourceIndex;
     const auto w = [&]() -> const std::string& { return e.TargetWords.get(i); };
-    const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
+    const auto set = [&](std::string text) { SetTgt(e, i, std::move(text)); };
     const std::string& csw = e.CurrentSourceWord;
 
     // A capitalised name glossed as the common bird: the name.
@@ -56,7 +56,7 @@ Flow Possessives_Quantities_And_Participles(Engine& e, Locals& v) {
     if (StartsWith(w(), "he ") && e.Possessive == "her") set(ReplaceWords(w(), "he ", "she "));
     if (StartsWith(w(), "he ") && e.Possessive == "their") set(ReplaceWords(w(), "he ", "they "));
     // A listed name told by the source word's first letters, in any of its case forms.
-    if (Left(S(e, j), 6) == kSixLetterName) set(LCase(kSixLetterName));
+    if (Left(Src(e, j), 6) == kSixLetterName) set(LCase(kSixLetterName));
     // A possessive word is the new possessor and completes the word.
     if (InWords<" their his her its ">(w())) e.Possessive = w();
     if (InWords<kPossessiveWords>(w())) return Emit(e, code::Possessive);
@@ -66,8 +66,8 @@ Flow Possessives_Quantities_And_Participles(Engine& e, Locals& v) {
         e.Tense = 1;
     }
     // (The surname of a public person that makes the possessor "his" is not listed.)
-    if (w() == "bee" && Left(S(e, j), 1) == Initial(kBeeName)) set(std::string(kBeeName));
-    if (w() == "ahead" && S(e, j) == "edess\xE4") {
+    if (w() == "bee" && Left(Src(e, j), 1) == Initial(kBeeName)) set(std::string(kBeeName));
+    if (w() == "ahead" && Src(e, j) == "edess\xE4") {
         set("in front of");
         e.WordClass = cls::Phrase;
     }
@@ -83,7 +83,7 @@ Flow Possessives_Quantities_And_Participles(Engine& e, Locals& v) {
         if (Tag(e, i - 2) == tag::Numeral && e.PreviousWordClass < cls::Verb && e.SubjectPlural > 0)
             ClearTag(e, i - 2);
         if (e.WordClass == cls::Adjective && e.PendingWord.empty() && e.GenitiveMarks.get(i) > 0 &&
-            previous() == "still" && holds([&] { return S(e, j - 2) == "yh\xE4"; }))
+            previous() == "still" && holds([&] { return Src(e, j - 2) == "yh\xE4"; }))
             e.WordClass = cls::Adverbial;
         if (e.Possessive == "their" && InStr(w(), " his ") > 0) set(Replace(w(), " his ", " their "));
         if (e.WordClass == cls::Verb && e.PendingWord == "was" && InStr(previous(), " and ") > 0) {
@@ -99,10 +99,10 @@ Flow Possessives_Quantities_And_Participles(Engine& e, Locals& v) {
     // "his"/"her" heading the slot agrees with a plural possessor.
     if (e.Possessive == "their" && StartsWith(w(), "his ")) set(ReplaceWords(w(), "his ", "their "));
     if (e.Possessive == "their" && StartsWith(w(), "her ")) set(ReplaceWords(w(), "her ", "their "));
-    if (HasCode(e, code::Negation) && w() == "work" && S(e, j) == "toimi") e.Tense = 0;
+    if (HasCode(e, code::Negation) && w() == "work" && Src(e, j) == "toimi") e.Tense = 0;
     // A passive participle in -tta/-ttä of one word: an adjective in the past form.
     if (e.WordClass == cls::Verb && e.Tense == 2 && e.PendingWord.empty() && PositionOf(w(), ' ') == 0 &&
-        InWords<" tta tt\xE4 ">(LastChars(S(e, j), 3))) {
+        InWords<" tta tt\xE4 ">(LastChars(Src(e, j), 3))) {
         const std::string head = Left(w(), 3);
         if (!(IsNumeric(head) && Val(head) == 0)) {
             set(ReplaceWords(w(), "be ", ""));
@@ -118,16 +118,16 @@ Flow Possessives_Quantities_And_Participles(Engine& e, Locals& v) {
     }
     // "sq mts" after a number: one slot with the number.
     if (LastCodeIs(e, code::Adjective) && w() == "sq mts" && i > 2 &&
-        holds([&] { return Val(W(e, i - 2)) > 0; })) {
-        SetW(e, i - 2, e.TargetWords.get(i - 2) + " sq mts");
+        holds([&] { return Val(Tgt(e, i - 2)) > 0; })) {
+        SetTgt(e, i - 2, e.TargetWords.get(i - 2) + " sq mts");
         i -= 2;
         ClearTag(e, i);
         e.WordClass = cls::ProperNoun;
         DropCodes(e);
     }
     // "in the year" takes the year that follows.
-    if (w() == "in the year" && Val(S(e, j + 2)) > 0) {
-        set(w() + " " + S(e, j + 2));
+    if (w() == "in the year" && Val(Src(e, j + 2)) > 0) {
+        set(w() + " " + Src(e, j + 2));
         MoveOn(e, 2);
     }
     // Preposition phrase + "being" + noun: "noun which is phrase".
@@ -138,21 +138,21 @@ Flow Possessives_Quantities_And_Participles(Engine& e, Locals& v) {
     if (v.BlockMark > 0 && CodesEndIn(e, Seq<code::Noun, code::Consumed, code::Noun>) && i > 6 &&
         e.TargetWords.get(i - 4) == "being" &&
         Mid(e.WordTags, i - 6, 6) == Seq<tag::Prepositional, tag::None, tag::None>) {
-        SetW(e, i - 6, e.TargetWords.get(i - 2) + " which is " + e.TargetWords.get(i - 6));
-        SetW(e, i - 1, ", ");
-        SetW(e, i - 4, "");
-        SetW(e, i - 2, "");
+        SetTgt(e, i - 6, e.TargetWords.get(i - 2) + " which is " + e.TargetWords.get(i - 6));
+        SetTgt(e, i - 1, ", ");
+        SetTgt(e, i - 4, "");
+        SetTgt(e, i - 2, "");
         SetCode(e, i - 6, code::Consumed);
         SetCode(e, i - 4, code::Consumed);
         SetCode(e, i - 2, code::Consumed);
     }
-    if (EndsWith(w(), " company") && EndsWith(S(e, j), "yritykset"))
+    if (EndsWith(w(), " company") && EndsWith(Src(e, j), "yritykset"))
         set(Replace(w(), " company", " attempt"));
     // "is" agrees with a plural subject.
     if (e.SubjectPlural > 0 && !LastCodeIs(e, code::Verb) && StartsWith(w(), "is "))
         set(ReplaceWords(w(), "is ", "are "));
     // "kannella" after a genitive: "on the deck".
-    if (LastCodeIs(e, code::Noun) && w() == "appeal" && S(e, j) == "kannella" &&
+    if (LastCodeIs(e, code::Noun) && w() == "appeal" && Src(e, j) == "kannella" &&
         holds([&] { return G(e, i - 2) > 0; })) {
         e.WordClass = cls::Noun;
         e.PendingWord = "on";
@@ -165,21 +165,22 @@ Flow Possessives_Quantities_And_Participles(Engine& e, Locals& v) {
     }
     // Two capitalised words, the first a genitive: one name.
     if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && !e.PendingWord.empty() && BeginsUpper(w()) &&
-        holds([&] { return BeginsUpper(W(e, i - 2)) & (G(e, i - 2) > 0); })) {
+        holds([&] { return BeginsUpper(Tgt(e, i - 2)) & (G(e, i - 2) > 0); })) {
         Merge(e);
         return Leave();
     }
     // A participle in -tu/-ty before a noun is an adjective.
     if (CodesEndIn(e, Seq<code::Noun, code::Verb>) && e.WordClass < cls::Verb && e.PendingWord.empty() &&
-        e.GenitiveMarks.get(i) == 0 && holds([&] { return InWords<" tu ty ">(LastChars(S(e, j - 2), 2)); })) {
+        e.GenitiveMarks.get(i) == 0 &&
+        holds([&] { return InWords<" tu ty ">(LastChars(Src(e, j - 2), 2)); })) {
         SetCode(e, i - 2, code::Adjective);
         return Leave();
     }
     // "pitää" + an adverb in -ly + verb: "should".
     if (CodesEndIn(e, Seq<code::Verb, code::Adjective>) && e.WordClass == cls::Verb && e.Tense == 0 &&
         e.PendingWord.empty() &&
-        holds([&] { return EndsWith(W(e, i - 2), "ly") & (S(e, j - 4) == "pit\xE4\xE4"); }))
-        SetW(e, i - 4, "should");
+        holds([&] { return EndsWith(Tgt(e, i - 2), "ly") & (Src(e, j - 4) == "pit\xE4\xE4"); }))
+        SetTgt(e, i - 4, "should");
     return Flow::GoOn;
 }
 

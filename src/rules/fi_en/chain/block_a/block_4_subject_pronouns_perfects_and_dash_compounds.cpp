@@ -77,9 +77,9 @@ struct SavedWord {
 Flow JoinDashCompound(Engine& e, Locals& v) {
     int& i = e.TargetIndex;
     const int j = e.SourceIndex;
-    v.ChosenWord = S(e, j + 2) == "tai" ? "or" : "and";
+    v.ChosenWord = Src(e, j + 2) == "tai" ? "or" : "and";
     const SavedWord saved = SavedWord::Of(e);
-    e.LookupKey = LCase(S(e, j + 4));
+    e.LookupKey = LCase(Src(e, j + 4));
     int cut = 0;
     std::string ending;
     Look_Up_Word(e, cut, ending);
@@ -101,11 +101,11 @@ Flow JoinDashCompound(Engine& e, Locals& v) {
     // The found word's own preposition goes before the joined phrase.
     if (v.FoundPosition > 0) Detach_Leading_Preposition(e);
     if (StartsWith(e.TargetWords.get(i), "to be the ")) {
-        SetW(e, i, Replace(e.TargetWords.get(i), "to be the ", ""));
+        SetTgt(e, i, Replace(e.TargetWords.get(i), "to be the ", ""));
         e.PendingWord = "to be";
     }
     // The joined text goes into the current word's slot, one before the found word's.
-    SetW(e, i - 1, e.TargetWords.get(i - 1) + " " + v.ChosenWord + " " + e.TargetWords.get(i));
+    SetTgt(e, i - 1, e.TargetWords.get(i - 1) + " " + v.ChosenWord + " " + e.TargetWords.get(i));
     i -= 1;
     MoveOn(e, 4);
     SetG(e, i, e.GenitiveMarks.get(i + 1));
@@ -119,7 +119,7 @@ Flow Subject_Pronouns_Perfects_And_Dash_Compounds(Engine& e, Locals& v) {
     int& i = e.TargetIndex;
     const int& j = e.SourceIndex;
     const auto w = [&]() -> const std::string& { return e.TargetWords.get(i); };
-    const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
+    const auto set = [&](std::string text) { SetTgt(e, i, std::move(text)); };
 
     // A possessive before "is": the subject pronoun.
     v.BlockMark = 0;
@@ -127,15 +127,15 @@ Flow Subject_Pronouns_Perfects_And_Dash_Compounds(Engine& e, Locals& v) {
     if (LastCodeIs(e, code::Possessive) && e.PendingWord == "is") v.BlockMark = 1;
     if (v.BlockMark > 0 && i > 2) {
         for (const PossessiveSubject& p : kSubjectsOfPossessives)
-            if (e.TargetWords.get(i - 2) == p.possessive) SetW(e, i - 2, std::string(p.subject));
+            if (e.TargetWords.get(i - 2) == p.possessive) SetTgt(e, i - 2, std::string(p.subject));
     }
     // (The surname of a public person kept at the start of a sentence is not listed.)
     // "hyvin" before an adjective: "really".
     if (LastCodeIs(e, code::Adjective) && e.WordClass == cls::Adjective) {
-        if (holds([&] { return LowerCaseIs(W(e, i - 2), "well") & LowerCaseIs(S(e, j - 2), "hyvin"); }))
-            SetW(e, i - 2, "really");
-        if (holds([&] { return LowerCaseIs(W(e, i - 2), "a well") & LowerCaseIs(S(e, j - 2), "hyvin"); }))
-            SetW(e, i - 2, "really");
+        if (holds([&] { return LowerCaseIs(Tgt(e, i - 2), "well") & LowerCaseIs(Src(e, j - 2), "hyvin"); }))
+            SetTgt(e, i - 2, "really");
+        if (holds([&] { return LowerCaseIs(Tgt(e, i - 2), "a well") & LowerCaseIs(Src(e, j - 2), "hyvin"); }))
+            SetTgt(e, i - 2, "really");
     }
     // A pending word that the gloss already begins with is not written twice.
     if (e.WordClass == cls::Other && !e.PendingWord.empty()) {
@@ -145,55 +145,55 @@ Flow Subject_Pronouns_Perfects_And_Dash_Compounds(Engine& e, Locals& v) {
     if (i > 2 && w() == "collecting" && e.CurrentEntryKey == "hakeminen" &&
         e.PreviousPendingWord == "to")
         set("applying");
-    if (i > 2 && e.WordClass == cls::Verb && S(e, j) == e.CurrentEntryKey &&
+    if (i > 2 && e.WordClass == cls::Verb && Src(e, j) == e.CurrentEntryKey &&
         e.TargetWords.get(i - 2) == "does not support")
-        SetW(e, i - 2, "not worth");
+        SetTgt(e, i - 2, "not worth");
     // "be" before a past participle: "have".
     if (i > 2 && e.WordClass == cls::Verb && e.Tense == 2 && e.PendingWord.empty() &&
         e.GenitiveMarks.get(i) == 0 && EndsWith(e.TargetWords.get(i - 2), " be"))
-        SetW(e, i - 2, ReplaceWords(e.TargetWords.get(i - 2), " be", " have"));
+        SetTgt(e, i - 2, ReplaceWords(e.TargetWords.get(i - 2), " be", " have"));
     // "is"/"are" heading the slot two back before a past participle: "has"/"have".
     if (i > 4 && e.WordClass == cls::Verb && e.Tense == 2 && e.PendingWord.empty() &&
         e.GenitiveMarks.get(i) == 0) {
         const auto back = [&]() -> const std::string& { return e.TargetWords.get(i - 4); };
         if (StartsWith(back(), "is ") && !EndsWith(back(), "ing"))
-            SetW(e, i - 4, ReplaceWords(back(), "is ", "has "));
+            SetTgt(e, i - 4, ReplaceWords(back(), "is ", "has "));
         if (StartsWith(back(), "are ") && !EndsWith(back(), "ing"))
-            SetW(e, i - 4, ReplaceWords(back(), "are ", "have "));
+            SetTgt(e, i - 4, ReplaceWords(back(), "are ", "have "));
     }
     // "must not" before an adjective or a noun: "do not get".
     if (i > 2 && e.WordClass == cls::Adjective && e.TargetWords.get(i - 2) == "must not")
-        SetW(e, i - 2, "do not get");
+        SetTgt(e, i - 2, "do not get");
     if (i > 2 && e.WordClass < cls::Verb && e.TargetWords.get(i - 2) == "must not")
-        SetW(e, i - 2, "do not get");
+        SetTgt(e, i - 2, "do not get");
     // A final auxiliary two slots back before a past participle: its perfect.
     if (i > 4 && e.WordClass == cls::Verb && e.Tense == 2) {
         for (const FinalAuxiliary& a : kFinalAuxiliaries)
             if (EndsWith(e.TargetWords.get(i - 4), a.be))
-                SetW(e, i - 4, ReplaceWords(e.TargetWords.get(i - 4), a.be, a.have));
+                SetTgt(e, i - 4, ReplaceWords(e.TargetWords.get(i - 4), a.be, a.have));
     }
     if (w() == "belong") e.WordClass = cls::Verb;
     // "Saako": "does" ... "get".
-    if (w() == "can" && S(e, j) == "Saako") {
+    if (w() == "can" && Src(e, j) == "Saako") {
         set("does");
         e.HeldPhrase = "get";
     }
-    if (w() == "other" && S(e, j) == "muita" && S(e, j + 1) != " ") set("others");
-    if (w() == "bite" && S(e, j) == kBiteName) {
+    if (w() == "other" && Src(e, j) == "muita" && Src(e, j + 1) != " ") set("others");
+    if (w() == "bite" && Src(e, j) == kBiteName) {
         set(std::string(kBiteName));
         e.WordClass = cls::ProperNoun;
     }
-    if (w() == "Finland" && S(e, j) == "Suomen") SetG(e, i, 1);
+    if (w() == "Finland" && Src(e, j) == "Suomen") SetG(e, i, 1);
     // "only" before a pending "would": "would only".
     if (i > 2 && e.WordClass == cls::Verb && e.PendingWord == "would" && e.TargetWords.get(i - 2) == "only") {
         e.PendingWord = "would only";
-        SetW(e, i - 2, "");
+        SetTgt(e, i - 2, "");
     }
     // An object pronoun before a passive "is": the subject with its form of "be".
     if (i > 2 && e.WordClass == cls::Verb && e.Tense == 2 && e.PendingWord == "is") {
         for (const ObjectPronoun& p : kObjectPronouns) {
             if (LowerCaseIs(e.TargetWords.get(i - 2), p.object)) {
-                SetW(e, i - 2, std::string(p.subject));
+                SetTgt(e, i - 2, std::string(p.subject));
                 e.PendingWord = std::string(p.be);
             }
         }
@@ -205,30 +205,30 @@ Flow Subject_Pronouns_Perfects_And_Dash_Compounds(Engine& e, Locals& v) {
         e.WordClass = cls::Noun;
     }
     // A noun before "palaa": "... is burning"; the verb is consumed.
-    if (e.WordClass < cls::Verb && LowerCaseIs(S(e, j), e.CurrentEntryKey) && S(e, j + 2) == "palaa") {
+    if (e.WordClass < cls::Verb && LowerCaseIs(Src(e, j), e.CurrentEntryKey) && Src(e, j + 2) == "palaa") {
         set(w() + " is burning");
         e.WordClass = cls::Adverbial;
         MoveOn(e, 2);
     }
     // A first part ending in a dash, "ja" or "tai", and the word after it: one slot.
-    if (e.WordClass < cls::Verb && LowerCaseIs(S(e, j), e.CurrentEntryKey) && S(e, j + 1) == "- " &&
-        j + 2 < e.SourceLast && (S(e, j + 2) == "ja" || S(e, j + 2) == "tai")) {
+    if (e.WordClass < cls::Verb && LowerCaseIs(Src(e, j), e.CurrentEntryKey) && Src(e, j + 1) == "- " &&
+        j + 2 < e.SourceLast && (Src(e, j + 2) == "ja" || Src(e, j + 2) == "tai")) {
         if (JoinDashCompound(e, v) == Flow::Leave) return Leave();
     }
-    if (w() == "laiho" && Left(S(e, j), 1) == "l") {
+    if (w() == "laiho" && Left(Src(e, j), 1) == "l") {
         set("thin");
         e.WordClass = cls::Adjective;
     }
     // "vaikuttaa" before a -van/-vän form: "seem".
-    if (w() == "affect" && e.WordClass == cls::Verb && S(e, j + 1) == " " && e.Tense == 0 &&
-        e.PendingWord.empty() && InWords<" van v\xE4n ">(LastChars(S(e, j + 2), 3))) {
+    if (w() == "affect" && e.WordClass == cls::Verb && Src(e, j + 1) == " " && e.Tense == 0 &&
+        e.PendingWord.empty() && InWords<" van v\xE4n ">(LastChars(Src(e, j + 2), 3))) {
         e.WordClass = cls::Adverbial;
         set("seem");
     }
     // "taustalla" before an inessive: an adverbial.
-    if (w() == "in the background" && S(e, j + 1) == " ") {
-        v.BlockMark = Len(S(e, j + 2)) - 2;
-        if (holds([&] { return Mid(S(e, j + 2), v.BlockMark, 2) == "ss"; })) e.WordClass = cls::Adverbial;
+    if (w() == "in the background" && Src(e, j + 1) == " ") {
+        v.BlockMark = Len(Src(e, j + 2)) - 2;
+        if (holds([&] { return Mid(Src(e, j + 2), v.BlockMark, 2) == "ss"; })) e.WordClass = cls::Adverbial;
     }
     if (InWords<" my your our his her its ">(w()) && e.PendingWord.empty() && e.GenitiveMarks.get(i) == 0)
         e.WordClass = cls::Possessive;

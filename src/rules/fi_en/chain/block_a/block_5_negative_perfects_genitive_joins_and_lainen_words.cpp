@@ -41,21 +41,21 @@ Flow Negative_Perfects_Genitive_Joins_And_Lainen_Words(Engine& e, Locals& v) {
     int& i = e.TargetIndex;
     const int& j = e.SourceIndex;
     const auto w = [&]() -> const std::string& { return e.TargetWords.get(i); };
-    const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
+    const auto set = [&](std::string text) { SetTgt(e, i, std::move(text)); };
 
     // A negation verb before a perfect participle: "has not" for the third person singular
     // ("ei", also as the token "ei ole"), "have not" for every other form; the verb is consumed.
     if (LastCodeIs(e, code::Negation) && e.WordClass == cls::Verb && e.Tense == 2) {
-        const bool singular = holds([&] { return (S(e, j - 2) == "ei") | (S(e, j - 2) == "ei ole"); });
-        SetW(e, i - 2, singular ? "has not" : "have not");
+        const bool singular = holds([&] { return (Src(e, j - 2) == "ei") | (Src(e, j - 2) == "ei ole"); });
+        SetTgt(e, i - 2, singular ? "has not" : "have not");
         SetCode(e, i - 2, code::Consumed);
     }
     // A lower-case genitive before a capitalised noun is consumed.
-    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && BeginsUpper(S(e, j)) && Val(w()) == 0 &&
-        holds([&] { return (G(e, i - 2) > 0) & !BeginsUpper(S(e, j - 2)); }))
+    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && BeginsUpper(Src(e, j)) && Val(w()) == 0 &&
+        holds([&] { return (G(e, i - 2) > 0) & !BeginsUpper(Src(e, j - 2)); }))
         SetCode(e, i - 2, code::Consumed);
     // Genitive + "edelle": "ahead of".
-    if (LastCodeIs(e, code::Noun) && w() == "ahead" && S(e, j) == "edelle" &&
+    if (LastCodeIs(e, code::Noun) && w() == "ahead" && Src(e, j) == "edelle" &&
         holds([&] { return G(e, i - 2) > 0; })) {
         e.WordClass = cls::Phrase;
         set("ahead of");
@@ -66,13 +66,13 @@ Flow Negative_Perfects_Genitive_Joins_And_Lainen_Words(Engine& e, Locals& v) {
         IsCasePreposition(e, Left(w(), v.FoundPosition - 1)))
         Detach_Leading_Preposition(e);
     // "was" before an active participle in -ut/-yt: "had".
-    if (i > 2 && e.WordClass == cls::Verb && e.Tense == 2 && InWords<" ut yt ">(LastChars(S(e, j), 2)) &&
+    if (i > 2 && e.WordClass == cls::Verb && e.Tense == 2 && InWords<" ut yt ">(LastChars(Src(e, j), 2)) &&
         e.TargetWords.get(i - 2) == "was")
-        SetW(e, i - 2, "had");
+        SetTgt(e, i - 2, "had");
     // A pending possessive after an adjective in -aisen/-äisen: the noun joins the adjective.
     if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && !e.PendingWord.empty() &&
         InWords<kPossessiveWords>(e.PendingWord) &&
-        holds([&] { return InWords<" aisen \xE4isen ">(LastChars(S(e, j - 2), 5)); })) {
+        holds([&] { return InWords<" aisen \xE4isen ">(LastChars(Src(e, j - 2), 5)); })) {
         Merge(e);
         SetG(e, i, 0);
     }
@@ -85,22 +85,22 @@ Flow Negative_Perfects_Genitive_Joins_And_Lainen_Words(Engine& e, Locals& v) {
     }
     // (The surname of a public person that makes the possessor "his" is not listed.)
     // "eli" after a capitalised word: "lived".
-    if (S(e, j) == "eli" && j > 3 && holds([&] { return BeginsUpper(S(e, j - 2)); })) {
+    if (Src(e, j) == "eli" && j > 3 && holds([&] { return BeginsUpper(Src(e, j - 2)); })) {
         set("live");
         e.WordClass = cls::Verb;
         e.Tense = 1;
     }
-    if (w() == "red-throated diver" && BeginsUpper(S(e, j))) set(std::string(kRedThroatedDiverName));
+    if (w() == "red-throated diver" && BeginsUpper(Src(e, j))) set(std::string(kRedThroatedDiverName));
     // "parissa" before punctuation: "with regard to".
-    if (w() == "with" && S(e, j) == "parissa" && S(e, j + 1) != " ") {
+    if (w() == "with" && Src(e, j) == "parissa" && Src(e, j + 1) != " ") {
         set("with regard to");
         e.WordClass = cls::Phrase;
     }
     // A negation verb before punctuation is consumed.
-    if (LastCodeIs(e, code::Negation) && S(e, j + 1) != " " && e.WordClass != cls::Verb)
+    if (LastCodeIs(e, code::Negation) && Src(e, j + 1) != " " && e.WordClass != cls::Verb)
         SetCode(e, i - 2, code::Consumed);
     // A genitive before a capitalised noun with a pending preposition is consumed.
-    if (LastCodeIs(e, code::Noun) && BeginsUpper(S(e, j)) && !e.PendingWord.empty() &&
+    if (LastCodeIs(e, code::Noun) && BeginsUpper(Src(e, j)) && !e.PendingWord.empty() &&
         holds([&] { return G(e, i - 2) > 0; }))
         SetCode(e, i - 2, code::Consumed);
     // "from" after a quantity word: "of".
@@ -110,7 +110,7 @@ Flow Negative_Perfects_Genitive_Joins_And_Lainen_Words(Engine& e, Locals& v) {
     }
     // An adjective in -aista/-äistä + noun with a pending word: one slot.
     if (LastCodeIs(e, code::Adjective) && e.WordClass < cls::Verb && !e.PendingWord.empty() &&
-        holds([&] { return InWords<" aista \xE4ist\xE4 ">(LastChars(S(e, j - 2), 5)); })) {
+        holds([&] { return InWords<" aista \xE4ist\xE4 ">(LastChars(Src(e, j - 2), 5)); })) {
         Merge(e);
         return Leave();
     }
@@ -118,7 +118,7 @@ Flow Negative_Perfects_Genitive_Joins_And_Lainen_Words(Engine& e, Locals& v) {
     if (CodesEndIn(e, Seq<code::Noun, code::Verb>) && e.WordClass < cls::Verb && e.GenitiveMarks.get(i) > 0 &&
         i > 4 && Mid(e.WordTags, i - 4, 4) == Seq<tag::Genitive, tag::PastParticiple>) {
         if (EndsWith(e.TargetWords.get(i - 2), " by"))
-            SetW(e, i - 2, ReplaceWords(e.TargetWords.get(i - 2), " by", ""));
+            SetTgt(e, i - 2, ReplaceWords(e.TargetWords.get(i - 2), " by", ""));
         JoinIntoWordTwoBack(e);
         SetG(e, i, 1);
         ClearTag(e, i);
@@ -132,7 +132,7 @@ Flow Negative_Perfects_Genitive_Joins_And_Lainen_Words(Engine& e, Locals& v) {
         v.BlockMark = 0;
         for (const InhabitantGloss& g : kInhabitantGlosses) {
             if (EndsWith(e.TargetWords.get(i - 2), g.ending) && EndsWith(e.PreviousEntryKey, g.key_ending)) {
-                SetW(e, i - 2, ReplaceWords(e.TargetWords.get(i - 2), g.ending, ""));
+                SetTgt(e, i - 2, ReplaceWords(e.TargetWords.get(i - 2), g.ending, ""));
                 v.BlockMark = 1;
             }
         }

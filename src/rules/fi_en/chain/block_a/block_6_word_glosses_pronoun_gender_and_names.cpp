@@ -19,21 +19,21 @@ Flow Word_Glosses_Pronoun_Gender_And_Names(Engine& e, Locals& v) {
     int& i = e.TargetIndex;
     const int& j = e.SourceIndex;
     const auto w = [&]() -> const std::string& { return e.TargetWords.get(i); };
-    const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
+    const auto set = [&](std::string text) { SetTgt(e, i, std::move(text)); };
     const std::string& csw = e.CurrentSourceWord;
     /// The source token just before the sentence's last one (its last word before a closing mark).
-    const auto next_to_last = [&]() -> const std::string& { return S(e, e.SourceLast - 1); };
+    const auto next_to_last = [&]() -> const std::string& { return Src(e, e.SourceLast - 1); };
 
-    if (LowerCaseIs(w(), "too") && S(e, j) == "liian") e.WordClass = cls::Adjective;
+    if (LowerCaseIs(w(), "too") && Src(e, j) == "liian") e.WordClass = cls::Adjective;
     // "hae": "get" as the imperative's plural form, an adverbial.
-    if (LowerCaseIs(w(), "get") && S(e, j) == "hae") {
+    if (LowerCaseIs(w(), "get") && Src(e, j) == "hae") {
         e.PluralFlag = 1;
         Make_Plural_Form(e);
         e.WordClass = cls::Adverbial;
     }
     // "over" before punctuation is a preposition phrase.
-    if (LowerCaseIs(w(), "over") && S(e, j + 1) != " ") e.WordClass = cls::Phrase;
-    if (w() == "compete" && S(e, j) == "Kilpailevat") {
+    if (LowerCaseIs(w(), "over") && Src(e, j + 1) != " ") e.WordClass = cls::Phrase;
+    if (w() == "compete" && Src(e, j) == "Kilpailevat") {
         set("competing");
         e.WordClass = cls::Adjective;
     }
@@ -46,7 +46,7 @@ Flow Word_Glosses_Pronoun_Gender_And_Names(Engine& e, Locals& v) {
         set("court");
         e.WordClass = cls::Noun;
     }
-    if (w() == "with the help of" && S(e, j) == "varassa") e.WordClass = cls::Phrase;
+    if (w() == "with the help of" && Src(e, j) == "varassa") e.WordClass = cls::Phrase;
     if (w() == "tell" && e.WordClass == cls::Adverbial) e.WordClass = cls::Verb;
     // "to all" is an adjective phrase that completes the word.
     if (w() == "to all") {
@@ -55,32 +55,32 @@ Flow Word_Glosses_Pronoun_Gender_And_Names(Engine& e, Locals& v) {
         SetTag(e, i, tag::Prepositional);
         return Leave();
     }
-    if (w() == "child" && S(e, j) == "lasta") {
+    if (w() == "child" && Src(e, j) == "lasta") {
         e.WordClass = cls::Noun;
         e.PluralFlag = 1;
     }
     // The Finnish pronoun "he" is "they"; the English "he" and "she" follow the possessor.
-    if (w() == "he" && S(e, j) == "he") set("they");
+    if (w() == "he" && Src(e, j) == "he") set("they");
     if (w() == "he" && e.Possessive == "her") set("she");
     if (e.Possessive == "her" && InStr(w(), " his ") > 0) set(Replace(w(), " his ", " her "));
     if (w() == "she" && e.Possessive == "his") set("he");
     if (EndsWith(w(), " needle")) set(Replace(w(), " needle", " spike"));
     // Listed names glossed as the common word: the name.
-    if (w() == "drive" && S(e, j) == kDriveName && i > 2) {
-        set(S(e, j));
+    if (w() == "drive" && Src(e, j) == kDriveName && i > 2) {
+        set(Src(e, j));
         e.WordClass = cls::ProperNoun;
     }
-    if (w() == "concern" && S(e, j) == "huolia" && e.PreviousWordClass == cls::Adjective) {
+    if (w() == "concern" && Src(e, j) == "huolia" && e.PreviousWordClass == cls::Adjective) {
         e.WordClass = cls::Noun;
         e.PluralFlag = 1;
     }
-    if (w() == "in the traffic accident" && Left(S(e, j), 1) == "K") {
+    if (w() == "in the traffic accident" && Left(Src(e, j), 1) == "K") {
         set(std::string(kTrafficAccidentName));
         e.PendingWord = "in";
         e.WordClass = cls::ProperNoun;
     }
-    if (w() == "Strike" && Left(S(e, j), 1) == "I" && i > 2) set(std::string(kStrikeName));
-    if (w() == "lark" && BeginsUpper(S(e, j))) set(std::string(kLarkName));
+    if (w() == "Strike" && Left(Src(e, j), 1) == "I" && i > 2) set(std::string(kStrikeName));
+    if (w() == "lark" && BeginsUpper(Src(e, j))) set(std::string(kLarkName));
     // Personal pronouns.
     if (InWords<" i you we they he she it ">(w())) e.WordClass = cls::Pronoun;
     if (w() == "belongs") {
@@ -102,19 +102,19 @@ Flow Word_Glosses_Pronoun_Gender_And_Names(Engine& e, Locals& v) {
         e.WordClass = cls::Phrase;
     }
     // A listed first name before a capitalised family name stays as typed.
-    if (LastCodeIs(e, code::Noun) && BeginsUpper(S(e, j)) && e.WordClass < cls::Verb &&
-        holds([&] { return S(e, j - 2) == kFirstNameBeforeName; }))
-        AssignW(e, i - 2, [&] { return S(e, j - 2); });
+    if (LastCodeIs(e, code::Noun) && BeginsUpper(Src(e, j)) && e.WordClass < cls::Verb &&
+        holds([&] { return Src(e, j - 2) == kFirstNameBeforeName; }))
+        AssignW(e, i - 2, [&] { return Src(e, j - 2); });
     // "-laiset" before a plural noun: the residents' word gives way to the noun.
     if (LastCodeIs(e, code::Noun) && e.PendingWord.empty() && e.WordClass < cls::Verb && e.PluralFlag > 0 &&
-        e.GenitiveMarks.get(i) == 0 && holds([&] { return EndsWith(W(e, i - 2), " residents"); }))
-        AssignW(e, i - 2, [&] { return ReplaceWords(W(e, i - 2), " residents", ""); });
-    if (LastCodeIs(e, code::Noun) && S(e, j) == "sinkoa" && !e.PreviousPendingWord.empty() &&
+        e.GenitiveMarks.get(i) == 0 && holds([&] { return EndsWith(Tgt(e, i - 2), " residents"); }))
+        AssignW(e, i - 2, [&] { return ReplaceWords(Tgt(e, i - 2), " residents", ""); });
+    if (LastCodeIs(e, code::Noun) && Src(e, j) == "sinkoa" && !e.PreviousPendingWord.empty() &&
         e.PreviousWordClass < cls::Verb) {
         set("rocket propelled gun");
         e.WordClass = cls::Noun;
     }
-    if (S(e, j) == "j\xE4tti") {
+    if (Src(e, j) == "j\xE4tti") {
         set("leave");
         e.Tense = 1;
         e.WordClass = cls::Verb;
@@ -126,17 +126,17 @@ Flow Word_Glosses_Pronoun_Gender_And_Names(Engine& e, Locals& v) {
     if (w() == "it" && holds([&] { return next_to_last() == "oli"; })) {
         set("it was");
         e.WordClass = cls::Adverbial;
-        SetS(e, e.SourceLast - 1, "");
+        SetSrc(e, e.SourceLast - 1, "");
     }
-    if (w() == "trade" && S(e, j) == kTradeName && BeginsUpper(S(e, j + 2))) {
-        set(S(e, j));
+    if (w() == "trade" && Src(e, j) == kTradeName && BeginsUpper(Src(e, j + 2))) {
+        set(Src(e, j));
         SetG(e, i, 0);
     }
-    if (w() == "person" && S(e, j) == "hengen") {
+    if (w() == "person" && Src(e, j) == "hengen") {
         e.WordClass = cls::ProperNoun;
         SetG(e, i, 1);
     }
-    if (w() == "amount" && S(e, j) == "m\xE4\xE4r\xE4") {
+    if (w() == "amount" && Src(e, j) == "m\xE4\xE4r\xE4") {
         e.WordClass = cls::Phrase;
         set("amount of");
     }
@@ -145,7 +145,7 @@ Flow Word_Glosses_Pronoun_Gender_And_Names(Engine& e, Locals& v) {
         e.WordClass = cls::Verb;
         e.Tense = 1;
     }
-    if (w() == "fires" && S(e, j) == "palojen") {
+    if (w() == "fires" && Src(e, j) == "palojen") {
         set("fire");
         e.WordClass = cls::Noun;
         e.PluralFlag = 1;
@@ -160,14 +160,14 @@ Flow Word_Glosses_Pronoun_Gender_And_Names(Engine& e, Locals& v) {
     // ends before it only where that loses no closing mark; otherwise "vastaan" is emptied.
     if (w() == "take" && holds([&] { return next_to_last() == "vastaan"; })) {
         set("accept");
-        if (Trim(S(e, e.SourceLast)).empty()) {
+        if (Trim(Src(e, e.SourceLast)).empty()) {
             e.SourceLast -= 2;
-            if (holds([&] { return Trim(S(e, e.SourceLast)).empty(); })) e.SourceLast -= 1;
+            if (holds([&] { return Trim(Src(e, e.SourceLast)).empty(); })) e.SourceLast -= 1;
         } else {
-            SetS(e, e.SourceLast - 1, "");
+            SetSrc(e, e.SourceLast - 1, "");
         }
     }
-    if (w() == "park" && Left(S(e, j), 1) == "P") set(std::string(kParkName));
+    if (w() == "park" && Left(Src(e, j), 1) == "P") set(std::string(kParkName));
     // "valtaako": "does" ... "overpower".
     if (w() == "valtaako") {
         set("does");
@@ -176,12 +176,12 @@ Flow Word_Glosses_Pronoun_Gender_And_Names(Engine& e, Locals& v) {
     }
     if (w() == "person and van") set("private car and van");
     // "ottaa huomioon": "take notice of", "take into account"; "huomioon" is consumed.
-    if (w() == "take" && S(e, j + 4) == "huomioon") {
-        SetS(e, j + 4, "");
+    if (w() == "take" && Src(e, j + 4) == "huomioon") {
+        SetSrc(e, j + 4, "");
         set("take notice of");
     }
     if (w() == "take" && holds([&] { return next_to_last() == "huomioon"; })) {
-        SetS(e, e.SourceLast - 1, "");
+        SetSrc(e, e.SourceLast - 1, "");
         set("take into account");
     }
     if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Adverbial && StartsWith(w(), "is ") &&
@@ -197,27 +197,27 @@ Flow Word_Glosses_Pronoun_Gender_And_Names(Engine& e, Locals& v) {
         e.WordClass = cls::ProperNoun;
     }
     // "-koneen" after a pending "to": a genitive, not a direction.
-    if (EndsWith(S(e, j), "koneen") && e.PendingWord == "to") {
+    if (EndsWith(Src(e, j), "koneen") && e.PendingWord == "to") {
         e.PendingWord.clear();
         SetG(e, i, 1);
     }
     // "katua" after a verb is the street, not "regret".
-    if (w() == "regret" && S(e, j) == "katua" && e.PreviousWordClass == cls::Verb) {
+    if (w() == "regret" && Src(e, j) == "katua" && e.PreviousWordClass == cls::Verb) {
         set("street");
         e.WordClass = cls::Noun;
         e.PluralFlag = 1;
     }
-    if (w() == "full" && S(e, j) == "t\xE4ynn\xE4" && e.PreviousWordClass < cls::Verb &&
+    if (w() == "full" && Src(e, j) == "t\xE4ynn\xE4" && e.PreviousWordClass < cls::Verb &&
         e.SubjectPlural > 0) {
         set("full of");
         e.WordClass = cls::Phrase;
     }
-    if (w() == "support" && S(e, j) == "tukea" && e.PreviousWordClass == cls::Adjective)
+    if (w() == "support" && Src(e, j) == "tukea" && e.PreviousWordClass == cls::Adjective)
         e.WordClass = cls::ProperNoun;
     if (w() == "american" && LowerCaseIs(csw, "yhdysvaltain")) SetG(e, i, 1);
-    if (w() == "among" && S(e, j) == "seassa") e.WordClass = cls::Phrase;
+    if (w() == "among" && Src(e, j) == "seassa") e.WordClass = cls::Phrase;
     // "sitä, että": the pronoun yields no slot. A sentence's first word has no slot to go back to.
-    if (w() == "it" && S(e, j) == "sit\xE4" && S(e, j + 2) == "ett\xE4" && i > 2) {
+    if (w() == "it" && Src(e, j) == "sit\xE4" && Src(e, j + 2) == "ett\xE4" && i > 2) {
         i -= 2;
         return Leave();
     }

@@ -24,7 +24,7 @@ using namespace fien_rules;
 /// The next word's translation in slot n joins the name's slot n - 1; the next word is consumed.
 void JoinBehindName(Engine& e, int n, int j) {
     Fix_Target_Case_And_Number(e);
-    AssignW(e, n - 1, [&] { return W(e, n - 1) + " " + W(e, n); });
+    AssignW(e, n - 1, [&] { return Tgt(e, n - 1) + " " + Tgt(e, n); });
     e.TargetIndex = n - 1;
     e.SourceIndex = j;
     MoveOn(e, 2);
@@ -36,11 +36,11 @@ void Choose_Possessive_By_Name(Engine& e, int& Fired) {
     const int i = e.TargetIndex;
     const int j = e.SourceIndex;
     // Only a name followed, after a plain blank, by a word with a capital letter.
-    if (S(e, j + 1) != " ") return;
-    if (BeginsLower(S(e, j + 2))) return;
+    if (Src(e, j + 1) != " ") return;
+    if (BeginsLower(Src(e, j + 2))) return;
     // The name's slot already holds more than one word.
     const int several = PositionOf(e.TargetWords.get(i), ' ') > 0 && e.FirstNameFound > 0 ? 1 : 0;
-    const std::string name = LCase(S(e, j));
+    const std::string name = LCase(Src(e, j));
     if (InFemaleFirstNames(e, name)) {
         e.Possessive = "her";
         e.FirstNameFound = 1;
@@ -54,17 +54,17 @@ void Choose_Possessive_By_Name(Engine& e, int& Fired) {
     // The next word: the dictionary first, then the inflection analysis.
     int cut = 0;
     std::string ending;
-    e.LookupKey = LCase(S(e, j + 2));
+    e.LookupKey = LCase(Src(e, j + 2));
     Look_Up_Word(e, cut, ending);
     if (e.WordFound == 0) {
-        e.LookupKey = LCase(S(e, j + 2));
+        e.LookupKey = LCase(Src(e, j + 2));
         Analyse_Finnish_Inflection_1(e);
     }
     const int n = e.TargetIndex;
     const bool found = e.WordFound > 0;
 
     // A preposition from the analysis, the name as typed in its slot: one slot.
-    if (holds([&] { return !e.PendingWord.empty() & found & (W(e, n - 1) == S(e, j)); })) {
+    if (holds([&] { return !e.PendingWord.empty() & found & (Tgt(e, n - 1) == Src(e, j)); })) {
         JoinBehindName(e, n, j);
         Fired = 1;
         return;
@@ -82,17 +82,17 @@ void Choose_Possessive_By_Name(Engine& e, int& Fired) {
     if (holds([&] {
             return ((e.WordClass == cls::Unnamed) & found) | ((G(e, n) > 0) & found & (several == 0));
         })) {
-        if (!holds([&] { return PositionOf(W(e, n - 1), ' ') == 0; })) {
+        if (!holds([&] { return PositionOf(Tgt(e, n - 1), ' ') == 0; })) {
             e.TargetIndex = n - 1;
             e.WordClass = cls::Noun;
             SetG(e, n - 1, 0);
-            SetS(e, j + 1, ", ");
+            SetSrc(e, j + 1, ", ");
             return;
         }
     }
     // A word whose translation is the word itself (a surname): one slot.
-    e.LookupKey = LCase(S(e, j + 2));
-    if (holds([&] { return W(e, n) == e.LookupKey; }) && e.WordFound > 0) {
+    e.LookupKey = LCase(Src(e, j + 2));
+    if (holds([&] { return Tgt(e, n) == e.LookupKey; }) && e.WordFound > 0) {
         JoinBehindName(e, n, j);
         Fired = 1;
         return;

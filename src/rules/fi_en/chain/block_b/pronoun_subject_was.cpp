@@ -28,11 +28,11 @@ constexpr SubjectWas kSubjectsWas[] = {
 void Make_Pronoun_Subject_Was(Engine& e) {
     const int k = e.TargetIndex - 2;
     for (const SubjectWas& p : kSubjectsWas)
-        if (holds([&] { return W(e, k) == p.object; })) SetW(e, k, std::string(p.subject_was));
+        if (holds([&] { return Tgt(e, k) == p.object; })) SetTgt(e, k, std::string(p.subject_was));
     // The present has no "was": the subject alone (any slot of more words keeps its first).
     int blank = 0;
-    assign(blank, [&] { return PositionOf(W(e, k), ' '); });
-    if (blank > 0 && e.Tense == 0) AssignW(e, k, [&] { return Left(W(e, k), blank - 1); });
+    assign(blank, [&] { return PositionOf(Tgt(e, k), ' '); });
+    if (blank > 0 && e.Tense == 0) AssignW(e, k, [&] { return Left(Tgt(e, k), blank - 1); });
 }
 
 } // namespace ombrix

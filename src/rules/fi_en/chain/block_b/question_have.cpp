@@ -20,14 +20,14 @@ void Build_Question_Have(Engine& e, int& Fired) {
     // closes the question ("Mit\xE4 pojalla on?": "mit\xE4" "on" "pojalla"): the question word four
     // slots back and "on", written "is", two back, which becomes the auxiliary. Only a person
     // has something: "Mit\xE4 p\xF6yd\xE4ll\xE4 on?" asks what is on the table.
-    if (i > 4 && j > 4 && (S(e, j + 2).empty() || S(e, j + 2) == "?") && holds([&] {
-            return InWords<" lla ll\xE4 ">(Right(S(e, j), 3)) & (S(e, j - 2) == "on") &
-                   InWords<" what where when why how ">(W(e, i - 4)) & (W(e, i - 2) == "is");
+    if (i > 4 && j > 4 && (Src(e, j + 2).empty() || Src(e, j + 2) == "?") && holds([&] {
+            return InWords<" lla ll\xE4 ">(Right(Src(e, j), 3)) & (Src(e, j - 2) == "on") &
+                   InWords<" what where when why how ">(Tgt(e, i - 4)) & (Tgt(e, i - 2) == "is");
         }) &&
-        IsPersonNoun(e, W(e, i))) {
-        SetW(e, i - 2, auxiliary);
+        IsPersonNoun(e, Tgt(e, i))) {
+        SetTgt(e, i - 2, auxiliary);
         Fix_Target_Case_And_Number(e);
-        AssignW(e, i, [&] { return "the " + W(e, i) + " have"; });
+        AssignW(e, i, [&] { return "the " + Tgt(e, i) + " have"; });
         EmitCode(e, code::Consumed);
         Fired = 1;
         return;
@@ -35,13 +35,13 @@ void Build_Question_Have(Engine& e, int& Fired) {
     // The question word stands two slots back: never at the sentence's first word.
     if (i <= 2) return;
     if (!holds([&] {
-            return InWords<" lla ll\xE4 ">(Right(S(e, j), 3)) &
-                   InWords<" what where when why how ">(W(e, i - 2)) & (S(e, j + 2) == "on");
+            return InWords<" lla ll\xE4 ">(Right(Src(e, j), 3)) &
+                   InWords<" what where when why how ">(Tgt(e, i - 2)) & (Src(e, j + 2) == "on");
         }))
         return;
-    AssignW(e, i - 2, [&] { return W(e, i - 2) + " " + auxiliary; });
+    AssignW(e, i - 2, [&] { return Tgt(e, i - 2) + " " + auxiliary; });
     Fix_Target_Case_And_Number(e);
-    AssignW(e, i, [&] { return "the " + W(e, i) + " have"; });
+    AssignW(e, i, [&] { return "the " + Tgt(e, i) + " have"; });
     EmitCode(e, code::Consumed);
     MoveOn(e, 2);
     Fired = 1;

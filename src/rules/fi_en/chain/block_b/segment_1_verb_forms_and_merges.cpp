@@ -63,10 +63,10 @@ Flow Segment_1_Verb_Forms_And_Merges(Engine& e, Locals& v) {
     int& i = e.TargetIndex;
     int& j = e.SourceIndex;
     const auto t = [&]() -> const std::string& { return e.TargetWords.get(i); };
-    const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
-    const auto T = [&](int k) -> const std::string& { return W(e, k); };
+    const auto set = [&](std::string text) { SetTgt(e, i, std::move(text)); };
+    const auto T = [&](int k) -> const std::string& { return Tgt(e, k); };
     const std::string& src = e.CurrentSourceWord;
-    const auto base_form = [&] { return S(e, j) == e.CurrentEntryKey; };
+    const auto base_form = [&] { return Src(e, j) == e.CurrentEntryKey; };
 
     // A participle before "by" after a pending preposition: a passive.
     if (e.WordClass == cls::Adverbial && EndsWith(t(), " by") && !e.PreviousPendingWord.empty()) {
@@ -129,7 +129,7 @@ Flow Segment_1_Verb_Forms_And_Merges(Engine& e, Locals& v) {
         return Fire(v);
     }
     // A genitive and a verbal noun in -miseen: "for ...ing the genitive".
-    if (LastCodeIs(e, code::Noun) && EndsWith(S(e, j), "miseen") && EndsWith(t(), "ing") &&
+    if (LastCodeIs(e, code::Noun) && EndsWith(Src(e, j), "miseen") && EndsWith(t(), "ing") &&
         holds([&] { return Tag(e, i - 2) == tag::Genitive; })) {
         AssignW(e, i - 2, [&] { return "for " + t() + " the " + T(i - 2); });
         SetCode(e, i - 2, code::Consumed);
@@ -137,7 +137,7 @@ Flow Segment_1_Verb_Forms_And_Merges(Engine& e, Locals& v) {
         return Fire(v);
     }
     // A capital from the source word after the first word.
-    if (i > 2 && BeginsUpper(S(e, j))) RaiseFirst(e, i);
+    if (i > 2 && BeginsUpper(Src(e, j))) RaiseFirst(e, i);
     for (const PossessiveInSlot& p : kPossessivesInSlot)
         if (e.Possessive == p.possessive && InStr(t(), " his ") > 0)
             set(Replace(t(), " his ", p.replacement));
@@ -148,7 +148,7 @@ Flow Segment_1_Verb_Forms_And_Merges(Engine& e, Locals& v) {
         e.Tense = 2;
     // "well" + "to be ...": "to be really ...".
     if (StartsWith(t(), "to be ") && i > 2 && holds([&] { return T(i - 2) == "well"; })) {
-        SetW(e, i - 2, "");
+        SetTgt(e, i - 2, "");
         set(Replace(t(), "to be ", "to be really "));
     }
     // "be" after a numeral and an adjective: "are" or "were". The word goes on through stage 7.
@@ -180,14 +180,14 @@ Flow Segment_1_Verb_Forms_And_Merges(Engine& e, Locals& v) {
     // A noun after a prepositional phrase closed by punctuation: the phrase is complete.
     if (LastCodeIs(e, code::Noun) && e.PendingWord.empty() && !e.PreviousPendingWord.empty() &&
         e.WordClass < cls::Verb &&
-        holds([&] { return (Tag(e, i - 2) == tag::Prepositional) & (S(e, j - 1) != " "); }))
+        holds([&] { return (Tag(e, i - 2) == tag::Prepositional) & (Src(e, j - 1) != " "); }))
         SetCode(e, i - 2, code::Consumed);
     // ... or by a postposition that follows.
-    if (LastCodeIs(e, code::Noun) && S(e, j + 1) == " " && e.PendingWord.empty() &&
-        !e.PreviousPendingWord.empty() && e.WordClass < cls::Verb && IsPostposition(e, S(e, j + 2)))
+    if (LastCodeIs(e, code::Noun) && Src(e, j + 1) == " " && e.PendingWord.empty() &&
+        !e.PreviousPendingWord.empty() && e.WordClass < cls::Verb && IsPostposition(e, Src(e, j + 2)))
         SetCode(e, i - 2, code::Consumed);
     // A pending "to" and a genitive noun: "to" + the genitive and the noun in one slot.
-    if (LastCodeIs(e, code::Noun) && e.PendingWord == "to" && EndsWith(S(e, j), "n") &&
+    if (LastCodeIs(e, code::Noun) && e.PendingWord == "to" && EndsWith(Src(e, j), "n") &&
         e.WordClass < cls::Verb &&
         holds([&] { return (Tag(e, i - 2) == tag::Genitive) & (e.SubjectPlural == 0); })) {
         Fix_Target_Case_And_Number(e);
@@ -200,7 +200,7 @@ Flow Segment_1_Verb_Forms_And_Merges(Engine& e, Locals& v) {
     // A present participle in -va/-vä after a prepositional or genitive noun.
     for (const PresentParticiple& p : kPresentParticiples) {
         if (LastCodeIs(e, code::Noun) && e.GenitiveMarks.get(i) == 0 &&
-            InList(p.endings, LastChars(S(e, j), p.length)) && EndsWith(t(), "ing") &&
+            InList(p.endings, LastChars(Src(e, j), p.length)) && EndsWith(t(), "ing") &&
             e.PendingWord.empty() && e.WordClass == cls::Adjective &&
             holds([&] { return !e.PreviousPendingWord.empty() | (G(e, i - 2) > 0); })) {
             SetTag(e, i, tag::MovedPreposition);
@@ -213,7 +213,7 @@ Flow Segment_1_Verb_Forms_And_Merges(Engine& e, Locals& v) {
         AssignW(e, i - 2, [&] { return Replace(T(i - 2), "to be ", ""); });
         std::string earlier;
         if (assign(earlier, [&] { return T(i - 4); })) {
-            SetW(e, i - 4, t());
+            SetTgt(e, i - 4, t());
             set(std::move(earlier));
         }
         e.WordClass = cls::Consumed;
@@ -227,7 +227,7 @@ Flow Segment_1_Verb_Forms_And_Merges(Engine& e, Locals& v) {
     // A verb in -aa/-ää after a genitive is no third person.
     if (LastCodeIs(e, code::Noun) && e.PendingWord.empty() && e.WordClass == cls::Verb && e.PluralFlag > 0 &&
         e.Tense == 0 &&
-        holds([&] { return InWords<" aa \xE4\xE4 ">(LastChars(S(e, j), 2)) & (G(e, i - 2) > 0); }))
+        holds([&] { return InWords<" aa \xE4\xE4 ">(LastChars(Src(e, j), 2)) & (G(e, i - 2) > 0); }))
         e.PluralFlag = 0;
     // A present verb after a noun: the progressive, "is singing" ("are" after a plural subject).
     if (LastCodeIs(e, code::Noun) && e.PendingWord.empty() && e.WordClass == cls::Verb && e.PluralFlag > 0 &&
@@ -287,7 +287,7 @@ Flow Segment_1_Verb_Forms_And_Merges(Engine& e, Locals& v) {
         e.PendingWord.empty() && e.GenitiveMarks.get(i) == 0 &&
         holds([&] { return (T(i - 2) == "perhaps") & (LowerCaseIs(T(i - 4), "is")); })) {
         AssignW(e, i - 4, [&] { return "perhaps the " + t() + " is"; });
-        SetW(e, i - 2, "");
+        SetTgt(e, i - 2, "");
         SetCode(e, i - 4, code::Consumed);
         MoveBack(e, 2);
         return End();
@@ -309,7 +309,7 @@ Flow Segment_1_Verb_Forms_And_Merges(Engine& e, Locals& v) {
         return Emit(e, v, code::Verb);
     // A noun after a prepositional phrase and punctuation.
     if (LastCodeIs(e, code::Noun) && e.PendingWord.empty() && e.GenitiveMarks.get(i) == 0 &&
-        !e.PreviousPendingWord.empty() && holds([&] { return S(e, j - 1) != " "; })) {
+        !e.PreviousPendingWord.empty() && holds([&] { return Src(e, j - 1) != " "; })) {
         Fix_Target_Case_And_Number(e);
         return Emit(e, v, code::Noun);
     }
@@ -331,9 +331,9 @@ Flow Segment_1_Verb_Forms_And_Merges(Engine& e, Locals& v) {
     // Degree words before an adjective: "really", "just as".
     if (LastCodeIs(e, code::Adjective) && e.WordClass == cls::Adjective && e.PendingWord.empty() &&
         e.GenitiveMarks.get(i) == 0) {
-        if (holds([&] { return T(i - 2) == "well"; })) SetW(e, i - 2, "really");
-        if (holds([&] { return (T(i - 2) == "one") & (S(e, j - 2) == "yht\xE4"); }))
-            SetW(e, i - 2, "just as");
+        if (holds([&] { return T(i - 2) == "well"; })) SetTgt(e, i - 2, "really");
+        if (holds([&] { return (T(i - 2) == "one") & (Src(e, j - 2) == "yht\xE4"); }))
+            SetTgt(e, i - 2, "just as");
     }
     // "while starting" after a numeral: "starting at", without an earlier "at".
     if (LastCodeIs(e, code::Adjective) && t() == "while starting") {
@@ -341,7 +341,7 @@ Flow Segment_1_Verb_Forms_And_Merges(Engine& e, Locals& v) {
             set("starting at");
             e.WordClass = cls::Phrase;
         }
-        if (i > 4 && holds([&] { return T(i - 4) == "at"; })) SetW(e, i - 4, "");
+        if (i > 4 && holds([&] { return T(i - 4) == "at"; })) SetTgt(e, i - 4, "");
     }
     // "is" after a plural noun subject: "are".
     if (StartsWith(t(), "is ") && e.PreviousWordClass < cls::Verb && e.SubjectPlural > 0)

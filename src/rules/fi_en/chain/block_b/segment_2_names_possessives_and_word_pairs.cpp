@@ -66,13 +66,13 @@ constexpr ShowSeem kShowSeem[] = {
     {"show", "seem"}, {"shows", "seems"}, {"showed", "seemed"}, {"is showing", "is seeming"}};
 
 bool Applies(Engine& e, const WordPair& p) {
-    const std::string& source = p.typed ? S(e, e.SourceIndex) : e.CurrentSourceWord;
+    const std::string& source = p.typed ? Src(e, e.SourceIndex) : e.CurrentSourceWord;
     return (p.target.empty() || e.TargetWords.get(e.TargetIndex) == p.target) &&
            (p.source.empty() || source == p.source);
 }
 
 void Apply(Engine& e, const WordPair& p) {
-    if (!p.becomes.empty()) SetW(e, e.TargetIndex, std::string(p.becomes));
+    if (!p.becomes.empty()) SetTgt(e, e.TargetIndex, std::string(p.becomes));
     if (p.word_class >= 0) e.WordClass = p.word_class;
     if (p.plural >= 0) e.PluralFlag = p.plural;
 }
@@ -85,10 +85,10 @@ void Drop_Person_Words(Engine& e) {
     if (!(i > 2 && e.WordClass < cls::Verb)) return;
     for (const PersonWord& p : kPersonWords) {
         if (holds([&] {
-                return (p.kept_after.empty() || !InList(p.kept_after, Left(S(e, j - 2), 3))) &
-                       EndsWith(W(e, i - 2), p.word);
+                return (p.kept_after.empty() || !InList(p.kept_after, Left(Src(e, j - 2), 3))) &
+                       EndsWith(Tgt(e, i - 2), p.word);
             }))
-            AssignW(e, i - 2, [&] { return Replace(W(e, i - 2), p.word, ""); });
+            AssignW(e, i - 2, [&] { return Replace(Tgt(e, i - 2), p.word, ""); });
     }
 }
 
@@ -96,10 +96,10 @@ Flow Segment_2_Names_Possessives_And_Word_Pairs(Engine& e, Locals& v) {
     int& i = e.TargetIndex;
     int& j = e.SourceIndex;
     const auto t = [&]() -> const std::string& { return e.TargetWords.get(i); };
-    const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
-    const auto T = [&](int k) -> const std::string& { return W(e, k); };
+    const auto set = [&](std::string text) { SetTgt(e, i, std::move(text)); };
+    const auto T = [&](int k) -> const std::string& { return Tgt(e, k); };
     const std::string& src = e.CurrentSourceWord;
-    const auto base_form = [&] { return S(e, j) == e.CurrentEntryKey; };
+    const auto base_form = [&] { return Src(e, j) == e.CurrentEntryKey; };
     const auto g = [&](int k) { return e.GenitiveMarks.get(k); };
 
     Drop_Person_Words(e);
@@ -110,7 +110,7 @@ Flow Segment_2_Names_Possessives_And_Word_Pairs(Engine& e, Locals& v) {
         return Emit(e, v, code::Verb);
     }
     // A capitalised word in its base form: a man's name until told otherwise.
-    if (BeginsUpper(S(e, j)) && LCase(S(e, j)) == e.CurrentEntryKey && e.Possessive == "its")
+    if (BeginsUpper(Src(e, j)) && LCase(Src(e, j)) == e.CurrentEntryKey && e.Possessive == "its")
         e.Possessive = "his";
     // A single noun between a verb and an adverbial gets its article.
     if (CodesEndIn(e, Seq<code::Verb, code::Noun>) && e.WordClass == cls::Adverbial) {
@@ -144,7 +144,7 @@ Flow Segment_2_Names_Possessives_And_Word_Pairs(Engine& e, Locals& v) {
     // A capitalised noun under the same preposition as a lower-case one: the first is complete.
     if (LastCodeIs(e, code::Noun) && !e.PreviousPendingWord.empty() &&
         e.PendingWord == e.PreviousPendingWord &&
-        holds([&] { return BeginsLower(T(i - 2)) & BeginsUpper(S(e, j)); }))
+        holds([&] { return BeginsLower(T(i - 2)) & BeginsUpper(Src(e, j)); }))
         SetCode(e, i - 2, code::Consumed);
     // Multi-word prepositions after a genitive.
     if (LastCodeIs(e, code::Noun) && t() == "in front of" && holds([&] { return G(e, i - 2) > 0; }))
@@ -171,20 +171,20 @@ Flow Segment_2_Names_Possessives_And_Word_Pairs(Engine& e, Locals& v) {
     if (e.HeldPhrase.empty() && e.WordClass == cls::Adverbial) return Emit(e, v, code::Consumed);
     // An auxiliary before the clause's end stands alone.
     const int auxiliary = FirstCode(e, code::Auxiliary);
-    if (auxiliary > 0 && S(e, j + 1) != " ") SetCode(e, auxiliary, code::Consumed);
-    if (EndsWith(S(e, j), "potkut")) {
+    if (auxiliary > 0 && Src(e, j + 1) != " ") SetCode(e, auxiliary, code::Consumed);
+    if (EndsWith(Src(e, j), "potkut")) {
         e.PluralFlag = 1;
         e.WordClass = cls::Noun;
     }
     // "Pitääkö" opening the sentence: "does ... keep".
-    if (S(e, j) == "Pit\xE4\xE4k\xF6" && i == 1) {
+    if (Src(e, j) == "Pit\xE4\xE4k\xF6" && i == 1) {
         set("does");
         e.HeldPhrase = "keep";
         e.ClassCodes = code::Consumed;
         return Fire(v);
     }
     // A genitive object after a verb, a pending "to" and a genitive: consumed.
-    if (CodesEndIn(e, Seq<code::Verb, code::Noun>) && e.PendingWord == "to" && EndsWith(S(e, j), "n") &&
+    if (CodesEndIn(e, Seq<code::Verb, code::Noun>) && e.PendingWord == "to" && EndsWith(Src(e, j), "n") &&
         e.WordClass < cls::Verb && holds([&] { return G(e, i - 2) > 0; }))
         SetCode(e, i - 2, code::Consumed);
     // The perfect of a negated be: "has not".
@@ -192,11 +192,11 @@ Flow Segment_2_Names_Possessives_And_Word_Pairs(Engine& e, Locals& v) {
         holds([&] { return EndsWith(T(i - 2), "is not"); }))
         AssignW(e, i - 2, [&] { return Replace(T(i - 2), "is not", "has not"); });
     // Proper names.
-    if (LCase(src) == e.CurrentEntryKey && BeginsUpper(S(e, j)) && e.WordClass < cls::Verb &&
-        holds([&] { return (S(e, j + 1) == " ") & BeginsUpper(S(e, j + 2)); }))
+    if (LCase(src) == e.CurrentEntryKey && BeginsUpper(Src(e, j)) && e.WordClass < cls::Verb &&
+        holds([&] { return (Src(e, j + 1) == " ") & BeginsUpper(Src(e, j + 2)); }))
         Handle_Proper_Name(e);
-    if (LastCodeIs(e, code::Noun) && LCase(src) == e.CurrentEntryKey && BeginsUpper(S(e, j)) &&
-        BeginsUpper(S(e, j + 2)) && e.WordClass < cls::Verb)
+    if (LastCodeIs(e, code::Noun) && LCase(src) == e.CurrentEntryKey && BeginsUpper(Src(e, j)) &&
+        BeginsUpper(Src(e, j + 2)) && e.WordClass < cls::Verb)
         Handle_Proper_Name(e);
     // A verb of several words in its base form after a singular noun: the third person.
     if (LastCodeIs(e, code::Noun) && src == e.CurrentEntryKey && PositionOf(t(), ' ') > 0 &&
@@ -207,7 +207,7 @@ Flow Segment_2_Names_Possessives_And_Word_Pairs(Engine& e, Locals& v) {
     }
     // A base-form verb after an adjective in its base form: the infinitive.
     if (LastCodeIs(e, code::Adjective) && src == e.CurrentEntryKey && e.WordClass == cls::Verb &&
-        holds([&] { return S(e, j - 2) == e.PreviousEntryKey; })) {
+        holds([&] { return Src(e, j - 2) == e.PreviousEntryKey; })) {
         set("to " + t());
         return Emit(e, v, code::Verb);
     }
@@ -215,7 +215,7 @@ Flow Segment_2_Names_Possessives_And_Word_Pairs(Engine& e, Locals& v) {
     if (LastCodeIs(e, code::Noun) && e.PreviousPendingWord == "as") ClearTag(e, i - 2);
     // A verb after a noun translated to as many letters: a singular subject.
     if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Verb &&
-        holds([&] { return Len(T(i - 2)) == Len(S(e, j - 2)); }))
+        holds([&] { return Len(T(i - 2)) == Len(Src(e, j - 2)); }))
         e.SubjectPlural = 0;
     if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Verb && holds([&] { return T(i - 1) != " "; }))
         SetCode(e, i - 2, code::Consumed);
@@ -237,13 +237,13 @@ Flow Segment_2_Names_Possessives_And_Word_Pairs(Engine& e, Locals& v) {
     if (e.CurrentEntryKey == src + "da" && e.WordClass == cls::Verb) e.Tense = 1;
     if (e.CurrentEntryKey == src + "d\xE4" && e.WordClass == cls::Verb) e.Tense = 1;
     // Word pairs, second part.
-    if (t() == "young" && S(e, j) == "nuorten") {
+    if (t() == "young" && Src(e, j) == "nuorten") {
         e.WordClass = cls::Adjective;
         e.PluralFlag = 1;
     }
-    if (t() == "against" && S(e, j) == "vastoin" && e.PreviousWordClass < cls::Verb)
+    if (t() == "against" && Src(e, j) == "vastoin" && e.PreviousWordClass < cls::Verb)
         e.WordClass = cls::Phrase;
-    if (t() == "local" && EndsWith(S(e, j), "set")) e.PluralFlag = 1;
+    if (t() == "local" && EndsWith(Src(e, j), "set")) e.PluralFlag = 1;
     if (t() == "women") {
         set("woman");
         e.PluralFlag = 1;
@@ -257,11 +257,11 @@ Flow Segment_2_Names_Possessives_And_Word_Pairs(Engine& e, Locals& v) {
     }
     // A capitalised word after a noun and a verb, before another: a proper name.
     if (CodesEndIn(e, Seq<code::Noun, code::Verb>) && e.PendingWord.empty() && g(i) == 0 &&
-        BeginsUpper(S(e, j)) && e.WordClass < cls::Verb && BeginsUpper(S(e, j + 2)))
+        BeginsUpper(Src(e, j)) && e.WordClass < cls::Verb && BeginsUpper(Src(e, j + 2)))
         Handle_Proper_Name(e);
     // A first name: his or her, and the word after the name.
     e.FirstNameFound = 0;
-    const std::string name = LCase(S(e, j));
+    const std::string name = LCase(Src(e, j));
     if (InFemaleFirstNames(e, name)) {
         e.Possessive = "her";
         e.FirstNameFound = 1;
@@ -278,14 +278,14 @@ Flow Segment_2_Names_Possessives_And_Word_Pairs(Engine& e, Locals& v) {
         }
     }
     // A capitalised word copied from the source after a consumed slot: a proper name.
-    if (CodesEndIn(e, Seq<code::Noun, code::Consumed>) && LCase(t()) == LCase(S(e, j)) &&
-        BeginsUpper(S(e, j)) && e.WordClass < cls::Verb && S(e, j + 1) == " ") {
+    if (CodesEndIn(e, Seq<code::Noun, code::Consumed>) && LCase(t()) == LCase(Src(e, j)) &&
+        BeginsUpper(Src(e, j)) && e.WordClass < cls::Verb && Src(e, j + 1) == " ") {
         RaiseFirst(e, i);
         Handle_Proper_Name(e);
     }
     // A capitalised word after a noun and an adjective, before another: a proper name.
     if (CodesEndIn(e, Seq<code::Noun, code::Adjective>) && e.PendingWord.empty() && g(i) == 0 &&
-        BeginsUpper(S(e, j)) && e.WordClass < cls::Verb && BeginsUpper(S(e, j + 2)))
+        BeginsUpper(Src(e, j)) && e.WordClass < cls::Verb && BeginsUpper(Src(e, j + 2)))
         Handle_Proper_Name(e);
     // "his" after a possessive "her": the word is hers.
     if (CodesEndIn(e, Seq<code::Possessive, code::Noun>) && e.Possessive == "her" &&
@@ -295,7 +295,7 @@ Flow Segment_2_Names_Possessives_And_Word_Pairs(Engine& e, Locals& v) {
         e.WordClass = cls::ProperNoun;
         if (holds([&] { return T(i - 4) == e.PendingWord; })) e.PendingWord.clear();
     }
-    if (t() == "second" && S(e, j + 4) == "toinen") set("one");
+    if (t() == "second" && Src(e, j + 4) == "toinen") set("one");
     // A base-form verb after a noun, a verb and a noun with a plural subject: the infinitive.
     if (CodesEndIn(e, Seq<code::Noun, code::Verb, code::Noun>) && base_form() && e.PendingWord.empty() &&
         e.WordClass == cls::Verb && e.SubjectPlural > 0 && e.Tense == 0 && e.PluralFlag == 0 &&
@@ -305,14 +305,14 @@ Flow Segment_2_Names_Possessives_And_Word_Pairs(Engine& e, Locals& v) {
     }
     // "ja jätti": "and left".
     if (i > 2 && g(i) > 0 &&
-        holds([&] { return (T(i - 2) == "and giant") & (S(e, j - 2) == "ja j\xE4tti"); })) {
-        SetW(e, i - 2, "and left");
+        holds([&] { return (T(i - 2) == "and giant") & (Src(e, j - 2) == "ja j\xE4tti"); })) {
+        SetTgt(e, i - 2, "and left");
         SetCode(e, i - 2, code::Verb);
         SetTag(e, i - 2, tag::SimplePast);
     }
     // "voin" read as "i can" before a noun: "butter".
     if (i > 2 && e.WordClass < cls::Verb && holds([&] { return T(i - 2) == "i can"; })) {
-        SetW(e, i - 2, "butter");
+        SetTgt(e, i - 2, "butter");
         SetCode(e, i - 2, code::Consumed);
         SetTag(e, i - 2, tag::Genitive);
     }
@@ -327,10 +327,10 @@ Flow Segment_2_Names_Possessives_And_Word_Pairs(Engine& e, Locals& v) {
         AssignW(e, i - 2, [&] { return ReplaceWords(T(i - 2), " are", " have"); });
     // "show" before an ablative: "seem".
     if (LastCodeIs(e, code::Verb) && e.PendingWord == "from" &&
-        InWords<" lta lt\xE4 ">(LastChars(S(e, j), 3))) {
+        InWords<" lta lt\xE4 ">(LastChars(Src(e, j), 3))) {
         for (const ShowSeem& s : kShowSeem) {
             if (holds([&] { return T(i - 2) == s.show; })) {
-                SetW(e, i - 2, std::string(s.seem));
+                SetTgt(e, i - 2, std::string(s.seem));
                 e.PendingWord.clear();
             }
         }

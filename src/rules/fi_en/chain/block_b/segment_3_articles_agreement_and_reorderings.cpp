@@ -36,17 +36,17 @@ Flow Segment_3_Articles_Agreement_And_Reorderings(Engine& e, Locals& v) {
     int& i = e.TargetIndex;
     int& j = e.SourceIndex;
     const auto t = [&]() -> const std::string& { return e.TargetWords.get(i); };
-    const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
-    const auto T = [&](int k) -> const std::string& { return W(e, k); };
+    const auto set = [&](std::string text) { SetTgt(e, i, std::move(text)); };
+    const auto T = [&](int k) -> const std::string& { return Tgt(e, k); };
     const std::string& src = e.CurrentSourceWord;
-    const auto base_form = [&] { return S(e, j) == e.CurrentEntryKey; };
+    const auto base_form = [&] { return Src(e, j) == e.CurrentEntryKey; };
     const auto g = [&](int k) { return e.GenitiveMarks.get(k); };
 
     // A base-form verb after a word in -ton/-tön: "to".
     for (const AfterWithout& a : kAfterWithout) {
         if (LastCodeIs(e, a.code) && base_form() && e.WordClass == cls::Verb && e.Tense == 0 &&
             e.PendingWord.empty() && (!a.singular_subject || e.SubjectPlural == 0) &&
-            holds([&] { return InWords<" ton t\xF6n ">(Right(S(e, j - 2), 3)); })) {
+            holds([&] { return InWords<" ton t\xF6n ">(Right(Src(e, j - 2), 3)); })) {
             set("to " + t());
             return Emit(e, v, code::Verb);
         }
@@ -54,13 +54,13 @@ Flow Segment_3_Articles_Agreement_And_Reorderings(Engine& e, Locals& v) {
     // A year of four digits before a noun: a comma after it, and the noun goes on.
     if (LastCodeIs(e, code::Adjective) && e.PendingWord.empty() && e.WordClass < cls::Verb && g(i) == 0 &&
         e.PluralFlag == 0 &&
-        holds([&] { return (Tag(e, i - 2) == tag::Numeral) & (Len(S(e, j - 2)) == 4); })) {
+        holds([&] { return (Tag(e, i - 2) == tag::Numeral) & (Len(Src(e, j - 2)) == 4); })) {
         SetCode(e, i - 2, code::Consumed);
         ClearTag(e, i - 2);
-        SetW(e, i - 1, ", ");
+        SetTgt(e, i - 1, ", ");
     }
     // A noun after an auxiliary at a clause end: its article.
-    if (LastCodeIs(e, code::Auxiliary) && base_form() && S(e, j + 1) != " " && e.WordClass < cls::Verb) {
+    if (LastCodeIs(e, code::Auxiliary) && base_form() && Src(e, j + 1) != " " && e.WordClass < cls::Verb) {
         Choose_Article_For_Slot(e, e.TargetIndex, v.A);
         set(v.A + " " + t());
         return Emit(e, v, code::Noun);
@@ -71,11 +71,11 @@ Flow Segment_3_Articles_Agreement_And_Reorderings(Engine& e, Locals& v) {
         return Emit(e, v, code::Verb);
     }
     // "seuraa" read as the verb "follow".
-    if (t() == "company" && LowerCaseIs(Left(S(e, j), 1), "s") && i == 1) {
+    if (t() == "company" && LowerCaseIs(Left(Src(e, j), 1), "s") && i == 1) {
         set("follow");
         e.WordClass = cls::Verb;
     }
-    if (LastCodeIs(e, code::Noun) && t() == "company" && S(e, j) == "seuraa" && e.SubjectPlural == 0) {
+    if (LastCodeIs(e, code::Noun) && t() == "company" && Src(e, j) == "seuraa" && e.SubjectPlural == 0) {
         set("follow");
         e.WordClass = cls::Verb;
         e.PluralFlag = 1;
@@ -83,17 +83,17 @@ Flow Segment_3_Articles_Agreement_And_Reorderings(Engine& e, Locals& v) {
     // A question opened by "do" before a singular noun: "does".
     if (!e.HeldPhrase.empty() && holds([&] { return T(1) == "do"; }) && e.WordClass < cls::Verb &&
         e.PluralFlag == 0)
-        SetW(e, 1, "does");
+        SetTgt(e, 1, "does");
     if (InWords<" do does did ">(t()) && !e.HeldPhrase.empty()) e.WordClass = cls::Adverbial;
     if (StartsWith(t(), "have ") && e.SubjectPlural > 0) return Emit(e, v, code::Consumed);
-    if (StartsWith(t(), "to have ") && InWords<" nsa ns\xE4 ">(LastChars(S(e, j), 3)))
+    if (StartsWith(t(), "to have ") && InWords<" nsa ns\xE4 ">(LastChars(Src(e, j), 3)))
         set(Replace(t(), "to have ", "they have "));
     if (e.PendingWord == "as" && EndsWith(t(), " day")) e.PendingWord = "on";
     // A participle after "is" or "are", two or four slots back: "has", "have".
     for (const int back : {2, 4}) {
         if (i > back && e.WordClass == cls::Verb && e.Tense == 2) {
-            if (holds([&] { return T(i - back) == "is"; })) SetW(e, i - back, "has");
-            if (holds([&] { return T(i - back) == "are"; })) SetW(e, i - back, "have");
+            if (holds([&] { return T(i - back) == "is"; })) SetTgt(e, i - back, "has");
+            if (holds([&] { return T(i - back) == "are"; })) SetTgt(e, i - back, "have");
         }
     }
     // A genitive after a noun and a verb: its article, and the genitive tag.
@@ -115,11 +115,11 @@ Flow Segment_3_Articles_Agreement_And_Reorderings(Engine& e, Locals& v) {
         i = 3;
     }
     if (i == 3 && e.WordClass < cls::Verb && holds([&] { return LowerCaseIs(T(1), "such"); })) {
-        SetW(e, 1, "This is how");
+        SetTgt(e, 1, "This is how");
         SetCode(e, 1, code::Consumed);
     }
     // "asti" after a pending "to" adds nothing.
-    if (LastCodeIs(e, code::Noun) && e.PreviousPendingWord == "to" && S(e, j) == "asti") {
+    if (LastCodeIs(e, code::Noun) && e.PreviousPendingWord == "to" && Src(e, j) == "asti") {
         MoveBack(e, 2);
         return Fire(v);
     }
@@ -148,7 +148,7 @@ Flow Segment_3_Articles_Agreement_And_Reorderings(Engine& e, Locals& v) {
     }
     // An adjective in its base form before a genitive noun: the noun carries the genitive.
     if (LastCodeIs(e, code::Adjective) && e.WordClass < cls::Verb && g(i) > 0 &&
-        holds([&] { return (Tag(e, i - 2) != tag::Genitive) & (S(e, j - 2) == e.PreviousEntryKey); })) {
+        holds([&] { return (Tag(e, i - 2) != tag::Genitive) & (Src(e, j - 2) == e.PreviousEntryKey); })) {
         Fix_Target_Case_And_Number(e);
         EmitCode(e, code::Noun);
         SetTag(e, i, tag::Genitive);
@@ -162,16 +162,16 @@ Flow Segment_3_Articles_Agreement_And_Reorderings(Engine& e, Locals& v) {
     const bool comparative = InWords<" mpi ">(LastChars(src, 3));
     if ((LastCodeIs(e, code::Adjective) && comparative && e.WordClass == cls::Adjective && g(i) == 0 &&
          e.PendingWord.empty() && holds([&] { return T(i - 2) == "earlier"; })) ||
-        (LastCodeIs(e, code::Noun) && comparative && S(e, j + 1) != " " && e.WordClass == cls::Adjective) ||
+        (LastCodeIs(e, code::Noun) && comparative && Src(e, j + 1) != " " && e.WordClass == cls::Adjective) ||
         (LastCodeIs(e, code::Noun) && e.PreviousPendingWord.empty() &&
-         InWords<" mmin mman mm\xE4n ">(LastChars(src, 4)) && S(e, j + 1) != " " &&
+         InWords<" mmin mman mm\xE4n ">(LastChars(src, 4)) && Src(e, j + 1) != " " &&
          e.WordClass == cls::Adjective)) {
         AssignW(e, i - 2, [&] { return t() + " than " + T(i - 2); });
         MoveBack(e, 2);
         return End();
     }
     // A genitive object at a clause end goes in front of the prepositional phrase before it.
-    if (CodesEndIn(e, Seq<code::Verb, code::Noun>) && S(e, j + 1) != " " && e.WordClass < cls::Verb &&
+    if (CodesEndIn(e, Seq<code::Verb, code::Noun>) && Src(e, j + 1) != " " && e.WordClass < cls::Verb &&
         g(i) > 0) {
         Choose_Article_For_Slot(e, e.TargetIndex, v.A);
         if (holds([&] { return Tag(e, i - 2) == tag::Prepositional; })) {
@@ -213,26 +213,26 @@ Flow Segment_3_Articles_Agreement_And_Reorderings(Engine& e, Locals& v) {
         SetCode(e, joined, code::Consumed);
         SetG(e, joined, 0);
         ClearTag(e, joined);
-        SetS(e, j + 1, ", ");
+        SetSrc(e, j + 1, ", ");
         return Fire(v);
     }
-    if (t() == "to be favourable" && S(e, j) == "my\xF6t\xE4ilev\xE4ksi" && i > 2) {
+    if (t() == "to be favourable" && Src(e, j) == "my\xF6t\xE4ilev\xE4ksi" && i > 2) {
         set("in favour of");
         e.WordClass = cls::Phrase;
     }
     // A word of fighting and a later "vastaan": "war against", the "vastaan" emptied.
     if (InWords<kFightWords>(t())) {
         int n = 0;
-        if (S(e, j + 4) == "vastaan") n = 4;
-        if (S(e, j + 6) == "vastaan") n = 6;
+        if (Src(e, j + 4) == "vastaan") n = 4;
+        if (Src(e, j + 6) == "vastaan") n = 6;
         if (n > 0) {
             set(t() + " against");
-            SetS(e, j + n, "");
-            SetS(e, j + 1, ", ");
+            SetSrc(e, j + n, "");
+            SetSrc(e, j + 1, ", ");
         }
     }
     // An untranslated name in the genitive joins the word before, without its ending.
-    if (t() == S(e, j) && Val(t()) == 0 && EndsWith(t(), "n") && i > 2 && e.WordClass == cls::ProperNoun) {
+    if (t() == Src(e, j) && Val(t()) == 0 && EndsWith(t(), "n") && i > 2 && e.WordClass == cls::ProperNoun) {
         const int n = EndsWith(t(), "in") ? 2 : 1;
         set(Left(t(), Len(t()) - n));
         JoinWithSeparator(e);
@@ -246,24 +246,24 @@ Flow Segment_3_Articles_Agreement_And_Reorderings(Engine& e, Locals& v) {
         holds([&] { return Tag(e, i - 2) == tag::Genitive; })) {
         e.WordClass = cls::Noun;
         e.PendingWord.clear();
-        if (S(e, j + 1) == " ") SetS(e, j + 1, ", ");
+        if (Src(e, j + 1) == " ") SetSrc(e, j + 1, ", ");
     }
     if (StartsWith(t(), "is ") && e.SubjectPlural > 0) set(ReplaceWords(t(), "is ", "are "));
     // A leading "not" in a slot of its own, coded as the negation; the rest goes on as the word.
     if (StartsWith(t(), "not ")) {
         const std::string rest = ReplaceWords(t(), "not ", "");
-        SetW(e, i + 1, " ");
-        SetW(e, i + 2, rest);
+        SetTgt(e, i + 1, " ");
+        SetTgt(e, i + 2, rest);
         set("not");
         i += 2;
         EmitCode(e, code::Negation);
     }
     // A sentence-initial word before a multi-word preposition: the preposition's phrase first.
     if (i == 3 && e.WordClass == cls::Phrase) {
-        if (holds([&] { return BeginsLower(S(e, j - 2)); })) AssignW(e, 1, [&] { return LCase(T(1)); });
+        if (holds([&] { return BeginsLower(Src(e, j - 2)); })) AssignW(e, 1, [&] { return LCase(T(1)); });
         v.A = " the ";
         if (holds([&] { return BeginsUpper(T(1)); })) v.A = " ";
-        if (S(e, j + 1) == " ") SetS(e, j + 1, ", ");
+        if (Src(e, j + 1) == " ") SetSrc(e, j + 1, ", ");
         AssignW(e, 1, [&] { return T(3) + v.A + T(1); });
         i = 1;
         e.ClassCodes = code::Consumed;

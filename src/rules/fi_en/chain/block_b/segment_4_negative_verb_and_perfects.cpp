@@ -42,14 +42,14 @@ Flow Segment_4_Negative_Verb_And_Perfects(Engine& e, Locals& v) {
     int& j = e.SourceIndex;
     int& n = e.NegationCodePosition;
     const auto t = [&]() -> const std::string& { return e.TargetWords.get(i); };
-    const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
-    const auto T = [&](int k) -> const std::string& { return W(e, k); };
+    const auto set = [&](std::string text) { SetTgt(e, i, std::move(text)); };
+    const auto T = [&](int k) -> const std::string& { return Tgt(e, k); };
     const std::string& src = e.CurrentSourceWord;
-    const auto base_form = [&] { return S(e, j) == e.CurrentEntryKey; };
+    const auto base_form = [&] { return Src(e, j) == e.CurrentEntryKey; };
     const auto g = [&](int k) { return e.GenitiveMarks.get(k); };
     // The negation is written into the verb group: its own slot is emptied and consumed.
     const auto consume_negation = [&] {
-        SetW(e, n, "");
+        SetTgt(e, n, "");
         SetCode(e, n, code::Consumed);
     };
 
@@ -60,7 +60,7 @@ Flow Segment_4_Negative_Verb_And_Perfects(Engine& e, Locals& v) {
             AssignW(e, i - 2, [&] { return ReplaceWords(T(i - 2), " be", " have"); });
         Make_Past_Form(e);
         if (n > 0) {
-            SetW(e, n, holds([&] { return T(n) == "don't"; }) ? "have not" : "has not");
+            SetTgt(e, n, holds([&] { return T(n) == "don't"; }) ? "have not" : "has not");
             SetCode(e, n, code::Consumed);
             n = 0;
         }
@@ -78,14 +78,14 @@ Flow Segment_4_Negative_Verb_And_Perfects(Engine& e, Locals& v) {
         SetCode(e, n, code::Consumed);
         set(negation + " " + t());
         EmitCode(e, code::Verb);
-        SetW(e, n, "");
+        SetTgt(e, n, "");
         n = 0;
         return Fire(v);
     }
     // An adverb in -ly before a base-form verb: "to" before both.
     if (CodesEndIn(e, Seq<code::Verb, code::Adjective>) && e.PendingWord.empty() && e.HeldPhrase.empty() &&
         base_form() && e.WordClass == cls::Verb && e.Tense == 0 &&
-        holds([&] { return EndsWith(S(e, j - 2), "sti") & EndsWith(T(i - 2), "ly"); })) {
+        holds([&] { return EndsWith(Src(e, j - 2), "sti") & EndsWith(T(i - 2), "ly"); })) {
         AssignW(e, i - 2, [&] { return "to " + T(i - 2) + T(i - 1) + t(); });
         SetCode(e, i - 2, code::Verb);
         MoveBack(e, 2);
@@ -149,11 +149,11 @@ Flow Segment_4_Negative_Verb_And_Perfects(Engine& e, Locals& v) {
     // An object pronoun before a verb is its subject.
     if (i > 2 && e.WordClass == cls::Verb && InWords<kObjectPronounKeys>(e.PreviousEntryKey))
         Make_Pronoun_Subject_Was(e);
-    if (EndsWith(t(), " left") && EndsWith(S(e, j), "j\xE4tti")) set(Replace(t(), " left", " giant"));
+    if (EndsWith(t(), " left") && EndsWith(Src(e, j), "j\xE4tti")) set(Replace(t(), " left", " giant"));
     // "antaa periksi": "submit".
-    if (t() == "give" && S(e, j + 4) == "periksi") {
+    if (t() == "give" && Src(e, j + 4) == "periksi") {
         set("submit");
-        SetS(e, j + 4, "");
+        SetSrc(e, j + 4, "");
         e.WordClass = cls::Consumed;
     }
     if (t() == "spreads") {
@@ -185,26 +185,25 @@ Flow Segment_4_Negative_Verb_And_Perfects(Engine& e, Locals& v) {
     // A present form after "ja": a coordinated subject; an adjective after "... be"; "could"
     // for "is accompanying".
     if (e.PluralFlag == 0 && e.PendingWord.empty() && e.Tense == 0 && i > 2 && e.WordClass == cls::Verb &&
-        holds([&] { return S(e, j - 2) == "ja"; }))
+        holds([&] { return Src(e, j - 2) == "ja"; }))
         e.PluralFlag = 1;
     if (e.PluralFlag == 0 && e.PendingWord.empty() && e.Tense == 0 && i > 2 &&
         e.WordClass == cls::Adjective && holds([&] { return EndsWith(T(i - 2), " be"); }))
         return Emit(e, v, code::Adjective);
     if (e.PluralFlag == 0 && e.PendingWord.empty() && e.Tense == 0 && i > 2 && e.WordClass == cls::Verb &&
         holds([&] { return T(i - 2) == "is accompanying"; })) {
-        SetW(e, i - 2, "could");
+        SetTgt(e, i - 2, "could");
         return Emit(e, v, code::Verb);
     }
     // A perfect after a negated be: "have not", "has not".
     if (e.PendingWord.empty() && e.Tense == 2 && i > 2 && e.WordClass == cls::Verb) {
         for (const NegatedPerfect& p : kNegatedPerfects) {
-            if (p.whole && holds([&] { return T(i - 2) == p.be; })) SetW(e, i - 2, std::string(p.have));
+            if (p.whole && holds([&] { return T(i - 2) == p.be; })) SetTgt(e, i - 2, std::string(p.have));
             if (!p.whole && holds([&] { return EndsWith(T(i - 2), p.be); }))
                 AssignW(e, i - 2, [&] { return Replace(T(i - 2), p.be, p.have); });
         }
     }
-    if (t() == "to the place" && S(e, j) == "tilalle" && i > 2 &&
-        holds([&] { return G(e, i - 2) > 0; })) {
+    if (t() == "to the place" && Src(e, j) == "tilalle" && i > 2 && holds([&] { return G(e, i - 2) > 0; })) {
         set("in place of");
         e.WordClass = cls::Phrase;
     }
@@ -214,12 +213,12 @@ Flow Segment_4_Negative_Verb_And_Perfects(Engine& e, Locals& v) {
         e.WordClass = cls::Phrase;
     }
     // "vuoden" and its number: "year 2010", the number consumed.
-    if (t() == "year" && g(i) > 0 && e.PluralFlag == 0 && Val(Right(S(e, j + 2), 1)) > 0) {
-        set(t() + " " + S(e, j + 2));
+    if (t() == "year" && g(i) > 0 && e.PluralFlag == 0 && Val(Right(Src(e, j + 2), 1)) > 0) {
+        set(t() + " " + Src(e, j + 2));
         MoveOn(e, 2);
     }
     // A noun before "ja" or "tai" is complete.
-    if (e.PendingWord.empty() && e.WordClass < cls::Verb && g(i) == 0 && InWords<" ja tai ">(S(e, j + 2))) {
+    if (e.PendingWord.empty() && e.WordClass < cls::Verb && g(i) == 0 && InWords<" ja tai ">(Src(e, j + 2))) {
         Fix_Target_Case_And_Number(e);
         return Emit(e, v, code::Noun);
     }
@@ -235,24 +234,24 @@ Flow Segment_4_Negative_Verb_And_Perfects(Engine& e, Locals& v) {
     }
     // A capitalised word under a preposition after a lower-case genitive: the genitive is done.
     if (LastCodeIs(e, code::Noun) && !e.PendingWord.empty() && e.WordClass < cls::Verb &&
-        BeginsUpper(S(e, j)) && holds([&] { return (G(e, i - 2) > 0) & BeginsLower(S(e, j - 2)); }))
+        BeginsUpper(Src(e, j)) && holds([&] { return (G(e, i - 2) > 0) & BeginsLower(Src(e, j - 2)); }))
         SetCode(e, i - 2, code::Consumed);
-    if (LastCodeIs(e, code::Noun) && !e.PreviousPendingWord.empty() && BeginsUpper(S(e, j)) &&
-        e.PendingWord.empty() && e.WordClass < cls::Verb && g(i) == 0 && BeginsUpper(S(e, j + 2)))
+    if (LastCodeIs(e, code::Noun) && !e.PreviousPendingWord.empty() && BeginsUpper(Src(e, j)) &&
+        e.PendingWord.empty() && e.WordClass < cls::Verb && g(i) == 0 && BeginsUpper(Src(e, j + 2)))
         SetCode(e, i - 2, code::Consumed);
     // "show" or "showed" before "to have": "seem", "seemed".
     if (LastCodeIs(e, code::Verb) && StartsWith(t(), "to have ")) {
         if (holds([&] { return EndsWith(T(i - 2), "show"); })) {
-            SetW(e, i - 2, "seem");
+            SetTgt(e, i - 2, "seem");
             return Emit(e, v, code::Consumed);
         }
         if (holds([&] { return EndsWith(T(i - 2), "showed"); })) {
-            SetW(e, i - 2, "seemed");
+            SetTgt(e, i - 2, "seemed");
             return Emit(e, v, code::Consumed);
         }
     }
     // "to be" + a prepositional phrase, a noun and a genitive: the sentence reordered in slot 1.
-    if (e.ClassCodes == Seq<code::Noun, code::Verb, code::Noun> && S(e, j + 1) != " " &&
+    if (e.ClassCodes == Seq<code::Noun, code::Verb, code::Noun> && Src(e, j + 1) != " " &&
         e.PendingWord.empty() && e.WordClass < cls::Verb && g(i) == 0 && holds([&] {
             return (Mid(e.WordTags, i - 6, 6) ==
                     Seq<tag::Prepositional, tag::None, tag::Genitive>)&StartsWith(T(1), "to be ");
@@ -277,7 +276,7 @@ Flow Segment_4_Negative_Verb_And_Perfects(Engine& e, Locals& v) {
         Fix_Target_Case_And_Number(e);
         EmitCode(e, code::Noun);
         SetTag(e, i, tag::Genitive);
-        SetW(e, i - 1, ", ");
+        SetTgt(e, i - 1, ", ");
         return Fire(v);
     }
     // A plural genitive after a verb and two nouns: joined to the noun before.

@@ -37,8 +37,8 @@ Flow Segment_5_Prepositions_And_To_Be_Phrases(Engine& e, Locals& v) {
     int& i = e.TargetIndex;
     int& j = e.SourceIndex;
     const auto t = [&]() -> const std::string& { return e.TargetWords.get(i); };
-    const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
-    const auto T = [&](int k) -> const std::string& { return W(e, k); };
+    const auto set = [&](std::string text) { SetTgt(e, i, std::move(text)); };
+    const auto T = [&](int k) -> const std::string& { return Tgt(e, k); };
     const auto g = [&](int k) { return e.GenitiveMarks.get(k); };
     const auto case_preposition = [&] { return IsCasePreposition(e, e.PendingWord); };
 
@@ -46,7 +46,7 @@ Flow Segment_5_Prepositions_And_To_Be_Phrases(Engine& e, Locals& v) {
     if (LastCodeIs(e, code::Auxiliary) && e.PendingWord.empty() && e.WordClass == cls::Verb && e.Tense == 2) {
         for (const PerfectAuxiliary& a : kPerfectAuxiliaries) {
             if (holds([&] { return T(i - 2) == a.be; })) {
-                SetW(e, i - 2, "");
+                SetTgt(e, i - 2, "");
                 e.PendingWord = a.have;
             }
         }
@@ -74,11 +74,11 @@ Flow Segment_5_Prepositions_And_To_Be_Phrases(Engine& e, Locals& v) {
     if (t() == "is not") e.WordClass = cls::Auxiliary;
     // "tuo" read as "that" before a pending "to": "brings".
     if (e.PendingWord == "to" && i > 2 && e.WordClass < cls::Verb &&
-        holds([&] { return (T(i - 2) == "that") & (S(e, j - 2) == "tuo"); }))
-        SetW(e, i - 2, "brings");
+        holds([&] { return (T(i - 2) == "that") & (Src(e, j - 2) == "tuo"); }))
+        SetTgt(e, i - 2, "brings");
     // "to be" after a genitive: "to be the genitive ..." in one slot.
     if (LastCodeIs(e, code::Noun) && StartsWith(t(), "to be ") && e.WordClass == cls::Other &&
-        EndsWith(S(e, j), "i") && holds([&] { return G(e, i - 2) > 0; })) {
+        EndsWith(Src(e, j), "i") && holds([&] { return G(e, i - 2) > 0; })) {
         set(Replace(t(), "to be the ", ""));
         set(Replace(t(), "to be ", ""));
         Fix_Target_Case_And_Number(e);
@@ -148,7 +148,7 @@ Flow Segment_5_Prepositions_And_To_Be_Phrases(Engine& e, Locals& v) {
     }
     // A capitalised word under a case preposition after a numeral.
     if (LastCodeIs(e, code::Adjective) && !e.PendingWord.empty() && case_preposition() &&
-        BeginsUpper(S(e, j)) && e.WordClass < cls::Verb &&
+        BeginsUpper(Src(e, j)) && e.WordClass < cls::Verb &&
         holds([&] { return Tag(e, i - 2) == tag::Numeral; })) {
         set(e.PendingWord + " " + t());
         EmitCode(e, code::Noun);
@@ -161,14 +161,14 @@ Flow Segment_5_Prepositions_And_To_Be_Phrases(Engine& e, Locals& v) {
         Fix_Target_Case_And_Number(e);
         AssignW(e, i - 2, [&] { return e.PendingWord + " " + T(i - 2); });
         EmitCode(e, code::Consumed);
-        if (S(e, j + 1) == " ") SetS(e, j + 1, ", ");
+        if (Src(e, j + 1) == " ") SetSrc(e, j + 1, ", ");
         return Fire(v);
     }
     // The same preposition from another case ending: a phrase of its own.
     if (LastCodeIs(e, code::Noun) && !e.PendingWord.empty() && e.PreviousPendingWord == e.PendingWord &&
         e.WordClass < cls::Verb) {
-        assign(v.A, [&] { return Mid(S(e, j), Len(S(e, j)) - 1); });
-        assign(v.E2, [&] { return Mid(S(e, j - 2), Len(S(e, j - 2)) - 1); });
+        assign(v.A, [&] { return Mid(Src(e, j), Len(Src(e, j)) - 1); });
+        assign(v.E2, [&] { return Mid(Src(e, j - 2), Len(Src(e, j - 2)) - 1); });
         if (v.E2 != v.A) {
             Fix_Target_Case_And_Number(e);
             set(e.PendingWord + " " + t());
@@ -178,14 +178,15 @@ Flow Segment_5_Prepositions_And_To_Be_Phrases(Engine& e, Locals& v) {
         }
     }
     // A question word, an adessive and "on": a question with "have".
-    if (!e.PendingWord.empty() && InWords<" with on in ">(e.PendingWord) && S(e, j + 2) == "on" &&
-        S(e, e.SourceLast) == "?" && i > 2) {
+    if (!e.PendingWord.empty() && InWords<" with on in ">(e.PendingWord) && Src(e, j + 2) == "on" &&
+        Src(e, e.SourceLast) == "?" && i > 2) {
         Build_Question_Have(e, v.FiredFlag);
         if (v.FiredFlag > 0) return End();
     }
     // Possession with "on": "X:llä on" -> "X have", the "on" consumed.
     if (!e.PendingWord.empty() && InWords<" on in with ">(e.PendingWord) &&
-        InWords<" lla ll\xE4 ">(LastChars(S(e, j), 3)) && S(e, j + 2) == "on" && e.WordClass < cls::Verb) {
+        InWords<" lla ll\xE4 ">(LastChars(Src(e, j), 3)) && Src(e, j + 2) == "on" &&
+        e.WordClass < cls::Verb) {
         Fix_Target_Case_And_Number(e);
         set(t() + " have");
         e.PendingWord.clear();
@@ -200,7 +201,7 @@ Flow Segment_5_Prepositions_And_To_Be_Phrases(Engine& e, Locals& v) {
         v.A = e.SubjectPlural == 0 ? "has not " : "have not ";
         Make_Past_Form(e);
         set(v.A + t());
-        SetW(e, negation, "");
+        SetTgt(e, negation, "");
         SetCode(e, negation, code::Consumed);
         return Fire(v);
     }
@@ -209,7 +210,7 @@ Flow Segment_5_Prepositions_And_To_Be_Phrases(Engine& e, Locals& v) {
         SetTag(e, i, tag::PastParticiple);
         return Fire(v);
     }
-    if (BeginsUpper(S(e, j)) && i > 2 && e.WordClass < cls::Verb) RaiseFirst(e, i);
+    if (BeginsUpper(Src(e, j)) && i > 2 && e.WordClass < cls::Verb) RaiseFirst(e, i);
     // A pending "to be" after a "to be" phrase: one phrase.
     if (e.PendingWord == "to be" && i > 2 && holds([&] { return StartsWith(T(i - 2), "to be "); })) {
         Fix_Target_Case_And_Number(e);
@@ -225,20 +226,21 @@ Flow Segment_5_Prepositions_And_To_Be_Phrases(Engine& e, Locals& v) {
         return Fire(v);
     }
     // A noun before "ja" or "tai" after a prepositional phrase is complete.
-    if (LastCodeIs(e, code::Noun) && g(i) == 0 && e.PendingWord.empty() && InWords<" ja tai ">(S(e, j + 2)) &&
-        e.WordClass < cls::Verb && holds([&] { return Tag(e, i - 2) == tag::Prepositional; })) {
+    if (LastCodeIs(e, code::Noun) && g(i) == 0 && e.PendingWord.empty() &&
+        InWords<" ja tai ">(Src(e, j + 2)) && e.WordClass < cls::Verb &&
+        holds([&] { return Tag(e, i - 2) == tag::Prepositional; })) {
         Fix_Target_Case_And_Number(e);
         return Emit(e, v, code::Noun);
     }
     // A genitive after a prepositional phrase: a comma between.
     if (LastCodeIs(e, code::Noun) && g(i) > 0 && !e.PreviousPendingWord.empty() && e.WordClass < cls::Verb &&
         holds([&] { return T(i - 1) == " "; })) {
-        SetW(e, i - 1, ", ");
+        SetTgt(e, i - 1, ", ");
         SetCode(e, i - 2, code::Consumed);
     }
     // A pending preposition after a genitive, before a country or land word: "in the ...".
     if (LastCodeIs(e, code::Noun) && !e.PendingWord.empty() &&
-        InWords<" maa m\xE4\xE4 man m\xE4n ">(LastChars(S(e, j + 2), 3)) && e.WordClass < cls::Verb &&
+        InWords<" maa m\xE4\xE4 man m\xE4n ">(LastChars(Src(e, j + 2), 3)) && e.WordClass < cls::Verb &&
         holds([&] { return G(e, i - 2) > 0; })) {
         Fix_Target_Case_And_Number(e);
         set(e.PendingWord + " the " + t());

@@ -50,10 +50,10 @@ Flow Segment_6_Noun_Phrase_Joins(Engine& e, Locals& v) {
     int& i = e.TargetIndex;
     int& j = e.SourceIndex;
     const auto t = [&]() -> const std::string& { return e.TargetWords.get(i); };
-    const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
-    const auto T = [&](int k) -> const std::string& { return W(e, k); };
+    const auto set = [&](std::string text) { SetTgt(e, i, std::move(text)); };
+    const auto T = [&](int k) -> const std::string& { return Tgt(e, k); };
     const std::string& src = e.CurrentSourceWord;
-    const auto base_form = [&] { return S(e, j) == e.CurrentEntryKey; };
+    const auto base_form = [&] { return Src(e, j) == e.CurrentEntryKey; };
     const auto g = [&](int k) { return e.GenitiveMarks.get(k); };
 
     // A single noun after a verb gets its article.
@@ -70,7 +70,7 @@ Flow Segment_6_Noun_Phrase_Joins(Engine& e, Locals& v) {
         SetG(e, i, 0);
     // A genitive closed by punctuation before a word under a preposition: consumed.
     if (LastCodeIs(e, code::Noun) && e.WordClass != cls::Verb && !e.PendingWord.empty() &&
-        holds([&] { return (Tag(e, i - 2) == tag::Genitive) & (S(e, j - 1) != " "); })) {
+        holds([&] { return (Tag(e, i - 2) == tag::Genitive) & (Src(e, j - 1) != " "); })) {
         SetCode(e, i - 2, code::Consumed);
         ClearTag(e, i - 2);
         SetG(e, i - 2, 0);
@@ -125,7 +125,7 @@ Flow Segment_6_Noun_Phrase_Joins(Engine& e, Locals& v) {
         return Fire(v);
     }
     // "jo" after a verb: "already" before it, or after its leading "is".
-    if (LastCodeIs(e, code::Verb) && S(e, j) == "jo" && t() == "already" && e.PreviousTense == 0) {
+    if (LastCodeIs(e, code::Verb) && Src(e, j) == "jo" && t() == "already" && e.PreviousTense == 0) {
         if (holds([&] { return StartsWith(T(i - 2), "is "); }))
             AssignW(e, i - 2, [&] { return ReplaceWords(T(i - 2), "is ", "is already "); });
         else
@@ -134,19 +134,19 @@ Flow Segment_6_Noun_Phrase_Joins(Engine& e, Locals& v) {
         return Fire(v);
     }
     // A question word and "voi" two words on: "what can", "voi" emptied.
-    if (InWords<kQuestionWords>(t()) && S(e, e.SourceLast) == "?" && S(e, j + 4) == "voi") {
+    if (InWords<kQuestionWords>(t()) && Src(e, e.SourceLast) == "?" && Src(e, j + 4) == "voi") {
         set(t() + " can");
-        SetS(e, j + 4, "");
+        SetSrc(e, j + 4, "");
     }
     if (LastCodeIs(e, code::Adverbial)) SetCode(e, i - 2, code::Consumed);
     // "olevia" after a prepositional phrase: "those ...".
-    if (t() == "being" && S(e, j) == "olevia" && !e.PreviousPendingWord.empty() && i > 2) {
+    if (t() == "being" && Src(e, j) == "olevia" && !e.PreviousPendingWord.empty() && i > 2) {
         AssignW(e, i - 2, [&] { return "those " + T(i - 2); });
         MoveBack(e, 2);
         return Fire(v);
     }
     // A base-form verb in -aa/-ää after punctuation: the third person.
-    if (e.CurrentEntryKey == src && InWords<" aa \xE4\xE4 ">(LastChars(S(e, j), 2)) && i > 2 &&
+    if (e.CurrentEntryKey == src && InWords<" aa \xE4\xE4 ">(LastChars(Src(e, j), 2)) && i > 2 &&
         e.WordClass == cls::Verb && holds([&] { return T(i - 1) != " "; })) {
         e.PluralFlag = 1;
         Make_Plural_Form(e);
@@ -165,7 +165,7 @@ Flow Segment_6_Noun_Phrase_Joins(Engine& e, Locals& v) {
     for (const AuxiliaryPerfect& p : kAuxiliaryPerfects)
         if (LastCodeIs(e, code::Auxiliary) && e.WordClass == cls::Verb && e.Tense == p.tense &&
             holds([&] { return T(i - 2) == p.be; }))
-            SetW(e, i - 2, std::string(p.have));
+            SetTgt(e, i - 2, std::string(p.have));
     // A genitive noun after a "to be" word in -van/-vän: complete, with the genitive tag.
     if (LastCodeIs(e, code::PendingToBe) && e.WordClass < cls::Verb && g(i) > 0) {
         Fix_Target_Case_And_Number(e);
@@ -182,7 +182,7 @@ Flow Segment_6_Noun_Phrase_Joins(Engine& e, Locals& v) {
         return Fire(v);
     }
     // A "to be" word from a -van/-vän form: coded for the noun after it (the whole ending only).
-    if (InWords<" van v\xE4n ">(LastChars(S(e, j), 3)) && StartsWith(t(), "to be ") &&
+    if (InWords<" van v\xE4n ">(LastChars(Src(e, j), 3)) && StartsWith(t(), "to be ") &&
         e.WordClass == cls::Other)
         return Emit(e, v, code::PendingToBe);
     // A present plural in -vat/-vät: "are ...ing".
@@ -267,13 +267,13 @@ Flow Segment_6_Noun_Phrase_Joins(Engine& e, Locals& v) {
         return Fire(v);
     }
     // "olevien" after a prepositional phrase adds nothing.
-    if (LastCodeIs(e, code::Noun) && t() == "being" && S(e, j) == "olevien" &&
+    if (LastCodeIs(e, code::Noun) && t() == "being" && Src(e, j) == "olevien" &&
         !e.PreviousPendingWord.empty()) {
         MoveBack(e, 2);
         return Fire(v);
     }
     // A lower-case genitive before a capitalised word under a preposition: consumed.
-    if (CodesEndIn(e, Seq<code::Verb, code::Noun>) && BeginsUpper(S(e, j)) && !e.PendingWord.empty() &&
+    if (CodesEndIn(e, Seq<code::Verb, code::Noun>) && BeginsUpper(Src(e, j)) && !e.PendingWord.empty() &&
         e.WordClass < cls::Verb && holds([&] { return (G(e, i - 2) > 0) & BeginsLower(T(i - 2)); }))
         SetCode(e, i - 2, code::Consumed);
     // Phrases with "also " and "as " are no prepositional phrases.
@@ -318,13 +318,13 @@ Flow Segment_6_Noun_Phrase_Joins(Engine& e, Locals& v) {
         DropCodes(e);
     }
     // Single-word repairs.
-    if (InWords<kTimeUnits>(t()) && S(e, j + 2) == "p\xE4\xE4st\xE4") SetS(e, j + 2, "j\xE4lkeen");
-    if (t() == "biscuit" && S(e, j + 1) != " ") {
+    if (InWords<kTimeUnits>(t()) && Src(e, j + 2) == "p\xE4\xE4st\xE4") SetSrc(e, j + 2, "j\xE4lkeen");
+    if (t() == "biscuit" && Src(e, j + 1) != " ") {
         set("invented");
         e.WordClass = cls::Adverbial;
     }
     if (t() == "does" && e.HeldVerb == "is back") e.HeldVerb = "return";
-    if (t() == "belong" && S(e, j) == "kuuluvat") {
+    if (t() == "belong" && Src(e, j) == "kuuluvat") {
         e.WordClass = cls::Verb;
         e.Possessive = "their";
     }
@@ -336,8 +336,8 @@ Flow Segment_6_Noun_Phrase_Joins(Engine& e, Locals& v) {
         }
     }
     // "tulla toimeen": "manage".
-    if (t() == "working" && S(e, j) == "toimeen" && holds([&] { return LowerCaseIs(T(1), "come"); })) {
-        SetW(e, 1, "manage");
+    if (t() == "working" && Src(e, j) == "toimeen" && holds([&] { return LowerCaseIs(T(1), "come"); })) {
+        SetTgt(e, 1, "manage");
         MoveBack(e, 2);
         return Fire(v);
     }

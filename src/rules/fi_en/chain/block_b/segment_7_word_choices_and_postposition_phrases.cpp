@@ -61,7 +61,7 @@ bool Passes(Engine& e, const PrepositionPhrase& p) {
     case PhraseTest::Unattached:
         return e.GenitiveMarks.get(e.TargetIndex) == 0 && e.PendingWord.empty();
     case PhraseTest::Token:
-        return S(e, e.SourceIndex) == p.word;
+        return Src(e, e.SourceIndex) == p.word;
     case PhraseTest::Source:
         return e.CurrentSourceWord == p.word;
     }
@@ -71,11 +71,11 @@ bool Passes(Engine& e, const PrepositionPhrase& p) {
 /// The current slot becomes `first`, a blank slot and `second`; the two words take `codes`.
 Flow Split(Engine& e, Locals& v, std::string_view first, std::string_view second) {
     int& i = e.TargetIndex;
-    SetW(e, i, std::string(first));
+    SetTgt(e, i, std::string(first));
     ++i;
-    SetW(e, i, " ");
+    SetTgt(e, i, " ");
     ++i;
-    SetW(e, i, std::string(second));
+    SetTgt(e, i, std::string(second));
     return Emit(e, v, Seq<code::Consumed, code::Negation>);
 }
 
@@ -85,8 +85,8 @@ Flow Segment_7_Word_Choices_And_Postposition_Phrases(Engine& e, Locals& v) {
     int& i = e.TargetIndex;
     int& j = e.SourceIndex;
     const auto t = [&]() -> const std::string& { return e.TargetWords.get(i); };
-    const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
-    const auto T = [&](int k) -> const std::string& { return W(e, k); };
+    const auto set = [&](std::string text) { SetTgt(e, i, std::move(text)); };
+    const auto T = [&](int k) -> const std::string& { return Tgt(e, k); };
     const std::string& src = e.CurrentSourceWord;
     const auto g = [&](int k) { return e.GenitiveMarks.get(k); };
 
@@ -109,11 +109,11 @@ Flow Segment_7_Word_Choices_And_Postposition_Phrases(Engine& e, Locals& v) {
     if (e.PendingWord.empty() && i > 2 && e.WordClass == cls::Verb && e.Tense == 0 &&
         holds([&] { return InWordsLower<" what where when how who ">(T(i - 2)); }))
         e.PluralFlag = 1;
-    if (e.WordClass < cls::Verb && BeginsUpper(S(e, j))) RaiseFirst(e, i);
+    if (e.WordClass < cls::Verb && BeginsUpper(Src(e, j))) RaiseFirst(e, i);
     // A pending "from" that the source word's own ending gives (-ta/-tä after the headword).
     if (e.PendingWord == "from") {
-        if (InStr(S(e, j), e.CurrentEntryKey + "ta") > 0) e.PendingWord.clear();
-        if (InStr(S(e, j), e.CurrentEntryKey + "t\xE4") > 0) e.PendingWord.clear();
+        if (InStr(Src(e, j), e.CurrentEntryKey + "ta") > 0) e.PendingWord.clear();
+        if (InStr(Src(e, j), e.CurrentEntryKey + "t\xE4") > 0) e.PendingWord.clear();
     }
     // A participle opening the sentence: no "be".
     if (StartsWith(t(), "be ") && i == 1 && e.WordClass == cls::Verb && e.Tense > 1) {
@@ -122,8 +122,8 @@ Flow Segment_7_Word_Choices_And_Postposition_Phrases(Engine& e, Locals& v) {
     }
     if (t() == "that not") return Split(e, v, "that", "not");
     // Two untranslated capitalised words: one name, which goes on as the current word.
-    if (i > 2 && SameLowerCase(t(), S(e, j)) && BeginsUpper(S(e, j)) &&
-        holds([&] { return SameLowerCase(T(i - 2), S(e, j - 2)) & BeginsUpper(S(e, j - 2)); })) {
+    if (i > 2 && SameLowerCase(t(), Src(e, j)) && BeginsUpper(Src(e, j)) &&
+        holds([&] { return SameLowerCase(T(i - 2), Src(e, j - 2)) & BeginsUpper(Src(e, j - 2)); })) {
         Fix_Target_Case_And_Number(e);
         JoinWithSeparator(e);
         DropCodes(e);
@@ -137,7 +137,7 @@ Flow Segment_7_Word_Choices_And_Postposition_Phrases(Engine& e, Locals& v) {
         if (v.FiredFlag > 0) return End();
     }
     // An untranslated word after an adjective: one name, going on.
-    if (LastCodeIs(e, code::Adjective) && e.WordClass < cls::Verb && SameLowerCase(t(), S(e, j))) {
+    if (LastCodeIs(e, code::Adjective) && e.WordClass < cls::Verb && SameLowerCase(t(), Src(e, j))) {
         JoinWithSeparator(e);
         DropCodes(e);
         e.WordClass = cls::Noun;
@@ -151,7 +151,7 @@ Flow Segment_7_Word_Choices_And_Postposition_Phrases(Engine& e, Locals& v) {
         i = 1;
         e.ClassCodes = code::Consumed;
         attempt([&] { MidSet(e.WordTags, 1, 4, Seq<tag::None, tag::None>); });
-        SetS(e, j + 1, ", ");
+        SetSrc(e, j + 1, ", ");
         return Fire(v);
     }
     // The sentence's second word a perfect verb: the participle.
@@ -180,14 +180,14 @@ Flow Segment_7_Word_Choices_And_Postposition_Phrases(Engine& e, Locals& v) {
         set("vessels");
         e.WordClass = cls::ProperNoun;
     }
-    if (t() == "impact on" && S(e, j + 1) != " ") set("impact");
+    if (t() == "impact on" && Src(e, j + 1) != " ") set("impact");
     if (t() == "frozen" && e.WordClass == cls::Unnamed) {
         e.WordClass = cls::Adjective;
         SetG(e, i, 1);
     }
     if (LastCodeIs(e, code::Noun) && src == "vasten") e.WordClass = cls::Phrase;
     if (t() == "don't") return Emit(e, v, code::Negation);
-    if (t() == "he" && LowerCaseIs(S(e, j), "he")) set("they");
+    if (t() == "he" && LowerCaseIs(Src(e, j), "he")) set("they");
     if (t() == "threat" && e.PendingWord == "from") e.PendingWord = "of";
     if (t() == "command" && e.PendingWord == "from") {
         e.PendingWord = "on";
@@ -202,28 +202,28 @@ Flow Segment_7_Word_Choices_And_Postposition_Phrases(Engine& e, Locals& v) {
     }
     // A title before a name.
     for (const Title& title : kTitles) {
-        if (src == title.finnish && S(e, j + 1) == " " && BeginsUpper(S(e, j + 2))) {
+        if (src == title.finnish && Src(e, j + 1) == " " && BeginsUpper(Src(e, j + 2))) {
             set(std::string(title.english));
             Handle_Proper_Name(e);
         }
     }
     if (EndsWith(src, "sti") && EndsWith(t(), "ly") && e.WordClass == cls::Adjective)
         return Emit(e, v, code::Consumed);
-    if (LastCodeIs(e, code::Verb) && t() == "they" && S(e, j) == "heit\xE4") set("them");
+    if (LastCodeIs(e, code::Verb) && t() == "they" && Src(e, j) == "heit\xE4") set("them");
     // "täyttää 20 vuotta": "become 20 years old", the number and "vuotta" consumed.
-    if (t() == "fill" && Val(S(e, j + 2)) > 0 && S(e, j + 4) == "vuotta") {
-        set("become " + S(e, j + 2) + " years old");
+    if (t() == "fill" && Val(Src(e, j + 2)) > 0 && Src(e, j + 4) == "vuotta") {
+        set("become " + Src(e, j + 2) + " years old");
         MoveOn(e, 4);
     }
     if (LastCodeIs(e, code::Consumed) && holds([&] { return G(e, i - 2) > 0; })) SetG(e, i - 2, 0);
     // A number at a clause end.
-    if (Val(t()) > 0 && e.PendingWord.empty() && g(i) == 0 && S(e, j + 1) != " " && S(e, j + 1) != "- ") {
+    if (Val(t()) > 0 && e.PendingWord.empty() && g(i) == 0 && Src(e, j + 1) != " " && Src(e, j + 1) != "- ") {
         EmitCode(e, code::Adjective);
         SetTag(e, i, tag::Numeral);
         return Fire(v);
     }
     if (t() == "pay" && e.Tense == 0 && e.WordClass == cls::Verb && e.PendingWord.empty() &&
-        Val(S(e, j + 2)) > 0)
+        Val(Src(e, j + 2)) > 0)
         set("cost");
     if (StartsWith(t(), "himself ") && e.Possessive == "her") set(Replace(t(), "himself ", "herself "));
     // A verb after a modal group ("can you"): complete.
@@ -237,7 +237,7 @@ Flow Segment_7_Word_Choices_And_Postposition_Phrases(Engine& e, Locals& v) {
     // A hyphen coordination ("koti- ja ulkomaiset"): one phrase, going on.
     if (CodesEndIn(e, Seq<code::Adjective, code::Consumed>) && !e.PendingWord.empty() &&
         e.WordClass == cls::Adjective &&
-        holds([&] { return InWordsLower<" and or ">(T(i - 2)) & (S(e, j - 3) == "- "); })) {
+        holds([&] { return InWordsLower<" and or ">(T(i - 2)) & (Src(e, j - 3) == "- "); })) {
         AssignW(e, i - 4, [&] { return T(i - 4) + " " + T(i - 2) + T(i - 1) + t(); });
         const int mark = g(i);
         MoveBack(e, 4);
@@ -250,11 +250,11 @@ Flow Segment_7_Word_Choices_And_Postposition_Phrases(Engine& e, Locals& v) {
         e.PluralFlag = 1;
     }
     // "saada aikaan": "bring about".
-    if (t() == "got" && S(e, j + 4) == "aikaan") {
+    if (t() == "got" && Src(e, j + 4) == "aikaan") {
         set("bring about");
         e.WordClass = cls::Verb;
         e.Tense = 1;
-        SetS(e, j + 4, "");
+        SetSrc(e, j + 4, "");
     }
     if (t() == "got") {
         set("get");

@@ -32,18 +32,18 @@ constexpr WordList kSentenceAdverbList = " jo yh\xE4 my\xF6s taas nyt j\xE4lleen
 /// Answers false when the verb group begins with another auxiliary ("has gone").
 bool PutStillInto(Engine& e, int k) {
     int blank = 0;
-    assign(blank, [&] { return PositionOf(W(e, k), ' '); });
-    if (holds([&] { return Left(W(e, k), 3) == "to "; })) blank = 0;
+    assign(blank, [&] { return PositionOf(Tgt(e, k), ' '); });
+    if (holds([&] { return Left(Tgt(e, k), 3) == "to "; })) blank = 0;
     if (blank == 0) {
-        AssignW(e, k, [&] { return "still " + W(e, k); });
+        AssignW(e, k, [&] { return "still " + Tgt(e, k); });
         MoveBack(e, 2);
         return true;
     }
     std::string head;
-    assign(head, [&] { return Left(W(e, k), blank); });
+    assign(head, [&] { return Left(Tgt(e, k), blank); });
     if (!holds([&] { return InStr(" is am are was were ", " " + head) > 0; })) return false;
     // Once, after the leading form of be: the same letters later in the group stay as they are.
-    AssignW(e, k, [&] { return head + "still " + Mid(W(e, k), blank + 1); });
+    AssignW(e, k, [&] { return head + "still " + Mid(Tgt(e, k), blank + 1); });
     MoveBack(e, 2);
     return true;
 }
@@ -58,14 +58,14 @@ void Place_Still_Already_Adverb(Engine& e, int& Fired) {
         e.PendingWord = "are";
     // A sentence adverb one or two words ahead (the farther one when both are).
     int k = 0;
-    if (InWords<kSentenceAdverbList>(S(e, j + 2)) && j + 2 <= e.SourceLast) k = 2;
-    if (InWords<kSentenceAdverbList>(S(e, j + 4)) && j + 4 <= e.SourceLast) k = 4;
+    if (InWords<kSentenceAdverbList>(Src(e, j + 2)) && j + 2 <= e.SourceLast) k = 2;
+    if (InWords<kSentenceAdverbList>(Src(e, j + 4)) && j + 4 <= e.SourceLast) k = 4;
     if (k > 0) {
-        const std::string adverb = S(e, j + k);
+        const std::string adverb = Src(e, j + k);
         for (const SentenceAdverb& a : kSentenceAdverbs)
             if (adverb == a.finnish) e.PendingWord += a.english;
         // The word between takes the adverb's place, so the adverb itself is never translated.
-        if (k == 4) SetS(e, j + 4, S(e, j + 2));
+        if (k == 4) SetSrc(e, j + 4, Src(e, j + 2));
         MoveOn(e, 2);
     }
     // "still" right after a verb.

@@ -29,15 +29,15 @@ bool InBaseForm(const Engine& e) {
 
 /// The article the article choice gives goes in front of the current slot; the word is a noun.
 Flow WithArticle(Engine& e, Locals& v) {
-    SetW(e, e.TargetIndex, v.Article + " " + e.TargetWords.get(e.TargetIndex));
+    SetTgt(e, e.TargetIndex, v.Article + " " + e.TargetWords.get(e.TargetIndex));
     return Emit(e, code::Noun);
 }
 
 /// Every `find` inside the previous slot becomes `by`, when it holds one.
 void ReplaceInPrevious(Engine& e, std::string_view find, std::string_view by) {
     const int k = e.TargetIndex - 2;
-    if (holds([&] { return InStr(W(e, k), find) > 0; }))
-        AssignW(e, k, [&] { return Replace(W(e, k), find, by); });
+    if (holds([&] { return InStr(Tgt(e, k), find) > 0; }))
+        AssignW(e, k, [&] { return Replace(Tgt(e, k), find, by); });
 }
 
 /// Whether the separator in slot `k` is the comma that closes a subject clause opened by "the
@@ -57,7 +57,7 @@ Flow Articles_And_Word_Fixes(Engine& e, Locals& v) {
     int& i = e.TargetIndex;
     const int j = e.SourceIndex;
     const auto w = [&]() -> const std::string& { return e.TargetWords.get(i); };
-    const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
+    const auto set = [&](std::string text) { SetTgt(e, i, std::move(text)); };
     const std::string& csw = e.CurrentSourceWord;
 
     // The verb after a subject clause takes no comma before it: "The fact that he left was good."
@@ -65,51 +65,51 @@ Flow Articles_And_Word_Fixes(Engine& e, Locals& v) {
     // as the clause's end.
     if (i > 2 && (LastCodeIs(e, code::Verb) || LastCodeIs(e, code::Auxiliary)) &&
         ClosesTheFactThatClause(e, i - 3))
-        SetW(e, i - 3, " ");
+        SetTgt(e, i - 3, " ");
     // A plural noun after a noun: "a" and "an" inside the previous phrase become "the".
     if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && e.PluralFlag > 0 && e.PendingWord.empty() &&
-        BeginsLower(S(e, j))) {
+        BeginsLower(Src(e, j))) {
         ReplaceInPrevious(e, " a ", " the ");
         ReplaceInPrevious(e, " an ", " the ");
     }
     // "mikä" / "mitkä" before a noun asks which one: "which" and the noun without an article
     // ("Mikä talo on iso?": "which house is big?", not "what a house"; "Mitkä talot": "which houses").
     if (e.WordClass == cls::Noun && e.PendingWord.empty() && e.GenitiveMarks.get(i) == 0 && i > 2 &&
-        holds([&] { return InWordsLower<" mik\xE4 mitk\xE4 ">(S(e, j - 2)); }) &&
-        holds([&] { return InWordsLower<" what which ">(W(e, i - 2)); })) {
-        SetW(e, i - 2, "which");
+        holds([&] { return InWordsLower<" mik\xE4 mitk\xE4 ">(Src(e, j - 2)); }) &&
+        holds([&] { return InWordsLower<" what which ">(Tgt(e, i - 2)); })) {
+        SetTgt(e, i - 2, "which");
         Fix_Target_Case_And_Number(e);
         return Emit(e, code::Noun);
     }
     // "joka" before a noun in its dictionary form, not after a comma that opens a relative clause,
     // is "every" ("joka aamu": "every morning"); the noun takes no article.
     if (InBaseForm(e) && e.WordClass == cls::Noun && e.PendingWord.empty() && i > 2 &&
-        holds([&] { return LowerCaseIs(S(e, j - 2), "joka") & (W(e, i - 2) == "which"); }) &&
-        holds([&] { return InStr(S(e, j - 3), ",") == 0; })) {
-        SetW(e, i - 2, "every");
+        holds([&] { return LowerCaseIs(Src(e, j - 2), "joka") & (Tgt(e, i - 2) == "which"); }) &&
+        holds([&] { return InStr(Src(e, j - 3), ",") == 0; })) {
+        SetTgt(e, i - 2, "every");
         Fix_Target_Case_And_Number(e);
         Merge(e);
         return Emit(e, code::Noun);
     }
     // An article after a question word or a conjunction.
     if (InBaseForm(e) && e.WordClass == cls::Noun && i > 2 &&
-        holds([&] { return InWordsLower<kQuestionWords>(W(e, i - 2)); })) {
+        holds([&] { return InWordsLower<kQuestionWords>(Tgt(e, i - 2)); })) {
         Choose_Article_For_Slot(e, e.TargetIndex, v.Article);
         return WithArticle(e, v);
     }
     // An article after a verb: a noun in its dictionary form, or a genitive before a separator.
     v.RuleFlag = 0;
-    if (LastCodeIs(e, code::Verb) && InBaseForm(e) && e.PluralFlag == 0 && S(e, j + 1) == " " &&
+    if (LastCodeIs(e, code::Verb) && InBaseForm(e) && e.PluralFlag == 0 && Src(e, j + 1) == " " &&
         LastChars(w(), 2) != "ly"sv)
         v.RuleFlag = 1;
-    if (LastCodeIs(e, code::Verb) && e.GenitiveMarks.get(i) > 0 && e.PluralFlag == 0 && S(e, j + 1) != " " &&
-        LastChars(w(), 2) != "ly"sv)
+    if (LastCodeIs(e, code::Verb) && e.GenitiveMarks.get(i) > 0 && e.PluralFlag == 0 &&
+        Src(e, j + 1) != " " && LastChars(w(), 2) != "ly"sv)
         v.RuleFlag = 1;
-    if (v.RuleFlag != 0 && (BeginsUpper(S(e, j)) || Val(csw) > 0)) v.RuleFlag = 0;
+    if (v.RuleFlag != 0 && (BeginsUpper(Src(e, j)) || Val(csw) > 0)) v.RuleFlag = 0;
     if (!e.PendingWord.empty()) v.RuleFlag = 0;
     // A number word is no noun: it takes no article and stays a numeral for its noun ("I bought two
     // books", not "the two book").
-    if (BeginsLower(S(e, j)) && v.RuleFlag > 0 &&
+    if (BeginsLower(Src(e, j)) && v.RuleFlag > 0 &&
         (e.WordClass == cls::Noun || e.WordClass == cls::Adjective) && !IsNumberWord(e, w())) {
         Choose_Article_For_Slot(e, e.TargetIndex, v.Article);
         return WithArticle(e, v);
@@ -122,10 +122,10 @@ Flow Articles_And_Word_Fixes(Engine& e, Locals& v) {
         v.RuleFlag = 1;
     if (e.PendingWord.empty() && v.RuleFlag > 0) {
         const int k = i - 2;
-        if (holds([&] { return StartsWith(W(e, k), "a "); }))
-            AssignW(e, k, [&] { return WithoutFirst(W(e, k), 2); });
-        if (holds([&] { return StartsWith(W(e, k), "an "); }))
-            AssignW(e, k, [&] { return WithoutFirst(W(e, k), 3); });
+        if (holds([&] { return StartsWith(Tgt(e, k), "a "); }))
+            AssignW(e, k, [&] { return WithoutFirst(Tgt(e, k), 2); });
+        if (holds([&] { return StartsWith(Tgt(e, k), "an "); }))
+            AssignW(e, k, [&] { return WithoutFirst(Tgt(e, k), 3); });
         ReplaceInPrevious(e, " a ", " the ");
         ReplaceInPrevious(e, " an ", " the ");
     }
@@ -139,7 +139,7 @@ Flow Articles_And_Word_Fixes(Engine& e, Locals& v) {
     // Genitive + "varrelta": "from the" before the genitive noun; the word itself is dropped.
     if (LastCodeIs(e, code::Noun) && w() == "arm" && csw == "varrelta" && i > 2 &&
         holds([&] { return Tag(e, i - 2) == tag::Genitive; })) {
-        SetW(e, i - 2, "from the " + e.TargetWords.get(i - 2));
+        SetTgt(e, i - 2, "from the " + e.TargetWords.get(i - 2));
         i -= 2;
         SetCode(e, i, code::Consumed);
         ClearTag(e, i);
@@ -164,14 +164,14 @@ Flow Articles_And_Word_Fixes(Engine& e, Locals& v) {
     }
     // Adessive before "on" (or "oli", "ei ole", "ei ollut"): the phrase waits for the possession
     // verb.
-    if (e.WordClass == cls::Other && StartsWith(w(), "with ") && IsPossessionVerb(S(e, j + 2))) {
+    if (e.WordClass == cls::Other && StartsWith(w(), "with ") && IsPossessionVerb(Src(e, j + 2))) {
         Detach_Leading_Preposition(e);
         e.PendingWord = "on";
     }
     // "lippu": a flag after an adjective or a name.
     if (w() == "ticket" && i > 2) {
         if (LastCodeIs(e, code::Adjective)) set("flag");
-        if (holds([&] { return BeginsUpper(W(e, i - 2)); })) set("flag");
+        if (holds([&] { return BeginsUpper(Tgt(e, i - 2)); })) set("flag");
     }
     // A noun that already carries its "'s".
     if (i > 2 && e.WordClass < cls::Verb && e.GenitiveMarks.get(i) > 0 && InStr(w(), "'s") > 0) {
@@ -185,7 +185,7 @@ Flow Articles_And_Word_Fixes(Engine& e, Locals& v) {
         e.WordClass = cls::Phrase;
     }
     // A number before punctuation.
-    if (S(e, j + 1) != " " && EndsInDigit(w()) && e.PendingWord.empty() && e.GenitiveMarks.get(i) == 0)
+    if (Src(e, j + 1) != " " && EndsInDigit(w()) && e.PendingWord.empty() && e.GenitiveMarks.get(i) == 0)
         return Emit(e, code::Adjective);
     // Numbers are adjectives.
     if (e.WordClass != cls::Adjective && e.PendingWord.empty() && e.GenitiveMarks.get(i) == 0 && Val(w()) > 0)
@@ -201,9 +201,10 @@ Flow Articles_And_Word_Fixes(Engine& e, Locals& v) {
         if (csw == e.CurrentEntryKey + "t\xE4") e.PluralFlag = 0;
     }
     // "kello" + a number: the number alone tells the time.
-    if (i > 2 && holds([&] { return W(e, i - 2) == "clock"; }) && IsNumberWord(e, w())) SetW(e, i - 2, "");
+    if (i > 2 && holds([&] { return Tgt(e, i - 2) == "clock"; }) && IsNumberWord(e, w()))
+        SetTgt(e, i - 2, "");
     if (EndsWith(e.PendingWord, " its")) e.PendingWord = Replace(e.PendingWord, " its", "");
-    if (EndsWith(w(), "calculate") && Val(S(e, j + 2)) > 0) set(Replace(w(), "calculate", "drop"));
+    if (EndsWith(w(), "calculate") && Val(Src(e, j + 2)) > 0) set(Replace(w(), "calculate", "drop"));
     // "yksi" after a noun is the numeral.
     if (LastCodeIs(e, code::Noun) && w() == "one" && csw == "yksi") return Emit(e, code::Adjective);
     if (e.HeldVerb == "hear") e.HeldVerb = "belong";
@@ -219,7 +220,7 @@ Flow Articles_And_Word_Fixes(Engine& e, Locals& v) {
     }
     if (w() == "six" && e.WordClass == cls::ProperNoun) e.WordClass = cls::Adjective;
     if (w() == "to itself" && e.Possessive == "his") set("to himself");
-    if (w() == "for you" && S(e, j) == "teille") set("you");
+    if (w() == "for you" && Src(e, j) == "teille") set("you");
     if (w() == "be" && csw == "olivat") {
         set("was");
         e.WordClass = cls::Auxiliary;
@@ -242,27 +243,27 @@ Flow Articles_And_Word_Fixes(Engine& e, Locals& v) {
         holds([&] { return Tag(e, i - 2) == tag::Genitive; }))
         e.WordClass = cls::Phrase;
     // "Kanta" with a capital is the name.
-    if (w() == "point-of-view" && S(e, j) == "Kanta") {
+    if (w() == "point-of-view" && Src(e, j) == "Kanta") {
         set("Kanta");
         e.WordClass = cls::ProperNoun;
     }
     // "ampua ... alas": "shoot down"; the particle is consumed.
-    if (w() == "shoot" && S(e, j + 4) == "alas") {
+    if (w() == "shoot" && Src(e, j + 4) == "alas") {
         set("shoot down");
-        SetS(e, j + 4, "");
+        SetSrc(e, j + 4, "");
     }
-    if (w() == "shoot" && S(e, j + 6) == "alas") {
+    if (w() == "shoot" && Src(e, j + 6) == "alas") {
         set("shoot down");
-        SetS(e, j + 6, "");
+        SetSrc(e, j + 6, "");
     }
     if (LastCodeIs(e, code::Noun) && w() == "opposing" && e.PendingWord == "as") {
         set("as opposing");
         e.PendingWord.clear();
         e.WordClass = cls::Phrase;
     }
-    if (w() == "break" && S(e, j + 4) == "ilmatilaa") set("infringe");
+    if (w() == "break" && Src(e, j + 4) == "ilmatilaa") set("infringe");
     // A sentence opening with a number word: the numeral tag.
-    if (e.ClassCodes == code::Adjective && holds([&] { return IsNumberWord(e, LCase(W(e, i - 2))); }))
+    if (e.ClassCodes == code::Adjective && holds([&] { return IsNumberWord(e, LCase(Tgt(e, i - 2))); }))
         SetTag(e, 1, tag::Numeral);
     // A negated verb phrase is complete.
     if (e.WordClass != cls::Adverbial && (StartsWith(w(), "do not ") || StartsWith(w(), "does not ")))

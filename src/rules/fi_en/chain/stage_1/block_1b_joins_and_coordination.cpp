@@ -39,8 +39,8 @@ Flow RestructureParticiple(Engine& e, Locals& v) {
 Flow Joins_And_Coordination(Engine& e, Locals& v) {
     int& i = e.TargetIndex;
     const auto w = [&]() -> const std::string& { return e.TargetWords.get(i); };
-    const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
-    const auto prev = [&]() -> const std::string& { return W(e, i - 2); };
+    const auto set = [&](std::string text) { SetTgt(e, i, std::move(text)); };
+    const auto prev = [&]() -> const std::string& { return Tgt(e, i - 2); };
     const auto g = [&] { return e.GenitiveMarks.get(i); };
     const std::string& csw = e.CurrentSourceWord;
     const int j = e.SourceIndex;
@@ -91,7 +91,7 @@ Flow Joins_And_Coordination(Engine& e, Locals& v) {
         holds([&] { return prev() == "would like"; }))
         SetCode(e, i - 2, code::Consumed);
     // "X- ja Y": the first part with "and"; "ja" is consumed.
-    if (e.WordClass < cls::Verb && S(e, j + 1) == "- " && S(e, j + 2) == "ja") {
+    if (e.WordClass < cls::Verb && Src(e, j + 1) == "- " && Src(e, j + 2) == "ja") {
         Fix_Target_Case_And_Number(e);
         set(w() + " and");
         EmitCode(e, code::Noun);
@@ -100,8 +100,8 @@ Flow Joins_And_Coordination(Engine& e, Locals& v) {
     }
     // "eri" and "ensi" join the noun they qualify; the joined slot is the current word.
     if (e.WordClass < cls::Verb && j > 2 && i > 2) {
-        if (holds([&] { return (prev() == "different") & (S(e, j - 2) == "eri"); })) Merge(e);
-        if (holds([&] { return (prev() == "next") & (S(e, j - 2) == "ensi"); })) Merge(e);
+        if (holds([&] { return (prev() == "different") & (Src(e, j - 2) == "eri"); })) Merge(e);
+        if (holds([&] { return (prev() == "next") & (Src(e, j - 2) == "ensi"); })) Merge(e);
     }
     if (LastCodeIs(e, code::Noun) && e.PendingWord == "as" && EndsWith(w(), "ing") &&
         StartsWith(w(), "is ") && holds([&] { return Tag(e, i - 2) == tag::Genitive; })) {
@@ -138,16 +138,16 @@ Flow Joins_And_Coordination(Engine& e, Locals& v) {
     }
     // "them" before a noun is the possessive.
     if (i > 2 && e.WordClass < cls::Verb && holds([&] { return prev() == "them"; })) {
-        SetW(e, i - 2, "their");
+        SetTgt(e, i - 2, "their");
         SetCode(e, i - 2, code::Possessive);
     }
     // Coordination with "and": the noun joins the "X and" of the previous slot.
     if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && i > 2) {
         const auto ends_in_and = [&] { return EndsWith(prev(), " and"); };
-        const auto hyphenated = [&] { return S(e, j - 3) == "- "; };
+        const auto hyphenated = [&] { return Src(e, j - 3) == "- "; };
         const auto join = [&](const std::string& lead, std::string_view tag) {
             Fix_Target_Case_And_Number(e);
-            SetW(e, i - 2, lead + e.TargetWords.get(i - 2) + " " + e.TargetWords.get(i));
+            SetTgt(e, i - 2, lead + e.TargetWords.get(i - 2) + " " + e.TargetWords.get(i));
             i -= 2;
             SetTag(e, i, tag);
             return Flow::Leave;
@@ -170,7 +170,7 @@ Flow Joins_And_Coordination(Engine& e, Locals& v) {
     // Genitive + "by ...ing": the by-phrase goes in front.
     if (LastCodeIs(e, code::Noun) && StartsWith(w(), "by ") && EndsWith(w(), "ing") && i > 2 &&
         holds([&] { return Tag(e, i - 2) == tag::Genitive; })) {
-        SetW(e, i - 2, w() + " " + e.TargetWords.get(i - 2));
+        SetTgt(e, i - 2, w() + " " + e.TargetWords.get(i - 2));
         i -= 2;
         SetCode(e, i - 2, code::Consumed);
         return Flow::Leave;
@@ -186,7 +186,7 @@ Flow Joins_And_Coordination(Engine& e, Locals& v) {
         (e.WordClass < cls::Verb || e.WordClass == cls::Adjective) && i > 4 &&
         holds([&] { return (prev() == "and") & (Tag(e, i - 4) == tag::Genitive); })) {
         Fix_Target_Case_And_Number(e);
-        SetW(e, i - 4, e.TargetWords.get(i - 4) + " and " + e.TargetWords.get(i));
+        SetTgt(e, i - 4, e.TargetWords.get(i - 4) + " and " + e.TargetWords.get(i));
         DropCodes(e);
         i -= 4;
         return Flow::Leave;
@@ -230,7 +230,7 @@ Flow Joins_And_Coordination(Engine& e, Locals& v) {
     }
     if (i > 2 && e.WordClass < cls::Verb && e.PendingWord.empty() &&
         holds([&] { return prev() == "others"; }))
-        SetW(e, i - 2, "other");
+        SetTgt(e, i - 2, "other");
     // "X of" + an elative noun: "X of the Y".
     if (i > 2 && e.WordClass < cls::Verb && e.PendingWord == "from" &&
         holds([&] { return EndsWith(prev(), " of"); })) {
@@ -246,7 +246,7 @@ Flow Joins_And_Coordination(Engine& e, Locals& v) {
         SetG(e, i, 1);
     }
     // "and" or "or" after a hyphenated first part.
-    if (InWords<" and or ">(w()) && i > 2 && holds([&] { return S(e, j - 1) == "- "; })) {
+    if (InWords<" and or ">(w()) && i > 2 && holds([&] { return Src(e, j - 1) == "- "; })) {
         JoinIntoPrevious(e, " ");
         return Flow::Leave;
     }
@@ -281,11 +281,11 @@ Flow Joins_And_Coordination(Engine& e, Locals& v) {
     }
     // A capitalised genitive after a verb and a lower-case noun: the noun is consumed.
     if (CodesEndIn(e, Seq<code::Verb, code::Noun>) && e.WordClass < cls::Verb && g() > 0 &&
-        BeginsUpper(S(e, j)) && holds([&] { return BeginsLower(prev()); }))
+        BeginsUpper(Src(e, j)) && holds([&] { return BeginsLower(prev()); }))
         SetCode(e, i - 2, code::Consumed);
     // A possessive before a genitive noun after a verb: "the" + noun, which goes on as the word.
     if (CodesEndIn(e, Seq<code::Verb, code::Possessive>) && e.WordClass < cls::Verb && g() > 0 && i > 2) {
-        SetW(e, i - 2, "the " + w());
+        SetTgt(e, i - 2, "the " + w());
         i -= 2;
         DropCodes(e);
         SetG(e, i, 1);
@@ -294,35 +294,35 @@ Flow Joins_And_Coordination(Engine& e, Locals& v) {
     // repairs turn " nx " into " no "), "there are no" (were) when the noun was made plural
     // ("Omenoita ei ole.": "there are no apples"). The noun is no longer the sentence's first
     // word: a capital it had for that goes ("Rahaa ei ole.": "There is no money.").
-    if (LastCodeIs(e, code::Noun) && (w() == "is not" || w() == "was not") && S(e, j + 1) != " " && i > 2 &&
+    if (LastCodeIs(e, code::Noun) && (w() == "is not" || w() == "was not") && Src(e, j + 1) != " " && i > 2 &&
         holds([&] { return Tag(e, i - 2) == tag::None; })) {
         const bool plural = j > 2 && e.PluralisedWordIndex == j - 2;
         const bool past = w() == "was not";
         std::string noun = e.TargetWords.get(i - 2);
-        if (i - 2 == 1 && !SameLowerCase(noun, S(e, j - 2))) Lower(noun, 1);
+        if (i - 2 == 1 && !SameLowerCase(noun, Src(e, j - 2))) Lower(noun, 1);
         const std::string_view be = past ? (plural ? "there were nx " : "there was nx ")
                                          : (plural ? "there are nx " : "there is nx ");
-        SetW(e, i - 2, std::string(be) + noun);
+        SetTgt(e, i - 2, std::string(be) + noun);
         i -= 2;
         return Flow::Leave;
     }
     // Genitive + "määrä": "amount of" + noun, and a comma after.
     if (LastCodeIs(e, code::Noun) && w() == "amount" && i > 2 &&
         holds([&] { return Tag(e, i - 2) == tag::Genitive; })) {
-        SetW(e, i - 2, "amount of  " + e.TargetWords.get(i - 2));
-        SetS(e, j + 1, ", ");
+        SetTgt(e, i - 2, "amount of  " + e.TargetWords.get(i - 2));
+        SetSrc(e, j + 1, ", ");
         i -= 2;
         return Flow::Leave;
     }
     if (w() == "once again" && i > 2 && holds([&] { return InStr(prev(), " being ") > 0; })) {
-        SetW(e, i - 2, Replace(e.TargetWords.get(i - 2), " being ", " once again being "));
+        SetTgt(e, i - 2, Replace(e.TargetWords.get(i - 2), " being ", " once again being "));
         i -= 2;
         return Flow::Leave;
     }
     // A noun before "ja": the genitive before it takes its "'s", the noun its "and". Only over a
     // plain blank: after a comma "ja" opens a clause, and consuming it would lose the comma.
     if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && e.PendingWord.empty() && g() == 0 &&
-        S(e, j + 1) == " " && S(e, j + 2) == "ja") {
+        Src(e, j + 1) == " " && Src(e, j + 2) == "ja") {
         v.WorkText = e.SubjectPlural == 0 ? "'s" : "'";
         if (holds([&] { return Tag(e, i - 2) == tag::Genitive; }))
             AssignW(e, i - 2, [&] { return prev() + v.WorkText; });
@@ -333,18 +333,18 @@ Flow Joins_And_Coordination(Engine& e, Locals& v) {
     }
     if (i > 2 && e.WordClass < cls::Verb && e.PendingWord.empty() &&
         holds([&] { return LowerCaseIs(prev(), "them"); }))
-        SetW(e, i - 2, "these");
+        SetTgt(e, i - 2, "these");
     // A verb phrase with "his" in it: "the".
     if (e.WordClass == cls::Verb && InStr(w(), " his ") > 0) set(Replace(w(), " his ", " the "));
     // "yhä" + an adjective: "still ..." goes on as the word.
     if (i > 2 && e.WordClass == cls::Adjective && holds([&] { return prev() == "still"; }) &&
-        holds([&] { return S(e, j - 2) == "yh\xE4"; })) {
-        SetW(e, i - 2, "still " + w());
+        holds([&] { return Src(e, j - 2) == "yh\xE4"; })) {
+        SetTgt(e, i - 2, "still " + w());
         DropCodes(e);
         i -= 2;
     }
     // A company name + "Oyj:n": "... OYJ", a genitive.
-    if (BeginsUpper(S(e, j)) && LowerCaseIs(S(e, j + 2), "oyj:n")) {
+    if (BeginsUpper(Src(e, j)) && LowerCaseIs(Src(e, j + 2), "oyj:n")) {
         set(w() + " OYJ");
         MoveOn(e, 2);
         SetG(e, i, 1);

@@ -50,8 +50,8 @@ Flow TaggedVerb(Engine& e, std::string_view code, std::string_view tag) {
 Flow Verb_Groups_And_Genitive_Phrases(Engine& e, Locals& v) {
     int& i = e.TargetIndex;
     const auto w = [&]() -> const std::string& { return e.TargetWords.get(i); };
-    const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
-    const auto prev = [&]() -> const std::string& { return W(e, i - 2); };
+    const auto set = [&](std::string text) { SetTgt(e, i, std::move(text)); };
+    const auto prev = [&]() -> const std::string& { return Tgt(e, i - 2); };
     const auto g = [&] { return e.GenitiveMarks.get(i); };
     const std::string& csw = e.CurrentSourceWord;
     const std::string& list = e.EnglishCasePrepositions;
@@ -73,25 +73,25 @@ Flow Verb_Groups_And_Genitive_Phrases(Engine& e, Locals& v) {
     if (v.NegationPos > 0 && e.WordClass == cls::Verb && e.Tense == 2 && e.PendingWord.empty() && g() == 0) {
         // "ei voinut", "eivät voineet": the past of "can" has no participle ("has not can
         // come"): "could not", and the word gives its slot up to the verb after it.
-        if (w() == "can" && i > 2 && holds([&] { return InWordsLower<" no not ">(W(e, i - 2)); })) {
-            SetW(e, i - 2, "could not");
+        if (w() == "can" && i > 2 && holds([&] { return InWordsLower<" no not ">(Tgt(e, i - 2)); })) {
+            SetTgt(e, i - 2, "could not");
             SetCode(e, v.NegationPos, code::Consumed);
             DropCurrentWord(e);
             return Flow::Leave;
         }
         // The negation word right before the participle ("ei tullut", "eivät tulleet"): the
         // negated past, "did not" and the verb's base form, whatever the subject's person.
-        if (i > 2 && holds([&] { return LowerCaseIs(W(e, i - 2), "no"); })) {
-            SetW(e, i - 2, "did not");
+        if (i > 2 && holds([&] { return LowerCaseIs(Tgt(e, i - 2), "no"); })) {
+            SetTgt(e, i - 2, "did not");
             SetCode(e, v.NegationPos, code::Consumed);
             return Emit(e, code::Verb);
         }
         Make_Past_Form(e);
-        if (i > 4 && holds([&] { return W(e, i - 4) == "am"; })) {
-            SetW(e, i - 4, i > 6 && holds([&] { return SameLowerCase(W(e, i - 6), "i"); }) ? "" : "i");
-            SetW(e, i - 2, "have not");
+        if (i > 4 && holds([&] { return Tgt(e, i - 4) == "am"; })) {
+            SetTgt(e, i - 4, i > 6 && holds([&] { return SameLowerCase(Tgt(e, i - 6), "i"); }) ? "" : "i");
+            SetTgt(e, i - 2, "have not");
         } else {
-            SetW(e, i - 2, "has not");
+            SetTgt(e, i - 2, "has not");
         }
         SetCode(e, v.NegationPos, code::Consumed);
         return TaggedVerb(e, code::Verb, tag::PastParticiple);
@@ -120,8 +120,8 @@ Flow Verb_Groups_And_Genitive_Phrases(Engine& e, Locals& v) {
     if (v.SpacePos > 0 && i == 1 && head_in(list)) return PrepositionalPhrase(e);
     // A perfect with "is": "has".
     if (v.AuxiliaryPos > 0 && e.WordClass == cls::Verb && e.Tense == 2 && v.NegationPos == 0 &&
-        holds([&] { return W(e, v.AuxiliaryPos) == "is"; })) {
-        SetW(e, v.AuxiliaryPos, "has");
+        holds([&] { return Tgt(e, v.AuxiliaryPos) == "is"; })) {
+        SetTgt(e, v.AuxiliaryPos, "has");
         SetCode(e, v.AuxiliaryPos, code::Consumed);
         Make_Past_Form(e);
         return TaggedVerb(e, code::Verb, tag::PastParticiple);
@@ -143,15 +143,15 @@ Flow Verb_Groups_And_Genitive_Phrases(Engine& e, Locals& v) {
     }
     // "eivät" + a present verb: "do not".
     if (v.NegationPos > 0 && v.NegationPos == i - 2 && e.WordClass == cls::Verb && e.PendingWord.empty() &&
-        e.Tense == 0 && holds([&] { return S(e, j - 2) == "eiv\xE4t"; })) {
-        SetW(e, i - 2, "do not ");
+        e.Tense == 0 && holds([&] { return Src(e, j - 2) == "eiv\xE4t"; })) {
+        SetTgt(e, i - 2, "do not ");
         SetCode(e, v.NegationPos, code::Consumed);
         v.NegationPos = 0;
     }
     // A negated passive: "is not".
     if (v.NegationPos > 0 && e.WordClass == cls::Verb && e.Tense == 2 &&
         InWords<" teta tet\xE4 deta det\xE4 ">(LastChars(csw, 4))) {
-        SetW(e, v.NegationPos, "is not ");
+        SetTgt(e, v.NegationPos, "is not ");
         SetCode(e, v.NegationPos, code::Consumed);
         v.NegationPos = 0;
         Make_Past_Form(e);
@@ -160,14 +160,14 @@ Flow Verb_Groups_And_Genitive_Phrases(Engine& e, Locals& v) {
     // "do" and "does" before a perfect: "have", "has".
     if (i > 4 && e.WordClass == cls::Verb && e.Tense == 2) {
         if (InStr(e.TargetWords.get(i - 4), " do ") > 0)
-            SetW(e, i - 4, Replace(e.TargetWords.get(i - 4), " do ", " have "));
+            SetTgt(e, i - 4, Replace(e.TargetWords.get(i - 4), " do ", " have "));
         if (InStr(e.TargetWords.get(i - 4), " does ") > 0)
-            SetW(e, i - 4, Replace(e.TargetWords.get(i - 4), " does ", " has "));
+            SetTgt(e, i - 4, Replace(e.TargetWords.get(i - 4), " does ", " has "));
     }
     // A conditional after a negation: "would not".
     if (v.NegationPos > 0 && e.PendingWord == "would") {
         set("would not " + w());
-        SetW(e, v.NegationPos, "");
+        SetTgt(e, v.NegationPos, "");
         SetCode(e, v.NegationPos, code::Consumed);
         v.NegationPos = 0;
         return Emit(e, code::Verb);
@@ -196,15 +196,15 @@ Flow Verb_Groups_And_Genitive_Phrases(Engine& e, Locals& v) {
     // Elative + "alkaen": "starting from ..."; the word itself is dropped.
     if (LastCodeIs(e, code::Noun) && e.PreviousPendingWord == "from" && w() == "starting" &&
         csw == "alkaen" && i > 2) {
-        SetW(e, i - 2, "starting " + e.TargetWords.get(i - 2));
+        SetTgt(e, i - 2, "starting " + e.TargetWords.get(i - 2));
         i -= 2;
         SetCode(e, i, code::Consumed);
         return Flow::Leave;
     }
     // An adjective in -sen before an adjective: the adverb.
     if (e.WordClass == cls::Adjective && LastCodeIs(e, code::Adjective) && g() == 0 &&
-        e.PendingWord.empty() && LastChars(S(e, j), 3) != "sti"sv &&
-        holds([&] { return (LastChars(S(e, j - 2), 3) == "sen"sv) & (LastChars(prev(), 1) != "y"sv); }))
+        e.PendingWord.empty() && LastChars(Src(e, j), 3) != "sti"sv &&
+        holds([&] { return (LastChars(Src(e, j - 2), 3) == "sen"sv) & (LastChars(prev(), 1) != "y"sv); }))
         AssignW(e, i - 2, [&] { return prev() + "ly"; });
     // Genitive + a passive with "by".
     if (e.WordClass == cls::Verb && LastCodeIs(e, code::Noun) && LastChars(w(), 3) == " by"sv &&
@@ -218,8 +218,8 @@ Flow Verb_Groups_And_Genitive_Phrases(Engine& e, Locals& v) {
         holds([&] { return Mid(e.WordTags, i - 4, 4) == Seq<tag::Prepositional, tag::Numeral>; })) {
         e.PluralFlag = 1;
         Fix_Target_Case_And_Number(e);
-        SetW(e, i - 4,
-             e.TargetWords.get(i - 2) + " " + e.TargetWords.get(i) + " " + e.TargetWords.get(i - 4));
+        SetTgt(e, i - 4,
+               e.TargetWords.get(i - 2) + " " + e.TargetWords.get(i) + " " + e.TargetWords.get(i - 4));
         i -= 4;
         DropCodes(e, 2);
         EmitCode(e, code::Consumed);
@@ -272,12 +272,12 @@ Flow Verb_Groups_And_Genitive_Phrases(Engine& e, Locals& v) {
         return Flow::Leave;
     }
     // A company name + "Oy:n": "... Ltd", a genitive; the company form is consumed.
-    if (BeginsUpper(S(e, j)) && S(e, j + 2) == "Oy:n") {
+    if (BeginsUpper(Src(e, j)) && Src(e, j + 2) == "Oy:n") {
         set(w() + " Ltd");
         MoveOn(e, 2);
         SetG(e, i, 1);
     }
-    if (w() == "head" && S(e, j + 1) == "- ") set("main");
+    if (w() == "head" && Src(e, j + 1) == "- ") set("main");
     // "with ..." + "by ...": one phrase.
     if (i > 2 && FirstChars(w(), 3) == "by "sv && holds([&] { return FirstChars(prev(), 5) == "with "sv; })) {
         e.WordClass = cls::Other;
@@ -287,13 +287,14 @@ Flow Verb_Groups_And_Genitive_Phrases(Engine& e, Locals& v) {
     }
     // A noun in brackets joins the noun before it.
     if (e.WordClass < cls::Verb && LastCodeIs(e, code::Noun) && i > 2 &&
-        holds([&] { return (Trim(W(e, i - 1)) == "(") & (Trim(S(e, j + 1)) == ")"); })) {
+        holds([&] { return (Trim(Tgt(e, i - 1)) == "(") & (Trim(Src(e, j + 1)) == ")"); })) {
         JoinIntoPrevious(e, " (");
         return Flow::Leave;
     }
     // "X and" + a noun before a postposition: the "and" slot is consumed.
-    if (e.WordClass < cls::Verb && LastCodeIs(e, code::Noun) && S(e, j + 1) == " " && e.PendingWord.empty() &&
-        g() == 0 && IsPostposition(e, S(e, j + 2)) && holds([&] { return EndsWith(prev(), " and"); }))
+    if (e.WordClass < cls::Verb && LastCodeIs(e, code::Noun) && Src(e, j + 1) == " " &&
+        e.PendingWord.empty() && g() == 0 && IsPostposition(e, Src(e, j + 2)) &&
+        holds([&] { return EndsWith(prev(), " and"); }))
         SetCode(e, i - 2, code::Consumed);
     // Verbs that are also case forms of a noun: the third-person verb.
     if (i > 2 && e.PreviousWordClass != cls::Adjective &&
@@ -314,8 +315,8 @@ Flow Verb_Groups_And_Genitive_Phrases(Engine& e, Locals& v) {
     // "impact on" + an ablative adjective: "seem".
     if (e.WordClass == cls::Adjective && CodesEndIn(e, Seq<code::Verb, code::Consumed>) &&
         e.PendingWord == "from" && InWords<" lta lt\xE4 ">(LastChars(csw, 3)) &&
-        holds([&] { return W(e, i - 4) == "impact on"; })) {
-        SetW(e, i - 4, "seem");
+        holds([&] { return Tgt(e, i - 4) == "impact on"; })) {
+        SetTgt(e, i - 4, "seem");
         e.PendingWord.clear();
     }
     if (LastCodeIs(e, code::Noun) && w() == "points" && csw == "kohteita" &&
@@ -327,7 +328,7 @@ Flow Verb_Groups_And_Genitive_Phrases(Engine& e, Locals& v) {
     // Genitive + "... by": the agent phrase goes in front ("written by father").
     if (LastCodeIs(e, code::Noun) && LastChars(w(), 3) == " by"sv && i > 2 &&
         holds([&] { return Tag(e, i - 2) == tag::Genitive; })) {
-        SetW(e, i - 2, w() + " " + e.TargetWords.get(i - 2));
+        SetTgt(e, i - 2, w() + " " + e.TargetWords.get(i - 2));
         i -= 2;
         SetCode(e, i, code::Consumed);
         return Flow::Leave;

@@ -24,8 +24,8 @@ constexpr std::string_view kPersonEndings[] = {" resident", " residents", " pers
 Flow Word_Senses_Infinitives_And_Agreement(Engine& e, Locals& v) {
     int& i = e.TargetIndex;
     const auto w = [&]() -> const std::string& { return e.TargetWords.get(i); };
-    const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
-    const auto prev = [&]() -> const std::string& { return W(e, i - 2); };
+    const auto set = [&](std::string text) { SetTgt(e, i, std::move(text)); };
+    const auto prev = [&]() -> const std::string& { return Tgt(e, i - 2); };
     const auto g = [&] { return e.GenitiveMarks.get(i); };
     const std::string& csw = e.CurrentSourceWord;
     const int j = e.SourceIndex;
@@ -52,12 +52,13 @@ Flow Word_Senses_Infinitives_And_Agreement(Engine& e, Locals& v) {
     }
     // A verb after an adverb in -sesti.
     if (e.WordClass == cls::Verb && LastCodeIs(e, code::Adjective) && e.PendingWord.empty() && e.Tense == 0 &&
-        holds([&] { return LastChars(S(e, j - 2), 5) == "sesti"sv; }))
+        holds([&] { return LastChars(Src(e, j - 2), 5) == "sesti"sv; }))
         return Emit(e, code::Verb);
     // A capitalised genitive after a lower-case one: the earlier is consumed.
-    if (e.WordClass < cls::Verb && LastCodeIs(e, code::Noun) && g() > 0 && BeginsUpper(S(e, j)) && holds([&] {
-            return (LastChars(S(e, j - 2), 3) != "sen"sv) & (Tag(e, i - 2) == tag::Genitive) &
-                   BeginsLower(S(e, j - 2));
+    if (e.WordClass < cls::Verb && LastCodeIs(e, code::Noun) && g() > 0 && BeginsUpper(Src(e, j)) &&
+        holds([&] {
+            return (LastChars(Src(e, j - 2), 3) != "sen"sv) & (Tag(e, i - 2) == tag::Genitive) &
+                   BeginsLower(Src(e, j - 2));
         }))
         SetCode(e, i - 2, code::Consumed);
     if (e.WordClass < cls::Verb && LastCodeIs(e, code::Noun) && g() > 0 &&
@@ -65,7 +66,8 @@ Flow Word_Senses_Infinitives_And_Agreement(Engine& e, Locals& v) {
         SetCode(e, i - 2, code::Consumed);
     // A verb after a modal two words back.
     if (i > 4 && LastCodeIs(e, code::Noun) && e.WordClass == cls::Verb && e.Tense == 0 && nothing_held &&
-        !e.PreviousPendingWord.empty() && holds([&] { return InWords<" can cannot should ">(W(e, i - 4)); }))
+        !e.PreviousPendingWord.empty() &&
+        holds([&] { return InWords<" can cannot should ">(Tgt(e, i - 4)); }))
         return Emit(e, code::Verb);
     // The infinitive with "to".
     if (j > 4 && LastCodeIs(e, code::Noun) && base_form && e.WordClass == cls::Verb && e.Tense == 0 &&
@@ -83,14 +85,14 @@ Flow Word_Senses_Infinitives_And_Agreement(Engine& e, Locals& v) {
     if (e.WordClass < cls::Verb && CodesEndIn(e, Seq<code::Noun, code::Consumed>) && g() > 0 && i > 4 &&
         holds([&] { return (Tag(e, i - 4) == tag::Genitive) & (prev() == "and"); })) {
         Fix_Target_Case_And_Number(e);
-        SetW(e, i - 4, e.TargetWords.get(i - 4) + " and " + w());
+        SetTgt(e, i - 4, e.TargetWords.get(i - 4) + " and " + w());
         i -= 4;
         DropCodes(e);
         return Flow::Leave;
     }
     // A noun after an adjective in -llista: one phrase.
     if (e.WordClass < cls::Verb && LastCodeIs(e, code::Adjective) && !e.PendingWord.empty() &&
-        holds([&] { return InWords<" llista llist\xE4 ">(LastChars(S(e, j - 2), 6)); }))
+        holds([&] { return InWords<" llista llist\xE4 ">(LastChars(Src(e, j - 2), 6)); }))
         Merge(e);
     // A translative "to be ..." is a prepositional phrase.
     if (e.WordClass == cls::Other && LastCodeIs(e, code::Noun) && FirstChars(w(), 6) == "to be "sv &&
@@ -100,12 +102,12 @@ Flow Word_Senses_Infinitives_And_Agreement(Engine& e, Locals& v) {
     }
     // Resident and person words before a noun go, unless the Finnish word is one of them.
     if (i > 2 && e.WordClass < cls::Verb) {
-        v.RuleFlag = holds([&] { return InWords<" ihm hen asu ">(FirstChars(S(e, j - 2), 3)); }) ? 1 : 0;
+        v.RuleFlag = holds([&] { return InWords<" ihm hen asu ">(FirstChars(Src(e, j - 2), 3)); }) ? 1 : 0;
         for (const std::string_view ending : kPersonEndings) {
             if (v.RuleFlag == 0 && EndsWith(e.TargetWords.get(i - 2), ending))
-                SetW(e, i - 2, Replace(e.TargetWords.get(i - 2), ending, ""));
+                SetTgt(e, i - 2, Replace(e.TargetWords.get(i - 2), ending, ""));
         }
-        if (j > 2 && holds([&] { return LastChars(S(e, j - 2), 6) == "lainen"sv; }))
+        if (j > 2 && holds([&] { return LastChars(Src(e, j - 2), 6) == "lainen"sv; }))
             SetCode(e, i - 2, code::Adjective);
     }
     if (LastCodeIs(e, code::Noun) && w() == "beside" && holds([&] { return Tag(e, i - 2) == tag::Genitive; }))
@@ -120,13 +122,14 @@ Flow Word_Senses_Infinitives_And_Agreement(Engine& e, Locals& v) {
     if (i > 2 && e.WordClass == cls::Verb && e.PendingWord.empty() && e.Tense == 0 &&
         holds([&] { return LastChars(prev(), 5) == " have"sv; }))
         e.Tense = 2;
-    if (LastCodeIs(e, code::Adjective) && j > 2 &&
-        holds([&] { return (FirstChars(prev(), 6) == "to be "sv) & (LastChars(S(e, j - 2), 3) == "ksi"sv); }))
+    if (LastCodeIs(e, code::Adjective) && j > 2 && holds([&] {
+            return (FirstChars(prev(), 6) == "to be "sv) & (LastChars(Src(e, j - 2), 3) == "ksi"sv);
+        }))
         SetCode(e, i - 2, code::Noun);
     // "older" before a verb is a noun: "parent".
     if (LastCodeIs(e, code::Adjective) && e.WordClass == cls::Verb &&
         holds([&] { return prev() == "older"; })) {
-        SetW(e, i - 2, "parent");
+        SetTgt(e, i - 2, "parent");
         SetCode(e, i - 2, code::Noun);
     }
     // A held "does" of a question before a form of "be" or a modal: English takes no "does"
@@ -146,7 +149,7 @@ Flow Word_Senses_Infinitives_And_Agreement(Engine& e, Locals& v) {
     // possessor pronoun the suffix agrees with ("hänen autonsa": "his car") it is the possessed noun.
     if (e.WordClass < cls::Verb && LastCodeIs(e, code::Consumed) &&
         InWords<" nsa ns\xE4 ">(LastChars(csw, 3)) && e.PendingWord.empty() &&
-        !holds([&] { return InWordsLower<" h\xE4nen heid\xE4n ">(S(e, j - 2)); })) {
+        !holds([&] { return InWordsLower<" h\xE4nen heid\xE4n ">(Src(e, j - 2)); })) {
         Fix_Target_Case_And_Number(e);
         set(e.PendingWord + " " + w());
         EmitCode(e, code::Noun);
@@ -162,7 +165,7 @@ Flow Word_Senses_Infinitives_And_Agreement(Engine& e, Locals& v) {
     }
     // "kuulostaa" takes an ablative without "from".
     if (LastCodeIs(e, code::Verb) && e.PendingWord == "from" && InWords<" lta lt\xE4 ">(LastChars(csw, 3)) &&
-        holds([&] { return FirstChars(S(e, j - 2), 5) == "kuulo"sv; }))
+        holds([&] { return FirstChars(Src(e, j - 2), 5) == "kuulo"sv; }))
         e.PendingWord = "";
     // "between" after a coordination: "between A and B".
     if (i > 2 && w() == "between" && holds([&] { return InStr(prev(), " and ") > 0; })) {
@@ -175,7 +178,7 @@ Flow Word_Senses_Infinitives_And_Agreement(Engine& e, Locals& v) {
     if (e.SubjectPlural == 0 && FirstChars(w(), 5) == "have "sv && !PluralVerbSubjectBefore(e, i, 0))
         set(Replace(w(), "have ", "has "));
     if (LastCodeIs(e, code::Noun) && e.PendingWord == "as" &&
-        holds([&] { return InWords<" nsa ns\xE4 ">(LastChars(S(e, j - 2), 3)); }))
+        holds([&] { return InWords<" nsa ns\xE4 ">(LastChars(Src(e, j - 2), 3)); }))
         SetCode(e, i - 2, code::Consumed);
     // A trailing "is" becomes a word of its own; the rest of the slot is a pronoun.
     if (LastChars(w(), 3) == " is"sv) {
@@ -188,9 +191,9 @@ Flow Word_Senses_Infinitives_And_Agreement(Engine& e, Locals& v) {
         EmitCode(e, code::Pronoun);
     }
     // "tammi-": January, and "tammi- ja helmikuussa" as one phrase.
-    if (LowerCaseIs(w(), "oak") && S(e, j + 1) == "- ") {
+    if (LowerCaseIs(w(), "oak") && Src(e, j + 1) == "- ") {
         set("january");
-        if (S(e, j + 2) == "ja") {
+        if (Src(e, j + 2) == "ja") {
             set(w() + " and");
             MoveOn(e, 2);
             SetG(e, i, 1);
@@ -210,7 +213,7 @@ Flow Word_Senses_Infinitives_And_Agreement(Engine& e, Locals& v) {
         return Flow::Leave;
     }
     // "laski" after a punctuation mark: "calculate".
-    if (i > 2 && w() == "dropped" && holds([&] { return S(e, e.SourceIndex - 1) != " "; })) {
+    if (i > 2 && w() == "dropped" && holds([&] { return Src(e, e.SourceIndex - 1) != " "; })) {
         set("calculate");
         e.WordClass = cls::Verb;
         e.Tense = 1;
@@ -222,7 +225,7 @@ Flow Word_Senses_Infinitives_And_Agreement(Engine& e, Locals& v) {
     }
     // "will" after an -minen noun with "of the".
     if (i > 2 && e.WordClass == cls::Verb && base_form && holds([&] {
-            return (InStr(prev(), "of the") > 0) & (LastChars(S(e, e.SourceIndex - 2), 5) == "minen"sv);
+            return (InStr(prev(), "of the") > 0) & (LastChars(Src(e, e.SourceIndex - 2), 5) == "minen"sv);
         })) {
         set("will " + w());
         return Emit(e, code::Verb);
@@ -250,12 +253,12 @@ Flow Word_Senses_Infinitives_And_Agreement(Engine& e, Locals& v) {
     }
     if (LastCodeIs(e, code::Consumed) && e.WordClass == cls::Verb &&
         holds([&] { return prev() == "does not support"; }))
-        SetW(e, i - 2, "is not worth");
+        SetTgt(e, i - 2, "is not worth");
     // Two numbers joined by "and".
     if (e.WordClass == cls::Adjective && CodesEndIn(e, Seq<code::Adjective, code::Consumed>) &&
         IsNumberWord(e, w()) && e.PendingWord.empty() && g() == 0 && i > 4 &&
         holds([&] { return (Tag(e, i - 4) == tag::Numeral) & (prev() == "and"); })) {
-        SetW(e, i - 4, e.TargetWords.get(i - 4) + " and " + w());
+        SetTgt(e, i - 4, e.TargetWords.get(i - 4) + " and " + w());
         i -= 4;
         DropCodes(e);
         return Flow::Leave;
@@ -266,9 +269,9 @@ Flow Word_Senses_Infinitives_And_Agreement(Engine& e, Locals& v) {
         !CodesEndIn(e, Seq<code::Noun, code::Verb, code::Noun>) && i > 2) {
         if (e.WordClass > cls::Verb && e.WordClass != cls::Phrase && e.PreviousPendingWord.empty() &&
             PositionOf(prev(), ' ') == 0 &&
-            holds([&] { return !MassAmount(S(e, j - 2), e.PreviousEntryKey, prev()); })) {
+            holds([&] { return !MassAmount(Src(e, j - 2), e.PreviousEntryKey, prev()); })) {
             if (BeginsLower(prev()))
-                SetW(e, i - 2, "the " + prev());
+                SetTgt(e, i - 2, "the " + prev());
             else
                 SetCode(e, i - 2, code::Consumed);
         }
@@ -279,14 +282,14 @@ Flow Word_Senses_Infinitives_And_Agreement(Engine& e, Locals& v) {
         if (e.PreviousWordClass < cls::Verb && e.SubjectPlural > 0 && FirstChars(w(), 4) == "was "sv)
             set(Replace(w(), "was ", "were "));
         // and "on" after a subject in the singular that English makes plural ("moni koulu on")
-        if (e.PreviousWordClass < cls::Verb && e.SubjectPlural > 0 && w() == "is" && S(e, j) == "on")
+        if (e.PreviousWordClass < cls::Verb && e.SubjectPlural > 0 && w() == "is" && Src(e, j) == "on")
             set("are");
         if (FirstChars(w(), 4) == "was "sv && InStr(prev(), " and ") > 0) set(Replace(w(), "was ", "were "));
     }
     // A negated present before a perfect: "have not".
     if (i > 2 && e.WordClass == cls::Verb && e.Tense == 2 && e.PendingWord.empty() && g() == 0) {
-        if (prev() == "not" && holds([&] { return S(e, e.SourceIndex - 2) == "eiv\xE4t"; })) {
-            SetW(e, i - 2, "have not");
+        if (prev() == "not" && holds([&] { return Src(e, e.SourceIndex - 2) == "eiv\xE4t"; })) {
+            SetTgt(e, i - 2, "have not");
             SetCode(e, i - 2, code::Consumed);
             v.NegationPos = 0;
         }
@@ -295,7 +298,7 @@ Flow Word_Senses_Infinitives_And_Agreement(Engine& e, Locals& v) {
         p = Replace(p, " doesn't", " has not");
         p = Replace(p, " do not", " have not");
         p = Replace(p, " does not", " has not");
-        SetW(e, i - 2, p);
+        SetTgt(e, i - 2, p);
     }
     return Flow::GoOn;
 }

@@ -49,11 +49,11 @@ constexpr PerfectAuxiliary kPerfectAuxiliaries[] = {
 /// Splits the current slot into its first word, a blank and "not", which become the current word.
 Flow SplitOffNot(Engine& e, const SplitNegation& s) {
     int& i = e.TargetIndex;
-    SetW(e, i, std::string(s.first));
+    SetTgt(e, i, std::string(s.first));
     ++i;
-    SetW(e, i, " ");
+    SetTgt(e, i, " ");
     ++i;
-    SetW(e, i, "not");
+    SetTgt(e, i, "not");
     return Emit(e, s.codes);
 }
 
@@ -62,26 +62,26 @@ Flow SplitOffNot(Engine& e, const SplitNegation& s) {
 Flow Negations_Pronoun_Gender_And_Years(Engine& e, Locals& v) {
     int& i = e.TargetIndex;
     const auto w = [&]() -> const std::string& { return e.TargetWords.get(i); };
-    const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
-    const auto prev = [&]() -> const std::string& { return W(e, i - 2); };
+    const auto set = [&](std::string text) { SetTgt(e, i, std::move(text)); };
+    const auto prev = [&]() -> const std::string& { return Tgt(e, i - 2); };
     const auto g = [&] { return e.GenitiveMarks.get(i); };
     const std::string& csw = e.CurrentSourceWord;
     const auto j = [&] { return e.SourceIndex; };
 
     if (w() == kSplitNegations[0].text) return SplitOffNot(e, kSplitNegations[0]);
     // "ottaa huomioon kantaa": "take into consideration".
-    if (w() == "take" && S(e, j() + 6) == "kantaa") {
+    if (w() == "take" && Src(e, j() + 6) == "kantaa") {
         set("take into consideration");
-        SetS(e, j() + 6, "");
+        SetSrc(e, j() + 6, "");
     }
     // "would come" and "tulee" before a verb: "should".
     if (i > 2 && v.NegationPos == 0 && e.WordClass == cls::Verb && e.PendingWord.empty() && e.Tense == 0) {
         if (holds([&] { return prev() == "would come"; })) {
-            SetW(e, i - 2, "should");
+            SetTgt(e, i - 2, "should");
             return Emit(e, code::Verb);
         }
-        if (holds([&] { return S(e, j() - 2) == "tulee"; })) {
-            SetW(e, i - 2, "should");
+        if (holds([&] { return Src(e, j() - 2) == "tulee"; })) {
+            SetTgt(e, i - 2, "should");
             return Emit(e, code::Verb);
         }
     }
@@ -93,7 +93,7 @@ Flow Negations_Pronoun_Gender_And_Years(Engine& e, Locals& v) {
         return Flow::Leave;
     }
     // A clause ends without a verb: the auxiliary stands alone.
-    if (v.NegationPos == 0 && v.AuxiliaryPos > 0 && S(e, j() + 1) != " " && e.WordClass != cls::Verb &&
+    if (v.NegationPos == 0 && v.AuxiliaryPos > 0 && Src(e, j() + 1) != " " && e.WordClass != cls::Verb &&
         !HasCode(e, Seq<code::Auxiliary, code::Verb>))
         SetCode(e, v.AuxiliaryPos, code::Consumed);
     if (v.NegationPos > 0 && e.WordClass == cls::Verb && e.PluralFlag > 0) {
@@ -106,20 +106,20 @@ Flow Negations_Pronoun_Gender_And_Years(Engine& e, Locals& v) {
         e.PendingWord.empty() && FirstChars(w(), 3) != "be "sv) {
         const int p = v.AuxiliaryPos;
         for (const std::string_view from : {"is", "are"}) {
-            if (holds([&] { return W(e, p) == from; })) {
-                SetW(e, p, from == "is"sv ? "has been" : "have been");
+            if (holds([&] { return Tgt(e, p) == from; })) {
+                SetTgt(e, p, from == "is"sv ? "has been" : "have been");
                 SetCode(e, p, code::Consumed);
             }
         }
-        if (holds([&] { return InWords<" was were ">(W(e, p)); })) {
-            SetW(e, p, "had been");
+        if (holds([&] { return InWords<" was were ">(Tgt(e, p)); })) {
+            SetTgt(e, p, "had been");
             SetCode(e, p, code::Consumed);
         }
     }
     if (w() == kSplitNegations[1].text) return SplitOffNot(e, kSplitNegations[1]);
     // A clause ends after the negation has been used. The verb it negates may end the clause
     // itself: the negation is still to be made for it, so its code stays.
-    if (S(e, j() + 1) != " " && v.NegationPos > 0 && e.WordClass != cls::Verb) {
+    if (Src(e, j() + 1) != " " && v.NegationPos > 0 && e.WordClass != cls::Verb) {
         SetCode(e, v.NegationPos, code::Consumed);
         v.NegationPos = 0;
     }
@@ -142,14 +142,14 @@ Flow Negations_Pronoun_Gender_And_Years(Engine& e, Locals& v) {
     // "been" makes the auxiliary of the sentence a perfect one.
     if (w() == "been" && v.AuxiliaryPos > 0) {
         for (const PerfectAuxiliary& a : kPerfectAuxiliaries) {
-            if (v.AuxiliaryPos > 0 && holds([&] { return W(e, v.AuxiliaryPos) == a.be; })) {
-                SetW(e, v.AuxiliaryPos, std::string(a.have));
+            if (v.AuxiliaryPos > 0 && holds([&] { return Tgt(e, v.AuxiliaryPos) == a.be; })) {
+                SetTgt(e, v.AuxiliaryPos, std::string(a.have));
                 v.AuxiliaryPos = 0;
             }
         }
     }
     // "lisää" after a noun: "is increasing".
-    if (i > 2 && w() == "more" && S(e, j()) == "lis\xE4\xE4" && e.PreviousPendingWord.empty() &&
+    if (i > 2 && w() == "more" && Src(e, j()) == "lis\xE4\xE4" && e.PreviousPendingWord.empty() &&
         e.PreviousWordClass < cls::Verb && v.NegationPos == 0) {
         set("is increasing");
         return Emit(e, code::Verb);
@@ -158,7 +158,7 @@ Flow Negations_Pronoun_Gender_And_Years(Engine& e, Locals& v) {
     if (i > 2 && e.PendingWord.empty() && g() == 0 && e.WordClass == cls::Adjective &&
         InWords<" va v\xE4 ">(LastChars(csw, 2)) && LastChars(w(), 3) == "ing"sv && holds([&] {
             return ((LastCodeIs(e, code::Noun)) | (InStr(prev(), " of ") > 0)) &
-                   (LastChars(S(e, j() - 2), 1) != "t"sv);
+                   (LastChars(Src(e, j() - 2), 1) != "t"sv);
         })) {
         SetCode(e, i - 2, code::Noun);
         SetTag(e, i, tag::MovedPreposition);
@@ -189,7 +189,7 @@ Flow Negations_Pronoun_Gender_And_Years(Engine& e, Locals& v) {
     }
     // Word senses keyed on the English and the Finnish word.
     if (w() == "also after" && csw == "j\xE4lkeenkin") e.WordClass = cls::Phrase;
-    if (w() == "in front of" && csw == "edest\xE4" && S(e, j() + 1) != " ") {
+    if (w() == "in front of" && csw == "edest\xE4" && Src(e, j() + 1) != " ") {
         set("in total");
         e.WordClass = cls::Adverbial;
     }
@@ -210,7 +210,7 @@ Flow Negations_Pronoun_Gender_And_Years(Engine& e, Locals& v) {
         set("around");
         e.WordClass = cls::Phrase;
     }
-    if (w() == "theft" && FirstChars(S(e, j()), 6) == "Varkau"sv) {
+    if (w() == "theft" && FirstChars(Src(e, j()), 6) == "Varkau"sv) {
         e.WordClass = cls::ProperNoun;
         set("Varkaus");
     }
@@ -225,7 +225,7 @@ Flow Negations_Pronoun_Gender_And_Years(Engine& e, Locals& v) {
         set(Replace(w(), " alan", " trade"));
         SetG(e, i, 1);
     }
-    if (w() == "dead" && S(e, j()) == "kuollut") {
+    if (w() == "dead" && Src(e, j()) == "kuollut") {
         set("has died");
         e.WordClass = cls::Verb;
         EmitCode(e, code::Verb);
@@ -233,39 +233,39 @@ Flow Negations_Pronoun_Gender_And_Years(Engine& e, Locals& v) {
         return Flow::Leave;
     }
     // "kello ... asti": "up to".
-    if (FirstChars(w(), 3) == "At "sv && S(e, j() + 2) == "asti" && j() > 2 && S(e, j() - 2) == "kello") {
+    if (FirstChars(w(), 3) == "At "sv && Src(e, j() + 2) == "asti" && j() > 2 && Src(e, j() - 2) == "kello") {
         set(Replace(w(), "At ", "up to "));
         MoveOn(e, 2);
     }
     if (w() == "they" && i > 2 && holds([&] { return FirstChars(prev(), 6) == "to be "sv; })) set("them");
-    if (i > 2 && e.WordClass == cls::Verb && S(e, j()) == e.CurrentEntryKey &&
+    if (i > 2 && e.WordClass == cls::Verb && Src(e, j()) == e.CurrentEntryKey &&
         holds([&] { return prev() == "is coming"; }))
-        SetW(e, i - 2, "will come");
+        SetTgt(e, i - 2, "will come");
     // A noun after a participle and its adjective: the participle's noun is consumed.
     if (CodesEndIn(e, Seq<code::Noun, code::Verb, code::Adjective>) && e.WordClass < cls::Verb && g() > 0 &&
         holds([&] { return Mid(e.WordTags, i - 6, 4) == Seq<tag::None, tag::SimplePast>; }))
         SetCode(e, i - 4, code::Consumed);
     // "vuodesta 1990 asti": "until the year 1990".
-    if (w() == "for years" && EndsInDigit(S(e, j() + 2)) && S(e, j() + 4) == "asti") {
-        set("until the year " + S(e, j() + 2));
+    if (w() == "for years" && EndsInDigit(Src(e, j() + 2)) && Src(e, j() + 4) == "asti") {
+        set("until the year " + Src(e, j() + 2));
         MoveOn(e, 4);
     }
     if (LastCodeIs(e, code::Noun) && w() == "at the time" && i > 2 &&
         holds([&] { return Tag(e, i - 2) == tag::Genitive; })) {
-        SetW(e, i - 2, "at the time of the " + prev());
+        SetTgt(e, i - 2, "at the time of the " + prev());
         i -= 2;
         SetCode(e, i, code::Consumed);
         return Flow::Leave;
     }
     if (LastCodeIs(e, code::Adjective) && w() == "from the beginning" &&
-        holds([&] { return Val(S(e, j() - 2)) > 0; })) {
+        holds([&] { return Val(Src(e, j() - 2)) > 0; })) {
         e.PluralFlag = 1;
         e.WordClass = cls::Noun;
         set("vessel");
     }
     // A number and "person": "5 persons" in one slot.
     if (LastCodeIs(e, code::Adjective) && InWords<" person resident ">(w()) && i > 2 &&
-        holds([&] { return Val(S(e, j() - 2)) > 0; })) {
+        holds([&] { return Val(Src(e, j() - 2)) > 0; })) {
         e.PluralFlag = 1;
         Make_Plural_Form(e);
         JoinIntoPrevious(e, " ");
@@ -293,7 +293,7 @@ Flow Negations_Pronoun_Gender_And_Years(Engine& e, Locals& v) {
     };
     if (i > 2 && e.WordClass < cls::Verb && owner_written() &&
         (InWords<" ni si ">(LastChars(csw, 2)) || InWords<" mme nne ">(LastChars(csw, 3)))) {
-        if (PositionOf(e.PendingWord, ' ') > 0) SetW(e, i - 2, e.PendingWord);
+        if (PositionOf(e.PendingWord, ' ') > 0) SetTgt(e, i - 2, e.PendingWord);
         Fix_Target_Case_And_Number(e);
         JoinIntoPrevious(e, " ");
         e.PendingWord = "";

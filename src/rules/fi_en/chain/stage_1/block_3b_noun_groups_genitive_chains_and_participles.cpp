@@ -50,14 +50,14 @@ bool Participle(Engine& e, Locals& v) {
 Flow Noun_Groups_Genitive_Chains_And_Participles(Engine& e, Locals& v) {
     int& i = e.TargetIndex;
     const auto w = [&]() -> const std::string& { return e.TargetWords.get(i); };
-    const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
-    const auto prev = [&]() -> const std::string& { return W(e, i - 2); };
+    const auto set = [&](std::string text) { SetTgt(e, i, std::move(text)); };
+    const auto prev = [&]() -> const std::string& { return Tgt(e, i - 2); };
     const auto g = [&] { return e.GenitiveMarks.get(i); };
     const auto j = [&] { return e.SourceIndex; };
     const std::string& csw = e.CurrentSourceWord;
     const auto noun_alone = [&] { return e.WordClass < cls::Verb && e.PendingWord.empty() && g() == 0; };
 
-    if (noun_alone() && holds([&] { return prev() == "is nothing"; })) SetW(e, i - 2, "there is no");
+    if (noun_alone() && holds([&] { return prev() == "is nothing"; })) SetTgt(e, i - 2, "there is no");
     // A numeral and its noun: one plural group ("3 books").
     if (LastCodeIs(e, code::Adjective) && noun_alone() && i > 2 &&
         holds([&] { return Tag(e, i - 2) == tag::Numeral; })) {
@@ -75,7 +75,7 @@ Flow Noun_Groups_Genitive_Chains_And_Participles(Engine& e, Locals& v) {
             const std::string before = " " + LCase(prev());
             return EndsWith(before, " many") || EndsWith(before, " several");
         }) &&
-        InWordsLower<kManyInTheSingular>(S(e, j() - 2))) {
+        InWordsLower<kManyInTheSingular>(Src(e, j() - 2))) {
         e.PluralFlag = 1;
         // the plural former keeps the singular "lapsi" as "child", as Finnish writes it
         if (w() == "child") set("children");
@@ -85,23 +85,23 @@ Flow Noun_Groups_Genitive_Chains_And_Participles(Engine& e, Locals& v) {
     }
     if (i > 2 && e.WordClass < cls::Verb && !e.PendingWord.empty() &&
         e.PendingWord == e.PreviousPendingWord) {
-        if (LastChars(prev(), 7) == " person"sv) SetW(e, i - 2, Replace(prev(), " person", ""));
-        if (LastChars(prev(), 8) == " persons"sv) SetW(e, i - 2, Replace(prev(), " persons", ""));
+        if (LastChars(prev(), 7) == " person"sv) SetTgt(e, i - 2, Replace(prev(), " person", ""));
+        if (LastChars(prev(), 8) == " persons"sv) SetTgt(e, i - 2, Replace(prev(), " persons", ""));
     }
     // "President" before a name is a title.
     if (InStr(w(), "President") > 0) {
         set(Replace(w(), "President", "president"));
-        if (BeginsUpper(S(e, j() + 2))) Handle_Proper_Name(e);
+        if (BeginsUpper(Src(e, j() + 2))) Handle_Proper_Name(e);
     }
     for (const YearPhrase& y : kYearPhrases) {
-        if (w() == y.english && S(e, j() + 4) == y.after) {
-            set(std::string(y.phrase) + S(e, j() + 2));
+        if (w() == y.english && Src(e, j() + 4) == y.after) {
+            set(std::string(y.phrase) + Src(e, j() + 2));
             MoveOn(e, 4);
             e.WordClass = cls::Adverbial;
         }
     }
-    if (w() == proper_names::kBonfireName.english && S(e, j()) == proper_names::kBonfireName.name)
-        set(S(e, j()));
+    if (w() == proper_names::kBonfireName.english && Src(e, j()) == proper_names::kBonfireName.name)
+        set(Src(e, j()));
     if (w() == "broken") {
         set("break");
         e.WordClass = cls::Verb;
@@ -127,7 +127,7 @@ Flow Noun_Groups_Genitive_Chains_And_Participles(Engine& e, Locals& v) {
             return Flow::Leave;
         if (holds([&] {
                 return (Tags4(e, i - 6) ==
-                        Seq<tag::Genitive, tag::PastParticiple>)&(LastChars(W(e, i - 4), 3) == " by"sv);
+                        Seq<tag::Genitive, tag::PastParticiple>)&(LastChars(Tgt(e, i - 4), 3) == " by"sv);
             }) &&
             Participle(e, v))
             return Flow::Leave;
@@ -136,8 +136,8 @@ Flow Noun_Groups_Genitive_Chains_And_Participles(Engine& e, Locals& v) {
         holds([&] { return Tag(e, i - 2) == tag::Genitive; }))
         e.GenitiveAttributeIndex = i - 2;
     // "vuoden 1990": the year joins.
-    if (csw == "vuoden" && S(e, j() + 1) == " " && EndsInDigit(S(e, j() + 2))) {
-        set(w() + " " + S(e, j() + 2));
+    if (csw == "vuoden" && Src(e, j() + 1) == " " && EndsInDigit(Src(e, j() + 2))) {
+        set(w() + " " + Src(e, j() + 2));
         MoveOn(e, 2);
     }
     if (e.ClassCodes == Seq<code::Noun, code::Auxiliary, code::Verb> && noun_alone() &&
@@ -146,11 +146,12 @@ Flow Noun_Groups_Genitive_Chains_And_Participles(Engine& e, Locals& v) {
         return Flow::Leave;
     // "after" a clock time goes before it.
     if (w() == "after" && i > 2 && EndsWith(prev(), " o' clock")) {
-        SetW(e, i - 2, "after " + prev());
+        SetTgt(e, i - 2, "after " + prev());
         i -= 2;
         return Flow::Leave;
     }
-    if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Verb && holds([&] { return S(e, j() - 1) != " "; }))
+    if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Verb &&
+        holds([&] { return Src(e, j() - 1) != " "; }))
         SetCode(e, i - 2, code::Consumed);
     if (LastCodeIs(e, code::Noun) && EndsInDigit(Right(csw, 1)) && !csw.empty() && i > 2 &&
         holds([&] { return Tag(e, i - 2) == tag::Genitive; })) {
@@ -171,15 +172,15 @@ Flow Noun_Groups_Genitive_Chains_And_Participles(Engine& e, Locals& v) {
         g() > 0 && holds([&] { return Tag(e, i - 2) == tag::Genitive; }))
         SetCode(e, i - 2, code::Consumed);
     if (LastCodeIs(e, code::Noun) && w() == "plenty of" && e.SubjectPlural > 0 && i > 2) {
-        SetW(e, i - 2, "plenty of " + prev());
+        SetTgt(e, i - 2, "plenty of " + prev());
         i -= 2;
         SetCode(e, i, code::Consumed);
         return Flow::Leave;
     }
     // The first part of a hyphenated coordination: "koira- ja kissa...".
-    if (LastCodeIs(e, code::Noun) && noun_alone() && S(e, j() + 1) == "- ") {
+    if (LastCodeIs(e, code::Noun) && noun_alone() && Src(e, j() + 1) == "- ") {
         Fix_Target_Case_And_Number(e);
-        if (S(e, j() + 2) == "ja") {
+        if (Src(e, j() + 2) == "ja") {
             set(w() + " and");
             MoveOn(e, 2);
         }
@@ -187,14 +188,14 @@ Flow Noun_Groups_Genitive_Chains_And_Participles(Engine& e, Locals& v) {
     }
     if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && LastChars(csw, 1) == "n"sv &&
         e.PendingWord == "to" && i > 2 &&
-        holds([&] { return InWords<" nsa ns\xE4 ">(LastChars(S(e, j() - 2), 3)); })) {
+        holds([&] { return InWords<" nsa ns\xE4 ">(LastChars(Src(e, j() - 2), 3)); })) {
         JoinIntoPrevious(e, " ");
         DropCodes(e);
     }
     // A verbal noun in -misen after a genitive: the -ing word first.
     if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && LastChars(csw, 5) == "misen"sv &&
         LastChars(w(), 3) == "ing"sv && i > 2 && holds([&] { return Tag(e, i - 2) == tag::Genitive; })) {
-        SetW(e, i - 2, w() + " " + prev());
+        SetTgt(e, i - 2, w() + " " + prev());
         i -= 2;
         SetCode(e, i, code::Consumed);
         return Flow::Leave;
@@ -204,10 +205,10 @@ Flow Noun_Groups_Genitive_Chains_And_Participles(Engine& e, Locals& v) {
         ClearTag(e, i - 2);
     // A comparison with "kuin": "... as".
     if (LastCodeIs(e, code::Adjective) && e.WordClass < cls::Verb && e.PluralFlag > 0 &&
-        S(e, j() + 2) == "kuin" && e.PendingWord.empty() && g() == 0 && i > 2 &&
+        Src(e, j() + 2) == "kuin" && e.PendingWord.empty() && g() == 0 && i > 2 &&
         holds([&] { return Tag(e, i - 2) == tag::None; })) {
         Fix_Target_Case_And_Number(e);
-        SetW(e, i - 2, prev() + " " + w() + " as");
+        SetTgt(e, i - 2, prev() + " " + w() + " as");
         i -= 2;
         MoveOn(e, 2);
         return Flow::Leave;
@@ -215,11 +216,11 @@ Flow Noun_Groups_Genitive_Chains_And_Participles(Engine& e, Locals& v) {
     const bool base_form = csw == e.CurrentEntryKey;
     if (LastCodeIs(e, code::Consumed) && e.WordClass == cls::Verb && base_form &&
         holds([&] { return FirstChars(prev(), 7) == "is not "sv; })) {
-        SetW(e, i - 2, Replace(prev(), "is not ", "does not "));
+        SetTgt(e, i - 2, Replace(prev(), "is not ", "does not "));
         return Emit(e, code::Verb);
     }
-    if (LastCodeIs(e, code::Consumed) && e.WordClass == cls::Verb && e.Tense == 0 && S(e, j()) == csw &&
-        Val(S(e, j() + 2)) > 0 && v.NegationPos == 0) {
+    if (LastCodeIs(e, code::Consumed) && e.WordClass == cls::Verb && e.Tense == 0 && Src(e, j()) == csw &&
+        Val(Src(e, j() + 2)) > 0 && v.NegationPos == 0) {
         set("to " + w());
         return Emit(e, code::Verb);
     }
@@ -228,7 +229,7 @@ Flow Noun_Groups_Genitive_Chains_And_Participles(Engine& e, Locals& v) {
     // abbreviation keeps it ("the EU"). After "be" a common noun is its complement ("H\xE4n oli
     // opettaja.": "He was a teacher.").
     if (LastCodeIs(e, code::Verb) && e.WordClass < cls::Verb && e.PendingWord.empty() &&
-        S(e, j() + 1) != " ") {
+        Src(e, j() + 1) != " ") {
         if (g() > 0) SetTag(e, i, tag::Genitive);
         Fix_Target_Case_And_Number(e);
         const bool name = BeginsUpper(w()) && Len(w()) > 1 && BeginsLower(Mid(w(), 2));
@@ -244,11 +245,11 @@ Flow Noun_Groups_Genitive_Chains_And_Participles(Engine& e, Locals& v) {
     // ("Joimme teet\xE4 keitti\xF6ss\xE4.": "We drank tea in the kitchen.").
     if (CodesEndIn(e, Seq<code::Verb, code::Noun>) && e.WordClass < cls::Verb && !e.PendingWord.empty() &&
         i > 2 && holds([&] { return (Tag(e, i - 2) == tag::None) & (PositionOf(prev(), ' ') == 0); }) &&
-        holds([&] { return !MassAmount(S(e, j() - 2), e.PreviousEntryKey, prev()); }))
-        SetW(e, i - 2, "the " + prev());
-    if (LastCodeIs(e, code::Noun) && w() == "over" && csw == "yli" && S(e, j() + 1) != " " && i > 2 &&
+        holds([&] { return !MassAmount(Src(e, j() - 2), e.PreviousEntryKey, prev()); }))
+        SetTgt(e, i - 2, "the " + prev());
+    if (LastCodeIs(e, code::Noun) && w() == "over" && csw == "yli" && Src(e, j() + 1) != " " && i > 2 &&
         holds([&] { return Tag(e, i - 2) == tag::Genitive; })) {
-        SetW(e, i - 2, "over the " + prev());
+        SetTgt(e, i - 2, "over the " + prev());
         i -= 2;
         return Flow::Leave;
     }
@@ -265,25 +266,25 @@ Flow Noun_Groups_Genitive_Chains_And_Participles(Engine& e, Locals& v) {
         v.WorkText = e.PreviousPendingWord + " ";
         if (i > 2 && e.PreviousPendingWord == Left(e.PendingWord, v.FoundPos - 1) &&
             InWords<kPossessives>(Mid(e.PendingWord, v.FoundPos + 1))) {
-            SetW(e, i - 2, Replace(prev(), v.WorkText, e.PendingWord + " "));
+            SetTgt(e, i - 2, Replace(prev(), v.WorkText, e.PendingWord + " "));
             Fix_Target_Case_And_Number(e);
             JoinIntoPrevious(e, " ");
             return Flow::Leave;
         }
     }
     if (CodesEndIn(e, Seq<code::Verb, code::Noun>) && e.WordClass < cls::Verb && g() > 0 &&
-        BeginsUpper(S(e, j())) && Val(w()) == 0 &&
+        BeginsUpper(Src(e, j())) && Val(w()) == 0 &&
         holds([&] { return (Tag(e, i - 2) == tag::Genitive) & BeginsLower(prev()); }))
         SetCode(e, i - 2, code::Consumed);
     if (LastCodeIs(e, code::Adjective) && e.WordClass < cls::Verb && !e.PendingWord.empty() &&
         InWords<kPossessives>(e.PendingWord) && i > 2 &&
-        holds([&] { return InWords<" lista list\xE4 ">(LastChars(S(e, j() - 2), 5)); })) {
+        holds([&] { return InWords<" lista list\xE4 ">(LastChars(Src(e, j() - 2), 5)); })) {
         JoinIntoPrevious(e, " ");
         DropCodes(e);
     }
     if (LastCodeIs(e, code::Adjective) && e.WordClass == cls::Noun && e.PluralFlag == 0 &&
         e.PendingWord.empty() &&
-        holds([&] { return (Tag(e, i - 2) == tag::None) & (Val(S(e, j() - 2)) > 0); })) {
+        holds([&] { return (Tag(e, i - 2) == tag::None) & (Val(Src(e, j() - 2)) > 0); })) {
         e.PluralFlag = 1;
         SetTag(e, i - 2, tag::Numeral);
     }
@@ -292,14 +293,14 @@ Flow Noun_Groups_Genitive_Chains_And_Participles(Engine& e, Locals& v) {
         SetCode(e, i - 2, code::Consumed);
     // "kukka" read as a verb: "flower".
     if ((LastCodeIs(e, code::Verb) && e.WordClass == cls::Verb && w() == "bloom") ||
-        (e.WordClass == cls::Verb && w() == "bloom" && S(e, j() + 1) != " ")) {
+        (e.WordClass == cls::Verb && w() == "bloom" && Src(e, j() + 1) != " ")) {
         set("flower");
         e.WordClass = cls::Noun;
         e.PluralFlag = 1;
     }
     // A held verb, or else a held phrase, follows its noun.
     if (LastCodeIs(e, code::Noun) && !e.HeldVerb.empty() && i > 2) {
-        SetW(e, i - 2, prev() + " " + e.HeldVerb);
+        SetTgt(e, i - 2, prev() + " " + e.HeldVerb);
         e.HeldVerb = "";
         e.HeldPhrase = "";
         SetCode(e, i - 2, code::Consumed);
@@ -307,7 +308,7 @@ Flow Noun_Groups_Genitive_Chains_And_Participles(Engine& e, Locals& v) {
     if (LastCodeIs(e, code::Noun) && FirstChars(w(), 4) == "was "sv && i - 2 == e.LastPluralNounIndex)
         set(Replace(w(), "was ", "were "));
     if (LastCodeIs(e, code::Adjective) && e.WordClass < cls::Verb && !e.PendingWord.empty() &&
-        holds([&] { return EndsInDigit(S(e, j() - 2)); })) {
+        holds([&] { return EndsInDigit(Src(e, j() - 2)); })) {
         SetTag(e, i - 2, tag::Genitive);
         e.PluralFlag = 1;
     }
@@ -315,7 +316,7 @@ Flow Noun_Groups_Genitive_Chains_And_Participles(Engine& e, Locals& v) {
     if (CodesEndIn(e, Seq<code::Adjective, code::Consumed>) && Val(w()) > 0 && g() == 0 &&
         e.PendingWord.empty() && i > 4 &&
         holds([&] { return (Tag(e, i - 4) == tag::Numeral) & (prev() == "and"); })) {
-        SetW(e, i - 4, e.TargetWords.get(i - 4) + " and " + w());
+        SetTgt(e, i - 4, e.TargetWords.get(i - 4) + " and " + w());
         i -= 4;
         DropCodes(e);
         return Flow::Leave;
@@ -334,7 +335,7 @@ Flow Noun_Groups_Genitive_Chains_And_Participles(Engine& e, Locals& v) {
     if (LastCodeIs(e, code::Noun) && FirstChars(w(), 3) == "is "sv && e.SubjectPlural > 0)
         set("are " + Mid(w(), 4));
     if (LastCodeIs(e, code::Noun) && !e.HeldPhrase.empty() && i > 2) {
-        SetW(e, i - 2, prev() + " " + e.HeldPhrase);
+        SetTgt(e, i - 2, prev() + " " + e.HeldPhrase);
         e.HeldVerb = "";
         e.HeldPhrase = "";
         SetCode(e, i - 2, code::Consumed);

@@ -51,8 +51,8 @@ Flow Agreement_Set_Phrases_And_Quantities(Engine& e, Locals& v) {
     int& i = e.TargetIndex;
     const int& j = e.SourceIndex;
     const auto w = [&]() -> const std::string& { return e.TargetWords.get(i); };
-    const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
-    const auto prev = [&]() -> const std::string& { return W(e, i - 2); };
+    const auto set = [&](std::string text) { SetTgt(e, i, std::move(text)); };
+    const auto prev = [&]() -> const std::string& { return Tgt(e, i - 2); };
     const auto g = [&] { return e.GenitiveMarks.get(i); };
 
     // A plural subject: "has" -> "have", "was" -> "were" all through the verb group.
@@ -61,12 +61,12 @@ Flow Agreement_Set_Phrases_And_Quantities(Engine& e, Locals& v) {
         if (FirstChars(w(), 4) == "was "sv) set(ReplaceWords(w(), "was ", "were "));
     }
     // "X- ja" / "X- tai": the first part of a hyphenated coordination takes the conjunction.
-    if (S(e, j + 1) == "- " && e.PendingWord.empty() && g() == 0 && e.WordClass < cls::Verb) {
-        if (S(e, j + 2) == "ja") {
+    if (Src(e, j + 1) == "- " && e.PendingWord.empty() && g() == 0 && e.WordClass < cls::Verb) {
+        if (Src(e, j + 2) == "ja") {
             set(w() + " and");
             MoveOn(e, 2);
         }
-        if (S(e, j + 2) == "tai") {
+        if (Src(e, j + 2) == "tai") {
             set(w() + " or");
             MoveOn(e, 2);
         }
@@ -91,7 +91,7 @@ Flow Agreement_Set_Phrases_And_Quantities(Engine& e, Locals& v) {
     if (e.WordClass == cls::Noun && i == 1 && !name) LowerSlot(e, i);
     if (e.WordClass == cls::Verb) LowerSlot(e, i);
     if (e.WordClass == cls::Adverbial && InStr(w(), "supposed") > 0) return Emit(e, code::Consumed);
-    if (w() == "is belonging" && Val(S(e, j + 2)) > 0) {
+    if (w() == "is belonging" && Val(Src(e, j + 2)) > 0) {
         set("is including");
         return Emit(e, code::Consumed);
     }
@@ -105,7 +105,7 @@ Flow Agreement_Set_Phrases_And_Quantities(Engine& e, Locals& v) {
     }
     if (kRowFilter<kWordFixes, &WordFix::english>.MayHold(w())) {
         for (const WordFix& f : kWordFixes) {
-            if (w() == f.english && S(e, j) == f.finnish) {
+            if (w() == f.english && Src(e, j) == f.finnish) {
                 set(std::string(f.becomes));
                 e.WordClass = f.word_class;
             }
@@ -116,8 +116,8 @@ Flow Agreement_Set_Phrases_And_Quantities(Engine& e, Locals& v) {
     // Finnish form of another person or the imperative ("teen", "teet", "tee": I do, you do, do).
     const auto after_modal = [&] {
         return i > 2 && holds([&] {
-                   return InWords<" can could would should must may might will ">(W(e, i - 2)) ||
-                          ModalBeforeSubject(W(e, i - 2));
+                   return InWords<" can could would should must may might will ">(Tgt(e, i - 2)) ||
+                          ModalBeforeSubject(Tgt(e, i - 2));
                });
     };
     const auto other_person = [&] {
@@ -132,24 +132,24 @@ Flow Agreement_Set_Phrases_And_Quantities(Engine& e, Locals& v) {
         e.Tense = 1;
     }
     if (w() == "after which") return Emit(e, code::Consumed);
-    if (w() == "outside" && S(e, j + 1) == "- ") set("foreign");
-    if (w() == "over" && S(e, j) == "yli") return Emit(e, code::Adjective);
+    if (w() == "outside" && Src(e, j + 1) == "- ") set("foreign");
+    if (w() == "over" && Src(e, j) == "yli") return Emit(e, code::Adjective);
     if (w() == "have made") {
         EmitCode(e, code::Verb);
         SetTag(e, i, tag::PastParticiple);
         return Flow::Leave;
     }
     // "vuodesta 1990 lähtien": "since the year 1990".
-    if (w() == "from year" && Val(S(e, j + 2)) > 0 && S(e, j + 4) == "l\xE4htien") {
-        set("since the year " + S(e, j + 2));
+    if (w() == "from year" && Val(Src(e, j + 2)) > 0 && Src(e, j + 4) == "l\xE4htien") {
+        set("since the year " + Src(e, j + 2));
         MoveOn(e, 4);
         e.WordClass = cls::Adverbial;
     }
     // A noun in its base form after "them": the possessive "their".
-    if (S(e, j) == e.CurrentEntryKey && e.WordClass < cls::Verb && i > 2 && prev() == "them")
-        SetW(e, i - 2, "their");
+    if (Src(e, j) == e.CurrentEntryKey && e.WordClass < cls::Verb && i > 2 && prev() == "them")
+        SetTgt(e, i - 2, "their");
     // "tapaa" after a separator other than a blank: the verb "meet", not the noun "way".
-    if (w() == "way" && S(e, j) == "tapaa" && i > 2 && W(e, i - 1) != " ") {
+    if (w() == "way" && Src(e, j) == "tapaa" && i > 2 && Tgt(e, i - 1) != " ") {
         set("meet");
         e.WordClass = cls::Verb;
         e.PluralFlag = 1;
@@ -161,14 +161,14 @@ Flow Agreement_Set_Phrases_And_Quantities(Engine& e, Locals& v) {
     }
     if (w() == "with regard to") e.WordClass = cls::Phrase;
     // "vuodesta 1990": the year joins the phrase.
-    if (w() == "from year" && Val(S(e, j + 2)) > 0) {
-        set(w() + " " + S(e, j + 2));
+    if (w() == "from year" && Val(Src(e, j + 2)) > 0) {
+        set(w() + " " + Src(e, j + 2));
         MoveOn(e, 2);
     }
     if (FirstChars(w(), 3) == "he "sv && e.Possessive == "her") set("she " + WithoutFirst(w(), 3));
     // An adessive phrase before "on": "X has".
-    if (FirstChars(w(), 5) == "with "sv && e.WordClass == cls::Other && S(e, j + 2) == "on" &&
-        InWords<" lla ll\xE4 ">(LastChars(S(e, j), 3))) {
+    if (FirstChars(w(), 5) == "with "sv && e.WordClass == cls::Other && Src(e, j + 2) == "on" &&
+        InWords<" lla ll\xE4 ">(LastChars(Src(e, j), 3))) {
         set(ReplaceWords(w(), "with ", "") + " has");
         MoveOn(e, 2);
     }
@@ -183,17 +183,17 @@ Flow Agreement_Set_Phrases_And_Quantities(Engine& e, Locals& v) {
     // Before an adjective: no article, and "hyvin" or "time" as the adverb "really". The reads
     // of the previous Finnish word need one (j > 2): at the first source word there is none.
     if (e.WordClass == cls::Adjective && i > 2) {
-        if (FirstChars(prev(), 4) == "the "sv) SetW(e, i - 2, ReplaceWords(prev(), "the ", ""));
-        if (prev() == "well" && j > 2 && S(e, j - 2) == "hyvin") {
-            SetW(e, i - 2, "really");
+        if (FirstChars(prev(), 4) == "the "sv) SetTgt(e, i - 2, ReplaceWords(prev(), "the ", ""));
+        if (prev() == "well" && j > 2 && Src(e, j - 2) == "hyvin") {
+            SetTgt(e, i - 2, "really");
             SetTag(e, i - 2, tag::Genitive);
         }
         if (prev() == "time") {
-            SetW(e, i - 2, "really");
+            SetTgt(e, i - 2, "really");
             SetCode(e, i - 2, code::Adjective);
         }
     }
-    if (S(e, j) == "N\xE4in" && w() == "such") set("This is how");
+    if (Src(e, j) == "N\xE4in" && w() == "such") set("This is how");
     if (InWords<kAblativePronouns>(e.CurrentEntryKey)) {
         EmitCode(e, code::Noun);
         SetTag(e, i, tag::Prepositional);
@@ -201,16 +201,16 @@ Flow Agreement_Set_Phrases_And_Quantities(Engine& e, Locals& v) {
     }
     // "saattaa" + an infinitive: "may".
     if (i > 2 && e.WordClass == cls::Verb && e.Tense == 0 && e.PendingWord.empty() && j > 2 &&
-        S(e, j - 2) == "saattaa") {
-        SetW(e, i - 2, "may");
+        Src(e, j - 2) == "saattaa") {
+        SetTgt(e, i - 2, "may");
         return Emit(e, code::Verb);
     }
     // "hänen" before a phrase that already holds the possessive: the phrase stands for both.
     if (i > 2 && j > 2) {
-        if (S(e, j - 2) == "h\xE4nen" && InStr(w(), " his ") > 0) return Emit(e, code::Consumed);
-        if (S(e, j - 2) == "h\xE4nen" && InStr(w(), " her ") > 0) return Emit(e, code::Consumed);
+        if (Src(e, j - 2) == "h\xE4nen" && InStr(w(), " his ") > 0) return Emit(e, code::Consumed);
+        if (Src(e, j - 2) == "h\xE4nen" && InStr(w(), " her ") > 0) return Emit(e, code::Consumed);
     }
-    if (S(e, j + 1) == "- " && e.WordClass == cls::Adjective) e.WordClass = cls::Noun;
+    if (Src(e, j + 1) == "- " && e.WordClass == cls::Adjective) e.WordClass = cls::Noun;
     // "to have" + a participle after a pending "to": an adjective attribute.
     if (LastCodeIs(e, code::Noun) && FirstChars(w(), 8) == "to have "sv && !e.PreviousPendingWord.empty() &&
         e.PreviousPendingWord == "to") {
@@ -231,23 +231,23 @@ Flow Agreement_Set_Phrases_And_Quantities(Engine& e, Locals& v) {
     // ("Miksi minä en saa tulla?": "can i not").
     if (i > 2 && e.WordClass == cls::Verb && e.Tense == 0 && e.PendingWord.empty() && v.NegationPos == 0 &&
         e.PreviousEntryKey == "saa") {
-        SetW(e, i - 2, ModalBeforeSubject(prev()) ? "can" + Mid(prev(), PositionOf(prev(), ' ')) : "can");
+        SetTgt(e, i - 2, ModalBeforeSubject(prev()) ? "can" + Mid(prev(), PositionOf(prev(), ' ')) : "can");
         return Emit(e, code::Verb);
     }
     // "about" + a number: one quantity.
-    if (LastCodeIs(e, code::Adjective) && EndsInDigit(S(e, j)) && i > 2 &&
+    if (LastCodeIs(e, code::Adjective) && EndsInDigit(Src(e, j)) && i > 2 &&
         InWordsLower<kQuantityWords>(prev())) {
         JoinIntoPrevious(e, " ");
         SetTag(e, i, tag::Numeral);
         return Flow::Leave;
     }
-    if (LastCodeIs(e, code::Adjective) && e.WordClass == cls::Adjective && W(e, i - 1) == ", ")
+    if (LastCodeIs(e, code::Adjective) && e.WordClass == cls::Adjective && Tgt(e, i - 1) == ", ")
         SetCode(e, i - 2, code::Consumed);
-    if (StartsInDigit(S(e, j + 2)) && InWordsLower<kQuantityWords>(w())) return Emit(e, code::Adjective);
+    if (StartsInDigit(Src(e, j + 2)) && InWordsLower<kQuantityWords>(w())) return Emit(e, code::Adjective);
     // A pending "would" with the sentence's negation: "would not", the negation word consumed.
     if (v.NegationPos > 0 && e.WordClass == cls::Verb && e.PendingWord == "would") {
         e.PendingWord = "would not";
-        SetW(e, v.NegationPos, "");
+        SetTgt(e, v.NegationPos, "");
         SetCode(e, v.NegationPos, code::Consumed);
     }
     return Flow::GoOn;

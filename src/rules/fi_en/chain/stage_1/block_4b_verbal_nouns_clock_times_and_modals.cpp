@@ -26,15 +26,15 @@ constexpr std::string_view kWeekdayPhrases =
 /// A modal reading of the verb before an infinitive: the word before and what it becomes.
 struct ModalBefore {
     std::string_view list;           // a "*" list, or a blank-delimited list when it begins with a blank
-    std::string_view becomes_before; // W(i-2) becomes this; empty: it stays
-    bool to_infinitive;              // W(i) takes "to "
+    std::string_view becomes_before; // Tgt(i-2) becomes this; empty: it stays
+    bool to_infinitive;              // Tgt(i) takes "to "
 };
 
-/// The slot before takes the current word: W(i-2) = text, i two back. A sentence's first word
+/// The slot before takes the current word: Tgt(i-2) = text, i two back. A sentence's first word
 /// has no slot before it: nothing is written and i stays.
 void JoinFront(Engine& e, const std::string& text) {
     if (e.TargetIndex <= 2) return;
-    SetW(e, e.TargetIndex - 2, text);
+    SetTgt(e, e.TargetIndex - 2, text);
     e.TargetIndex -= 2;
 }
 
@@ -52,12 +52,12 @@ std::string WordsBesideClock(const std::string& slot) {
     return rest.empty() ? rest : rest + " ";
 }
 
-/// W(i-2) & " " & W(i) into slot i-2 as the current word: one code goes, the genitive mark of the
+/// Tgt(i-2) & " " & Tgt(i) into slot i-2 as the current word: one code goes, the genitive mark of the
 /// word joined in moves along.
 void JoinQuantity(Engine& e) {
     const int i = e.TargetIndex;
     if (i <= 2) return;
-    SetW(e, i - 2, e.TargetWords.get(i - 2) + " " + e.TargetWords.get(i));
+    SetTgt(e, i - 2, e.TargetWords.get(i - 2) + " " + e.TargetWords.get(i));
     e.TargetIndex = i - 2;
     DropCodes(e);
     SetG(e, i - 2, e.GenitiveMarks.get(i));
@@ -69,8 +69,8 @@ Flow Verbal_Nouns_Clock_Times_And_Modals(Engine& e, Locals& v) {
     int& i = e.TargetIndex;
     const int& j = e.SourceIndex;
     const auto w = [&]() -> const std::string& { return e.TargetWords.get(i); };
-    const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
-    const auto prev = [&]() -> const std::string& { return W(e, i - 2); };
+    const auto set = [&](std::string text) { SetTgt(e, i, std::move(text)); };
+    const auto prev = [&]() -> const std::string& { return Tgt(e, i - 2); };
     const auto g = [&] { return e.GenitiveMarks.get(i); };
     const auto tag_before = [&](std::string_view tag) { return holds([&] { return Tag(e, i - 2) == tag; }); };
     const std::string& csw = e.CurrentSourceWord;
@@ -83,7 +83,8 @@ Flow Verbal_Nouns_Clock_Times_And_Modals(Engine& e, Locals& v) {
     if (CodesEndIn(e, Seq<code::Noun, code::Consumed>) && e.WordClass < cls::Verb && e.PendingWord.empty() &&
         g() == 0 && i > 4 && prev() == "and" && Tag(e, i - 4) == tag::None) {
         Fix_Target_Case_And_Number(e);
-        SetW(e, i - 4, W(e, i - 4) + MarkOrBlank(W(e, i - 3)) + "and" + MarkOrBlank(W(e, i - 1)) + w());
+        SetTgt(e, i - 4,
+               Tgt(e, i - 4) + MarkOrBlank(Tgt(e, i - 3)) + "and" + MarkOrBlank(Tgt(e, i - 1)) + w());
         i -= 4;
         DropCodes(e, 2);
         e.PluralFlag = 0;
@@ -92,8 +93,9 @@ Flow Verbal_Nouns_Clock_Times_And_Modals(Engine& e, Locals& v) {
     // the 5th of May"), as the later rule of dates has it, before the number joins the name.
     // Otherwise a month or weekday with its number: "may 5". The number must be there: at the
     // sentence's end there is none, and the full stop after the name must not be stepped over.
-    if (!WriteDayOfMonth(e) && !S(e, j + 2).empty() && EndsInDigit(S(e, j + 2)) && IsMonthOrDayName(e, w())) {
-        set(w() + " " + S(e, j + 2));
+    if (!WriteDayOfMonth(e) && !Src(e, j + 2).empty() && EndsInDigit(Src(e, j + 2)) &&
+        IsMonthOrDayName(e, w())) {
+        set(w() + " " + Src(e, j + 2));
         MoveOn(e, 2);
     }
     if (CodesEndIn(e, code::Verb) && e.PreviousTense == 2 && e.WordClass < cls::Verb && g() > 0) {
@@ -122,7 +124,7 @@ Flow Verbal_Nouns_Clock_Times_And_Modals(Engine& e, Locals& v) {
     }
     // A noun after a number in the genitive ("viiden"): the number is a genitive attribute.
     if (LastCodeIs(e, code::Adjective) && e.WordClass < cls::Verb && g() > 0 &&
-        holds([&] { return (Tag(e, i - 2) == tag::Numeral) & (LastChars(S(e, j - 2), 3) == "nen"sv); })) {
+        holds([&] { return (Tag(e, i - 2) == tag::Numeral) & (LastChars(Src(e, j - 2), 3) == "nen"sv); })) {
         SetTag(e, i - 2, tag::Genitive);
         e.PluralFlag = 1;
     }
@@ -136,25 +138,26 @@ Flow Verbal_Nouns_Clock_Times_And_Modals(Engine& e, Locals& v) {
     if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && g() > 0 && i > 2 &&
         tag_before(tag::Genitive)) {
         Fix_Target_Case_And_Number(e);
-        JoinIntoPrevious(e, W(e, i - 1));
+        JoinIntoPrevious(e, Tgt(e, i - 1));
         return Flow::Leave;
     }
     if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && e.PluralFlag > 0 && i > 2 &&
         prev() == "others")
-        SetW(e, i - 2, "other");
+        SetTgt(e, i - 2, "other");
     if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && g() > 0 && e.PluralFlag > 0 &&
         tag_before(tag::Genitive) && e.SubjectPlural == 0)
         SetCode(e, i - 2, code::Consumed);
     if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && e.PendingWord.empty() && g() == 0 &&
-        holds([&] { return (Tag(e, i - 2) == tag::Genitive) & (S(e, j - 1) != " "); }))
+        holds([&] { return (Tag(e, i - 2) == tag::Genitive) & (Src(e, j - 1) != " "); }))
         SetCode(e, i - 2, code::Consumed);
     // "is ...ing and" + a verb: both -ing forms in one slot.
     if (CodesEndIn(e, Seq<code::Verb, code::Consumed>) && e.WordClass == cls::Verb &&
-        csw == e.CurrentEntryKey && i > 4 && prev() == "and" && FirstChars(W(e, i - 4), 3) == "is "sv &&
-        LastChars(W(e, i - 4), 3) == "ing"sv) {
+        csw == e.CurrentEntryKey && i > 4 && prev() == "and" && FirstChars(Tgt(e, i - 4), 3) == "is "sv &&
+        LastChars(Tgt(e, i - 4), 3) == "ing"sv) {
         e.IngFlag = 1;
         Make_Ing_Form(e);
-        SetW(e, i - 4, W(e, i - 4) + MarkOrBlank(W(e, i - 3)) + "and" + MarkOrBlank(W(e, i - 1)) + w());
+        SetTgt(e, i - 4,
+               Tgt(e, i - 4) + MarkOrBlank(Tgt(e, i - 3)) + "and" + MarkOrBlank(Tgt(e, i - 1)) + w());
         i -= 4;
         e.ClassCodes = Left(e.ClassCodes, Len(e.ClassCodes) - 4) + std::string(code::Consumed);
         return Flow::Leave;
@@ -177,22 +180,22 @@ Flow Verbal_Nouns_Clock_Times_And_Modals(Engine& e, Locals& v) {
         SetCode(e, i - 2, code::Consumed);
     // A genitive noun after "ja" and a genitive: joined to it.
     if (LastCodeIs(e, code::Noun) && g() > 0 && i > 2 &&
-        holds([&] { return (Tag(e, i - 2) == tag::Genitive) & InWords<" ja tai vai ">(S(e, j - 2)); })) {
+        holds([&] { return (Tag(e, i - 2) == tag::Genitive) & InWords<" ja tai vai ">(Src(e, j - 2)); })) {
         Fix_Target_Case_And_Number(e);
         JoinIntoPrevious(e, " ");
         return Flow::Leave;
     }
     // A capitalised genitive after a lower-case one: a genitive of its own.
-    if (LastCodeIs(e, code::Noun) && g() > 0 && BeginsUpper(S(e, j)) &&
-        holds([&] { return (Tag(e, i - 2) == tag::Genitive) & BeginsLower(S(e, j - 2)); })) {
+    if (LastCodeIs(e, code::Noun) && g() > 0 && BeginsUpper(Src(e, j)) &&
+        holds([&] { return (Tag(e, i - 2) == tag::Genitive) & BeginsLower(Src(e, j - 2)); })) {
         Fix_Target_Case_And_Number(e);
         SetTag(e, i, tag::Genitive);
         return Emit(e, code::Noun);
     }
     // A number + "asemaa": "... stations".
-    if (LastCodeIs(e, code::Adjective) && w() == "situation" && S(e, j) == "asemaa" && i > 2 &&
+    if (LastCodeIs(e, code::Adjective) && w() == "situation" && Src(e, j) == "asemaa" && i > 2 &&
         tag_before(tag::Numeral)) {
-        SetW(e, i - 2, prev() + " stations");
+        SetTgt(e, i - 2, prev() + " stations");
         e.PluralFlag = 1;
         i -= 2;
         SetCode(e, i, code::Noun);
@@ -200,17 +203,17 @@ Flow Verbal_Nouns_Clock_Times_And_Modals(Engine& e, Locals& v) {
         return Flow::Leave;
     }
     // "Kello on viisi.": the time told, "It is five o'clock." (the clock is no subject of "is").
-    if (j == 5 && i == 5 && LowerCaseIs(S(e, 1), "kello") && InWords<" on oli ">(S(e, 3)) &&
-        InWords<" is was ">(W(e, 3)) && (IsNumberWord(e, w()) || (Val(w()) > 0 && Len(w()) < 3)) &&
-        S(e, j + 1) != " ") {
-        SetW(e, 1, "it");
+    if (j == 5 && i == 5 && LowerCaseIs(Src(e, 1), "kello") && InWords<" on oli ">(Src(e, 3)) &&
+        InWords<" is was ">(Tgt(e, 3)) && (IsNumberWord(e, w()) || (Val(w()) > 0 && Len(w()) < 3)) &&
+        Src(e, j + 1) != " ") {
+        SetTgt(e, 1, "it");
         set(w() + " o'clock");
         return Flow::Leave;
     }
     // "kello viisi": "at five o'clock", also at the clause's end; or "five" as a genitive before a
     // postposition.
-    if (j > 2 && i > 2 && S(e, j - 2) == "kello" && IsNumberWord(e, w())) {
-        if (S(e, j + 1) == " " && IsPostposition(e, S(e, j + 2))) {
+    if (j > 2 && i > 2 && Src(e, j - 2) == "kello" && IsNumberWord(e, w())) {
+        if (Src(e, j + 1) == " " && IsPostposition(e, Src(e, j + 2))) {
             JoinFront(e, w());
             SetTag(e, i, tag::Genitive);
             SetCode(e, i, code::Noun);
@@ -222,13 +225,14 @@ Flow Verbal_Nouns_Clock_Times_And_Modals(Engine& e, Locals& v) {
         return Flow::Leave;
     }
     // A trailing " for" before a separator: only that one goes ("the forest for" keeps "forest").
-    if (LastChars(w(), 4) == " for"sv && S(e, j + 1) != " ") set(Left(w(), Len(w()) - 4));
+    if (LastChars(w(), 4) == " for"sv && Src(e, j + 1) != " ") set(Left(w(), Len(w()) - 4));
     if (LastCodeIs(e, code::Noun) && w() == "in the middle of" && holds([&] { return G(e, i - 2) == 0; }))
         return Emit(e, code::Consumed);
     // A word kept as typed, or in its base form, before a capitalised word: maybe a name.
-    if (SameLowerCase(csw, w()) && S(e, j + 1) == " " && BeginsUpper(S(e, j + 2)) && e.WordClass < cls::Verb)
+    if (SameLowerCase(csw, w()) && Src(e, j + 1) == " " && BeginsUpper(Src(e, j + 2)) &&
+        e.WordClass < cls::Verb)
         Handle_Proper_Name(e);
-    if (SameLowerCase(csw, e.CurrentEntryKey) && S(e, j + 1) == " " && BeginsUpper(S(e, j + 2)) &&
+    if (SameLowerCase(csw, e.CurrentEntryKey) && Src(e, j + 1) == " " && BeginsUpper(Src(e, j + 2)) &&
         e.WordClass < cls::Verb)
         Handle_Proper_Name(e);
     if (CodesEndIn(e, code::Consumed) && e.WordClass == cls::Verb && SameLowerCase(csw, e.CurrentEntryKey) &&
@@ -236,7 +240,7 @@ Flow Verbal_Nouns_Clock_Times_And_Modals(Engine& e, Locals& v) {
         SetCode(e, i - 2, code::Noun);
     // "kannattaa" + an infinitive: "is worth" + the -ing form ("is worth to" for other forms).
     if (e.WordClass == cls::Verb && i > 2 && e.PendingWord.empty() && e.Tense == 0 && j > 2 &&
-        LowerCaseIs(S(e, j - 2), "kannattaa")) {
+        LowerCaseIs(Src(e, j - 2), "kannattaa")) {
         v.WorkText = " to";
         if (csw == e.CurrentEntryKey) {
             e.IngFlag = 1;
@@ -248,9 +252,9 @@ Flow Verbal_Nouns_Clock_Times_And_Modals(Engine& e, Locals& v) {
     }
     // "klo 7": "at 07:00"; "klo 7 asti": "up to 07:00"; "klo 5 jälkeen": "after 5 o'clock", as
     // the later rule of hours has it (the number's own rule would end the word before it).
-    if (Len(w()) < 3 && j > 2 && i > 2 && InWords<" kello klo ">(S(e, j - 2)) && Val(w()) > 0) {
-        if (S(e, j + 2) == "j\xE4lkeen") {
-            if (prev() == "at") SetW(e, i - 2, "");
+    if (Len(w()) < 3 && j > 2 && i > 2 && InWords<" kello klo ">(Src(e, j - 2)) && Val(w()) > 0) {
+        if (Src(e, j + 2) == "j\xE4lkeen") {
+            if (prev() == "at") SetTgt(e, i - 2, "");
             set("after " + w() + " o'clock");
             MoveOn(e, 2);
             return Emit(e, code::Consumed);
@@ -258,8 +262,8 @@ Flow Verbal_Nouns_Clock_Times_And_Modals(Engine& e, Locals& v) {
         v.WorkText = "at";
         if (Len(w()) == 2) set(w() + ":00");
         if (Len(w()) == 1) set("0" + w() + ":00");
-        if (prev() == "at") SetW(e, i - 2, "");
-        if (S(e, j + 2) == "asti") {
+        if (prev() == "at") SetTgt(e, i - 2, "");
+        if (Src(e, j + 2) == "asti") {
             v.WorkText = "up to";
             MoveOn(e, 2);
         }
@@ -267,21 +271,21 @@ Flow Verbal_Nouns_Clock_Times_And_Modals(Engine& e, Locals& v) {
         return Emit(e, code::Consumed);
     }
     // A number before a word in the genitive, after a genitive: one group.
-    if (LastCodeIs(e, code::Adjective) && e.PendingWord.empty() && LastChars(S(e, j + 2), 1) == "n"sv &&
+    if (LastCodeIs(e, code::Adjective) && e.PendingWord.empty() && LastChars(Src(e, j + 2), 1) == "n"sv &&
         i > 2 && Val(w()) > 0 && tag_before(tag::Genitive)) {
         JoinIntoPrevious(e, " ");
         return Flow::Leave;
     }
     // "toukokuun alun": "beginning of may".
-    if (S(e, j + 2) == "alun" && g() > 0 && IsMonthOrDayName(e, w())) {
+    if (Src(e, j + 2) == "alun" && g() > 0 && IsMonthOrDayName(e, w())) {
         set("beginning of " + w());
         MoveOn(e, 2);
         SetG(e, i, 0);
         e.WordClass = cls::Adverbial;
     }
-    if (w() == "leave" && csw == "j\xE4tt\xE4\xE4" && S(e, j + 4) == "v\xE4list\xE4") {
+    if (w() == "leave" && csw == "j\xE4tt\xE4\xE4" && Src(e, j + 4) == "v\xE4list\xE4") {
         set("skip");
-        SetS(e, j + 4, "");
+        SetSrc(e, j + 4, "");
     }
     if (w() == "to the relationship" && csw == "suhteen" && holds([&] { return G(e, i - 2) > 0; })) {
         set("in relation to");
@@ -289,7 +293,7 @@ Flow Verbal_Nouns_Clock_Times_And_Modals(Engine& e, Locals& v) {
     }
     // A number before "vuoteen" is a span of years ("10 vuoteen": "for 10 years"), as the later
     // rule of such numbers has it, before the number is closed as a numeral.
-    if (e.PendingWord.empty() && g() == 0 && Val(w()) > 0 && EndsInDigit(w()) && S(e, j + 2) == "vuoteen") {
+    if (e.PendingWord.empty() && g() == 0 && Val(w()) > 0 && EndsInDigit(w()) && Src(e, j + 2) == "vuoteen") {
         set("for " + w() + " years");
         MoveOn(e, 2);
         return Emit(e, code::Consumed);
@@ -316,10 +320,10 @@ Flow Verbal_Nouns_Clock_Times_And_Modals(Engine& e, Locals& v) {
     if (i == 3) {
         std::string first = e.TargetWords.get(1);
         if (!first.empty()) first[0] = LCaseChar(first[0]);
-        SetW(e, 1, first);
+        SetTgt(e, 1, first);
     }
     // A genitive noun before "ja": "X and" as a genitive.
-    if (S(e, j + 1) == " " && S(e, j + 2) == "ja" && g() > 0 && e.WordClass < cls::Verb) {
+    if (Src(e, j + 1) == " " && Src(e, j + 2) == "ja" && g() > 0 && e.WordClass < cls::Verb) {
         Fix_Target_Case_And_Number(e);
         set(w() + " and");
         EmitCode(e, code::Noun);
@@ -332,7 +336,7 @@ Flow Verbal_Nouns_Clock_Times_And_Modals(Engine& e, Locals& v) {
     if (i > 2 && e.WordClass == cls::Verb && w() == "must" && v.NegationPos == 0 && e.PendingWord.empty()) {
         for (const PossessiveSubject& p : kSubjectsOfPossessives) {
             if (LCase(prev()) == p.possessive) {
-                SetW(e, i - 2, std::string(p.subject));
+                SetTgt(e, i - 2, std::string(p.subject));
                 return Emit(e, code::Verb);
             }
         }
@@ -342,7 +346,7 @@ Flow Verbal_Nouns_Clock_Times_And_Modals(Engine& e, Locals& v) {
         int modal = 0;
         const bool common = v.NegationPos == 0 && i > 2 && e.WordClass == cls::Verb &&
                             e.PendingWord.empty() && e.Tense == 0 && e.IngFlag == 0;
-        if (common && S(e, j) == e.CurrentEntryKey) modal = 1;
+        if (common && Src(e, j) == e.CurrentEntryKey) modal = 1;
         if (common && PositionOf(w(), ' ') > 0) modal = 1;
         if (modal == 1) {
             // "been" ("ollut", "olleet" have entries of their own) is the perfect participle, no
@@ -351,16 +355,16 @@ Flow Verbal_Nouns_Clock_Times_And_Modals(Engine& e, Locals& v) {
             if (w() == "been") {
                 for (const auto& [be, have] : word_forms::kPerfectAuxiliaries) {
                     if (prev() == be) {
-                        SetW(e, i - 2, std::string(have));
+                        SetTgt(e, i - 2, std::string(have));
                         return Emit(e, code::Verb);
                     }
                 }
             }
             if (InStarList("*is holding*hold*holds*to hold* ", prev())) {
-                SetW(e, i - 2, "should");
+                SetTgt(e, i - 2, "should");
                 return Emit(e, code::Verb);
             }
-            if (e.PreviousWordClass == cls::Verb && e.PreviousTense == 1 && W(e, i - 1) == " ") {
+            if (e.PreviousWordClass == cls::Verb && e.PreviousTense == 1 && Tgt(e, i - 1) == " ") {
                 set("to " + w());
                 return Emit(e, code::Verb);
             }
@@ -370,7 +374,7 @@ Flow Verbal_Nouns_Clock_Times_And_Modals(Engine& e, Locals& v) {
             }
             if (InWords<" cannot ">(prev())) return Emit(e, code::Verb);
             if (InStarList("*does not consider* ", prev())) {
-                SetW(e, i - 2, "should not");
+                SetTgt(e, i - 2, "should not");
                 return Emit(e, code::Verb);
             }
         }
@@ -390,7 +394,7 @@ Flow Verbal_Nouns_Clock_Times_And_Modals(Engine& e, Locals& v) {
     }
     // "about" + "5-year-old", "about" + a number: one quantity, the current word from here on.
     if (InStr(w(), "year-old") > 0 && i > 2 && InWordsLower<kQuantityWords>(prev())) JoinQuantity(e);
-    if (LastCodeIs(e, code::Adjective) && EndsInDigit(S(e, j)) && i > 2 &&
+    if (LastCodeIs(e, code::Adjective) && EndsInDigit(Src(e, j)) && i > 2 &&
         InWordsLower<kQuantityWords>(prev()))
         JoinQuantity(e);
     // A noun in its base form after "has" / "have" / "had": "a" or "an".

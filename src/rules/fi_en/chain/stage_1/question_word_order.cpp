@@ -45,7 +45,7 @@ constexpr WordList kNegationVerbs = " en et ei emme ette eiv\xE4t ";
 /// clause.
 bool PlainBlanksBefore(Engine& e, int slot) {
     for (int k = 2; k < slot; k += 2)
-        if (W(e, k) != " " || S(e, k) != " ") return false;
+        if (Tgt(e, k) != " " || Src(e, k) != " ") return false;
     return true;
 }
 
@@ -81,12 +81,12 @@ std::optional<NegatedGroup> NegatedGroupAuxiliary(std::string_view finnish, std:
 /// takes no article ("the Pekka").
 std::string AskedSubject(Engine& e, int subject, const std::string& subject_word, bool pronoun) {
     std::string who = subject_word;
-    if (!pronoun && BeginsLower(S(e, subject))) {
+    if (!pronoun && BeginsLower(Src(e, subject))) {
         if (StartsWith(who, "a ")) who = Mid(who, 3);
         if (StartsWith(who, "an ")) who = Mid(who, 4);
         if (PositionOf(who, ' ') == 0) who = "the " + who;
     }
-    if (!pronoun && BeginsUpper(S(e, subject)) && StartsWith(who, "the ") && BeginsUpper(Mid(who, 5)))
+    if (!pronoun && BeginsUpper(Src(e, subject)) && StartsWith(who, "the ") && BeginsUpper(Mid(who, 5)))
         who = Mid(who, 5);
     return who;
 }
@@ -98,20 +98,21 @@ std::string AskedSubject(Engine& e, int subject, const std::string& subject_word
 Flow NegatedGroupOrder(Engine& e, const NegatedGroup& group, int subject) {
     const int i = e.TargetIndex;
     const int j = e.SourceIndex;
-    if (i != subject + 2 || !(i == j || (j == i + 2 && S(e, i + 1) == " ")) || !PlainBlanksBefore(e, i))
+    if (i != subject + 2 || !(i == j || (j == i + 2 && Src(e, i + 1) == " ")) || !PlainBlanksBefore(e, i))
         return Flow::GoOn;
     for (int k = j + 1; k < e.SourceLast; k += 2)
-        if (S(e, k) != " " || InWordsLower<kConjunctions>(S(e, k + 1))) return Flow::GoOn;
-    const std::string& subject_word = W(e, subject);
+        if (Src(e, k) != " " || InWordsLower<kConjunctions>(Src(e, k + 1))) return Flow::GoOn;
+    const std::string& subject_word = Tgt(e, subject);
     const bool pronoun = InWordsLower<kSubjectPronouns>(subject_word);
-    const std::string negation = LCase(FirstWord(S(e, i)));
+    const std::string negation = LCase(FirstWord(Src(e, i)));
     const bool noun_subject = LastCodeIs(e, code::Noun) && e.PreviousWordClass < cls::Verb &&
                               e.PreviousPendingWord.empty() && G(e, subject) == 0 &&
                               ThirdPersonForm(negation);
     if (!pronoun && !noun_subject) return Flow::GoOn;
-    SetW(e, subject, group.front + " " + AskedSubject(e, subject, subject_word, pronoun) + " not" +
-                         (group.rest.empty() ? "" : " " + group.rest));
-    SetW(e, i, "");
+    SetTgt(e, subject,
+           group.front + " " + AskedSubject(e, subject, subject_word, pronoun) + " not" +
+               (group.rest.empty() ? "" : " " + group.rest));
+    SetTgt(e, i, "");
     e.TargetIndex = subject;
     DropCodes(e);
     e.HeldVerb.clear();
@@ -145,11 +146,13 @@ Flow SubjectlessNegatedGroupOrder(Engine& e, const NegatedGroup& group) {
     const int i = e.TargetIndex;
     if (!PlainBlanksBefore(e, i)) return Flow::GoOn;
     for (int k = e.SourceIndex + 1; k < e.SourceLast; k += 2)
-        if (S(e, k) != " " || InWordsLower<kConjunctions>(S(e, k + 1))) return Flow::GoOn;
-    const std::string negation = LCase(FirstWord(S(e, i)));
+        if (Src(e, k) != " " || InWordsLower<kConjunctions>(Src(e, k + 1))) return Flow::GoOn;
+    const std::string negation = LCase(FirstWord(Src(e, i)));
     for (const NegationPerson& p : kNegationPersons) {
         if (negation != p.negation) continue;
-        SetW(e, i, group.front + " " + std::string(p.subject) + " not" + (group.rest.empty() ? "" : " " + group.rest));
+        SetTgt(e, i,
+               group.front + " " + std::string(p.subject) + " not" +
+                   (group.rest.empty() ? "" : " " + group.rest));
         e.PendingWord.clear();
         e.HeldVerb.clear();
         return Emit(e, code::Verb);
@@ -164,12 +167,12 @@ Flow SubjectlessNegationOrder(Engine& e) {
     int& i = e.TargetIndex;
     if (!PlainBlanksBefore(e, i)) return Flow::GoOn;
     for (int k = e.SourceIndex + 1; k < e.SourceLast; k += 2)
-        if (S(e, k) != " " || InWordsLower<kConjunctions>(S(e, k + 1))) return Flow::GoOn;
-    const std::string negation = LCase(S(e, 3));
+        if (Src(e, k) != " " || InWordsLower<kConjunctions>(Src(e, k + 1))) return Flow::GoOn;
+    const std::string negation = LCase(Src(e, 3));
     std::string_view who;
     for (const NegationPerson& p : kNegationPersons)
         if (negation == p.negation) who = p.subject;
-    const std::string verb = LCase(W(e, i));
+    const std::string verb = LCase(Tgt(e, i));
     if (who.empty() || PositionOf(verb, ' ') > 0) return Flow::GoOn;
     std::string group;
     if (verb == "be" && e.Tense == 0) {
@@ -178,13 +181,13 @@ Flow SubjectlessNegationOrder(Engine& e) {
         group = verb + " " + std::string(who) + " not";
     } else if (!InWords<kBeForms>(verb) && verb != "be" && verb != "been" && !InWords<kModals>(verb)) {
         const bool past = e.Tense > 0 || verb == "did";
-        const std::string base = InWords<" do does did ">(verb) ? "do" : W(e, i);
+        const std::string base = InWords<" do does did ">(verb) ? "do" : Tgt(e, i);
         group = std::string(past ? "did " : "do ") + std::string(who) + " not " + base;
     } else {
         return Flow::GoOn;
     }
-    SetW(e, 3, group);
-    SetW(e, i, "");
+    SetTgt(e, 3, group);
+    SetTgt(e, i, "");
     i = 3;
     DropCodes(e);
     e.Tense = 0;
@@ -200,13 +203,13 @@ Flow Question_Word_Order(Engine& e, Locals&) {
     const int j = e.SourceIndex;
     // Only a question without a held phrase is put in order; the verb and the group below are
     // asked only then (they change nothing).
-    if (!e.HeldPhrase.empty() || S(e, e.SourceLast) != "?") return Flow::GoOn;
+    if (!e.HeldPhrase.empty() || Src(e, e.SourceLast) != "?") return Flow::GoOn;
     // A verb, or "ovat" that the dictionary gives as an auxiliary.
     const bool verb_class =
-        e.WordClass == cls::Verb || (e.WordClass == cls::Auxiliary && InWordsLower<kBeForms>(W(e, i)));
+        e.WordClass == cls::Verb || (e.WordClass == cls::Auxiliary && InWordsLower<kBeForms>(Tgt(e, i)));
     // The group is one token ("et ole") or the two the dictionary's phrase took ("ei" "l\xE4hde").
     const std::optional<NegatedGroup> group = NegatedGroupAuxiliary(
-        LCase(j == i + 2 && S(e, i + 1) == " " ? S(e, i) + " " + S(e, j) : S(e, j)), W(e, i));
+        LCase(j == i + 2 && Src(e, i + 1) == " " ? Src(e, i) + " " + Src(e, j) : Src(e, j)), Tgt(e, i));
     if (!verb_class && !group) return Flow::GoOn;
     // A verb right after a non-subject question word, its person ending's subject pending
     // ("Mit\xE4 haluat?": "you" ... "want").
@@ -215,7 +218,7 @@ Flow Question_Word_Order(Engine& e, Locals&) {
     const bool pending_written = pending_pronoun && PendingPronounWritten(e);
     const bool pending_subject = pending_pronoun && !pending_written;
     if (!e.PendingWord.empty() && !pending_pronoun) return Flow::GoOn;
-    const std::string question = LCase(S(e, 1));
+    const std::string question = LCase(Src(e, 1));
     const bool subject_question = InWords<kSubjectQuestionWords>(question);
     if (!InWords<kNonSubjectQuestionWords>(question) && !subject_question) return Flow::GoOn;
     // The subject right after the question word, or after "kuinka" and its adjective.
@@ -232,37 +235,39 @@ Flow Question_Word_Order(Engine& e, Locals&) {
     // perfect ("Mit\xE4 he ovat tehneet?": "are they" ... "have they done").
     const int negation = subject + 2;
     const bool perfect = !pending_subject && i == subject + 4 && i == j && e.Tense == 2 &&
-                         InWordsLower<kPresentOfOlla>(S(e, negation)) && InWordsLower<kBeForms>(W(e, subject));
+                         InWordsLower<kPresentOfOlla>(Src(e, negation)) &&
+                         InWordsLower<kBeForms>(Tgt(e, subject));
     const bool negated = !pending_subject && i == subject + 4 && Code(e, negation) == code::Negation &&
-                         InWordsLower<kNegationVerbs>(S(e, negation));
-    const bool two_word_group = j == i + 2 && FiniteVerbGroup(LCase(W(e, i)));
+                         InWordsLower<kNegationVerbs>(Src(e, negation));
+    const bool two_word_group = j == i + 2 && FiniteVerbGroup(LCase(Tgt(e, i)));
     // "kuinka" and its adjective that a rule before joined with the noun subject after them
     // ("Kuinka vanha poika on?": "old boy"): the adjective goes back to the question word.
     const bool degree_merged = !pending_subject && InWords<kDegreeQuestionWords>(question) && subject == 3 &&
-                               i == 5 && j == 7 && Code(e, 3) == code::Noun && PositionOf(W(e, 3), ' ') > 0 &&
-                               S(e, 4) == " " && BeginsLower(S(e, 5));
+                               i == 5 && j == 7 && Code(e, 3) == code::Noun &&
+                               PositionOf(Tgt(e, 3), ' ') > 0 && Src(e, 4) == " " && BeginsLower(Src(e, 5));
     if (i != (negated || perfect ? subject + 4 : subject + 2) || (i != j && !two_word_group && !degree_merged) ||
         !PlainBlanksBefore(e, i))
         return Flow::GoOn;
     if (perfect) {
-        SetW(e, subject, W(e, subject) == "is" ? "has" : "have");
+        SetTgt(e, subject, Tgt(e, subject) == "is" ? "has" : "have");
         Make_Past_Form(e);
         return Emit(e, code::Verb);
     }
     // A perfect only as a group of its own ("olet ollut": "have been"), or negated: the past
     // ("ei tullut": "did not come").
-    if (e.Tense > 1 && !FiniteVerbGroup(LCase(W(e, i))) && !negated) return Flow::GoOn;
+    if (e.Tense > 1 && !FiniteVerbGroup(LCase(Tgt(e, i))) && !negated) return Flow::GoOn;
     // One clause: the words after the verb (its object, adverbs) follow it after blanks alone,
     // and no conjunction begins another clause ("..., ja milloin talo on iso?").
     // "kotoisin" closing the question after "olla" is the "from" of "mist\xE4".
     for (int k = j + 1; k < e.SourceLast; k += 2)
-        if (S(e, k) != " " || InWordsLower<kConjunctions>(S(e, k + 1))) return Flow::GoOn;
-    const bool from_home = S(e, j + 2) == "kotoisin" && j + 3 == e.SourceLast;
+        if (Src(e, k) != " " || InWordsLower<kConjunctions>(Src(e, k + 1))) return Flow::GoOn;
+    const bool from_home = Src(e, j + 2) == "kotoisin" && j + 3 == e.SourceLast;
 
-    const std::string verb = LCase(W(e, i));
+    const std::string verb = LCase(Tgt(e, i));
     const std::string subject_word = pending_subject ? e.PendingWord
-                                     : degree_merged ? Mid(W(e, subject), PositionOf(W(e, subject), ' ') + 1)
-                                                     : W(e, subject);
+                                     : degree_merged
+                                         ? Mid(Tgt(e, subject), PositionOf(Tgt(e, subject), ' ') + 1)
+                                         : Tgt(e, subject);
     const bool pronoun = InWordsLower<kSubjectPronouns>(subject_word);
     if (pending_subject && subject_question) return Flow::GoOn;
     const bool be = InWords<kBeForms>(verb);
@@ -279,9 +284,9 @@ Flow Question_Word_Order(Engine& e, Locals&) {
     // (Negated, the person is the negation verb's.)
     const bool noun_subject =
         negated
-            ? Code(e, subject) == code::Noun && G(e, subject) == 0 && ThirdPersonForm(LCase(S(e, negation)))
+            ? Code(e, subject) == code::Noun && G(e, subject) == 0 && ThirdPersonForm(LCase(Src(e, negation)))
             : LastCodeIs(e, code::Noun) && e.PreviousWordClass < cls::Verb && e.PreviousPendingWord.empty() &&
-                  G(e, subject) == 0 && ThirdPersonForm(LCase(S(e, j)));
+                  G(e, subject) == 0 && ThirdPersonForm(LCase(Src(e, j)));
     if (!pronoun && !noun_subject) return Flow::GoOn;
     // A modal goes before the subject with its verb after it ("Mit\xE4 sin\xE4 voit tehd\xE4?"); a modal
     // closing the question is left alone ("Miten sin\xE4 voit?" asks how one is).
@@ -291,11 +296,11 @@ Flow Question_Word_Order(Engine& e, Locals&) {
 
     const std::string who = AskedSubject(e, subject, subject_word, pronoun);
     if (negated_be_or_modal) {
-        const std::string front = verb == "be" ? std::string(NegatedBeForm(LCase(S(e, negation)))) : verb;
+        const std::string front = verb == "be" ? std::string(NegatedBeForm(LCase(Src(e, negation)))) : verb;
         if (front.empty()) return Flow::GoOn;
-        SetW(e, subject, front + " " + who + " not");
-        SetW(e, negation, "");
-        SetW(e, i, "");
+        SetTgt(e, subject, front + " " + who + " not");
+        SetTgt(e, negation, "");
+        SetTgt(e, i, "");
         i = subject;
         DropCodes(e, 2);
         e.HeldVerb.clear();
@@ -303,54 +308,54 @@ Flow Question_Word_Order(Engine& e, Locals&) {
     }
     // "mist\xE4": "where ... from", the "from" at the end of a question its verb closes.
     std::string ending;
-    if (LowerCaseIs(W(e, 1), "from where") && (closes || from_home)) {
-        SetW(e, 1, BeginsUpper(W(e, 1)) ? "Where" : "where");
+    if (LowerCaseIs(Tgt(e, 1), "from where") && (closes || from_home)) {
+        SetTgt(e, 1, BeginsUpper(Tgt(e, 1)) ? "Where" : "where");
         ending = " from";
     }
     // What goes before the subject and what stays after it: a form of "be" or a modal itself, the
     // first word of a perfect or modal group ("have you been"), else "do", "does" or "did" and
     // the verb in its base form ("tehd\xE4" comes as its English forms "does", "did").
-    std::string front = W(e, i);
+    std::string front = Tgt(e, i);
     std::string rest;
     if (FiniteVerbGroup(verb)) {
-        front = FirstWord(W(e, i));
-        rest = Mid(W(e, i), PositionOf(W(e, i), ' ') + 1);
+        front = FirstWord(Tgt(e, i));
+        rest = Mid(Tgt(e, i), PositionOf(Tgt(e, i), ' ') + 1);
     } else if (!be && !modal) {
-        std::string base = W(e, i);
+        std::string base = Tgt(e, i);
         bool past = e.Tense == 1 || (negated && e.Tense == 2);
         if (verb == "does" || verb == "do") base = "do";
         if (verb == "did") {
             base = "do";
             past = true;
         }
-        const bool plural = pronoun   ? InWordsLower<word_forms::kPluralSubjectPronouns>(who) ||
+        const bool plural = pronoun ? InWordsLower<word_forms::kPluralSubjectPronouns>(who) ||
                                           InWordsLower<kPluralDemonstratives>(who)
-                            : negated ? LowerCaseIs(S(e, negation), "eiv\xE4t")
+                            : negated ? LowerCaseIs(Src(e, negation), "eiv\xE4t")
                                       : e.SubjectPlural > 0;
         front = past ? "did" : plural ? "do" : "does";
         rest = base;
         e.Tense = 0;
     }
-    if (degree_merged) SetW(e, 1, W(e, 1) + " " + FirstWord(W(e, subject)));
+    if (degree_merged) SetTgt(e, 1, Tgt(e, 1) + " " + FirstWord(Tgt(e, subject)));
     if (pending_subject) {
-        SetW(e, i, front + " " + who + (rest.empty() ? "" : " " + rest) + ending);
+        SetTgt(e, i, front + " " + who + (rest.empty() ? "" : " " + rest) + ending);
         e.PendingWord.clear();
     } else if (modal) {
         // A modal and its subject are one slot, as a question's modal with its person ending
         // ("voitko": "can you"), so the verb after them keeps its dictionary form ("Mit\xE4 lapset
         // voivat sy\xF6d\xE4?": "can the children" ... "eat").
-        SetW(e, subject, front + " " + who + ending);
-        SetW(e, i, "");
+        SetTgt(e, subject, front + " " + who + ending);
+        SetTgt(e, i, "");
         i = subject;
         DropCodes(e);
     } else if (rest.empty()) {
-        SetW(e, subject, front);
-        SetW(e, i, who + ending);
+        SetTgt(e, subject, front);
+        SetTgt(e, i, who + ending);
     } else {
-        SetW(e, subject, front + " " + who);
-        SetW(e, i, rest + ending);
+        SetTgt(e, subject, front + " " + who);
+        SetTgt(e, i, rest + ending);
     }
-    if (negated) SetW(e, negation, "not");
+    if (negated) SetTgt(e, negation, "not");
     if (from_home) MoveOn(e, 2);
     if (pending_written) e.PendingWord.clear();
     e.HeldVerb.clear();

@@ -70,7 +70,7 @@ void Mention(Engine& e, const std::string& noun) {
 bool NounCandidate(Engine& e) {
     if (!(e.WordClass < cls::Verb || e.WordClass == cls::Adjective)) return false;
     const std::string& w = e.TargetWords.get(e.TargetIndex);
-    return LastChars(e.CurrentSourceWord, 3) != "sti" && S(e, e.SourceIndex + 1) == " " &&
+    return LastChars(e.CurrentSourceWord, 3) != "sti" && Src(e, e.SourceIndex + 1) == " " &&
            LastChars(w, 2) != "ly" && !IsNumberWord(e, w);
 }
 
@@ -83,7 +83,7 @@ void SetUp(Engine& e, stage_1::Locals& v) {
     e.EntryPreviousClass = e.LookupClass;
     e.LookupClass = e.WordClass;
     // A rule of the previous word stepped past the sentence's end.
-    if (e.SourceIndex > e.SourceLast) SetW(e, i, "");
+    if (e.SourceIndex > e.SourceLast) SetTgt(e, i, "");
     if (e.TargetWords.get(i) == "other" && e.CurrentSourceWord == "muita") e.PluralFlag = 1;
     e.FirstMentionFlag = 0;
     v.RuleFlag = NounCandidate(e) ? 1 : 0;

@@ -38,8 +38,8 @@ constexpr WordList kClauseConjunctions = " ett\xE4 kun jos koska kuin mutta ";
 /// phrase with its preposition or a consumed slot (a time or a place: "eilen", "viime viikolla",
 /// "ulkona"), or a conjunction opening the clause stands right before the verb.
 bool NoSubjectBefore(Engine& e) {
-    if (e.SourceIndex > 2 && InWordsLower<kClauseConjunctions>(S(e, e.SourceIndex - 2)) &&
-        S(e, e.SourceIndex - 1) == " ")
+    if (e.SourceIndex > 2 && InWordsLower<kClauseConjunctions>(Src(e, e.SourceIndex - 2)) &&
+        Src(e, e.SourceIndex - 1) == " ")
         return true;
     // The slots' codes in order, two characters a slot; a phrase with its case preposition
     // ("Pohjois-Suomessa": "in the north Finland", tagged "pr") is a place or a time too.
@@ -66,16 +66,18 @@ Flow Weather_Verb_Subject(Engine& e, Locals&) {
         // The verb with its object closes the clause: "sataa" before any other word is also the
         // number ("sataa kirjaa": a hundred books).
         const int last = v.object.empty() ? j : j + 2;
-        if (!v.object.empty() && LCase(S(e, j + 2)) != v.object) continue;
-        if (last >= e.SourceLast || S(e, last + 1) == " " || (last > j && S(e, j + 1) != " ")) continue;
+        if (!v.object.empty() && LCase(Src(e, j + 2)) != v.object) continue;
+        if (last >= e.SourceLast || Src(e, last + 1) == " " || (last > j && Src(e, j + 1) != " ")) continue;
         // The question clitic on the verb's own source word ("Sataako?"), the word before "lunta"
         // in a group the tokenizer joined.
-        const std::string& verb_word = j > 2 && PositionOf(v.finnish, ' ') > 0 ? S(e, j - 2) : S(e, j);
+        const std::string& verb_word = j > 2 && PositionOf(v.finnish, ' ') > 0 ? Src(e, j - 2) : Src(e, j);
         // (The clitic's question gives the verb "did", or holds the verb for its subject.)
-        const bool asked = S(e, e.SourceLast) == "?" &&
+        const bool asked = Src(e, e.SourceLast) == "?" &&
                            (InWordsLower<" ko k\xF6 ">(Right(verb_word, 2)) || !e.HeldVerb.empty());
-        const bool past = e.Tense == 1 || LowerCaseIs(W(e, i), "did");
-        SetW(e, i, std::string(past ? (asked ? v.past_question : v.past) : (asked ? v.present_question : v.present)));
+        const bool past = e.Tense == 1 || LowerCaseIs(Tgt(e, i), "did");
+        SetTgt(e, i,
+               std::string(past ? (asked ? v.past_question : v.past)
+                                : (asked ? v.present_question : v.present)));
         e.HeldVerb.clear();
         MoveOn(e, last - j);
         return Emit(e, code::Verb);

@@ -60,19 +60,19 @@ Flow Block_1_Verb_Forms_Negation_And_Phrase_Moves(Engine& e, Locals& v) {
     int& i = e.TargetIndex;
     int& s = e.SourceIndex;
     const auto w = [&]() -> const std::string& { return e.TargetWords.get(i); };
-    const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
+    const auto set = [&](std::string text) { SetTgt(e, i, std::move(text)); };
     const auto g = [&] { return e.GenitiveMarks.get(i); };
-    const auto base_form = [&] { return S(e, s) == e.CurrentEntryKey; };
+    const auto base_form = [&] { return Src(e, s) == e.CurrentEntryKey; };
     const auto no_pending = [&] { return e.PendingWord.empty(); };
 
     // A base-form verb after "joka" takes the third person; after "jotka" it stays.
     if (base_form() && e.WordClass == cls::Verb && i > 2) {
-        if (holds([&] { return LowerCaseIs(S(e, s - 2), "joka"); })) {
+        if (holds([&] { return LowerCaseIs(Src(e, s - 2), "joka"); })) {
             e.PluralFlag = 1;
             Make_Plural_Form(e);
             return Emit(e, code::Verb);
         }
-        if (holds([&] { return LowerCaseIs(S(e, s - 2), "jotka"); })) return Emit(e, code::Verb);
+        if (holds([&] { return LowerCaseIs(Src(e, s - 2), "jotka"); })) return Emit(e, code::Verb);
     }
     if (w() == "and" && !e.PreviousPendingWord.empty()) return Emit(e, code::Consumed);
     if (w() == "and does not believe") return Emit(e, code::Verb);
@@ -89,7 +89,7 @@ Flow Block_1_Verb_Forms_Negation_And_Phrase_Moves(Engine& e, Locals& v) {
     if (CodesEndIn(e, Seq<code::Negation, code::Noun>) && e.WordClass == cls::Verb && e.Tense == 0 &&
         no_pending()) {
         v.Aux = e.SubjectPlural == 0 ? "does not " : "do not ";
-        SetW(e, i - 4, "");
+        SetTgt(e, i - 4, "");
         set(v.Aux + w());
         SetCode(e, i - 4, code::Consumed);
         SetCode(e, i - 2, code::Consumed);
@@ -102,8 +102,8 @@ Flow Block_1_Verb_Forms_Negation_And_Phrase_Moves(Engine& e, Locals& v) {
     if (InStr(LCase(w()), proper_names::kMaleFirstName) > 0) e.Possessive = "his";
     // "then" before a date word.
     if (LastCodeIs(e, code::Other) && e.WordClass < cls::Verb && no_pending() &&
-        holds([&] { return W(e, i - 2) == "then"; }) && IsDateWordAfterThen(e, w()))
-        SetW(e, i - 2, "since");
+        holds([&] { return Tgt(e, i - 2) == "then"; }) && IsDateWordAfterThen(e, w()))
+        SetTgt(e, i - 2, "since");
     if (e.PendingWord == "to" && e.HeldPhrase.empty() && e.WordClass == cls::Verb) {
         set("to " + w());
         return Emit(e, code::Verb);
@@ -117,23 +117,23 @@ Flow Block_1_Verb_Forms_Negation_And_Phrase_Moves(Engine& e, Locals& v) {
         return Leave();
     }
     if (base_form() && e.WordClass == cls::Verb && i > 2 && e.HeldPhrase.empty() &&
-        holds([&] { return EndsWith(W(e, i - 2), "cannot"); }))
+        holds([&] { return EndsWith(Tgt(e, i - 2), "cannot"); }))
         return Emit(e, code::Verb);
     if (IsNumberWord(e, LCase(w()))) SetTag(e, i, tag::Numeral);
     // A question word and a noun before a past verb: "what did", "the house".
     if (e.ClassCodes == Seq<code::Consumed, code::Noun> && e.WordClass == cls::Verb && e.Tense > 0 &&
-        no_pending() && InWordsLower<" what where when why how ">(W(e, 1))) {
-        if (PositionOf(W(e, 3), ' ') == 0) SetW(e, 3, "the " + W(e, 3));
-        SetW(e, 1, W(e, 1) + " did");
+        no_pending() && InWordsLower<" what where when why how ">(Tgt(e, 1))) {
+        if (PositionOf(Tgt(e, 3), ' ') == 0) SetTgt(e, 3, "the " + Tgt(e, 3));
+        SetTgt(e, 1, Tgt(e, 1) + " did");
         e.Tense = 0;
         return Emit(e, code::Verb);
     }
     // An adjective after a verb and a genitive after "... by": the genitive takes the possessive
     // ending and the adjective, and becomes the current slot.
     if (CodesEndIn(e, Seq<code::Verb, code::Noun>) && e.WordClass == cls::Adjective && no_pending() &&
-        g() == 0 && holds([&] { return EndsWith(W(e, i - 4), " by") & (G(e, i - 2) > 0); })) {
+        g() == 0 && holds([&] { return EndsWith(Tgt(e, i - 4), " by") & (G(e, i - 2) > 0); })) {
         v.PossEnding = e.SubjectPlural > 0 ? "'" : "'s";
-        AssignW(e, i - 2, [&] { return W(e, i - 2) + v.PossEnding + " " + w(); });
+        AssignW(e, i - 2, [&] { return Tgt(e, i - 2) + v.PossEnding + " " + w(); });
         StepBack(e, 2);
         DropCodes(e);
         SetG(e, i, 0);
@@ -147,13 +147,14 @@ Flow Block_1_Verb_Forms_Negation_And_Phrase_Moves(Engine& e, Locals& v) {
     // A perfect verb after a negated auxiliary.
     if (i > 2 && e.WordClass == cls::Verb && e.Tense == 2 && no_pending() && g() == 0) {
         for (const PerfectNegation& r : kPerfectNegations)
-            if (holds([&] { return LCase(W(e, i - 2)) == r.negated; })) SetW(e, i - 2, std::string(r.perfect));
+            if (holds([&] { return LCase(Tgt(e, i - 2)) == r.negated; }))
+                SetTgt(e, i - 2, std::string(r.perfect));
     }
     if (e.WordClass == cls::Adjective && !e.HeldPhrase.empty() && no_pending() && g() == 0)
         return Emit(e, code::Adjective);
 
     // Fixed word choices, held words and consumed slots.
-    if (w() == "i meet" && S(e, s) == "tapaan" && e.PreviousPendingWord == "to") {
+    if (w() == "i meet" && Src(e, s) == "tapaan" && e.PreviousPendingWord == "to") {
         set("way");
         e.WordClass = cls::Noun;
         e.PendingWord = "way";
@@ -177,15 +178,15 @@ Flow Block_1_Verb_Forms_Negation_And_Phrase_Moves(Engine& e, Locals& v) {
     // An adjective after a noun with its own pending word, a mark between them: the noun is
     // consumed.
     if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Adjective && no_pending() &&
-        !e.PreviousPendingWord.empty() && holds([&] { return Trim(W(e, i - 1)) != ""; })) {
+        !e.PreviousPendingWord.empty() && holds([&] { return Trim(Tgt(e, i - 1)) != ""; })) {
         SetCode(e, i - 2, code::Consumed);
         ClearTag(e, i - 2);
     }
     // A perfect verb after a consumed slot and a negation: the auxiliary two back takes its
     // perfect form.
     if (CodesEndIn(e, Seq<code::Consumed, code::Negation>) && e.WordClass == cls::Verb && e.Tense > 1) {
-        AssignW(e, i - 4, [&] { return Replace(W(e, i - 4), " does", " has"); });
-        AssignW(e, i - 4, [&] { return Replace(W(e, i - 4), " do", " have"); });
+        AssignW(e, i - 4, [&] { return Replace(Tgt(e, i - 4), " does", " has"); });
+        AssignW(e, i - 4, [&] { return Replace(Tgt(e, i - 4), " do", " have"); });
     }
 
     // Preposition phrases and genitives moved or merged.
@@ -194,7 +195,7 @@ Flow Block_1_Verb_Forms_Negation_And_Phrase_Moves(Engine& e, Locals& v) {
         !previous_pending_case) {
         // A multi-word preposition phrase goes before the noun it follows, a comma after it when it
         // opens the sentence.
-        AssignW(e, i - 2, [&] { return w() + " " + W(e, i - 2); });
+        AssignW(e, i - 2, [&] { return w() + " " + Tgt(e, i - 2); });
         StepBack(e, 2);
         CommaAfterOpeningPhrase(e);
         SetCode(e, i, code::Consumed);
@@ -202,11 +203,11 @@ Flow Block_1_Verb_Forms_Negation_And_Phrase_Moves(Engine& e, Locals& v) {
     }
     if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && !no_pending() &&
         !e.PreviousPendingWord.empty() && !previous_pending_case &&
-        holds([&] { return EndsWith(S(e, s - 2), "n"); }))
+        holds([&] { return EndsWith(Src(e, s - 2), "n"); }))
         SetCode(e, i - 2, code::Consumed);
     if (i > 2 && e.WordClass < cls::Verb && !no_pending() && InWords<" in on with ">(e.PendingWord) &&
-        InWords<" lla ll\xE4 ">(Right(S(e, s), 3)) &&
-        holds([&] { return LowerCaseIs(Left(W(e, i - 2), 5), "with "); }))
+        InWords<" lla ll\xE4 ">(Right(Src(e, s), 3)) &&
+        holds([&] { return LowerCaseIs(Left(Tgt(e, i - 2), 5), "with "); }))
         e.PendingWord = "with";
     // A genitive noun after a genitive-tagged noun: one slot.
     if (LastCodeIs(e, code::Noun) && !CodesEndIn(e, Seq<code::Verb, code::Noun>) && e.WordClass < cls::Verb &&
@@ -216,7 +217,7 @@ Flow Block_1_Verb_Forms_Negation_And_Phrase_Moves(Engine& e, Locals& v) {
         return Leave();
     }
     if (i > 2 && e.WordClass < cls::Verb && e.PendingWord == "to" &&
-        holds([&] { return W(e, i - 2) == "to other"; })) {
+        holds([&] { return Tgt(e, i - 2) == "to other"; })) {
         SetCode(e, i - 2, code::Noun);
         e.PreviousPendingWord = "to";
     }
@@ -224,7 +225,7 @@ Flow Block_1_Verb_Forms_Negation_And_Phrase_Moves(Engine& e, Locals& v) {
     if (CodesEndIn(e, Seq<code::Noun, code::Adjective>) && e.WordClass < cls::Verb && no_pending() &&
         g() == 0 && holds([&] { return TagsFrom(e, i - 4, 2) == Seq<tag::Prepositional, tag::None>; })) {
         Fix_Target_Case_And_Number(e);
-        AssignW(e, i - 4, [&] { return W(e, i - 2) + W(e, i - 1) + w() + " " + W(e, i - 4); });
+        AssignW(e, i - 4, [&] { return Tgt(e, i - 2) + Tgt(e, i - 1) + w() + " " + Tgt(e, i - 4); });
         if (i > 4) i -= 4;
         SetCode(e, i, code::Consumed);
         ClearTag(e, i);
@@ -236,7 +237,7 @@ Flow Block_1_Verb_Forms_Negation_And_Phrase_Moves(Engine& e, Locals& v) {
     if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Phrase) {
         const std::string noun = e.TargetWords.get(i - 2);
         v.Joiner = BeginsUpper(noun) ? " " : " the ";
-        AssignW(e, i - 2, [&] { return w() + v.Joiner + W(e, i - 2); });
+        AssignW(e, i - 2, [&] { return w() + v.Joiner + Tgt(e, i - 2); });
         StepBack(e, 2);
         SetCode(e, i, code::Consumed);
         SetG(e, i, 0);
@@ -251,46 +252,46 @@ Flow Block_1_Verb_Forms_Negation_And_Phrase_Moves(Engine& e, Locals& v) {
 
     // Word choices, names, numbers, participles, adverbial phrases.
     if (i > 2 && e.WordClass == cls::Verb && w() == "hurt" &&
-        holds([&] { return InStr(W(e, i - 2), "plane") > 0; }))
+        holds([&] { return InStr(Tgt(e, i - 2), "plane") > 0; }))
         set("infringe");
-    if (LastCodeIs(e, code::Verb) && e.WordClass < cls::Verb && BeginsUpper(S(e, s)) && g() == 0 &&
+    if (LastCodeIs(e, code::Verb) && e.WordClass < cls::Verb && BeginsUpper(Src(e, s)) && g() == 0 &&
         no_pending()) {
         Fix_Target_Case_And_Number(e);
         return Emit(e, code::Noun);
     }
-    if (i == 1 && Val(w()) > 0 && S(e, s + 1) != " ") return Emit(e, code::Adjective);
-    if (w() == "more" && S(e, s) == "lis\xE4\xE4" && i > 2 && e.PreviousWordClass < cls::Verb &&
+    if (i == 1 && Val(w()) > 0 && Src(e, s + 1) != " ") return Emit(e, code::Adjective);
+    if (w() == "more" && Src(e, s) == "lis\xE4\xE4" && i > 2 && e.PreviousWordClass < cls::Verb &&
         e.SubjectPlural == 0) {
         set("increase");
         e.WordClass = cls::Verb;
         e.PluralFlag = 1;
     }
-    if (w() == "on" && S(e, s) == "on") {
+    if (w() == "on" && Src(e, s) == "on") {
         set("is");
         e.WordClass = cls::Auxiliary;
     }
     // "Keski- ja ...": "Central and", the "ja" taken with it.
-    if (w() == "middle" && S(e, s + 1) == "- " && S(e, s + 2) == "ja") {
+    if (w() == "middle" && Src(e, s + 1) == "- " && Src(e, s + 2) == "ja") {
         set("Central and");
         e.WordClass = cls::Adjective;
         SetG(e, i, 1);
         s += 2;
         SetTag(e, i, tag::Genitive);
     }
-    if (e.WordClass == cls::Verb && e.Tense == 2 && InWords<" tta tt\xE4 ">(Right(S(e, s), 3))) {
+    if (e.WordClass == cls::Verb && e.Tense == 2 && InWords<" tta tt\xE4 ">(Right(Src(e, s), 3))) {
         Make_Past_Form(e);
         e.Tense = 0;
         e.WordClass = cls::Adjective;
     }
     if (base_form() && e.WordClass == cls::Verb && i > 2 && e.Tense == 0 &&
-        holds([&] { return (W(e, i - 1) == " ") & EndsWith(W(e, i - 2), "ways"); })) {
+        holds([&] { return (Tgt(e, i - 1) == " ") & EndsWith(Tgt(e, i - 2), "ways"); })) {
         set("to " + w());
         return Emit(e, code::Verb);
     }
     if (CodesEndIn(e, Seq<code::Consumed, code::Noun>) && StartsWith(w(), "to be ") &&
-        EndsWith(S(e, s), "ksi") && holds([&] { return G(e, i - 2) > 0; }))
+        EndsWith(Src(e, s), "ksi") && holds([&] { return G(e, i - 2) > 0; }))
         Detach_Leading_Preposition(e);
-    if (i == 1 && StartsWith(w(), "to be ") && EndsWith(w(), "ing") && EndsWith(S(e, s + 2), "n")) {
+    if (i == 1 && StartsWith(w(), "to be ") && EndsWith(w(), "ing") && EndsWith(Src(e, s + 2), "n")) {
         set(Replace(w(), "to be ", ""));
         e.WordClass = cls::Adjective;
         SetG(e, i, 1);

@@ -40,7 +40,7 @@ Flow Block_2a_Joins_Verb_Forms_And_Pronouns(Engine& e, Locals&) {
     int& i = e.TargetIndex;
     int& s = e.SourceIndex;
     const auto w = [&]() -> const std::string& { return e.TargetWords.get(i); };
-    const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
+    const auto set = [&](std::string text) { SetTgt(e, i, std::move(text)); };
     const auto g = [&] { return e.GenitiveMarks.get(i); };
     const auto no_pending = [&] { return e.PendingWord.empty(); };
     // The current word joins the previous slot with the separator between them; i two back.
@@ -55,13 +55,13 @@ Flow Block_2a_Joins_Verb_Forms_And_Pronouns(Engine& e, Locals&) {
     };
 
     if (w() == "be responsible for" && LastCodeIs(e, code::Noun) &&
-        holds([&] { return LCase(S(e, s - 2)) == e.PreviousEntryKey; })) {
+        holds([&] { return LCase(Src(e, s - 2)) == e.PreviousEntryKey; })) {
         set("responds");
         e.WordClass = cls::Adverbial;
     }
     // An adverbial "X not" after a verb, a mark before it: "X", a blank and "not " in two slots.
     if (EndsWith(w(), " not") && LastCodeIs(e, code::Verb) && e.WordClass == cls::Adverbial &&
-        holds([&] { return W(e, i - 1) != " "; })) {
+        holds([&] { return Tgt(e, i - 1) != " "; })) {
         ReplaceIn(e, i, " not", "");
         ++i;
         set(" ");
@@ -73,19 +73,19 @@ Flow Block_2a_Joins_Verb_Forms_And_Pronouns(Engine& e, Locals&) {
         holds([&] { return Tag(e, i - 2) == tag::Prepositional; }))
         return Emit(e, code::Consumed);
     // Two verbs joined across "ja": both in the third person in one slot.
-    if (S(e, s + 2) == "ja" && S(e, s) == e.CurrentEntryKey && e.WordClass == cls::Verb &&
+    if (Src(e, s + 2) == "ja" && Src(e, s) == e.CurrentEntryKey && e.WordClass == cls::Verb &&
         LastCodeIs(e, code::Noun) && s + 4 <= e.SourceLast && e.SubjectPlural == 0 &&
         holds([&] { return Tag(e, i - 2) == tag::None; })) {
         e.PluralFlag = 1;
         Make_Plural_Form(e);
-        e.LookupKey = LCase(S(e, s + 4));
+        e.LookupKey = LCase(Src(e, s + 4));
         int cut = 0;
         std::string ending;
         Look_Up_Word(e, cut, ending);
         if (e.WordFound > 0) {
             e.PluralFlag = 1;
             Make_Plural_Form(e);
-            AssignW(e, i - 1, [&] { return W(e, i - 1) + " and " + w(); });
+            AssignW(e, i - 1, [&] { return Tgt(e, i - 1) + " and " + w(); });
             --i;
             s += 4;
         }
@@ -93,7 +93,7 @@ Flow Block_2a_Joins_Verb_Forms_And_Pronouns(Engine& e, Locals&) {
     }
     // A number word after a genitive number word: one number.
     if (IsNumberWord(e, w()) && LastCodeIs(e, code::Adjective) && g() > 0 &&
-        holds([&] { return (Tag(e, i - 2) == tag::Genitive) & IsNumberWord(e, W(e, i - 2)); })) {
+        holds([&] { return (Tag(e, i - 2) == tag::Genitive) & IsNumberWord(e, Tgt(e, i - 2)); })) {
         join();
         return Leave();
     }
@@ -109,8 +109,8 @@ Flow Block_2a_Joins_Verb_Forms_And_Pronouns(Engine& e, Locals&) {
     if (w() == "would" && no_pending() && !e.HeldPhrase.empty()) return Emit(e, code::Verb);
     // A lower-case noun after a capitalised genitive: one slot.
     if (i > 3 && LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && g() == 0 && no_pending() &&
-        BeginsLower(S(e, s)) &&
-        holds([&] { return (Tag(e, i - 2) == tag::Genitive) & BeginsUpper(W(e, i - 2)); })) {
+        BeginsLower(Src(e, s)) &&
+        holds([&] { return (Tag(e, i - 2) == tag::Genitive) & BeginsUpper(Tgt(e, i - 2)); })) {
         Fix_Target_Case_And_Number(e);
         join();
         consumed_plain();
@@ -119,7 +119,7 @@ Flow Block_2a_Joins_Verb_Forms_And_Pronouns(Engine& e, Locals&) {
     // "from nearby" before the genitive it follows.
     if (w() == "from nearby" && LastCodeIs(e, code::Noun) &&
         holds([&] { return Tag(e, i - 2) == tag::Genitive; })) {
-        AssignW(e, i - 2, [&] { return "from nearby " + W(e, i - 2); });
+        AssignW(e, i - 2, [&] { return "from nearby " + Tgt(e, i - 2); });
         StepBack(e, 2);
         consumed_plain();
         return Leave();
@@ -135,7 +135,7 @@ Flow Block_2a_Joins_Verb_Forms_And_Pronouns(Engine& e, Locals&) {
         return Emit(e, code::Consumed);
     // "is" at the sentence's end after a noun with a pending word: "there is" before the noun.
     if (w() == "is" && LastCodeIs(e, code::Noun) && s + 2 >= e.SourceLast && !e.PreviousPendingWord.empty()) {
-        AssignW(e, i - 2, [&] { return "there is " + W(e, i - 2); });
+        AssignW(e, i - 2, [&] { return "there is " + Tgt(e, i - 2); });
         StepBack(e, 2);
         return Leave();
     }
@@ -167,7 +167,7 @@ Flow Block_2a_Joins_Verb_Forms_And_Pronouns(Engine& e, Locals&) {
         e.WordClass = cls::Adjective;
         SetG(e, i, 1);
     }
-    if (w() == "von" && InStr(S(e, s), " der ") > 0) set(S(e, s));
+    if (w() == "von" && InStr(Src(e, s), " der ") > 0) set(Src(e, s));
     // A participle with a pending word or a plural: an adjective.
     if (e.WordClass == cls::Verb && e.Tense == 3 && (!no_pending() || e.PluralFlag > 0)) {
         Make_Past_Form(e);
@@ -183,19 +183,19 @@ Flow Block_2a_Joins_Verb_Forms_And_Pronouns(Engine& e, Locals&) {
     }
     if (InWords<" i you we they he she it ">(w())) e.WordClass = cls::Pronoun;
     // "edelleen" after its verb: "still" before the verb.
-    if (LastCodeIs(e, code::Verb) && S(e, s) == "edelleen" && w() == "still" &&
-        holds([&] { return S(e, s - 2) == e.PreviousEntryKey; })) {
-        AssignW(e, i - 2, [&] { return "still " + W(e, i - 2); });
+    if (LastCodeIs(e, code::Verb) && Src(e, s) == "edelleen" && w() == "still" &&
+        holds([&] { return Src(e, s - 2) == e.PreviousEntryKey; })) {
+        AssignW(e, i - 2, [&] { return "still " + Tgt(e, i - 2); });
         StepBack(e, 2);
         return Leave();
     }
     // A capitalised word after a number: the number is consumed.
-    if (LastCodeIs(e, code::Noun) && BeginsUpper(S(e, s)) && Val(w()) == 0 &&
-        holds([&] { return StartsInDigit(W(e, i - 2)); }))
+    if (LastCodeIs(e, code::Noun) && BeginsUpper(Src(e, s)) && Val(w()) == 0 &&
+        holds([&] { return StartsInDigit(Tgt(e, i - 2)); }))
         SetCode(e, i - 2, code::Consumed);
     if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && g() > 0 && e.SubjectPlural > 0 &&
         e.PreviousWordClass < cls::Verb &&
-        holds([&] { return (Tag(e, i - 2) == tag::Numeral) & (PositionOf(W(e, i - 2), ' ') > 0); }))
+        holds([&] { return (Tag(e, i - 2) == tag::Numeral) & (PositionOf(Tgt(e, i - 2), ' ') > 0); }))
         ClearTag(e, i - 2);
     // A phrase of class 4 after a verb: a genitive noun, the verb consumed.
     if (LastCodeIs(e, code::Verb) && e.WordClass == cls::Unnamed && PositionOf(w(), ' ') > 0) {
@@ -210,7 +210,7 @@ Flow Block_2a_Joins_Verb_Forms_And_Pronouns(Engine& e, Locals&) {
     // consumed.
     if (LastCodeIs(e, code::Negation) && e.WordClass == cls::Adverbial) {
         set(w() + " does not ");
-        SetW(e, i - 2, "");
+        SetTgt(e, i - 2, "");
         SetCode(e, i - 2, code::Consumed);
     }
     if (LastCodeIs(e, code::Verb) && e.WordClass < cls::Verb && g() > 0 &&

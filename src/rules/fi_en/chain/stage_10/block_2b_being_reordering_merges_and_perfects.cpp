@@ -51,7 +51,7 @@ Flow Block_2b_Being_Reordering_Merges_And_Perfects(Engine& e, Locals& v) {
     int& i = e.TargetIndex;
     int& s = e.SourceIndex;
     const auto w = [&]() -> const std::string& { return e.TargetWords.get(i); };
-    const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
+    const auto set = [&](std::string text) { SetTgt(e, i, std::move(text)); };
     const auto g = [&] { return e.GenitiveMarks.get(i); };
     const auto no_pending = [&] { return e.PendingWord.empty(); };
 
@@ -67,7 +67,7 @@ Flow Block_2b_Being_Reordering_Merges_And_Perfects(Engine& e, Locals& v) {
     if (i > 2 && e.WordClass < cls::Verb && !no_pending() && holds([&] { return G(e, i - 2) > 0; })) {
         Fix_Target_Case_And_Number(e);
         v.a = e.SubjectPlural > 0 ? "'" : "'s";
-        AssignW(e, i - 2, [&] { return e.PendingWord + " the " + W(e, i - 2) + v.a + " " + w(); });
+        AssignW(e, i - 2, [&] { return e.PendingWord + " the " + Tgt(e, i - 2) + v.a + " " + w(); });
         StepBack(e, 2);
         SetG(e, i, 0);
         SetTag(e, i - 2, tag::Prepositional);
@@ -79,10 +79,10 @@ Flow Block_2b_Being_Reordering_Merges_And_Perfects(Engine& e, Locals& v) {
     // A genitive noun at a clause's end after a noun with a pending word: the current noun
     // first, linked with " of " (a blank after a case preposition).
     if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && g() > 0 && !e.PreviousPendingWord.empty() &&
-        holds([&] { return S(e, s + 1) != " "; })) {
+        holds([&] { return Src(e, s + 1) != " "; })) {
         v.a = IsCasePreposition(e, e.PreviousPendingWord) ? " " : " of ";
         Fix_Target_Case_And_Number(e);
-        AssignW(e, i - 2, [&] { return w() + v.a + W(e, i - 2); });
+        AssignW(e, i - 2, [&] { return w() + v.a + Tgt(e, i - 2); });
         StepBack(e, 2);
         return Leave();
     }
@@ -103,7 +103,7 @@ Flow Block_2b_Being_Reordering_Merges_And_Perfects(Engine& e, Locals& v) {
     // A noun after a previous slot that begins with the pending word: one slot.
     if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && !no_pending()) {
         v.n = Len(e.PendingWord) + 1;
-        if (holds([&] { return Left(W(e, i - 2), v.n) == e.PendingWord + " "; })) {
+        if (holds([&] { return Left(Tgt(e, i - 2), v.n) == e.PendingWord + " "; })) {
             Fix_Target_Case_And_Number(e);
             JoinIntoPrevious(e, e.TargetWords.get(i - 1));
             return Leave();
@@ -116,35 +116,35 @@ Flow Block_2b_Being_Reordering_Merges_And_Perfects(Engine& e, Locals& v) {
         Make_Past_Form(e);
         v.p = FirstCode(e, code::Negation);
         for (const PerfectAuxiliary& r : kPerfectAuxiliaries)
-            if (holds([&] { return W(e, i - 2) == r.present; })) SetW(e, i - 2, std::string(r.perfect));
+            if (holds([&] { return Tgt(e, i - 2) == r.present; })) SetTgt(e, i - 2, std::string(r.perfect));
         if (v.p > 0) {
-            AssignW(e, i - 2, [&] { return W(e, i - 2) + " not"; });
+            AssignW(e, i - 2, [&] { return Tgt(e, i - 2) + " not"; });
             SetCode(e, v.p, code::Consumed);
-            SetW(e, v.p, "");
+            SetTgt(e, v.p, "");
         }
         Emit(e, code::Verb);
         SetTag(e, i, tag::PastParticiple);
         return Leave();
     }
-    if (i == 1 && e.WordClass < cls::Verb && S(e, s + 1) != " " && e.PluralFlag > 0 && no_pending()) {
+    if (i == 1 && e.WordClass < cls::Verb && Src(e, s + 1) != " " && e.PluralFlag > 0 && no_pending()) {
         Fix_Target_Case_And_Number(e);
         return Emit(e, code::Noun);
     }
-    if (w() == "male" && i > 2 && StartsWith(S(e, s), "U")) set(std::string(proper_names::kMaleName.name));
+    if (w() == "male" && i > 2 && StartsWith(Src(e, s), "U")) set(std::string(proper_names::kMaleName.name));
     if (e.PendingWord == "he has" && e.Possessive == "their") e.PendingWord = "they have";
-    if (InWords<" vat v\xE4t ">(Right(S(e, s), 3)) && e.WordClass == cls::Verb && e.SubjectPlural > 0)
+    if (InWords<" vat v\xE4t ">(Right(Src(e, s), 3)) && e.WordClass == cls::Verb && e.SubjectPlural > 0)
         e.Possessive = "their";
-    if (InStr(w(), "-") > 0 && S(e, s + 1) == "- ") SetS(e, s + 1, " ");
+    if (InStr(w(), "-") > 0 && Src(e, s + 1) == "- ") SetSrc(e, s + 1, " ");
     // "per cent" after a number with a pending word: one phrase in the number's slot.
-    if (w() == "per cent" && s > 2 && !no_pending() && holds([&] { return Val(W(e, i - 2)) > 0; })) {
-        AssignW(e, i - 2, [&] { return e.PendingWord + " " + W(e, i - 2) + " per cent"; });
+    if (w() == "per cent" && s > 2 && !no_pending() && holds([&] { return Val(Tgt(e, i - 2)) > 0; })) {
+        AssignW(e, i - 2, [&] { return e.PendingWord + " " + Tgt(e, i - 2) + " per cent"; });
         SetCode(e, i, code::Noun);
         StepBack(e, 2);
         return Leave();
     }
     if (i == 3) {
         for (const std::string_view form : kFirstSlotBeForms)
-            if (StartsWith(W(e, 1), form)) SetW(e, 1, Replace(W(e, 1), form, LCase(form)));
+            if (StartsWith(Tgt(e, 1), form)) SetTgt(e, 1, Replace(Tgt(e, 1), form, LCase(form)));
     }
     return Flow::GoOn;
 }

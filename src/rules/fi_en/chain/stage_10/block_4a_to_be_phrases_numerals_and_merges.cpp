@@ -30,10 +30,10 @@ constexpr WordList kParticiplePartitives = " neita neit\xE4 ";
 
 /// Slot k loses a leading "a ", then a leading "an " of what is left.
 void DropIndefiniteArticle(Engine& e, int k) {
-    if (holds([&] { return StartsWith(W(e, k), "a "); }))
-        AssignW(e, k, [&] { return WithoutFirst(W(e, k), 2); });
-    if (holds([&] { return StartsWith(W(e, k), "an "); }))
-        AssignW(e, k, [&] { return WithoutFirst(W(e, k), 3); });
+    if (holds([&] { return StartsWith(Tgt(e, k), "a "); }))
+        AssignW(e, k, [&] { return WithoutFirst(Tgt(e, k), 2); });
+    if (holds([&] { return StartsWith(Tgt(e, k), "an "); }))
+        AssignW(e, k, [&] { return WithoutFirst(Tgt(e, k), 3); });
 }
 
 } // namespace
@@ -42,14 +42,14 @@ Flow Block_4a_To_Be_Phrases_Numerals_And_Merges(Engine& e, Locals&) {
     int& i = e.TargetIndex;
     const int& j = e.SourceIndex;
     const auto w = [&]() -> const std::string& { return e.TargetWords.get(i); };
-    const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
+    const auto set = [&](std::string text) { SetTgt(e, i, std::move(text)); };
     const auto g = [&] { return e.GenitiveMarks.get(i); };
-    const auto prev = [&]() -> const std::string& { return W(e, i - 2); };
+    const auto prev = [&]() -> const std::string& { return Tgt(e, i - 2); };
     const auto separator = [&] { return e.TargetWords.get(i - 1); };
 
     // "to be" after "joissa": a word of its own. The previous source word is read only where
     // there is one.
-    if (i > 2 && j > 2 && StartsWith(w(), "to be ") && S(e, j - 2) == "joissa") return Emit(e, code::Other);
+    if (i > 2 && j > 2 && StartsWith(w(), "to be ") && Src(e, j - 2) == "joissa") return Emit(e, code::Other);
     // A noun after a numeral: its plural.
     if (i > 2 && e.WordClass < cls::Verb && e.PendingWord.empty() && Tag(e, i - 2) == tag::Numeral)
         e.PluralFlag = 1;
@@ -61,14 +61,14 @@ Flow Block_4a_To_Be_Phrases_Numerals_And_Merges(Engine& e, Locals&) {
         SetG(e, i - 2, 0);
     }
     // "to have" on a genitive after a verb: a genitive adjective.
-    if (LastCodeIs(e, code::Verb) && StartsWith(w(), "to have ") && EndsWith(S(e, j), "n")) {
+    if (LastCodeIs(e, code::Verb) && StartsWith(w(), "to have ") && EndsWith(Src(e, j), "n")) {
         set(Replace(w(), "to have ", ""));
         e.WordClass = cls::Adjective;
         SetG(e, i, 1);
     }
     // An -sti adverb before an adjective and a verb: the adverb is consumed.
     if (LastCodeIs(e, code::Adjective) && e.WordClass > cls::ProperNoun && j > 2 &&
-        LastChars(S(e, j - 2), 3) == "sti"sv)
+        LastChars(Src(e, j - 2), 3) == "sti"sv)
         SetCode(e, i - 2, code::Consumed);
     // An adjective after a number: one numeral.
     if (LastCodeIs(e, code::Adjective) && e.WordClass == cls::Adjective &&
@@ -93,13 +93,13 @@ Flow Block_4a_To_Be_Phrases_Numerals_And_Merges(Engine& e, Locals&) {
         holds([&] { return (Val(prev()) > 0) & (Tag(e, i - 2) == tag::None); }))
         SetTag(e, i - 2, tag::Numeral);
     // A -misen verbal noun after a genitive: "...ing the noun".
-    if (LastCodeIs(e, code::Noun) && EndsWith(w(), "ing") && LastChars(S(e, j), 5) == "misen"sv &&
+    if (LastCodeIs(e, code::Noun) && EndsWith(w(), "ing") && LastChars(Src(e, j), 5) == "misen"sv &&
         holds([&] { return Tag(e, i - 2) == tag::Genitive; })) {
         TakeIntoSlot(e, i - 2, w() + " the " + e.TargetWords.get(i - 2));
         SetCode(e, i, code::Consumed);
         return Leave();
     }
-    if (i > 3 && StartsWith(prev(), "With ")) SetW(e, i - 2, Replace(prev(), "With ", "with "));
+    if (i > 3 && StartsWith(prev(), "With ")) SetTgt(e, i - 2, Replace(prev(), "With ", "with "));
     // "from me", "from them" ... before a noun: a prepositional phrase.
     if (i > 2 && e.WordClass < cls::Verb && e.PendingWord.empty() && g() == 0 &&
         InStarList(kFromPronouns, prev())) {
@@ -107,7 +107,7 @@ Flow Block_4a_To_Be_Phrases_Numerals_And_Merges(Engine& e, Locals&) {
         SetTag(e, i - 2, tag::Prepositional);
     }
     // A perfect participle of a -neita/-neitä word: an adjective.
-    if (e.WordClass == cls::Verb && e.Tense > 1 && InWords<kParticiplePartitives>(LastChars(S(e, j), 5))) {
+    if (e.WordClass == cls::Verb && e.Tense > 1 && InWords<kParticiplePartitives>(LastChars(Src(e, j), 5))) {
         Make_Past_Form(e);
         e.Tense = 0;
         e.WordClass = cls::Adjective;
@@ -119,31 +119,31 @@ Flow Block_4a_To_Be_Phrases_Numerals_And_Merges(Engine& e, Locals&) {
         SetCode(e, i - 2, code::Consumed);
     // A base-form verb after a noun with a plural subject: the "to" infinitive.
     if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Verb && e.SubjectPlural > 0 &&
-        S(e, j) == e.CurrentEntryKey && e.Tense == 0) {
+        Src(e, j) == e.CurrentEntryKey && e.Tense == 0) {
         set("to " + w());
         return Emit(e, code::Verb);
     }
     // "sai" before a verb: "had".
-    if (i > 2 && j > 2 && e.WordClass == cls::Verb && S(e, j) == e.CurrentEntryKey && prev() == "got" &&
-        S(e, j - 2) == "sai")
-        SetW(e, i - 2, "had");
+    if (i > 2 && j > 2 && e.WordClass == cls::Verb && Src(e, j) == e.CurrentEntryKey && prev() == "got" &&
+        Src(e, j - 2) == "sai")
+        SetTgt(e, i - 2, "had");
     // "koko" before a genitive: "whole".
-    if (i > 2 && j > 2 && e.WordClass < cls::Verb && g() > 0 && prev() == "all" && S(e, j - 2) == "koko") {
-        SetW(e, i - 2, "whole");
+    if (i > 2 && j > 2 && e.WordClass < cls::Verb && g() > 0 && prev() == "all" && Src(e, j - 2) == "koko") {
+        SetTgt(e, i - 2, "whole");
         SetG(e, i - 2, 1);
     }
     // A genitive after a consumed slot and a phrase of several words: codes and tag follow it.
     if (CodesEndIn(e, Seq<code::Verb, code::Consumed>) && e.WordClass < cls::Verb &&
-        holds([&] { return (PositionOf(W(e, i - 4), ' ') > 0) & (G(e, i - 2) > 0); })) {
+        holds([&] { return (PositionOf(Tgt(e, i - 4), ' ') > 0) & (G(e, i - 2) > 0); })) {
         SetCode(e, i - 4, code::Consumed);
         SetCode(e, i - 2, code::Noun);
         SetTag(e, i - 2, tag::Genitive);
     }
     // An untranslated word before a capitalised one: maybe a name.
-    if (e.WordClass < cls::Verb && S(e, j + 1) == " " && SameLowerCase(S(e, j), w()) &&
-        BeginsUpper(S(e, j + 2)))
+    if (e.WordClass < cls::Verb && Src(e, j + 1) == " " && SameLowerCase(Src(e, j), w()) &&
+        BeginsUpper(Src(e, j + 2)))
         Handle_Proper_Name(e);
-    if (EndsWith(w(), " left") && InStr(S(e, j), "j\xE4tti") > 0) ReplaceIn(e, i, " left", " giant");
+    if (EndsWith(w(), " left") && InStr(Src(e, j), "j\xE4tti") > 0) ReplaceIn(e, i, " left", " giant");
     // A postposition in " by" after a genitive goes before it.
     if (i > 3 && LastCodeIs(e, code::Noun) && EndsWith(w(), " by") &&
         holds([&] { return (G(e, i - 2) > 0) | (Tag(e, i - 2) == tag::Genitive); })) {
@@ -168,7 +168,7 @@ Flow Block_4a_To_Be_Phrases_Numerals_And_Merges(Engine& e, Locals&) {
     // "entistä" before an adjective: "even".
     if (LastCodeIs(e, code::Adjective) && e.WordClass == cls::Adjective &&
         holds([&] { return prev() == "former"; }))
-        SetW(e, i - 2, "even");
+        SetTgt(e, i - 2, "even");
     // An adjective after a pending possessive: the word before is tagged apart.
     if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Adjective && e.PendingWord.empty() &&
         InWords<" my your our their his her its ">(e.PreviousPendingWord))

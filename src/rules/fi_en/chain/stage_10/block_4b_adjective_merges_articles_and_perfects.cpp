@@ -33,9 +33,9 @@ Flow Block_4b_Adjective_Merges_Articles_And_Perfects(Engine& e, Locals& v) {
     int& i = e.TargetIndex;
     const int& j = e.SourceIndex;
     const auto w = [&]() -> const std::string& { return e.TargetWords.get(i); };
-    const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
+    const auto set = [&](std::string text) { SetTgt(e, i, std::move(text)); };
     const auto g = [&] { return e.GenitiveMarks.get(i); };
-    const auto prev = [&]() -> const std::string& { return W(e, i - 2); };
+    const auto prev = [&]() -> const std::string& { return Tgt(e, i - 2); };
     const auto separator = [&] { return e.TargetWords.get(i - 1); };
 
     // A noun after an adjective with the same pending word: one phrase.
@@ -71,8 +71,8 @@ Flow Block_4b_Adjective_Merges_Articles_And_Perfects(Engine& e, Locals& v) {
     // An adjective after a form of be or have takes its article (once, also when the previous
     // slot holds two such forms).
     if (i > 2 && e.WordClass == cls::Adjective && !IsNumberWord(e, w()) && j + 2 < e.SourceLast &&
-        e.PendingWord.empty() && BeginsLower(S(e, j)) && S(e, j + 1) == " " &&
-        LastChars(S(e, j), 3) != "sti"sv) {
+        e.PendingWord.empty() && BeginsLower(Src(e, j)) && Src(e, j + 1) == " " &&
+        LastChars(Src(e, j), 3) != "sti"sv) {
         v.BlankPos = PositionOf(prev(), ' ');
         v.AfterBlank = "zzz";
         if (v.BlankPos > 0) v.AfterBlank = Mid(prev(), v.BlankPos + 1);
@@ -101,9 +101,9 @@ Flow Block_4b_Adjective_Merges_Articles_And_Perfects(Engine& e, Locals& v) {
         e.PreviousPendingWord == e.PendingWord)
         SetCode(e, i - 2, code::Adjective);
     // A negated "pidä": "should not".
-    if (CodesEndIn(e, Seq<code::Negation, code::Noun>) && w() == "hold" && S(e, j) == "pid\xE4") {
+    if (CodesEndIn(e, Seq<code::Negation, code::Noun>) && w() == "hold" && Src(e, j) == "pid\xE4") {
         set("should not");
-        SetW(e, i - 4, "");
+        SetTgt(e, i - 4, "");
         SetCode(e, i - 4, code::Consumed);
         e.WordClass = cls::Other;
     }

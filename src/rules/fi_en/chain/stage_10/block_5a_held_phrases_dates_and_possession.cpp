@@ -33,7 +33,7 @@ constexpr PossessionVerb kPossessionVerbs[] = {{"on", "has"}, {"ovat", "have"}, 
 /// The previous word is a number word with the entry of the previous source word.
 bool PreviousIsNumberWord(Engine& e) {
     return holds([&] {
-        return IsNumberWord(e, W(e, e.TargetIndex - 2)) & (S(e, e.SourceIndex - 2) == e.PreviousEntryKey);
+        return IsNumberWord(e, Tgt(e, e.TargetIndex - 2)) & (Src(e, e.SourceIndex - 2) == e.PreviousEntryKey);
     });
 }
 
@@ -43,9 +43,9 @@ Flow Block_5a_Held_Phrases_Dates_And_Possession(Engine& e, Locals& v) {
     int& i = e.TargetIndex;
     const int& j = e.SourceIndex;
     const auto w = [&]() -> const std::string& { return e.TargetWords.get(i); };
-    const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
+    const auto set = [&](std::string text) { SetTgt(e, i, std::move(text)); };
     const auto g = [&] { return e.GenitiveMarks.get(i); };
-    const auto prev = [&]() -> const std::string& { return W(e, i - 2); };
+    const auto prev = [&]() -> const std::string& { return Tgt(e, i - 2); };
     const auto separator = [&] { return e.TargetWords.get(i - 1); };
 
     // do, does or did while a phrase is held: a consumed slot ("be" in it: "is").
@@ -76,7 +76,7 @@ Flow Block_5a_Held_Phrases_Dates_And_Possession(Engine& e, Locals& v) {
     // An allative left in the English after a pending "to": cut.
     if (e.PendingWord == "to" && e.WordClass < cls::Verb && EndsWith(w(), "lle"))
         set(Left(w(), Len(w()) - 3));
-    if (e.PendingWord == "to" && i > 2 && holds([&] { return S(e, j - 2) == "oleviin"; }))
+    if (e.PendingWord == "to" && i > 2 && holds([&] { return Src(e, j - 2) == "oleviin"; }))
         e.PreviousPendingWord.clear();
     // A noun with the previous word's pending word: one phrase.
     if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && !e.PendingWord.empty() &&
@@ -86,7 +86,7 @@ Flow Block_5a_Held_Phrases_Dates_And_Possession(Engine& e, Locals& v) {
         return Leave();
     }
     // An agent phrase in " by" before punctuation goes before the previous word.
-    if (LastCodeIs(e, code::Noun) && EndsWith(w(), " by") && S(e, j + 1) != " ") {
+    if (LastCodeIs(e, code::Noun) && EndsWith(w(), " by") && Src(e, j + 1) != " ") {
         if (e.Tense > 0) Make_Past_Form(e);
         TakeIntoSlot(e, i - 2, w() + separator() + e.TargetWords.get(i - 2));
         return Leave();
@@ -107,9 +107,9 @@ Flow Block_5a_Held_Phrases_Dates_And_Possession(Engine& e, Locals& v) {
         return Leave();
     }
     // A month or weekday name and the number after it: a date ("on June 5").
-    if (IsMonthOrDayName(e, w()) && Val(S(e, j + 2)) > 0) {
+    if (IsMonthOrDayName(e, w()) && Val(Src(e, j + 2)) > 0) {
         Fix_Target_Case_And_Number(e);
-        set(w() + " " + S(e, j + 2));
+        set(w() + " " + Src(e, j + 2));
         MoveOn(e, 2);
         if (!e.PendingWord.empty()) {
             set(e.PendingWord + " " + w());
@@ -119,7 +119,7 @@ Flow Block_5a_Held_Phrases_Dates_And_Possession(Engine& e, Locals& v) {
         }
     }
     // "tilaa" not before a genitive: "space".
-    if (S(e, j) == "tilaa" && !EndsWith(S(e, j + 2), "n")) {
+    if (Src(e, j) == "tilaa" && !EndsWith(Src(e, j + 2), "n")) {
         set("space");
         e.WordClass = cls::ProperNoun;
         e.PluralFlag = 0;
@@ -127,10 +127,10 @@ Flow Block_5a_Held_Phrases_Dates_And_Possession(Engine& e, Locals& v) {
     if (InStr(w(), " person ") > 0) set(Replace(w(), " person ", " "));
     // A preposition phrase before punctuation after a verb: complete, its head in capitals.
     if (e.PreviousWordClass > cls::ProperNoun && e.PreviousWordClass != cls::Adjective &&
-        e.WordClass == cls::Other && PositionOf(w(), ' ') > 0 && S(e, j + 1) != " ") {
+        e.WordClass == cls::Other && PositionOf(w(), ' ') > 0 && Src(e, j + 1) != " ") {
         v.BlankPos = PositionOf(w(), ' ');
         if (v.BlankPos > 0 && IsCasePreposition(e, LCase(Left(w(), v.BlankPos - 1)))) {
-            if (BeginsUpper(S(e, j))) {
+            if (BeginsUpper(Src(e, j))) {
                 std::string word = w();
                 Raise(word, v.BlankPos + 1);
                 set(std::move(word));
@@ -139,8 +139,8 @@ Flow Block_5a_Held_Phrases_Dates_And_Possession(Engine& e, Locals& v) {
         }
     }
     // A plural subject after an opening "does": "do".
-    if (i > 2 && e.PluralFlag > 0 && LowerCaseIs(e.TargetWords.get(1), "does")) SetW(e, 1, "do");
-    if (e.PendingWord == "for" && LastChars(S(e, j), 3) == "ksi"sv && EndsWith(w(), " minister"))
+    if (i > 2 && e.PluralFlag > 0 && LowerCaseIs(e.TargetWords.get(1), "does")) SetTgt(e, 1, "do");
+    if (e.PendingWord == "for" && LastChars(Src(e, j), 3) == "ksi"sv && EndsWith(w(), " minister"))
         e.PendingWord = "to be";
     // A woman's possessive.
     if (e.Possessive == "her") {
@@ -152,14 +152,14 @@ Flow Block_5a_Held_Phrases_Dates_And_Possession(Engine& e, Locals& v) {
         std::string word = w();
         Choose_Article_For_Word(e, word, v.Article);
         set(word);
-        if (EndsWith(W(e, i - 4), " is") && prev() == "not") set(v.Article + " " + w());
+        if (EndsWith(Tgt(e, i - 4), " is") && prev() == "not") set(v.Article + " " + w());
     }
     // An -lla/-llä word with "on", "ovat" or "oli": the possessor and "has", "have" or "had".
-    if (S(e, j + 1) == " " && e.WordClass < cls::Verb && !e.PendingWord.empty() &&
-        InWords<" in on with ">(e.PendingWord) && InWords<" lla ll\xE4 ">(LastChars(S(e, j), 3))) {
+    if (Src(e, j + 1) == " " && e.WordClass < cls::Verb && !e.PendingWord.empty() &&
+        InWords<" in on with ">(e.PendingWord) && InWords<" lla ll\xE4 ">(LastChars(Src(e, j), 3))) {
         v.Aux.clear();
         for (const PossessionVerb& verb : kPossessionVerbs)
-            if (S(e, j + 2) == verb.finnish) v.Aux = verb.english;
+            if (Src(e, j + 2) == verb.finnish) v.Aux = verb.english;
         if (!v.Aux.empty()) {
             e.PendingWord.clear();
             if (e.PluralFlag > 0) {
@@ -173,8 +173,8 @@ Flow Block_5a_Held_Phrases_Dates_And_Possession(Engine& e, Locals& v) {
     }
     // "pitää" as "hold" in a sentence's third word: "consider".
     if (i == 5) {
-        if (prev() == "is holding") SetW(e, i - 2, "is considering");
-        if (prev() == "are holding") SetW(e, i - 2, "are considering");
+        if (prev() == "is holding") SetTgt(e, i - 2, "is considering");
+        if (prev() == "are holding") SetTgt(e, i - 2, "are considering");
     }
     return Flow::GoOn;
 }

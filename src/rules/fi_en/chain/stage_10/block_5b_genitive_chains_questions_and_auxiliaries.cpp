@@ -28,9 +28,9 @@ Flow Block_5b_Genitive_Chains_Questions_And_Auxiliaries(Engine& e, Locals& v) {
     int& i = e.TargetIndex;
     const int& j = e.SourceIndex;
     const auto w = [&]() -> const std::string& { return e.TargetWords.get(i); };
-    const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
+    const auto set = [&](std::string text) { SetTgt(e, i, std::move(text)); };
     const auto g = [&] { return e.GenitiveMarks.get(i); };
-    const auto prev = [&]() -> const std::string& { return W(e, i - 2); };
+    const auto prev = [&]() -> const std::string& { return Tgt(e, i - 2); };
     const auto separator = [&] { return e.TargetWords.get(i - 1); };
 
     // A noun after punctuation that follows a word with a pending word: that word is consumed.
@@ -50,14 +50,14 @@ Flow Block_5b_Genitive_Chains_Questions_And_Auxiliaries(Engine& e, Locals& v) {
         e.Tense = 2;
     // A genitive after a consumed "-vat" verb: the verb's slot stays consumed.
     if (LastCodeIs(e, code::Consumed) && g() > 0 &&
-        holds([&] { return InWords<" vat v\xE4t ">(LastChars(S(e, j - 2), 3)); })) {
+        holds([&] { return InWords<" vat v\xE4t ">(LastChars(Src(e, j - 2), 3)); })) {
         SetCode(e, i - 2, code::Consumed);
         e.PreviousWordClass = cls::Consumed;
     }
     // Two capitalised words, the first as typed: one name (the merged slot is the current word).
     if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && !e.PendingWord.empty() &&
-        BeginsUpper(S(e, j)) && j > 2 &&
-        holds([&] { return BeginsUpper(prev()) & (S(e, j - 2) == prev()); })) {
+        BeginsUpper(Src(e, j)) && j > 2 &&
+        holds([&] { return BeginsUpper(prev()) & (Src(e, j - 2) == prev()); })) {
         Fix_Target_Case_And_Number(e);
         Merge(e);
     }
@@ -107,7 +107,7 @@ Flow Block_5b_Genitive_Chains_Questions_And_Auxiliaries(Engine& e, Locals& v) {
     }
     // A capitalised adjective after a genitive: the genitive is no more.
     if (LastCodeIs(e, code::Adjective) && e.WordClass < cls::Verb && e.PendingWord.empty() && g() == 0 &&
-        S(e, j + 1) == " " && BeginsUpper(S(e, j)) && holds([&] { return G(e, i - 2) > 0; })) {
+        Src(e, j + 1) == " " && BeginsUpper(Src(e, j)) && holds([&] { return G(e, i - 2) > 0; })) {
         SetCode(e, i - 2, code::Consumed);
         ClearTag(e, i - 2);
         SetG(e, i - 2, 0);
@@ -116,7 +116,7 @@ Flow Block_5b_Genitive_Chains_Questions_And_Auxiliaries(Engine& e, Locals& v) {
     if (LastCodeIs(e, code::Adjective) && e.WordClass < cls::Verb && !e.HeldPhrase.empty()) Merge(e);
     // A question word, a noun and a verb: "does the" (or "do the") before the noun.
     if (e.ClassCodes == Seq<code::Consumed, code::Noun> && e.WordClass == cls::Verb &&
-        e.PendingWord.empty() && S(e, e.SourceLast) == "?" &&
+        e.PendingWord.empty() && Src(e, e.SourceLast) == "?" &&
         InWordsLower<" how what where when why ">(e.TargetWords.get(1))) {
         AssignW(e, i - 2, [&] { return (e.SubjectPlural == 0 ? "does the " : "do the ") + prev(); });
         SetCode(e, i - 2, code::Consumed);
@@ -131,10 +131,10 @@ Flow Block_5b_Genitive_Chains_Questions_And_Auxiliaries(Engine& e, Locals& v) {
     // The sentence's first auxiliary takes the perfect before a perfect verb.
     v.AuxPos = FirstCode(e, code::Auxiliary);
     if (v.AuxPos > 0 && e.WordClass == cls::Verb && e.Tense == 2 && e.PendingWord.empty()) {
-        if (e.TargetWords.get(v.AuxPos) == "is") SetW(e, v.AuxPos, "has");
-        if (e.TargetWords.get(v.AuxPos) == "are") SetW(e, v.AuxPos, "have");
+        if (e.TargetWords.get(v.AuxPos) == "is") SetTgt(e, v.AuxPos, "has");
+        if (e.TargetWords.get(v.AuxPos) == "are") SetTgt(e, v.AuxPos, "have");
     }
-    if (w() == "touch" && S(e, j) == "koske") {
+    if (w() == "touch" && Src(e, j) == "koske") {
         set("affect");
         e.WordClass = cls::Verb;
     }

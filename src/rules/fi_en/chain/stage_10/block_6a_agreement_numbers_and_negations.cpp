@@ -36,9 +36,9 @@ Flow Block_6a_Agreement_Numbers_And_Negations(Engine& e, Locals& v) {
     int& i = e.TargetIndex;
     const int& j = e.SourceIndex;
     const auto w = [&]() -> const std::string& { return e.TargetWords.get(i); };
-    const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
+    const auto set = [&](std::string text) { SetTgt(e, i, std::move(text)); };
     const auto g = [&] { return e.GenitiveMarks.get(i); };
-    const auto prev = [&]() -> const std::string& { return W(e, i - 2); };
+    const auto prev = [&]() -> const std::string& { return Tgt(e, i - 2); };
     const auto separator = [&] { return e.TargetWords.get(i - 1); };
 
     // A woman: her possessive, or their for a plural; "he" in the slot follows it.
@@ -51,9 +51,9 @@ Flow Block_6a_Agreement_Numbers_And_Negations(Engine& e, Locals& v) {
     // "yhtä" read as "one" before an adjective: "just as". The previous source word is read
     // only where there is one.
     if (i > 2 && j > 2 && e.WordClass == cls::Adjective && e.PendingWord.empty() && g() == 0 &&
-        S(e, j - 2) == "yht\xE4" && prev() == "one")
-        SetW(e, i - 2, "just as");
-    if (e.PreviousWordClass == cls::Verb && w() == "between" && S(e, j) == "v\xE4lill\xE4") {
+        Src(e, j - 2) == "yht\xE4" && prev() == "one")
+        SetTgt(e, i - 2, "just as");
+    if (e.PreviousWordClass == cls::Verb && w() == "between" && Src(e, j) == "v\xE4lill\xE4") {
         set("sometimes");
         e.WordClass = cls::Adverbial;
     }
@@ -83,24 +83,24 @@ Flow Block_6a_Agreement_Numbers_And_Negations(Engine& e, Locals& v) {
     if (i > 2 && e.WordClass == cls::Verb && e.Tense == 3 && g() == 0 && e.PendingWord.empty()) {
         v.Aux = StartsWith(w(), "be ") ? "" : " been";
         for (const NegatedPassive& n : kNegatedPassives)
-            if (prev() == n.negation) SetW(e, i - 2, std::string(n.perfect) + v.Aux);
+            if (prev() == n.negation) SetTgt(e, i - 2, std::string(n.perfect) + v.Aux);
     }
     // A verb after a negation and an untagged noun: "does not" (or "do not") after the noun.
     if (e.WordClass == cls::Verb && e.Tense == 0 && e.PendingWord.empty() &&
         CodesEndIn(e, Seq<code::Negation, code::Noun>)) {
         if (Tag(e, i - 2) == tag::None) {
-            SetW(e, i - 2, prev() + (e.SubjectPlural > 0 ? " do not" : " does not"));
-            SetW(e, i - 4, "");
+            SetTgt(e, i - 2, prev() + (e.SubjectPlural > 0 ? " do not" : " does not"));
+            SetTgt(e, i - 4, "");
             SetCode(e, i - 4, code::Consumed);
         }
     }
     if (e.PendingWord == "as" && e.WordClass == cls::Adjective && i > 2 && EndsWith(prev(), " like"))
         ReplaceIn(e, i - 2, " like", " consider");
     if (e.PendingWord.empty() && e.WordClass < cls::Verb && i > 2 && j > 2 && prev() == "very" &&
-        S(e, j - 2) == "kovin")
-        SetW(e, i - 2, "hardest");
+        Src(e, j - 2) == "kovin")
+        SetTgt(e, i - 2, "hardest");
     if (e.PendingWord == "was" && e.WordClass == cls::Verb && i > 2 && LowerCaseIs(prev(), "them")) {
-        SetW(e, i - 2, "they");
+        SetTgt(e, i - 2, "they");
         e.PendingWord = "were";
     }
     // A pending "would" after "don't": "would" and "not" with the verb.
@@ -111,7 +111,7 @@ Flow Block_6a_Agreement_Numbers_And_Negations(Engine& e, Locals& v) {
     // An opening "do" before a singular noun: "does the".
     if (i == 3 && e.WordClass < cls::Verb && e.PluralFlag == 0 && g() == 0 && e.PendingWord.empty() &&
         prev() == "do") {
-        SetW(e, i - 2, "does");
+        SetTgt(e, i - 2, "does");
         set("the " + w());
     }
     // A verb after " be": its -ing form.
@@ -130,7 +130,7 @@ Flow Block_6a_Agreement_Numbers_And_Negations(Engine& e, Locals& v) {
     }
     // A -misessa verbal noun after a genitive: "pending ...ing the genitive".
     if (e.WordClass < cls::Verb && LastCodeIs(e, code::Noun) && EndsWith(w(), "ing") &&
-        !e.PendingWord.empty() && InWords<" misessa misess\xE4 ">(LastChars(S(e, j), 7)) &&
+        !e.PendingWord.empty() && InWords<" misessa misess\xE4 ">(LastChars(Src(e, j), 7)) &&
         holds([&] { return Tag(e, i - 2) == tag::Genitive; })) {
         Fix_Target_Case_And_Number(e);
         TakeIntoSlot(e, i - 2, e.PendingWord + " " + w() + " the " + e.TargetWords.get(i - 2));
@@ -146,7 +146,7 @@ Flow Block_6a_Agreement_Numbers_And_Negations(Engine& e, Locals& v) {
         return Leave();
     }
     // A genitive before punctuation after a prepositional phrase goes before the phrase.
-    if (e.WordClass < cls::Verb && LastCodeIs(e, code::Noun) && g() > 0 && S(e, j + 1) != " " &&
+    if (e.WordClass < cls::Verb && LastCodeIs(e, code::Noun) && g() > 0 && Src(e, j + 1) != " " &&
         holds([&] { return Tag(e, i - 2) == tag::Prepositional; })) {
         Fix_Target_Case_And_Number(e);
         TakeIntoSlot(e, i - 2, w() + " " + e.TargetWords.get(i - 2));
@@ -155,30 +155,30 @@ Flow Block_6a_Agreement_Numbers_And_Negations(Engine& e, Locals& v) {
     }
     // A capitalised word after a lower-case one, with the previous word's pending word.
     if (i > 2 && e.WordClass < cls::Verb && !e.PendingWord.empty() &&
-        e.PreviousPendingWord == e.PendingWord && BeginsUpper(S(e, j)) &&
-        holds([&] { return !BeginsUpper(S(e, j - 2)); })) {
+        e.PreviousPendingWord == e.PendingWord && BeginsUpper(Src(e, j)) &&
+        holds([&] { return !BeginsUpper(Src(e, j - 2)); })) {
         Fix_Target_Case_And_Number(e);
         set(e.PendingWord + " " + w());
         SetTag(e, i, tag::Prepositional);
         return Emit(e, code::Noun);
     }
     // A perfect verb in -i after a pending "to be": "to be" and the participle.
-    if (e.WordClass == cls::Verb && e.PendingWord == "to be" && e.Tense == 2 && EndsWith(S(e, j), "i")) {
+    if (e.WordClass == cls::Verb && e.PendingWord == "to be" && e.Tense == 2 && EndsWith(Src(e, j), "i")) {
         Make_Past_Form(e);
         set("to be " + w());
         return Emit(e, code::Verb);
     }
     // A number before "vuoteen": "to 5 years".
-    if (Val(w()) > 0 && S(e, j + 2) == "vuoteen") {
+    if (Val(w()) > 0 && Src(e, j + 2) == "vuoteen") {
         set("to " + w() + " years");
         MoveOn(e, 2);
         return Emit(e, code::Consumed);
     }
     if (w() == "is not worth") return Emit(e, code::Consumed);
     // "se ei ... ole": "it is not", the "ole" at the end emptied and "ei" passed over.
-    if (w() == "it" && S(e, j + 2) == "ei" && S(e, e.SourceLast - 1) == "ole") {
+    if (w() == "it" && Src(e, j + 2) == "ei" && Src(e, e.SourceLast - 1) == "ole") {
         set("it is not");
-        SetS(e, e.SourceLast - 1, "");
+        SetSrc(e, e.SourceLast - 1, "");
         MoveOn(e, 2);
     }
     return Flow::GoOn;

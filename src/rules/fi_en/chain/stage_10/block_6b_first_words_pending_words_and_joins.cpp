@@ -46,9 +46,9 @@ Flow Block_6b_First_Words_Pending_Words_And_Joins(Engine& e, Locals& v) {
     int& i = e.TargetIndex;
     const int& j = e.SourceIndex;
     const auto w = [&]() -> const std::string& { return e.TargetWords.get(i); };
-    const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
+    const auto set = [&](std::string text) { SetTgt(e, i, std::move(text)); };
     const auto g = [&] { return e.GenitiveMarks.get(i); };
-    const auto prev = [&]() -> const std::string& { return W(e, i - 2); };
+    const auto prev = [&]() -> const std::string& { return Tgt(e, i - 2); };
 
     // A sentence that opens with a preposition phrase.
     v.BlankPos = PositionOf(w(), ' ');
@@ -59,7 +59,7 @@ Flow Block_6b_First_Words_Pending_Words_And_Joins(Engine& e, Locals& v) {
         return Leave();
     }
     // A capitalised genitive (or class-4 word) after a capitalised word: one name, genitive.
-    if ((g() > 0 || e.WordClass == cls::Unnamed) && LastCodeIs(e, code::Noun) && BeginsUpper(S(e, j)) &&
+    if ((g() > 0 || e.WordClass == cls::Unnamed) && LastCodeIs(e, code::Noun) && BeginsUpper(Src(e, j)) &&
         holds([&] { return BeginsUpper(prev()); })) {
         SetG(e, i, 0);
         Fix_Target_Case_And_Number(e);
@@ -85,7 +85,7 @@ Flow Block_6b_First_Words_Pending_Words_And_Joins(Engine& e, Locals& v) {
         return Emit(e, code::Consumed);
     }
     // The first word of a sentence, a noun: its plural, genitive tag and pending preposition.
-    if (i == 1 && e.WordClass < cls::Verb && !SameLowerCase(S(e, j), w())) {
+    if (i == 1 && e.WordClass < cls::Verb && !SameLowerCase(Src(e, j), w())) {
         if (e.PluralFlag > 0) Make_Plural_Form(e);
         if (g() > 0) SetTag(e, 1, tag::Genitive);
         v.Joiner = BeginsUpper(w()) ? " " : " the ";
@@ -96,31 +96,32 @@ Flow Block_6b_First_Words_Pending_Words_And_Joins(Engine& e, Locals& v) {
         e.ClassCodes = code::Noun;
         return Leave();
     }
-    if (LastCodeIs(e, code::Adjective) && w() == "different" && j > 2 && LastChars(S(e, j - 2), 3) == "sti"sv)
+    if (LastCodeIs(e, code::Adjective) && w() == "different" && j > 2 &&
+        LastChars(Src(e, j - 2), 3) == "sti"sv)
         SetCode(e, i - 2, code::Consumed);
     // A present participle in -ava/-ävä after an auxiliary.
     if (e.PreviousWordClass == cls::Auxiliary && e.WordClass == cls::Verb &&
-        InWords<" ava \xE4v\xE4 ">(LastChars(S(e, j), 3)) && !e.PendingWord.empty()) {
+        InWords<" ava \xE4v\xE4 ">(LastChars(Src(e, j), 3)) && !e.PendingWord.empty()) {
         e.PendingWord.clear();
         e.IngFlag = 1;
         Make_Ing_Form(e);
         return Emit(e, code::Adjective);
     }
-    if (LastCodeIs(e, code::Adjective) && w() == "meet" && S(e, j) == "tapaa") {
+    if (LastCodeIs(e, code::Adjective) && w() == "meet" && Src(e, j) == "tapaa") {
         set("method");
         e.WordClass = cls::Noun;
     }
     // A degree word and an adjective: one slot, its code still to come.
     if (i > 2 && e.WordClass == cls::Adjective && !e.PendingWord.empty() && InWords<kDegreeWords>(prev()))
         Merge(e);
-    if (i > 2 && e.WordClass == cls::Verb && e.CurrentEntryKey == S(e, j)) {
-        if (j > 2 && S(e, j - 2) == "saattaa") SetW(e, i - 2, "could");
+    if (i > 2 && e.WordClass == cls::Verb && e.CurrentEntryKey == Src(e, j)) {
+        if (j > 2 && Src(e, j - 2) == "saattaa") SetTgt(e, i - 2, "could");
         if (InWordsLower<" what which ">(prev())) e.PluralFlag = 1;
     }
     // "joka" read as "which" before a noun: "every" and the noun, its code still to come.
     if (i > 2 && j > 2 && e.WordClass < cls::Verb && e.PendingWord == "to" && prev() == "which" &&
-        S(e, j - 2) == "joka") {
-        SetW(e, i - 2, "every " + w());
+        Src(e, j - 2) == "joka") {
+        SetTgt(e, i - 2, "every " + w());
         i -= 2;
         DropCodes(e);
     }
@@ -129,7 +130,7 @@ Flow Block_6b_First_Words_Pending_Words_And_Joins(Engine& e, Locals& v) {
         StartsWith(prev(), e.PendingWord + " "))
         e.PendingWord.clear();
     // "vanhempaa" read as "older" after a numeral: "parents".
-    if (i > 2 && w() == "older" && LastChars(S(e, j), 3) == "paa"sv && Tag(e, i - 2) == tag::Numeral) {
+    if (i > 2 && w() == "older" && LastChars(Src(e, j), 3) == "paa"sv && Tag(e, i - 2) == tag::Numeral) {
         set("parents");
         e.WordClass = cls::ProperNoun;
         e.PluralFlag = 1;

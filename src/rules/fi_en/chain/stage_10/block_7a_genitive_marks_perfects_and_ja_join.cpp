@@ -36,26 +36,26 @@ Flow Block_7a_Genitive_Marks_Perfects_And_Ja_Join(Engine& e, Locals& v) {
     int& i = e.TargetIndex;
     const int& j = e.SourceIndex;
     const auto w = [&]() -> const std::string& { return e.TargetWords.get(i); };
-    const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
+    const auto set = [&](std::string text) { SetTgt(e, i, std::move(text)); };
     const auto g = [&] { return e.GenitiveMarks.get(i); };
-    const auto prev = [&]() -> const std::string& { return W(e, i - 2); };
+    const auto prev = [&]() -> const std::string& { return Tgt(e, i - 2); };
 
     // "ensi" read as "next" before a genitive: a genitive too. The previous source word is read
     // only where there is one.
-    if (i > 2 && j > 2 && e.WordClass < cls::Verb && g() > 0 && prev() == "next" && S(e, j - 2) == "ensi") {
+    if (i > 2 && j > 2 && e.WordClass < cls::Verb && g() > 0 && prev() == "next" && Src(e, j - 2) == "ensi") {
         SetG(e, i - 2, 1);
         SetTag(e, i - 2, tag::Genitive);
     }
-    if (i > 2 && e.WordClass == cls::Verb && e.Tense == 2 && prev() == "do not") SetW(e, i - 2, "have not");
+    if (i > 2 && e.WordClass == cls::Verb && e.Tense == 2 && prev() == "do not") SetTgt(e, i - 2, "have not");
     // Two words with pending words in other cases after a verb: the first is consumed.
     if (e.WordClass < cls::Verb && CodesEndIn(e, Seq<code::Verb, code::Noun>) && !e.PendingWord.empty() &&
         !e.PreviousPendingWord.empty()) {
-        assign(v.a, [&] { return TwoBeforeLast(S(e, j)); });
-        if (holds([&] { return v.a != TwoBeforeLast(S(e, j - 2)); })) SetCode(e, i - 2, code::Consumed);
+        assign(v.a, [&] { return TwoBeforeLast(Src(e, j)); });
+        if (holds([&] { return v.a != TwoBeforeLast(Src(e, j - 2)); })) SetCode(e, i - 2, code::Consumed);
     }
     // A noun before punctuation after a prepositional phrase goes before the phrase.
     if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && g() == 0 && e.PendingWord.empty() &&
-        holds([&] { return Tag(e, i - 2) == tag::Prepositional; }) && S(e, j + 1) != " ") {
+        holds([&] { return Tag(e, i - 2) == tag::Prepositional; }) && Src(e, j + 1) != " ") {
         Fix_Target_Case_And_Number(e);
         TakeIntoSlot(e, i - 2, w() + " " + e.TargetWords.get(i - 2));
         SetCode(e, i, code::Consumed);
@@ -70,8 +70,8 @@ Flow Block_7a_Genitive_Marks_Perfects_And_Ja_Join(Engine& e, Locals& v) {
     }
     // A perfect verb after an auxiliary: its perfect form.
     if (LastCodeIs(e, code::Auxiliary) && e.WordClass == cls::Verb && e.Tense == 2) {
-        if (prev() == "is") SetW(e, i - 2, "has");
-        if (prev() == "are") SetW(e, i - 2, "have");
+        if (prev() == "is") SetTgt(e, i - 2, "has");
+        if (prev() == "are") SetTgt(e, i - 2, "have");
     }
     // A sentence's third word, a singular noun after a verb with a plural subject: its article and
     // a comma after it.
@@ -85,22 +85,23 @@ Flow Block_7a_Genitive_Marks_Perfects_And_Ja_Join(Engine& e, Locals& v) {
         return Leave();
     }
     // "X- ja Y": Y joins X's slot.
-    if (e.WordClass < cls::Verb && e.PendingWord.empty() && g() == 0 && S(e, j + 1) == "- " &&
-        S(e, j + 2) == "ja")
+    if (e.WordClass < cls::Verb && e.PendingWord.empty() && g() == 0 && Src(e, j + 1) == "- " &&
+        Src(e, j + 2) == "ja")
         Join_Words_With_Ja(e);
     // Modal verbs, and a verb two words after one.
     if (InWords<kModals>(w()) && e.HeldPhrase.empty() && e.PendingWord.empty()) return Emit(e, code::Verb);
-    if (i > 4 && e.WordClass == cls::Verb && S(e, j) == e.CurrentEntryKey && InWords<kModals>(W(e, i - 4)))
+    if (i > 4 && e.WordClass == cls::Verb && Src(e, j) == e.CurrentEntryKey &&
+        InWords<kModals>(Tgt(e, i - 4)))
         return Emit(e, code::Verb);
     // A -maan/-mään infinitive after a pending "to".
     if (e.WordClass == cls::Verb && e.PendingWord == "to" && e.HeldPhrase.empty() &&
-        InWords<" maan m\xE4\xE4n ">(LastChars(S(e, j), 4))) {
+        InWords<" maan m\xE4\xE4n ">(LastChars(Src(e, j), 4))) {
         set("to " + w());
         return Emit(e, code::Verb);
     }
     // A present participle in -ava/-ävä.
-    if (Len(S(e, j)) > 8 && LastCodeIs(e, code::Noun) && e.WordClass == cls::Adjective && g() == 0 &&
-        InWords<" ava \xE4v\xE4 ">(LastChars(S(e, j), 3)) && EndsWith(w(), "ing")) {
+    if (Len(Src(e, j)) > 8 && LastCodeIs(e, code::Noun) && e.WordClass == cls::Adjective && g() == 0 &&
+        InWords<" ava \xE4v\xE4 ">(LastChars(Src(e, j), 3)) && EndsWith(w(), "ing")) {
         SetTag(e, i, tag::MovedPreposition);
         return Emit(e, code::Adjective);
     }
@@ -109,14 +110,14 @@ Flow Block_7a_Genitive_Marks_Perfects_And_Ja_Join(Engine& e, Locals& v) {
         !e.PreviousPendingWord.empty() && InWords<" my your our their his her its ">(e.PreviousPendingWord))
         SetCode(e, i - 2, code::Consumed);
     if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && e.PendingWord.empty() &&
-        !e.PreviousPendingWord.empty() && IsPostposition(e, S(e, j + 2)))
+        !e.PreviousPendingWord.empty() && IsPostposition(e, Src(e, j + 2)))
         SetCode(e, i - 2, code::Consumed);
     if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && !e.PendingWord.empty() &&
         e.PreviousPendingWord == e.PendingWord &&
         holds([&] { return Mid(prev(), Len(prev()) - 1, 2) != Mid(w(), Len(w()) - 1, 2); }))
         SetCode(e, i - 2, code::Consumed);
     // "luopumiseen" after a pending "from": "for quitting the".
-    if (e.WordClass < cls::Verb && e.PendingWord == "from" && S(e, j + 2) == "luopumiseen") {
+    if (e.WordClass < cls::Verb && e.PendingWord == "from" && Src(e, j + 2) == "luopumiseen") {
         e.PendingWord = "for";
         set("quitting the " + w());
         MoveOn(e, 2);

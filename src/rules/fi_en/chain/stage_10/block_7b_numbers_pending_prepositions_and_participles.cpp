@@ -42,15 +42,15 @@ Flow Block_7b_Numbers_Pending_Prepositions_And_Participles(Engine& e, Locals& v)
     int& i = e.TargetIndex;
     const int& j = e.SourceIndex;
     const auto w = [&]() -> const std::string& { return e.TargetWords.get(i); };
-    const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
+    const auto set = [&](std::string text) { SetTgt(e, i, std::move(text)); };
     const auto g = [&] { return e.GenitiveMarks.get(i); };
-    const auto prev = [&]() -> const std::string& { return W(e, i - 2); };
+    const auto prev = [&]() -> const std::string& { return Tgt(e, i - 2); };
     const auto separator = [&] { return e.TargetWords.get(i - 1); };
 
     if (e.WordClass == cls::Adverbial)
         for (const std::string_view end : kQuantityEnds)
             if (EndsWith(w(), end)) SetTag(e, i, tag::Numeral);
-    if (S(e, j) == "edustajalla" && e.PendingWord == "on") {
+    if (Src(e, j) == "edustajalla" && e.PendingWord == "on") {
         set("in front of");
         e.WordClass = cls::Phrase;
         e.PendingWord.clear();
@@ -75,9 +75,9 @@ Flow Block_7b_Numbers_Pending_Prepositions_And_Participles(Engine& e, Locals& v)
         SetCode(e, i - 2, code::Adjective);
     }
     // A degree word and the number after it ("only 5"); a range is not taken.
-    if (S(e, j + 1) == " " && InWordsLower<kNumberDegreeWords>(w()) && EndsInDigit(S(e, j + 2)) &&
-        InStr(S(e, j + 2), "-") == 0) {
-        set(w() + " " + S(e, j + 2));
+    if (Src(e, j + 1) == " " && InWordsLower<kNumberDegreeWords>(w()) && EndsInDigit(Src(e, j + 2)) &&
+        InStr(Src(e, j + 2), "-") == 0) {
+        set(w() + " " + Src(e, j + 2));
         MoveOn(e, 2);
         SetTag(e, i, tag::Numeral);
         return Emit(e, code::Adjective);
@@ -88,13 +88,13 @@ Flow Block_7b_Numbers_Pending_Prepositions_And_Participles(Engine& e, Locals& v)
     }
     // A noun after punctuation that follows a word with a pending word: that word is consumed.
     if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && e.PendingWord.empty() && g() == 0 &&
-        !e.PreviousPendingWord.empty() && !Trim(S(e, j - 1)).empty())
+        !e.PreviousPendingWord.empty() && !Trim(Src(e, j - 1)).empty())
         SetCode(e, i - 2, code::Consumed);
     if (LastCodeIs(e, code::Noun) && w() == "after being forced") e.WordClass = cls::Phrase;
     // "ei" before a perfect participle in -ut/-yt: "has not".
     if (CodesEndIn(e, Seq<code::Noun, code::Negation>) && e.WordClass == cls::Verb && e.Tense == 2 &&
-        InWords<" ut yt ">(LastChars(S(e, j), 2)) && j > 2 && S(e, j - 2) == "ei")
-        SetW(e, i - 2, "has not");
+        InWords<" ut yt ">(LastChars(Src(e, j), 2)) && j > 2 && Src(e, j - 2) == "ei")
+        SetTgt(e, i - 2, "has not");
     if (e.WordClass == cls::Adverbial && EndsWith(w(), "olds")) return Emit(e, code::Consumed);
     // A phrase of several words that opens with a subject pronoun.
     v.p = PositionOf(w(), ' ');
@@ -105,7 +105,7 @@ Flow Block_7b_Numbers_Pending_Prepositions_And_Participles(Engine& e, Locals& v)
         holds([&] { return Tag(e, i - 2) == tag::None; })) {
         Fix_Target_Case_And_Number(e);
         SetTag(e, i, tag::Prepositional);
-        v.a = Joint(BeginsUpper(S(e, j)));
+        v.a = Joint(BeginsUpper(Src(e, j)));
         set(e.PendingWord + v.a + w());
         return Emit(e, code::Noun);
     }
@@ -123,8 +123,8 @@ Flow Block_7b_Numbers_Pending_Prepositions_And_Participles(Engine& e, Locals& v)
         holds([&] { return TagsFrom(e, i - 4, 2) == Seq<tag::Prepositional, tag::None>; })) {
         std::string phrase = e.TargetWords.get(i - 4);
         Lower(phrase, 1);
-        SetW(e, i - 4, e.TargetWords.get(i - 2) + " " + phrase);
-        SetW(e, i - 2, "");
+        SetTgt(e, i - 4, e.TargetWords.get(i - 2) + " " + phrase);
+        SetTgt(e, i - 2, "");
         ClearTag(e, i - 4);
     }
     if (e.WordClass == cls::Adjective && g() > 0) {
@@ -165,7 +165,7 @@ Flow Block_7b_Numbers_Pending_Prepositions_And_Participles(Engine& e, Locals& v)
         return Leave();
     }
     // "suomalaista" after a numeral: "finnish person".
-    if (LastCodeIs(e, code::Adjective) && w() == "finnish" && S(e, j) == "suomalaista" &&
+    if (LastCodeIs(e, code::Adjective) && w() == "finnish" && Src(e, j) == "suomalaista" &&
         holds([&] { return Tag(e, i - 2) == tag::Numeral; })) {
         set("finnish person");
         e.WordClass = cls::Noun;

@@ -38,22 +38,22 @@ Flow Block_8a_Possessor_Merges_And_Genitive_Marks(Engine& e, Locals& v) {
     int& i = e.TargetIndex;
     int& j = e.SourceIndex;
     const auto w = [&]() -> const std::string& { return e.TargetWords.get(i); };
-    const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
+    const auto set = [&](std::string text) { SetTgt(e, i, std::move(text)); };
     const auto g = [&] { return e.GenitiveMarks.get(i); };
-    const auto prev = [&]() -> const std::string& { return W(e, i - 2); };
+    const auto prev = [&]() -> const std::string& { return Tgt(e, i - 2); };
     const auto separator = [&] { return e.TargetWords.get(i - 1); };
     // The previous source word ends in -nsa/-nsä; read only where there is one.
     const auto after_possessive_ending = [&] {
-        return j > 2 && InWords<kThirdPersonEndings>(LastChars(S(e, j - 2), 3));
+        return j > 2 && InWords<kThirdPersonEndings>(LastChars(Src(e, j - 2), 3));
     };
 
     // A preposition phrase after a word in -nsa/-nsä: that word is a genitive.
     if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Other && PositionOf(w(), ' ') > 0) {
         v.p = PositionOf(w(), ' ');
-        if (BeginsLower(S(e, j)) && HeadIn(e.EnglishCasePrepositions, w()) && after_possessive_ending())
+        if (BeginsLower(Src(e, j)) && HeadIn(e.EnglishCasePrepositions, w()) && after_possessive_ending())
             SetTag(e, i - 2, tag::Genitive);
     }
-    if (i > 4 && e.WordClass < cls::Verb && e.PendingWord == "to" && EndsWith(S(e, j), "n") &&
+    if (i > 4 && e.WordClass < cls::Verb && e.PendingWord == "to" && EndsWith(Src(e, j), "n") &&
         TagsFrom(e, i - 4, 2) == Seq<tag::SimplePast, tag::Genitive>) {
         ClearTag(e, i - 2);
         SetG(e, i - 2, 0);
@@ -63,14 +63,14 @@ Flow Block_8a_Possessor_Merges_And_Genitive_Marks(Engine& e, Locals& v) {
         IsCasePreposition(e, e.PendingWord) && after_possessive_ending())
         SetTag(e, i - 2, tag::Genitive);
     // "antaa X anteeksi": "give forgiveness", X translated next.
-    if (w() == "give" && S(e, j + 4) == "anteeksi") {
-        SetS(e, j + 4, S(e, j + 2));
+    if (w() == "give" && Src(e, j + 4) == "anteeksi") {
+        SetSrc(e, j + 4, Src(e, j + 2));
         set("give forgiveness");
         MoveOn(e, 2);
     }
     // A base-form verb after an untagged noun: its third person.
     if (e.HeldPhrase.empty() && LastCodeIs(e, code::Noun) && e.WordClass == cls::Verb &&
-        e.CurrentSourceWord == S(e, j) && e.PluralFlag == 0 && e.Tense == 0 && e.PendingWord.empty() &&
+        e.CurrentSourceWord == Src(e, j) && e.PluralFlag == 0 && e.Tense == 0 && e.PendingWord.empty() &&
         holds([&] { return Tag(e, i - 2) == tag::None; })) {
         e.PluralFlag = 1;
         Make_Plural_Form(e);
@@ -79,7 +79,7 @@ Flow Block_8a_Possessor_Merges_And_Genitive_Marks(Engine& e, Locals& v) {
     // A genitive after a verb, and a noun: "X's noun" in one slot, its code still to come.
     if (CodesEndIn(e, Seq<code::Noun, code::Verb, code::Noun>) && e.WordClass < cls::Verb && g() == 0 &&
         e.PendingWord.empty() && Tag(e, i - 2) == tag::Genitive && separator() == " ") {
-        SetW(e, i - 2, prev() + PossessorEnding(e));
+        SetTgt(e, i - 2, prev() + PossessorEnding(e));
         Fix_Target_Case_And_Number(e);
         e.PluralFlag = 0;
         Merge(e);
@@ -97,7 +97,7 @@ Flow Block_8a_Possessor_Merges_And_Genitive_Marks(Engine& e, Locals& v) {
     }
     if (i > 2 && e.WordClass < cls::Verb && e.PendingWord.empty() && LowerCaseIs(prev(), "in this"))
         SetCode(e, i - 2, code::Consumed);
-    if (e.WordClass == cls::Verb && LastChars(S(e, j), 3) == "eet"sv) e.Possessive = "their";
+    if (e.WordClass == cls::Verb && LastChars(Src(e, j), 3) == "eet"sv) e.Possessive = "their";
     if (LastCodeIs(e, code::Adjective) && e.WordClass == cls::Adjective &&
         holds([&] { return EndsWith(prev(), " well"); }))
         ReplaceIn(e, i - 2, " well", " really");
@@ -111,7 +111,7 @@ Flow Block_8a_Possessor_Merges_And_Genitive_Marks(Engine& e, Locals& v) {
     }
     // "as" and a participle phrase: the participle restructuring.
     if (CodesEndIn(e, Seq<code::Noun, code::Verb, code::Noun>) && holds([&] {
-            return StartsWith(W(e, i - 6), "as ") &
+            return StartsWith(Tgt(e, i - 6), "as ") &
                    (TagsFrom(e, i - 6, 3) == Seq<tag::None, tag::PastParticiple, tag::None>);
         })) {
         SetTag(e, i - 6, tag::Prepositional);
@@ -131,8 +131,8 @@ Flow Block_8a_Possessor_Merges_And_Genitive_Marks(Engine& e, Locals& v) {
         return Leave();
     }
     // An untranslated lower-case word after a capitalised one: one name.
-    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && w() == LCase(S(e, j)) && Val(w()) == 0 &&
-        j > 2 && holds([&] { return (Tag(e, i - 2) == tag::None) & BeginsUpper(S(e, j - 2)); })) {
+    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && w() == LCase(Src(e, j)) && Val(w()) == 0 &&
+        j > 2 && holds([&] { return (Tag(e, i - 2) == tag::None) & BeginsUpper(Src(e, j - 2)); })) {
         Fix_Target_Case_And_Number(e);
         JoinIntoPrevious(e, separator());
         return Leave();
@@ -140,22 +140,22 @@ Flow Block_8a_Possessor_Merges_And_Genitive_Marks(Engine& e, Locals& v) {
     // A verb after a consumed slot and a one-word genitive: its article.
     if (CodesEndIn(e, Seq<code::Noun, code::Consumed, code::Noun>) && e.WordClass > cls::ProperNoun &&
         e.SubjectPlural == 0 && G(e, i - 2) > 0 && PositionOf(prev(), ' ') == 0)
-        SetW(e, i - 2, "the " + prev());
+        SetTgt(e, i - 2, "the " + prev());
     if (LastCodeIs(e, code::Adjective) && e.WordClass < cls::Verb && !e.PendingWord.empty() && j > 2 &&
-        holds([&] { return (Tag(e, i - 2) == tag::Numeral) & (e.PreviousEntryKey == LCase(S(e, j - 2))); }))
+        holds([&] { return (Tag(e, i - 2) == tag::Numeral) & (e.PreviousEntryKey == LCase(Src(e, j - 2))); }))
         SetCode(e, i - 2, code::Consumed);
     // "capital city" and a capitalised name: one slot, its code still to come.
-    if (i > 2 && e.WordClass < cls::Verb && !e.PendingWord.empty() && BeginsUpper(S(e, j)) &&
+    if (i > 2 && e.WordClass < cls::Verb && !e.PendingWord.empty() && BeginsUpper(Src(e, j)) &&
         prev() == "capital city") {
         Fix_Target_Case_And_Number(e);
         Merge(e);
     }
-    if (LastCodeIs(e, code::Noun) && LastChars(S(e, j), 7) == "miseksi"sv && e.PendingWord == "for") {
+    if (LastCodeIs(e, code::Noun) && LastChars(Src(e, j), 7) == "miseksi"sv && e.PendingWord == "for") {
         set("for " + w());
         e.WordClass = cls::Phrase;
     }
     // A -minen noun after a genitive: "...ing the X" or "X's noun".
-    if (LastCodeIs(e, code::Noun) && LastChars(S(e, j), 5) == "minen"sv &&
+    if (LastCodeIs(e, code::Noun) && LastChars(Src(e, j), 5) == "minen"sv &&
         holds([&] { return G(e, i - 2) > 0; })) {
         v.a = PossessorEnding(e);
         if (EndsWith(w(), "ing"))

@@ -35,7 +35,8 @@ constexpr PassivePerfect kPassivePerfects[] = {
 /// "entistä" as "former" before a comparative: "even more".
 void EvenMoreBefore(Engine& e) {
     const int k = e.TargetIndex - 2;
-    if (holds([&] { return (W(e, k) == "former") | (W(e, k) == "the former"); })) SetW(e, k, "even more");
+    if (holds([&] { return (Tgt(e, k) == "former") | (Tgt(e, k) == "the former"); }))
+        SetTgt(e, k, "even more");
 }
 
 } // namespace
@@ -44,14 +45,14 @@ Flow Block_8b_Questions_Verbs_And_Word_Choices(Engine& e, Locals& v) {
     int& i = e.TargetIndex;
     const int& j = e.SourceIndex;
     const auto w = [&]() -> const std::string& { return e.TargetWords.get(i); };
-    const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
+    const auto set = [&](std::string text) { SetTgt(e, i, std::move(text)); };
     const auto g = [&] { return e.GenitiveMarks.get(i); };
-    const auto prev = [&]() -> const std::string& { return W(e, i - 2); };
+    const auto prev = [&]() -> const std::string& { return Tgt(e, i - 2); };
 
     // A do-word, the current word and the held verb: one question in the do-word's slot.
     if (LastCodeIs(e, code::Verb) && !e.HeldPhrase.empty() && e.PendingWord.empty() && i > 2 &&
         InWordsLower<" do does did ">(prev())) {
-        if (e.PluralFlag == 0 && LowerCaseIs(prev(), "do")) SetW(e, i - 2, "does");
+        if (e.PluralFlag == 0 && LowerCaseIs(prev(), "do")) SetTgt(e, i - 2, "does");
         Fix_Target_Case_And_Number(e);
         v.a = BeginsUpper(prev()) ? " " : " the ";
         TakeIntoSlot(e, i - 2, prev() + v.a + w() + " " + e.HeldPhrase);
@@ -68,7 +69,7 @@ Flow Block_8b_Questions_Verbs_And_Word_Choices(Engine& e, Locals& v) {
     // A verb after a verb and a one-word genitive: the genitive's article.
     if (CodesEndIn(e, Seq<code::Verb, code::Noun>) && e.WordClass > cls::ProperNoun && e.SubjectPlural == 0 &&
         G(e, i - 2) > 0 && PositionOf(prev(), ' ') == 0)
-        SetW(e, i - 2, "the " + prev());
+        SetTgt(e, i - 2, "the " + prev());
     if (LastCodeIs(e, code::Consumed) && e.PreviousWordClass == cls::Adjective &&
         e.PendingWord == e.PreviousPendingWord && e.WordClass < cls::Verb)
         SetCode(e, i - 2, code::Adjective);
@@ -82,26 +83,26 @@ Flow Block_8b_Questions_Verbs_And_Word_Choices(Engine& e, Locals& v) {
     // A passive participle: the be-form two words back takes the perfect.
     if (i > 4 && e.WordClass == cls::Verb && e.Tense == 3)
         for (const PassivePerfect& p : kPassivePerfects)
-            if (W(e, i - 4) == p.be) {
-                SetW(e, i - 4, std::string(p.perfect));
+            if (Tgt(e, i - 4) == p.be) {
+                SetTgt(e, i - 4, std::string(p.perfect));
                 break;
             }
     if (LastCodeIs(e, code::Auxiliary) && e.WordClass == cls::Verb && e.Tense == 2 && i > 2 &&
         InWordsLower<" was were ">(prev()))
-        SetW(e, i - 2, "had");
+        SetTgt(e, i - 2, "had");
     if (LastCodeIs(e, code::Adjective) && e.WordClass == cls::Adjective && EndsWith(e.CurrentEntryKey, "mpi"))
         EvenMoreBefore(e);
-    if (LastCodeIs(e, code::Adjective) && e.WordClass == cls::Adjective && EndsWith(S(e, j), "mmin"))
+    if (LastCodeIs(e, code::Adjective) && e.WordClass == cls::Adjective && EndsWith(Src(e, j), "mmin"))
         EvenMoreBefore(e);
     if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Verb && e.PluralFlag > 0 && e.PendingWord.empty() &&
-        j > 2 && holds([&] { return SameLowerCase(prev(), S(e, j - 2)); }))
+        j > 2 && holds([&] { return SameLowerCase(prev(), Src(e, j - 2)); }))
         SetCode(e, i - 2, code::Consumed);
     // "much", a word, and a Finnish comparative: "much bigger than" with the word after it.
-    if (w() == "much" && EndsWith(S(e, j + 4), "mpi")) {
+    if (w() == "much" && EndsWith(Src(e, j + 4), "mpi")) {
         const int word_class = e.WordClass;
         const int lookup_class = e.LookupClass;
         const std::string entry_key = e.CurrentEntryKey;
-        e.LookupKey = S(e, j + 4);
+        e.LookupKey = Src(e, j + 4);
         int cut = 0;
         std::string ending;
         Look_Up_Word(e, cut, ending);
@@ -114,9 +115,9 @@ Flow Block_8b_Questions_Verbs_And_Word_Choices(Engine& e, Locals& v) {
             e.CurrentEntryKey = entry_key;
         }
         if (e.WordFound > 0) {
-            SetW(e, i - 1, e.TargetWords.get(i - 1) + " " + w() + " than");
+            SetTgt(e, i - 1, e.TargetWords.get(i - 1) + " " + w() + " than");
             i -= 1;
-            SetS(e, j + 4, S(e, j + 2));
+            SetSrc(e, j + 4, Src(e, j + 2));
             MoveOn(e, 2);
         }
     }
@@ -131,8 +132,8 @@ Flow Block_8b_Questions_Verbs_And_Word_Choices(Engine& e, Locals& v) {
         holds([&] { return (Tag(e, i - 2) == tag::Genitive) & (G(e, i - 2) == 0); }))
         SetG(e, i - 2, 1);
     // "Onko X:llä ...?" read as "is" and "on X": "does X have".
-    if (i > 2 && StartsWith(w(), "on ") && S(e, e.SourceLast) == "?" && LowerCaseIs(prev(), "is")) {
-        SetW(e, i - 2, e.PluralFlag > 0 ? "do" : "does");
+    if (i > 2 && StartsWith(w(), "on ") && Src(e, e.SourceLast) == "?" && LowerCaseIs(prev(), "is")) {
+        SetTgt(e, i - 2, e.PluralFlag > 0 ? "do" : "does");
         ReplaceIn(e, i, "on ", "");
         if (e.PluralFlag > 0) Make_Plural_Form(e);
         if (PositionOf(w(), ' ') == 0) set("the " + w());

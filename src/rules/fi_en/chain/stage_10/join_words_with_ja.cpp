@@ -20,7 +20,7 @@ void Join_Words_With_Ja(Engine& e) {
     const int start = e.SourceIndex;
     const int slot = e.TargetIndex;
     const int second = start + 4;
-    e.LookupKey = LCase(S(e, second));
+    e.LookupKey = LCase(Src(e, second));
     // Nothing after "ja" (the sentence ends there): no look-up, nothing joined.
     if (e.LookupKey.empty()) return;
     // Y is translated as the word it is: the look-up and the analysis (down to the compound
@@ -41,7 +41,7 @@ void Join_Words_With_Ja(Engine& e) {
     const int y = i;
     if (y > slot) {
         i = slot;
-        SetW(e, i, e.TargetWords.get(i) + " ja " + e.TargetWords.get(y));
+        SetTgt(e, i, e.TargetWords.get(i) + " ja " + e.TargetWords.get(y));
         SetG(e, i, e.GenitiveMarks.get(y));
     }
     MoveOn(e, 4 + taken);

@@ -18,15 +18,15 @@ namespace {
 
 /// The noun tagged "pr" stands in slot `noun` and "being" right after it.
 bool BeingAfterTaggedNoun(Engine& e, int noun) {
-    return holds([&] { return (Tag(e, noun) == tag::Prepositional) & (W(e, noun + 2) == "being"); });
+    return holds([&] { return (Tag(e, noun) == tag::Prepositional) & (Tgt(e, noun + 2) == "being"); });
 }
 
 /// Slot `moved` goes in front of the tagged noun in slot `noun`; it and the "being" slot between
 /// them are emptied, and the noun's and "being"'s codes become "88".
 void MoveBeforeTaggedNoun(Engine& e, int noun, int moved) {
-    AssignW(e, noun, [&] { return W(e, moved) + " " + W(e, noun); });
-    SetW(e, moved, "");
-    SetW(e, noun + 2, "");
+    AssignW(e, noun, [&] { return Tgt(e, moved) + " " + Tgt(e, noun); });
+    SetTgt(e, moved, "");
+    SetTgt(e, noun + 2, "");
     SetCode(e, noun, code::Consumed);
     SetCode(e, noun + 2, code::Consumed);
 }
@@ -38,7 +38,7 @@ bool JoinAfterBeing(Engine& e) {
     Fix_Target_Case_And_Number(e);
     e.PluralFlag = 0;
     JoinIntoPrevious(e, e.TargetWords.get(i - 1));
-    return holds([&] { return S(e, e.SourceIndex + 1) == " "; });
+    return holds([&] { return Src(e, e.SourceIndex + 1) == " "; });
 }
 
 } // namespace
@@ -50,7 +50,7 @@ void Reorder_Being_Participle(Engine& e, int& fired) {
 
     // The current word closes the clause: it goes in front of the tagged noun.
     if (CodesEndIn(e, Seq<code::Noun, code::Consumed>) &&
-        holds([&] { return S(e, e.SourceIndex + 1) != " "; }) && BeingAfterTaggedNoun(e, i - 4)) {
+        holds([&] { return Src(e, e.SourceIndex + 1) != " "; }) && BeingAfterTaggedNoun(e, i - 4)) {
         MoveBeforeTaggedNoun(e, i - 4, i);
         fired = 1;
         return;

@@ -20,7 +20,7 @@ constexpr WordList kBareBaseEndings = " uus yys ";
 /// The text between the pending word and the word: " the " before a lower-case word, else a
 /// blank; a blank too after a verb-like or pronoun pending word, a phrase, or for a verb.
 std::string PendingJoint(Engine& e) {
-    const bool lower_word = !BeginsUpper(W(e, e.TargetIndex));
+    const bool lower_word = !BeginsUpper(Tgt(e, e.TargetIndex));
     const std::string& pending = e.PendingWord;
     const bool plain = Right(pending, 5) == "being" || pending == "was" || pending == "would" ||
                        pending == "were" || PositionOf(pending, ' ') > 0 ||
@@ -48,10 +48,10 @@ Flow Close_Word(Engine& e, Locals& v) {
     if (e.PendingWord != "to be" && LastCode(e) != code::Verb && t > 2 && v.BlankPos > 0) {
         // then:
         const int p = v.BlankPos;
-        if (Left(e.PendingWord, p) == Left(W(e, t - 2), p) && Left(W(e, t - 2), 6) != "to be ") {
-            std::string previous = WithoutFirst(W(e, t - 2), p);
+        if (Left(e.PendingWord, p) == Left(Tgt(e, t - 2), p) && Left(Tgt(e, t - 2), 6) != "to be ") {
+            std::string previous = WithoutFirst(Tgt(e, t - 2), p);
             if (StartsWith(previous, "the ")) previous = WithoutFirst(previous, 4);
-            WriteW(e, t - 2, e.PendingWord + " " + previous + W(e, t - 1) + W(e, t));
+            WriteW(e, t - 2, e.PendingWord + " " + previous + Tgt(e, t - 1) + Tgt(e, t));
             e.TargetIndex = t - 2;
             return Leave();
         }
@@ -59,7 +59,7 @@ Flow Close_Word(Engine& e, Locals& v) {
 
     // The pending word goes in front of the word; it stays pending for the next word to see.
     if (!e.PendingWord.empty()) {
-        WriteW(e, t, e.PendingWord + v.Joint + W(e, t));
+        WriteW(e, t, e.PendingWord + v.Joint + Tgt(e, t));
         SetTag(e, t, tag::Prepositional);
     }
     if (G(e, t) > 0) SetTag(e, t, tag::Genitive);

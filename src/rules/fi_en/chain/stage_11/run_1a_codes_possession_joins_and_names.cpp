@@ -52,7 +52,7 @@ void TakePossessionVerb(Engine& e, std::string text, std::string_view verb) {
 Flow Run_1a_Codes_Possession_Joins_And_Names(Engine& e, Locals&) {
     int& t = e.TargetIndex;
     int& s = e.SourceIndex;
-    const auto w = [&]() -> const std::string& { return W(e, t); };
+    const auto w = [&]() -> const std::string& { return Tgt(e, t); };
 
     // A noun, adjective or adverbial after a word coded above 5.
     for (const CodeAfterHighCode& row : kCodesAfterHighCode) {
@@ -69,9 +69,9 @@ Flow Run_1a_Codes_Possession_Joins_And_Names(Engine& e, Locals&) {
     }
 
     // A question with a possessor phrase: "is ... with X" becomes "does the X have".
-    if ((S(e, e.SourceLast) == "?") & (t > 2) & (Left(w(), 5) == "with ")) {
+    if ((Src(e, e.SourceLast) == "?") & (t > 2) & (Left(w(), 5) == "with ")) {
         // then:
-        if (LowerCaseIs(W(e, t - 2), "is")) {
+        if (LowerCaseIs(Tgt(e, t - 2), "is")) {
             WriteW(e, t - 2, e.PluralFlag > 0 ? "do" : "does");
             WriteW(e, t, ReplaceWords(w(), "with ", ""));
             if (e.PluralFlag > 0) skipping([&] { Make_Plural_Form(e); });
@@ -82,16 +82,18 @@ Flow Run_1a_Codes_Possession_Joins_And_Names(Engine& e, Locals&) {
     }
 
     // Possession from "on" (is) or "oli" (was) after a possessor.
-    if ((e.PendingWord == "on") & (S(e, s + 1) == " ") & (S(e, s + 2) == "on") & (e.WordClass < cls::Verb)) {
+    if ((e.PendingWord == "on") & (Src(e, s + 1) == " ") & (Src(e, s + 2) == "on") &
+        (e.WordClass < cls::Verb)) {
         TakePossessionVerb(e, w(), HasOrHave(e));
         e.PendingWord.clear();
     }
-    if ((e.PendingWord == "on") & (S(e, s + 2) == "oli") & (e.WordClass < cls::Verb)) {
+    if ((e.PendingWord == "on") & (Src(e, s + 2) == "oli") & (e.WordClass < cls::Verb)) {
         TakePossessionVerb(e, w(), " had");
         e.PendingWord.clear();
     }
-    if ((Left(w(), 3) == "on ") & (S(e, s + 2) == "on")) TakePossessionVerb(e, ReplaceWords(w(), "on ", ""), HasOrHave(e));
-    if ((Left(w(), 5) == "with ") & (S(e, s + 2) == "on"))
+    if ((Left(w(), 3) == "on ") & (Src(e, s + 2) == "on"))
+        TakePossessionVerb(e, ReplaceWords(w(), "on ", ""), HasOrHave(e));
+    if ((Left(w(), 5) == "with ") & (Src(e, s + 2) == "on"))
         TakePossessionVerb(e, ReplaceWords(w(), "with ", ""), HasOrHave(e));
 
     // An infinitive after an -ing verb. The previous slot is read without a slot test: at a
@@ -99,7 +101,7 @@ Flow Run_1a_Codes_Possession_Joins_And_Names(Engine& e, Locals&) {
     if ((e.Tense == 0) & (e.WordClass == cls::Verb) & (e.PreviousWordClass == cls::Verb) &
         e.PendingWord.empty()) {
         // then:
-        if (Right(W(e, t - 2), 3) == "ing") {
+        if (Right(Tgt(e, t - 2), 3) == "ing") {
             WriteW(e, t, "to " + w());
             return Emit(e, code::Verb);
         }
@@ -109,8 +111,8 @@ Flow Run_1a_Codes_Possession_Joins_And_Names(Engine& e, Locals&) {
     if (CodesEndIn(e, Seq<code::Noun, code::Consumed>) & (e.WordClass == cls::Adjective) &
         e.PendingWord.empty() & (G(e, t) == 0)) {
         // then:
-        if (InWords<" and or ">(W(e, t - 2)) & (TagPair(e, t - 4) == Seq<tag::None, tag::None>)) {
-            WriteW(e, t - 4, W(e, t - 4) + " " + W(e, t - 2) + W(e, t - 1) + w());
+        if (InWords<" and or ">(Tgt(e, t - 2)) & (TagPair(e, t - 4) == Seq<tag::None, tag::None>)) {
+            WriteW(e, t - 4, Tgt(e, t - 4) + " " + Tgt(e, t - 2) + Tgt(e, t - 1) + w());
             t -= 4;
             DropCodes(e, 2);
             EmitCode(e, code::Adjective);
@@ -120,7 +122,7 @@ Flow Run_1a_Codes_Possession_Joins_And_Names(Engine& e, Locals&) {
 
     // "in terms of" after a noun: the phrase goes in front of it, and its slot counts as consumed.
     if (LastCodeIs(e, code::Noun) & (w() == "in terms of")) {
-        WriteW(e, t - 2, "in terms of " + W(e, t - 2));
+        WriteW(e, t - 2, "in terms of " + Tgt(e, t - 2));
         t -= 2;
         return OverwriteCodeAndLeave(e, t, code::Consumed);
     }
@@ -135,17 +137,17 @@ Flow Run_1a_Codes_Possession_Joins_And_Names(Engine& e, Locals&) {
     if ((Right(w(), 3) == " by") & LastCodeIs(e, code::Adjective)) WriteW(e, t, ReplaceWords(w(), " by", ""));
 
     // A next word that begins with a dash: the dash goes into the separator before it.
-    if (Left(S(e, s + 2), 1) == "-") {
-        WriteS(e, s + 2, Replace(S(e, s + 2), "-", ""));
+    if (Left(Src(e, s + 2), 1) == "-") {
+        WriteS(e, s + 2, Replace(Src(e, s + 2), "-", ""));
         WriteS(e, s + 1, " -");
     }
 
     // A genitive noun joined to an and/or pair whose first word is a genitive.
     if (CodesEndIn(e, Seq<code::Noun, code::Consumed>) & (e.WordClass < cls::Verb) & (G(e, t) > 0)) {
         // then:
-        if (InWords<" and or ">(W(e, t - 2)) & (TagPair(e, t - 4) == Seq<tag::Genitive, tag::None>)) {
+        if (InWords<" and or ">(Tgt(e, t - 2)) & (TagPair(e, t - 4) == Seq<tag::Genitive, tag::None>)) {
             skipping([&] { Fix_Target_Case_And_Number(e); });
-            WriteW(e, t - 4, W(e, t - 4) + " " + W(e, t - 2) + W(e, t - 1) + w());
+            WriteW(e, t - 4, Tgt(e, t - 4) + " " + Tgt(e, t - 2) + Tgt(e, t - 1) + w());
             t -= 4;
             DropCodes(e);
             return Leave();
@@ -153,7 +155,7 @@ Flow Run_1a_Codes_Possession_Joins_And_Names(Engine& e, Locals&) {
     }
 
     // A capitalised genitive after a verb: a name, and the verb counts as consumed.
-    if (LastCodeIs(e, code::Verb) & (e.WordClass < cls::Verb) & (G(e, t) > 0) & BeginsUpper(S(e, s))) {
+    if (LastCodeIs(e, code::Verb) & (e.WordClass < cls::Verb) & (G(e, t) > 0) & BeginsUpper(Src(e, s))) {
         skipping([&] { Fix_Target_Case_And_Number(e); });
         EmitCode(e, code::Noun);
         SetCode(e, t - 2, code::Consumed);
@@ -162,11 +164,11 @@ Flow Run_1a_Codes_Possession_Joins_And_Names(Engine& e, Locals&) {
 
     // A word followed by a mark goes in front of the preposition phrase before it.
     if (LastCodeIs(e, code::Noun) & e.PendingWord.empty() & (e.WordClass < cls::Verb) & (G(e, t) == 0) &
-        (S(e, s + 1) != " ")) {
+        (Src(e, s + 1) != " ")) {
         // then:
         if (Tag(e, t - 2) == tag::Prepositional) {
             skipping([&] { Fix_Target_Case_And_Number(e); });
-            std::string phrase = W(e, t - 2);
+            std::string phrase = Tgt(e, t - 2);
             Lower(phrase, 1);
             WriteW(e, t - 2, w() + " " + phrase);
             t -= 2;
@@ -178,7 +180,7 @@ Flow Run_1a_Codes_Possession_Joins_And_Names(Engine& e, Locals&) {
     if (CodesEndIn(e, Seq<code::Noun, code::Adjective>) & (e.WordClass < cls::Verb) & (G(e, t) > 0)) {
         // then:
         if (Tag(e, t - 2) == tag::Genitive) {
-            WriteW(e, t - 2, W(e, t - 2) + W(e, t - 1) + w());
+            WriteW(e, t - 2, Tgt(e, t - 2) + Tgt(e, t - 1) + w());
             t -= 2;
             return OverwriteCodeAndLeave(e, t, code::Noun);
         }
@@ -186,7 +188,7 @@ Flow Run_1a_Codes_Possession_Joins_And_Names(Engine& e, Locals&) {
 
     // A phrase of several words after a genitive, before a capitalised word: a name.
     if (LastCodeIs(e, code::Noun) & (e.WordClass < cls::Verb) & (G(e, t) == 0) & e.PendingWord.empty() &
-        (PositionOf(w(), ' ') > 0) & BeginsUpper(S(e, s + 2))) {
+        (PositionOf(w(), ' ') > 0) & BeginsUpper(Src(e, s + 2))) {
         // then:
         if (Tag(e, t - 2) == tag::Genitive) skipping([&] { Handle_Proper_Name(e); });
     }
@@ -194,8 +196,8 @@ Flow Run_1a_Codes_Possession_Joins_And_Names(Engine& e, Locals&) {
     // A number word joined to the number before it; the joined word is coded later.
     if (IsNumberWord(e, w()) & LastCodeIs(e, code::Adjective)) {
         // then:
-        if (Val(S(e, s - 2)) > 0) {
-            WriteW(e, t - 2, W(e, t - 2) + W(e, t - 1) + w());
+        if (Val(Src(e, s - 2)) > 0) {
+            WriteW(e, t - 2, Tgt(e, t - 2) + Tgt(e, t - 1) + w());
             t -= 2;
             DropCodes(e);
         }
@@ -218,8 +220,8 @@ Flow Run_1a_Codes_Possession_Joins_And_Names(Engine& e, Locals&) {
     // A word after a " -" separator joined to the word before; the joined slot takes its mark.
     if (LastCodeIs(e, code::Noun) & (e.WordClass < cls::Verb)) {
         // then:
-        if (S(e, s - 1) == " -") {
-            WriteW(e, t - 2, W(e, t - 2) + W(e, t - 1) + w());
+        if (Src(e, s - 1) == " -") {
+            WriteW(e, t - 2, Tgt(e, t - 2) + Tgt(e, t - 1) + w());
             t -= 2;
             WriteG(e, t, G(e, t + 2));
             DropCodes(e);
@@ -228,7 +230,7 @@ Flow Run_1a_Codes_Possession_Joins_And_Names(Engine& e, Locals&) {
 
     // A verb after a noun in -uus/-yys.
     if (LastCodeIs(e, code::Noun) & (e.WordClass == cls::Verb) & (e.Tense == 0) &
-        (e.CurrentSourceWord == S(e, s)) & e.PendingWord.empty()) {
+        (e.CurrentSourceWord == Src(e, s)) & e.PendingWord.empty()) {
         // then:
         if (InWords<" uus yys ">(Right(e.PreviousEntryKey, 3)) & e.HeldPhrase.empty())
             return Emit(e, code::Verb);
@@ -236,8 +238,8 @@ Flow Run_1a_Codes_Possession_Joins_And_Names(Engine& e, Locals&) {
 
     // A title noun before a capitalised word goes to the name handling. The target word is
     // tested first, the source word only when the target word is no title.
-    const bool title = IsTitleNoun(e, w()) || IsTitleNoun(e, S(e, s));
-    if (title & BeginsUpper(S(e, s + 2))) skipping([&] { Handle_Proper_Name(e); });
+    const bool title = IsTitleNoun(e, w()) || IsTitleNoun(e, Src(e, s));
+    if (title & BeginsUpper(Src(e, s + 2))) skipping([&] { Handle_Proper_Name(e); });
 
     // A form of "be" is an auxiliary for the rules after this one.
     if (InWordsLower<" is are am was were ">(w())) e.WordClass = cls::Auxiliary;

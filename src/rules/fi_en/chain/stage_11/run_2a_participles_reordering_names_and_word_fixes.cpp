@@ -36,7 +36,7 @@ Flow ReorderIntoSlotTwoBack(Engine& e, const std::string& text) {
     DropCodes(e, 2);
     EmitCode(e, code::Consumed);
     SetTagPair(e, t, Seq<tag::None, tag::None>);
-    if (S(e, e.SourceIndex + 1) == " ") WriteS(e, e.SourceIndex + 1, ", ");
+    if (Src(e, e.SourceIndex + 1) == " ") WriteS(e, e.SourceIndex + 1, ", ");
     return Leave();
 }
 
@@ -45,7 +45,7 @@ Flow ReorderIntoSlotTwoBack(Engine& e, const std::string& text) {
 Flow Run_2a_Participles_Reordering_Names_And_Word_Fixes(Engine& e, Locals& v) {
     int& t = e.TargetIndex;
     int& s = e.SourceIndex;
-    const auto w = [&]() -> const std::string& { return W(e, t); };
+    const auto w = [&]() -> const std::string& { return Tgt(e, t); };
 
     // A participle with "by" after a genitive.
     if (LastCodeIs(e, code::Noun) & (e.WordClass == cls::Verb) & (Right(w(), 3) == " by")) {
@@ -67,25 +67,26 @@ Flow Run_2a_Participles_Reordering_Names_And_Word_Fixes(Engine& e, Locals& v) {
     // A mark before the word: the adjective counts as consumed.
     if (after_noun_and_adjective()) {
         // then:
-        if (W(e, t - 1) != " ") SetCode(e, t - 2, code::Consumed);
+        if (Tgt(e, t - 1) != " ") SetCode(e, t - 2, code::Consumed);
     }
     // After a genitive noun: "adjective noun of the genitive".
     if (after_noun_and_adjective()) {
         // then:
-        if ((TagPair(e, t - 4) == Seq<tag::Genitive, tag::None>)&(W(e, t - 3) == " ") &
-            (W(e, t - 1) == " ")) {
+        if ((TagPair(e, t - 4) == Seq<tag::Genitive, tag::None>)&(Tgt(e, t - 3) == " ") &
+            (Tgt(e, t - 1) == " ")) {
             skipping([&] { Fix_Target_Case_And_Number(e); });
-            return ReorderIntoSlotTwoBack(e, W(e, t - 2) + W(e, t - 1) + w() + " of the " + W(e, t - 4));
+            return ReorderIntoSlotTwoBack(e,
+                                          Tgt(e, t - 2) + Tgt(e, t - 1) + w() + " of the " + Tgt(e, t - 4));
         }
     }
     // After a preposition phrase: the adjective and the noun go in front of it.
     if (after_noun_and_adjective()) {
         // then:
         const std::string tags(TagPair(e, t - 4));
-        if ((W(e, t - 1) == " ") & ((tags == Seq<tag::Prepositional, tag::None>) |
-                                    (tags == Seq<tag::Prepositional, tag::Numeral>))) {
+        if ((Tgt(e, t - 1) == " ") & ((tags == Seq<tag::Prepositional, tag::None>) |
+                                      (tags == Seq<tag::Prepositional, tag::Numeral>))) {
             skipping([&] { Fix_Target_Case_And_Number(e); });
-            return ReorderIntoSlotTwoBack(e, W(e, t - 2) + W(e, t - 1) + w() + " " + W(e, t - 4));
+            return ReorderIntoSlotTwoBack(e, Tgt(e, t - 2) + Tgt(e, t - 1) + w() + " " + Tgt(e, t - 4));
         }
     }
 
@@ -102,19 +103,19 @@ Flow Run_2a_Participles_Reordering_Names_And_Word_Fixes(Engine& e, Locals& v) {
     if (LastCodeIs(e, code::Adjective) & !e.PendingWord.empty() & (e.WordClass < cls::Verb) &
         InWords<kOwnPossessives>(e.PendingWord)) {
         // then:
-        if (InWords<" own ">(W(e, t - 2))) {
-            WriteW(e, t - 2, W(e, t - 2) + W(e, t - 1) + w());
+        if (InWords<" own ">(Tgt(e, t - 2))) {
+            WriteW(e, t - 2, Tgt(e, t - 2) + Tgt(e, t - 1) + w());
             t -= 2;
             DropCodes(e);
         }
     }
 
     // A capitalised word carried over unchanged before another capitalised word: a name.
-    if (BeginsUpper(S(e, s)) & (LCase(w()) == LCase(S(e, s))) & (Val(w()) == 0)) {
+    if (BeginsUpper(Src(e, s)) & (LCase(w()) == LCase(Src(e, s))) & (Val(w()) == 0)) {
         // then:
-        if (BeginsUpper(S(e, s + 2)) & (Val(S(e, s + 2)) == 0)) {
+        if (BeginsUpper(Src(e, s + 2)) & (Val(Src(e, s + 2)) == 0)) {
             v.WordCopy = w();
-            e.LookupKey = LCase(S(e, s + 2));
+            e.LookupKey = LCase(Src(e, s + 2));
             skipping([&] { Handle_Proper_Name(e); });
             if ((w() != v.WordCopy) & !e.PendingWord.empty()) {
                 WriteW(e, t, e.PendingWord + " " + w());
@@ -124,18 +125,18 @@ Flow Run_2a_Participles_Reordering_Names_And_Word_Fixes(Engine& e, Locals& v) {
     }
 
     // "to be" before a participle in -n after a verb: an adjective with a genitive mark.
-    if ((Left(w(), 6) == "to be ") & (Right(S(e, s), 1) == "n") & LastCodeIs(e, code::Verb)) {
+    if ((Left(w(), 6) == "to be ") & (Right(Src(e, s), 1) == "n") & LastCodeIs(e, code::Verb)) {
         WriteW(e, t, ReplaceWords(w(), "to be ", ""));
         e.WordClass = cls::Adjective;
         WriteG(e, t, 1);
     }
 
     // "lisää" after an adjective, or after a verb as "increase": "more".
-    if (LastCodeIs(e, code::Adjective) & (S(e, s) == "lis\xE4\xE4")) {
+    if (LastCodeIs(e, code::Adjective) & (Src(e, s) == "lis\xE4\xE4")) {
         WriteW(e, t, "more");
         e.WordClass = cls::Adjective;
     }
-    if (LastCodeIs(e, code::Verb) & (w() == "increase") & (S(e, s) == "lis\xE4\xE4")) {
+    if (LastCodeIs(e, code::Verb) & (w() == "increase") & (Src(e, s) == "lis\xE4\xE4")) {
         WriteW(e, t, "more");
         e.WordClass = cls::Adjective;
     }
@@ -145,7 +146,7 @@ Flow Run_2a_Participles_Reordering_Names_And_Word_Fixes(Engine& e, Locals& v) {
         WriteW(e, t, Replace(w(), "has ", "have "));
 
     // "perällä" after a genitive: a preposition phrase.
-    if (LastCodeIs(e, code::Noun) & (S(e, s) == "per\xE4ll\xE4")) {
+    if (LastCodeIs(e, code::Noun) & (Src(e, s) == "per\xE4ll\xE4")) {
         // then:
         if (Tag(e, t - 2) == tag::Genitive) {
             e.WordClass = cls::Phrase;
@@ -188,7 +189,7 @@ Flow Run_2a_Participles_Reordering_Names_And_Word_Fixes(Engine& e, Locals& v) {
     if (InWords<kObjectPronouns>(w())) e.WordClass = cls::Possessive;
 
     // A held phrase goes after the word at a clause end.
-    if ((S(e, s + 1) != " ") & !e.HeldPhrase.empty()) {
+    if ((Src(e, s + 1) != " ") & !e.HeldPhrase.empty()) {
         if (e.PluralFlag > 0) skipping([&] { Fix_Target_Case_And_Number(e); });
         WriteW(e, t, w() + " " + e.HeldPhrase);
         EmitCode(e, code::Consumed);
@@ -199,12 +200,13 @@ Flow Run_2a_Participles_Reordering_Names_And_Word_Fixes(Engine& e, Locals& v) {
     // "persons" before a plural noun.
     if ((e.PluralFlag > 0) & e.PendingWord.empty() & (G(e, t) == 0) & (e.WordClass < cls::Verb) & (t > 2)) {
         // then:
-        if (Right(W(e, t - 2), 8) == " persons") WriteW(e, t - 2, ReplaceWords(W(e, t - 2), " persons", ""));
+        if (Right(Tgt(e, t - 2), 8) == " persons")
+            WriteW(e, t - 2, ReplaceWords(Tgt(e, t - 2), " persons", ""));
     }
 
     // "pois" after a word with "from" pending: "away" goes in front of the previous slot.
-    if ((t > 2) & (w() == "away") & (S(e, s) == "pois") & (e.PreviousPendingWord == "from")) {
-        WriteW(e, t - 2, "away " + W(e, t - 2));
+    if ((t > 2) & (w() == "away") & (Src(e, s) == "pois") & (e.PreviousPendingWord == "from")) {
+        WriteW(e, t - 2, "away " + Tgt(e, t - 2));
         t -= 2;
         return Leave();
     }
@@ -212,7 +214,8 @@ Flow Run_2a_Participles_Reordering_Names_And_Word_Fixes(Engine& e, Locals& v) {
     // "person" before a singular noun.
     if ((e.PluralFlag == 0) & e.PendingWord.empty() & (G(e, t) == 0) & (e.WordClass < cls::Verb) & (t > 2)) {
         // then:
-        if (Right(W(e, t - 2), 7) == " person") WriteW(e, t - 2, ReplaceWords(W(e, t - 2), " person", ""));
+        if (Right(Tgt(e, t - 2), 7) == " person")
+            WriteW(e, t - 2, ReplaceWords(Tgt(e, t - 2), " person", ""));
     }
 
     // A perfect participle after a case preposition: an adjective without tense.
@@ -226,11 +229,11 @@ Flow Run_2a_Participles_Reordering_Names_And_Word_Fixes(Engine& e, Locals& v) {
     // A base-form noun or adjective after a Finnish -massa/-mässä form rendered with -ing: the
     // word takes its article and the -ing form counts as a verb before a noun.
     v.BaseFormSeen = 0;
-    if ((t > 2) & (e.WordClass < cls::Verb) & (e.CurrentEntryKey == S(e, s))) v.BaseFormSeen = 1;
-    if ((t > 2) & (e.WordClass == cls::Adjective) & (e.CurrentEntryKey == S(e, s))) v.BaseFormSeen = 1;
+    if ((t > 2) & (e.WordClass < cls::Verb) & (e.CurrentEntryKey == Src(e, s))) v.BaseFormSeen = 1;
+    if ((t > 2) & (e.WordClass == cls::Adjective) & (e.CurrentEntryKey == Src(e, s))) v.BaseFormSeen = 1;
     if (v.BaseFormSeen > 0) {
         // then:
-        if (InWords<" massa m\xE4ss\xE4 ">(Right(S(e, s - 2), 5)) & (Right(W(e, t - 2), 3) == "ing")) {
+        if (InWords<" massa m\xE4ss\xE4 ">(Right(Src(e, s - 2), 5)) & (Right(Tgt(e, t - 2), 3) == "ing")) {
             std::string word = w();
             skipping([&] { Choose_Article_For_Word(e, word, v.Article); });
             WriteW(e, t, v.Article + " " + word);
@@ -245,10 +248,10 @@ Flow Run_2a_Participles_Reordering_Names_And_Word_Fixes(Engine& e, Locals& v) {
     }
 
     // An -ing noun from a -minen word in -mista/-mistä after a noun: "ing of the noun".
-    if (InWords<" mista mist\xE4 ">(Right(S(e, s), 5)) & (Right(w(), 3) == "ing") &
+    if (InWords<" mista mist\xE4 ">(Right(Src(e, s), 5)) & (Right(w(), 3) == "ing") &
         (Right(e.CurrentEntryKey, 5) == "minen") & LastCodeIs(e, code::Noun) &
         e.PreviousPendingWord.empty()) {
-        WriteW(e, t - 2, w() + " of the " + W(e, t - 2));
+        WriteW(e, t - 2, w() + " of the " + Tgt(e, t - 2));
         t -= 2;
         SetCode(e, t, code::Consumed);
         SetTag(e, t, tag::None);
@@ -258,7 +261,7 @@ Flow Run_2a_Participles_Reordering_Names_And_Word_Fixes(Engine& e, Locals& v) {
 
     // "with" before the Finnish "on" or "ei ole" after a class-9 word: "on".
     for (const std::string_view verb : {"on"sv, "ei ole"sv}) {
-        if ((e.WordClass == cls::Other) & (Left(w(), 5) == "with ") & (S(e, s + 2) == verb))
+        if ((e.WordClass == cls::Other) & (Left(w(), 5) == "with ") & (Src(e, s + 2) == verb))
             WriteW(e, t, ReplaceWords(w(), "with ", "on "));
     }
     return Flow::GoOn;

@@ -42,7 +42,7 @@ Flow Run_2b_Perfect_Forms_Titles_And_Possessive_Joins(Engine& e, Locals& v) {
     int& t = e.TargetIndex;
     int& s = e.SourceIndex;
     const int last = e.SourceLast;
-    const auto w = [&]() -> const std::string& { return W(e, t); };
+    const auto w = [&]() -> const std::string& { return Tgt(e, t); };
 
     // A sentence that so far is a noun and a verb (and an adjective): a participle phrase.
     if ((e.ClassCodes == Seq<code::Noun, code::Verb>) |
@@ -56,21 +56,21 @@ Flow Run_2b_Perfect_Forms_Titles_And_Possessive_Joins(Engine& e, Locals& v) {
     }
 
     // "to be" of a -va/-vä participle after "to have" goes; after a noun the word is consumed.
-    if ((t > 2) & (Left(w(), 6) == "to be ") & InWords<kVaEndings>(Right(S(e, s), 3))) {
+    if ((t > 2) & (Left(w(), 6) == "to be ") & InWords<kVaEndings>(Right(Src(e, s), 3))) {
         // then:
-        if (Left(W(e, t - 2), 8) == "to have ") WriteW(e, t, ReplaceWords(w(), "to be ", ""));
+        if (Left(Tgt(e, t - 2), 8) == "to have ") WriteW(e, t, ReplaceWords(w(), "to be ", ""));
     }
-    if (InWords<kVaEndings>(Right(S(e, s), 3)) & (Left(w(), 6) == "to be ") & LastCodeIs(e, code::Noun))
+    if (InWords<kVaEndings>(Right(Src(e, s), 3)) & (Left(w(), 6) == "to be ") & LastCodeIs(e, code::Noun))
         return Emit(e, code::Consumed);
 
     // A perfect participle: the auxiliary two words back takes its perfect form.
     if ((t > 4) & (e.WordClass == cls::Verb) & (e.Tense == 2) & e.PendingWord.empty() & (G(e, t) == 0)) {
         for (const PerfectAuxiliary& aux : kPerfectAuxiliaries)
-            if (W(e, t - 4) == aux.present) WriteW(e, t - 4, std::string(aux.perfect));
+            if (Tgt(e, t - 4) == aux.present) WriteW(e, t - 4, std::string(aux.perfect));
     }
 
     // A word whose second letter is a capital (or a word of one letter): a name.
-    if ((e.WordClass < cls::Verb) & CharUpper(S(e, s), 2) & e.PendingWord.empty()) {
+    if ((e.WordClass < cls::Verb) & CharUpper(Src(e, s), 2) & e.PendingWord.empty()) {
         e.WordClass = cls::ProperNoun;
         skipping([&] { Fix_Target_Case_And_Number(e); });
         return Emit(e, code::Noun);
@@ -90,8 +90,8 @@ Flow Run_2b_Perfect_Forms_Titles_And_Possessive_Joins(Engine& e, Locals& v) {
     // A genitive after "to have" and a verb: the verb slot is an adjective genitive.
     if (CodesEndIn(e, Seq<code::Noun, code::Verb>) & (e.WordClass < cls::Verb) & (G(e, t) > 0)) {
         // then:
-        if (Left(W(e, t - 2), 8) == "to have ") {
-            WriteW(e, t - 2, ReplaceWords(W(e, t - 2), "to have ", ""));
+        if (Left(Tgt(e, t - 2), 8) == "to have ") {
+            WriteW(e, t - 2, ReplaceWords(Tgt(e, t - 2), "to have ", ""));
             SetCode(e, t - 2, code::Adjective);
             SetTag(e, t - 2, tag::Genitive);
             WriteG(e, t - 2, 1);
@@ -99,9 +99,9 @@ Flow Run_2b_Perfect_Forms_Titles_And_Possessive_Joins(Engine& e, Locals& v) {
     }
 
     // A title noun before a capitalised word: the name handling, and a pending word in front.
-    if (IsTitleNoun(e, S(e, s)) & (S(e, s + 1) == " ") & e.PendingWord.empty()) {
+    if (IsTitleNoun(e, Src(e, s)) & (Src(e, s + 1) == " ") & e.PendingWord.empty()) {
         // then:
-        if (BeginsUpper(S(e, s + 2)) & (Val(S(e, s + 2)) == 0)) {
+        if (BeginsUpper(Src(e, s + 2)) & (Val(Src(e, s + 2)) == 0)) {
             v.WordCopy = w();
             skipping([&] { Handle_Proper_Name(e); });
             v.Joint = BeginsUpper(w()) ? " " : " the ";
@@ -115,7 +115,7 @@ Flow Run_2b_Perfect_Forms_Titles_And_Possessive_Joins(Engine& e, Locals& v) {
     // "taloutta" after a numeral: homes.
     if ((t > 2) & (e.WordClass < cls::Verb)) {
         // then:
-        if ((Tag(e, t - 2) == tag::Numeral) & (S(e, s) == "taloutta") & (w() == "economy")) {
+        if ((Tag(e, t - 2) == tag::Numeral) & (Src(e, s) == "taloutta") & (w() == "economy")) {
             WriteW(e, t, "home");
             e.PluralFlag = 1;
         }
@@ -123,20 +123,20 @@ Flow Run_2b_Perfect_Forms_Titles_And_Possessive_Joins(Engine& e, Locals& v) {
     // "without" before a noun is a modifier.
     if ((t > 2) & (e.WordClass < cls::Verb) & (G(e, t) == 0) & e.PendingWord.empty()) {
         // then:
-        if (LowerCaseIs(W(e, t - 2), "without")) SetCode(e, t - 2, code::Adjective);
+        if (LowerCaseIs(Tgt(e, t - 2), "without")) SetCode(e, t - 2, code::Adjective);
     }
     // A class-4 word after a possessive written with an apostrophe: the possessive is consumed.
     if (LastCodeIs(e, code::Noun) & (e.WordClass == cls::Unnamed)) {
-        if (InStr(W(e, t - 2), "' ") > 0) SetCode(e, t - 2, code::Consumed);
-        if (InStr(W(e, t - 2), "'s  ") > 0) SetCode(e, t - 2, code::Consumed);
+        if (InStr(Tgt(e, t - 2), "' ") > 0) SetCode(e, t - 2, code::Consumed);
+        if (InStr(Tgt(e, t - 2), "'s  ") > 0) SetCode(e, t - 2, code::Consumed);
     }
 
     // An adjective after a capitalised genitive: "Finland's largest".
     if (CodesEndIn(e, Seq<code::Consumed, code::Noun>) & (e.WordClass == cls::Adjective)) {
         const std::string mark = e.SubjectPlural > 0 ? "'" : "'s";
         // then:
-        if (BeginsUpper(W(e, t - 2)) & (Tag(e, t - 2) == tag::Genitive) & (W(e, t - 1) == " ")) {
-            WriteW(e, t - 2, W(e, t - 2) + mark + " " + w());
+        if (BeginsUpper(Tgt(e, t - 2)) & (Tag(e, t - 2) == tag::Genitive) & (Tgt(e, t - 1) == " ")) {
+            WriteW(e, t - 2, Tgt(e, t - 2) + mark + " " + w());
             t -= 2;
             DropCodes(e);
             if (!e.PendingWord.empty()) {
@@ -150,26 +150,26 @@ Flow Run_2b_Perfect_Forms_Titles_And_Possessive_Joins(Engine& e, Locals& v) {
     // "wait" takes "for" before a noun.
     if (LastCodeIs(e, code::Verb) & (e.WordClass < cls::Verb) & (G(e, t) == 0) & e.PendingWord.empty()) {
         // then:
-        if (InWords<kWaitForms>(W(e, t - 2))) WriteW(e, t - 2, W(e, t - 2) + " for");
+        if (InWords<kWaitForms>(Tgt(e, t - 2))) WriteW(e, t - 2, Tgt(e, t - 2) + " for");
     }
 
     // "jätti" is "left", not "giant".
-    if (LastCodeIs(e, code::Noun) & (S(e, s) == "j\xE4tti") & (w() == "giant")) {
+    if (LastCodeIs(e, code::Noun) & (Src(e, s) == "j\xE4tti") & (w() == "giant")) {
         WriteW(e, t, "left");
         return EmitTagged(e, code::Verb, tag::SimplePast);
     }
     if (LastCodeIs(e, code::Noun) & (e.WordClass == cls::Adjective)) {
         // then:
-        if ((Left(S(e, s - 2), 1) == "j") & (W(e, t - 2) == "giant")) WriteW(e, t - 2, "left");
+        if ((Left(Src(e, s - 2), 1) == "j") & (Tgt(e, t - 2) == "giant")) WriteW(e, t - 2, "left");
     }
 
     // "yhä ... on" at the sentence's end after a first noun: "there is still".
     if ((e.ClassCodes == code::Noun) & (last > 5)) {
         // then:
-        if ((S(e, s + 1) == " ") & (S(e, last - 3) == "yh\xE4") & (S(e, last - 1) == "on")) {
+        if ((Src(e, s + 1) == " ") & (Src(e, last - 3) == "yh\xE4") & (Src(e, last - 1) == "on")) {
             // then:
             if (Tag(e, 1) == tag::None) {
-                WriteW(e, 1, "there is still " + W(e, 1));
+                WriteW(e, 1, "there is still " + Tgt(e, 1));
                 WriteS(e, last - 3, "");
                 WriteS(e, last - 1, "");
             }
@@ -177,12 +177,13 @@ Flow Run_2b_Perfect_Forms_Titles_And_Possessive_Joins(Engine& e, Locals& v) {
     }
 
     // The first half of a dash pair joined by "ja": the noun before it is consumed.
-    if (LastCodeIs(e, code::Noun) & (e.WordClass < cls::Verb) & (S(e, s + 1) == "- ") & (S(e, s + 2) == "ja"))
+    if (LastCodeIs(e, code::Noun) & (e.WordClass < cls::Verb) & (Src(e, s + 1) == "- ") &
+        (Src(e, s + 2) == "ja"))
         SetCode(e, t - 2, code::Consumed);
 
     // A noun before a postposition after a noun without a genitive.
-    if (LastCodeIs(e, code::Noun) & (S(e, s + 1) == " ") & (e.WordClass < cls::Verb) & e.PendingWord.empty() &
-        (G(e, t) == 0) & IsPostposition(e, S(e, s + 2))) {
+    if (LastCodeIs(e, code::Noun) & (Src(e, s + 1) == " ") & (e.WordClass < cls::Verb) &
+        e.PendingWord.empty() & (G(e, t) == 0) & IsPostposition(e, Src(e, s + 2))) {
         // then:
         if (G(e, t - 2) == 0) {
             skipping([&] { Fix_Target_Case_And_Number(e); });
@@ -194,26 +195,26 @@ Flow Run_2b_Perfect_Forms_Titles_And_Possessive_Joins(Engine& e, Locals& v) {
     // phrase.
     if (!e.PendingWord.empty() & (e.WordClass < cls::Verb) & (t > 2)) {
         // then:
-        if ((Tag(e, t - 2) != tag::Prepositional) & (W(e, t - 1) == kCommaSeparator))
+        if ((Tag(e, t - 2) != tag::Prepositional) & (Tgt(e, t - 1) == kCommaSeparator))
             SetCode(e, t - 2, code::Consumed);
     }
     if ((e.WordClass == cls::Other) & (t > 2)) {
         // then:
-        if ((Tag(e, t - 2) != tag::Prepositional) & (W(e, t - 1) == kCommaSeparator))
+        if ((Tag(e, t - 2) != tag::Prepositional) & (Tgt(e, t - 1) == kCommaSeparator))
             SetCode(e, t - 2, code::Consumed);
     }
 
     // A "by ...ing" phrase goes in front of the previous slot, with a comma after it.
     if ((Right(w(), 3) == "ing") & (Left(w(), 3) == "by ") & LastCodeIs(e, code::Noun)) {
-        WriteW(e, t - 2, w() + " " + W(e, t - 2));
+        WriteW(e, t - 2, w() + " " + Tgt(e, t - 2));
         // The comma goes over a plain blank only: the sentence's closing mark stays.
-        if (S(e, s + 1) == " ") WriteS(e, s + 1, ", ");
+        if (Src(e, s + 1) == " ") WriteS(e, s + 1, ", ");
         t -= 2;
         return OverwriteCodeAndLeave(e, t, code::Consumed);
     }
 
     // "kimppuun" is taken up by a held "attack".
-    if ((S(e, last - 1) == "kimppuun") & (e.HeldPhrase == "attack")) WriteS(e, last - 1, "");
+    if ((Src(e, last - 1) == "kimppuun") & (e.HeldPhrase == "attack")) WriteS(e, last - 1, "");
     return Flow::GoOn;
 }
 

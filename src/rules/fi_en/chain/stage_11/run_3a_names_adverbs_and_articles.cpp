@@ -38,14 +38,14 @@ constexpr SlotRewrite kPerfectNegations[] = {
 Flow Run_3a_Names_Adverbs_And_Articles(Engine& e, Locals& v) {
     int& t = e.TargetIndex;
     const int& s = e.SourceIndex;
-    const auto w = [&]() -> const std::string& { return W(e, t); };
+    const auto w = [&]() -> const std::string& { return Tgt(e, t); };
     const int last = e.SourceLast;
 
     // An adjective first and "ei ole" before the sentence's end: "there is no ..."; the two
     // Finnish words are used up.
     if (t == 1 && last > 3 && e.WordClass == cls::Adjective && G(e, t) == 0 && e.PendingWord.empty()) {
         // nested
-        if ((S(e, last - 3) == "ei") & (S(e, last - 1) == "ole") & (last > 4)) {
+        if ((Src(e, last - 3) == "ei") & (Src(e, last - 1) == "ole") & (last > 4)) {
             WriteW(e, t, "there is no " + w());
             WriteS(e, last - 1, "");
             WriteS(e, last - 3, "");
@@ -54,11 +54,11 @@ Flow Run_3a_Names_Adverbs_And_Articles(Engine& e, Locals& v) {
     // An adjective after a number of years: the years' slot is consumed.
     if (t > 2 && e.WordClass == cls::Adjective) {
         // nested
-        if (Right(W(e, t - 2), 5) == "years") SetCode(e, t - 2, code::Consumed);
+        if (Right(Tgt(e, t - 2), 5) == "years") SetCode(e, t - 2, code::Consumed);
     }
     // A capitalised noun before a capitalised word that is no number: a possible name.
-    if (t > 2 && e.WordClass < cls::Verb && BeginsUpper(S(e, s)) && BeginsUpper(S(e, s + 2)) &&
-        Val(S(e, s + 2)) == 0) {
+    if (t > 2 && e.WordClass < cls::Verb && BeginsUpper(Src(e, s)) && BeginsUpper(Src(e, s + 2)) &&
+        Val(Src(e, s + 2)) == 0) {
         skipping([&] { Handle_Proper_Name(e); });
         // nested
         if (t == 1 && e.WordClass == cls::Adverbial) return EndWithCode(v, code::Consumed);
@@ -66,26 +66,26 @@ Flow Run_3a_Names_Adverbs_And_Articles(Engine& e, Locals& v) {
     // "to be ..." after a "to ..." noun phrase: a comma between them.
     if (StartsWith(w(), "to be "sv) && LastCodeIs(e, code::Noun)) {
         // nested
-        if (Left(W(e, t - 2), 3) == "to ") {
+        if (Left(Tgt(e, t - 2), 3) == "to ") {
             WriteW(e, t - 1, ", ");
             return EndWithCode(v, code::Consumed);
         }
     }
     // A month or day name in the genitive before a day number takes the number.
-    if (e.WordClass < cls::Verb && G(e, t) > 0 && Val(S(e, s + 2)) > 0) {
+    if (e.WordClass < cls::Verb && G(e, t) > 0 && Val(Src(e, s + 2)) > 0) {
         // nested
         if (IsMonthOrDayName(e, w())) {
-            WriteW(e, t, w() + " " + S(e, s + 2));
+            WriteW(e, t, w() + " " + Src(e, s + 2));
             MoveOn(e, 2);
         }
     }
     // Names that are also common nouns, kept as names when typed with a capital.
-    if (Left(S(e, s), 1) == "O" && w() == proper_names::kLuckName.english)
+    if (Left(Src(e, s), 1) == "O" && w() == proper_names::kLuckName.english)
         WriteW(e, t, std::string(proper_names::kLuckName.name));
-    if (Left(S(e, s), 1) == "V" && w() == proper_names::kWoolName.english)
+    if (Left(Src(e, s), 1) == "V" && w() == proper_names::kWoolName.english)
         WriteW(e, t, std::string(proper_names::kWoolName.name));
     // "vanhemmasta" after a number: "of parents".
-    if (t > 2 && S(e, s) == "vanhemmasta" && w() == "older") {
+    if (t > 2 && Src(e, s) == "vanhemmasta" && w() == "older") {
         // nested
         if (Tag(e, t - 2) == tag::Numeral) {
             WriteW(e, t, "of parents");
@@ -96,17 +96,17 @@ Flow Run_3a_Names_Adverbs_And_Articles(Engine& e, Locals& v) {
     if (e.WordClass < cls::Verb && InStr(w(), " person ") > 0) WriteW(e, t, Replace(w(), " person ", " "));
     // A -massa / -mässä verb after a noun: "is" / "are" and the -ing form.
     if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Verb && e.IngFlag > 0 &&
-        InWords<" massa m\xE4ss\xE4 ">(Right(S(e, s), 5))) {
+        InWords<" massa m\xE4ss\xE4 ">(Right(Src(e, s), 5))) {
         skipping([&] { Make_Ing_Form(e); });
         v.WorkText = e.SubjectPlural == 0 ? "is " : "are ";
-        if (InWordsLower<" women ">(W(e, t - 2))) v.WorkText = "are ";
+        if (InWordsLower<" women ">(Tgt(e, t - 2))) v.WorkText = "are ";
         WriteW(e, t, v.WorkText + w());
         return EndWithCode(v, code::Consumed);
     }
     // A perfect verb: the negated auxiliary four slots back becomes the perfect one.
     if (t > 4 && e.WordClass == cls::Verb && e.Tense == 2) {
         for (const SlotRewrite& r : kPerfectNegations)
-            if (W(e, t - 4) == r.from) WriteW(e, t - 4, std::string(r.to));
+            if (Tgt(e, t - 4) == r.from) WriteW(e, t - 4, std::string(r.to));
     }
     // A case preposition or "with" heading a several-word slot: a possession clause.
     if (e.WordClass == cls::Other && PositionOf(w(), ' ') > 0 && Left(w(), 6) != "to be ") {
@@ -130,8 +130,8 @@ Flow Run_3a_Names_Adverbs_And_Articles(Engine& e, Locals& v) {
     if (CodesEndIn(e, Seq<code::Noun, code::Noun>) && e.WordClass == cls::Phrase) {
         // nested
         if (TagPair(e, t - 4) == Seq<tag::Prepositional, tag::None>) {
-            v.Joint = BeginsUpper(W(e, t - 2)) ? " " : " the ";
-            WriteW(e, t - 4, w() + v.Joint + W(e, t - 2) + " " + W(e, t - 4));
+            v.Joint = BeginsUpper(Tgt(e, t - 2)) ? " " : " the ";
+            WriteW(e, t - 4, w() + v.Joint + Tgt(e, t - 2) + " " + Tgt(e, t - 4));
             t -= 4;
             e.ClassCodes = Left(e.ClassCodes, Len(e.ClassCodes) - 4) + std::string(code::Consumed);
             SetTagPair(e, t, Seq<tag::None, tag::None>);
@@ -141,11 +141,11 @@ Flow Run_3a_Names_Adverbs_And_Articles(Engine& e, Locals& v) {
     // A noun after a preposition phrase with a mark between them: the phrase's tag goes.
     if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && e.PendingWord.empty()) {
         // nested
-        if ((Tag(e, t - 2) == tag::Prepositional) & (W(e, t - 1) != " ")) ClearTag(e, t - 2);
+        if ((Tag(e, t - 2) == tag::Prepositional) & (Tgt(e, t - 1) != " ")) ClearTag(e, t - 2);
     }
     if (w() == word_stage::kFemaleNameNoun && t == 1) WriteW(e, t, "wind");
     // The surname in lower case is the common noun.
-    if (Left(S(e, s), 1) == "o" && w() == LCase(proper_names::kOrphanName.name))
+    if (Left(Src(e, s), 1) == "o" && w() == LCase(proper_names::kOrphanName.name))
         WriteW(e, t, std::string(proper_names::kOrphanName.english));
     if (Right(w(), 6) == "mother") e.Possessive = "her";
     if (Right(w(), 5) == " wife") e.Possessive = "her";
@@ -153,10 +153,10 @@ Flow Run_3a_Names_Adverbs_And_Articles(Engine& e, Locals& v) {
         e.PendingWord == "was")
         e.PendingWord = "were";
     // The surname typed with a capital stays a name.
-    if (Left(S(e, s), 1) == "O" && w() == proper_names::kOrphanName.english)
+    if (Left(Src(e, s), 1) == "O" && w() == proper_names::kOrphanName.english)
         WriteW(e, t, std::string(proper_names::kOrphanName.name));
     // "kukaan" after a negated verb: "nobody".
-    if (LastCodeIs(e, code::Negation) && e.WordClass == cls::Verb && S(e, s + 2) == "kukaan") {
+    if (LastCodeIs(e, code::Negation) && e.WordClass == cls::Verb && Src(e, s + 2) == "kukaan") {
         WriteW(e, t - 2, "nobody");
         MoveOn(e, 2);
         SetCode(e, t - 2, code::Noun);
@@ -174,7 +174,7 @@ Flow Run_3a_Names_Adverbs_And_Articles(Engine& e, Locals& v) {
         G(e, t) == 0) {
         // nested
         if (Tag(e, t - 2) == tag::None) {
-            WriteW(e, t - 2, W(e, t - 2) + W(e, t - 1) + w());
+            WriteW(e, t - 2, Tgt(e, t - 2) + Tgt(e, t - 1) + w());
             t -= 2;
             return Leave();
         }
@@ -182,13 +182,13 @@ Flow Run_3a_Names_Adverbs_And_Articles(Engine& e, Locals& v) {
     // A noun after a preposition phrase that ends a clause: the phrase is consumed.
     if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && e.PendingWord.empty() && G(e, t) == 0) {
         // nested
-        if ((Tag(e, t - 2) == tag::Prepositional) & (Trim(S(e, s - 1)) != "")) {
+        if ((Tag(e, t - 2) == tag::Prepositional) & (Trim(Src(e, s - 1)) != "")) {
             SetCode(e, t - 2, code::Consumed);
             ClearTag(e, t - 2);
         }
     }
     // "paikkaa" after an untagged noun: the verb "patch up".
-    if (LastCodeIs(e, code::Noun) && S(e, s) == "paikkaa" && w() == "place") {
+    if (LastCodeIs(e, code::Noun) && Src(e, s) == "paikkaa" && w() == "place") {
         // nested
         if (Tag(e, t - 2) == tag::None) {
             WriteW(e, t, "patch up");
@@ -197,9 +197,9 @@ Flow Run_3a_Names_Adverbs_And_Articles(Engine& e, Locals& v) {
         }
     }
     // A base-form verb after an adjective from a -sti adverb.
-    if (LastCodeIs(e, code::Adjective) && e.WordClass == cls::Verb && S(e, s) == e.CurrentEntryKey) {
+    if (LastCodeIs(e, code::Adjective) && e.WordClass == cls::Verb && Src(e, s) == e.CurrentEntryKey) {
         // nested
-        if (Right(S(e, s - 2), 3) == "sti") return EndWithCode(v, code::Verb);
+        if (Right(Src(e, s - 2), 3) == "sti") return EndWithCode(v, code::Verb);
     }
     // A genitive noun after an auxiliary and an adjective.
     if (CodesEndIn(e, Seq<code::Auxiliary, code::Adjective>) && e.WordClass < cls::Verb && G(e, t) > 0) {
@@ -212,9 +212,9 @@ Flow Run_3a_Names_Adverbs_And_Articles(Engine& e, Locals& v) {
     // A pending "to be" after a "to be ..." slot: the word joins it.
     if (t > 2 && e.PendingWord == "to be") {
         // nested
-        if (StartsWith(W(e, t - 2), "to be "sv)) {
+        if (StartsWith(Tgt(e, t - 2), "to be "sv)) {
             skipping([&] { Fix_Target_Case_And_Number(e); });
-            WriteW(e, t - 2, W(e, t - 2) + W(e, t - 1) + w());
+            WriteW(e, t - 2, Tgt(e, t - 2) + Tgt(e, t - 1) + w());
             t -= 2;
             return Leave();
         }
@@ -222,17 +222,18 @@ Flow Run_3a_Names_Adverbs_And_Articles(Engine& e, Locals& v) {
     // A passive participle after "... am": "... have been".
     if (t > 2 && e.WordClass == cls::Verb && e.Tense == 3 && Left(w(), 3) != "be ") {
         // nested
-        if (Right(W(e, t - 2), 3) == " am") WriteW(e, t - 2, ReplaceWords(W(e, t - 2), " am", " have been"));
+        if (Right(Tgt(e, t - 2), 3) == " am")
+            WriteW(e, t - 2, ReplaceWords(Tgt(e, t - 2), " am", " have been"));
     }
     // A base-form verb after a negation.
-    if (t > 2 && e.WordClass == cls::Verb && S(e, s) == e.CurrentEntryKey) {
+    if (t > 2 && e.WordClass == cls::Verb && Src(e, s) == e.CurrentEntryKey) {
         // nested
-        if (Right(W(e, t - 2), 4) == " not") return EndWithCode(v, code::Verb);
+        if (Right(Tgt(e, t - 2), 4) == " not") return EndWithCode(v, code::Verb);
     }
     // "kuvaa" before a genitive: "pictures", a verb.
     if (t > 2 && e.WordClass < cls::Verb && G(e, t) > 0) {
         // nested
-        if ((PositionOf(W(e, t - 2), ' ') == 0) & (S(e, s - 2) == "kuvaa")) {
+        if ((PositionOf(Tgt(e, t - 2), ' ') == 0) & (Src(e, s - 2) == "kuvaa")) {
             WriteW(e, t - 2, "pictures");
             SetCode(e, t - 2, code::Verb);
         }
@@ -242,16 +243,16 @@ Flow Run_3a_Names_Adverbs_And_Articles(Engine& e, Locals& v) {
     if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && e.PendingWord.empty() && G(e, t) == 0 &&
         !e.PreviousPendingWord.empty()) {
         // nested
-        if ((Tag(e, t - 2) == tag::Prepositional) & (W(e, t - 1) == " ")) {
+        if ((Tag(e, t - 2) == tag::Prepositional) & (Tgt(e, t - 1) == " ")) {
             std::string word = w();
             v.Article = {};
             skipping([&] { Choose_Article_For_Word(e, word, v.Article); });
             WriteW(e, t, word);
             skipping([&] { Fix_Target_Case_And_Number(e); });
-            if (S(e, s + 1) == " ") return EndWithCode(v, code::Noun);
-            if (LowerCaseIs(W(e, 1), "is") && v.Article == "the") WriteW(e, 1, "are");
-            if (LowerCaseIs(W(e, 1), "are") && v.Article != "the") WriteW(e, 1, "is");
-            WriteW(e, t - 2, v.Article + " " + w() + " " + W(e, t - 2));
+            if (Src(e, s + 1) == " ") return EndWithCode(v, code::Noun);
+            if (LowerCaseIs(Tgt(e, 1), "is") && v.Article == "the") WriteW(e, 1, "are");
+            if (LowerCaseIs(Tgt(e, 1), "are") && v.Article != "the") WriteW(e, 1, "is");
+            WriteW(e, t - 2, v.Article + " " + w() + " " + Tgt(e, t - 2));
             t -= 2;
             return Leave();
         }

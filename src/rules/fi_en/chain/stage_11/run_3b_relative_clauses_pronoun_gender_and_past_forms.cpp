@@ -28,7 +28,7 @@ using namespace fien_rules;
 Flow Run_3b_Relative_Clauses_Pronoun_Gender_And_Past_Forms(Engine& e, Locals& v) {
     int& t = e.TargetIndex;
     const int& s = e.SourceIndex;
-    const auto w = [&]() -> const std::string& { return W(e, t); };
+    const auto w = [&]() -> const std::string& { return Tgt(e, t); };
 
     // Two nouns before the current one: a "which has" clause; its swaps stay when it completes
     // nothing.
@@ -40,17 +40,17 @@ Flow Run_3b_Relative_Clauses_Pronoun_Gender_And_Past_Forms(Engine& e, Locals& v)
     // A perfect verb: "be" four slots back and "am" two slots back become "have".
     if (t > 4 && e.WordClass == cls::Verb && e.Tense == 2) {
         // nested
-        if (Right(W(e, t - 4), 3) == " be") WriteW(e, t - 4, ReplaceWords(W(e, t - 4), " be", " have"));
+        if (Right(Tgt(e, t - 4), 3) == " be") WriteW(e, t - 4, ReplaceWords(Tgt(e, t - 4), " be", " have"));
     }
     if (t > 2 && e.WordClass == cls::Verb && e.Tense == 2) {
         // nested
-        if (InStr(W(e, t - 2), " am ") > 0) WriteW(e, t - 2, Replace(W(e, t - 2), " am ", " have "));
+        if (InStr(Tgt(e, t - 2), " am ") > 0) WriteW(e, t - 2, Replace(Tgt(e, t - 2), " am ", " have "));
     }
     // A female possessor: "he" becomes "she" (whole words only).
     if (StartsWith(w(), "he "sv) && e.Possessive == "her") WriteW(e, t, ReplaceWords(w(), "he ", "she "));
     // "to be taken advantage of by" goes before the possessive phrase it follows.
     if (InWords<" his her their its ">(e.PreviousPendingWord) && w() == "to be taken advantage of by") {
-        WriteW(e, t - 2, w() + " " + W(e, t - 2));
+        WriteW(e, t - 2, w() + " " + Tgt(e, t - 2));
         t -= 2;
         SetCode(e, t, code::Consumed);
         return Leave();
@@ -75,28 +75,28 @@ Flow Run_3b_Relative_Clauses_Pronoun_Gender_And_Past_Forms(Engine& e, Locals& v)
     }
     if (w() == "of them" && e.PreviousWordClass == cls::Verb) WriteW(e, t, "from them");
     // A verb in its dictionary form after a noun in its dictionary form: the third person.
-    if (t > 2 && e.WordClass == cls::Verb && e.CurrentEntryKey == S(e, s) &&
+    if (t > 2 && e.WordClass == cls::Verb && e.CurrentEntryKey == Src(e, s) &&
         e.PreviousWordClass == cls::Noun) {
         // nested
-        if (e.PreviousEntryKey == S(e, s - 2)) e.PluralFlag = 1;
+        if (e.PreviousEntryKey == Src(e, s - 2)) e.PluralFlag = 1;
     }
     // "full" before a plural noun: "full of".
     if (t > 2 && e.WordClass < cls::Verb && e.PluralFlag > 0 && e.PendingWord.empty()) {
         // nested
-        if (W(e, t - 2) == "full") WriteW(e, t - 2, "full of");
+        if (Tgt(e, t - 2) == "full") WriteW(e, t - 2, "full of");
     }
     // "maksan" read as "liver" before a noun or adjective: the verb "i pay".
     if (t > 2 && (e.WordClass < cls::Verb || e.WordClass == cls::Adjective)) {
         // nested
-        if ((LowerCaseIs(S(e, s - 2), "maksan")) & (LowerCaseIs(W(e, t - 2), "liver"))) {
+        if ((LowerCaseIs(Src(e, s - 2), "maksan")) & (LowerCaseIs(Tgt(e, t - 2), "liver"))) {
             WriteW(e, t - 2, "i pay");
             SetCode(e, t - 2, code::Verb);
         }
     }
     // "hengen" after "save": "the life of".
-    if (t > 4 && w() == "person" && S(e, s) == "hengen") {
+    if (t > 4 && w() == "person" && Src(e, s) == "hengen") {
         // nested
-        if (InWords<" save saves saved rescue rescues rescued ">(W(e, t - 4))) {
+        if (InWords<" save saves saved rescue rescues rescued ">(Tgt(e, t - 4))) {
             WriteW(e, t, "the life of");
             e.WordClass = cls::Phrase;
         }
@@ -114,8 +114,8 @@ Flow Run_3b_Relative_Clauses_Pronoun_Gender_And_Past_Forms(Engine& e, Locals& v)
     // "per cent" after a number joins it.
     if (LastCodeIs(e, code::Adjective) && w() == "per cent") {
         // nested
-        if (Val(W(e, t - 2)) > 0) {
-            WriteW(e, t - 2, W(e, t - 2) + " per cent");
+        if (Val(Tgt(e, t - 2)) > 0) {
+            WriteW(e, t - 2, Tgt(e, t - 2) + " per cent");
             t -= 2;
             SetCode(e, t, code::Consumed);
             SetTag(e, t, tag::PerCent);
@@ -132,7 +132,7 @@ Flow Run_3b_Relative_Clauses_Pronoun_Gender_And_Past_Forms(Engine& e, Locals& v)
     }
     // The sentence's first noun before a lower-case word: its number, tag and capital, and the
     // sentence's codes start again from it.
-    if (t == 1 && e.WordClass < cls::Verb && e.PendingWord.empty() && BeginsLower(S(e, s + 2))) {
+    if (t == 1 && e.WordClass < cls::Verb && e.PendingWord.empty() && BeginsLower(Src(e, s + 2))) {
         if (e.PluralFlag > 0) skipping([&] { Make_Plural_Form(e); });
         if (G(e, t) > 0) SetTag(e, t, tag::Genitive);
         std::string first = w();
@@ -142,23 +142,23 @@ Flow Run_3b_Relative_Clauses_Pronoun_Gender_And_Past_Forms(Engine& e, Locals& v)
         return Leave();
     }
     // A -mmin comparative before a mark after "the other ...": "... than the other ...".
-    if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Adjective && Right(S(e, s), 4) == "mmin" &&
-        S(e, s + 1) != " ") {
+    if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Adjective && Right(Src(e, s), 4) == "mmin" &&
+        Src(e, s + 1) != " ") {
         // nested
-        if (Left(W(e, t - 2), 10) == "the other ") {
-            WriteW(e, t - 2, w() + " than " + W(e, t - 2));
+        if (Left(Tgt(e, t - 2), 10) == "the other ") {
+            WriteW(e, t - 2, w() + " than " + Tgt(e, t - 2));
             t -= 2;
             return Leave();
         }
     }
     // "ottaa yhteen": "clash"; "yhteen" is used up.
-    if (S(e, s + 4) == "yhteen" && w() == "take") {
+    if (Src(e, s + 4) == "yhteen" && w() == "take") {
         WriteW(e, t, "clash");
         WriteS(e, s + 4, "");
     }
     // A genitive noun after a verb and a noun, with a pending "to" and a plural subject: the
     // verb's slot is consumed.
-    if (CodesEndIn(e, Seq<code::Verb, code::Noun>) && e.WordClass < cls::Verb && Right(S(e, s), 1) == "n" &&
+    if (CodesEndIn(e, Seq<code::Verb, code::Noun>) && e.WordClass < cls::Verb && Right(Src(e, s), 1) == "n" &&
         e.PendingWord == "to" && e.SubjectPlural > 0)
         SetCode(e, t - 4, code::Consumed);
     if (w() == "arrested") {

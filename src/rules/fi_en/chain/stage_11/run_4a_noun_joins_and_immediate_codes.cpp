@@ -26,7 +26,7 @@ using namespace fien_rules;
 
 /// The previous slot is a number (in digits or a number word): the noun after it is plural.
 void PluralAfterNumber(Engine& e, int k) {
-    const std::string& before = W(e, k);
+    const std::string& before = Tgt(e, k);
     if ((Val(before) > 0) | IsNumberWord(e, LCase(before))) e.PluralFlag = 1;
 }
 
@@ -35,15 +35,15 @@ void PluralAfterNumber(Engine& e, int k) {
 Flow Run_4_Noun_Joins_Immediate_Codes_And_Repairs(Engine& e, Locals& v) {
     int& t = e.TargetIndex;
     const int& s = e.SourceIndex;
-    const auto w = [&]() -> const std::string& { return W(e, t); };
-    const auto join = [&] { WriteW(e, t - 2, W(e, t - 2) + W(e, t - 1) + w()); };
+    const auto w = [&]() -> const std::string& { return Tgt(e, t); };
+    const auto join = [&] { WriteW(e, t - 2, Tgt(e, t - 2) + Tgt(e, t - 1) + w()); };
 
     // The current slot's first blank, taken once before the joins below.
     v.BlankPos = PositionOf(w(), ' ');
     // A noun after a capitalised genitive joins it; the joined slot is the current word.
     if (!e.PendingWord.empty() && e.WordClass < cls::Verb && LastCodeIs(e, code::Noun)) {
         // nested
-        if (BeginsUpper(W(e, t - 2)) & (Tag(e, t - 2) == tag::Genitive)) {
+        if (BeginsUpper(Tgt(e, t - 2)) & (Tag(e, t - 2) == tag::Genitive)) {
             join();
             t -= 2;
             DropCodes(e, 1);
@@ -80,9 +80,9 @@ Flow Run_4_Noun_Joins_Immediate_Codes_And_Repairs(Engine& e, Locals& v) {
         if (Tag(e, t - 2) == tag::Genitive) ClearTag(e, t - 2);
     }
     // "kuin" after a comparative: "than".
-    if (LastCodeIs(e, code::Adjective) && w() == "as" && S(e, s) == "kuin") {
+    if (LastCodeIs(e, code::Adjective) && w() == "as" && Src(e, s) == "kuin") {
         // nested
-        if (Right(S(e, s - 2), 3) == "mpi") WriteW(e, t, "than");
+        if (Right(Src(e, s - 2), 3) == "mpi") WriteW(e, t, "than");
     }
     if (e.WordClass == cls::Adjective && G(e, t) == 0 && e.PendingWord.empty() && e.HeldPhrase.empty())
         return EndWithCode(v, code::Adjective);
@@ -103,7 +103,7 @@ Flow Run_4_Noun_Joins_Immediate_Codes_And_Repairs(Engine& e, Locals& v) {
     // A noun joins the adjective before it; the adjective's leading "the" goes.
     if (e.PendingWord.empty() && G(e, t) == 0 && e.WordClass < cls::Verb && LastCodeIs(e, code::Adjective)) {
         PluralAfterNumber(e, t - 2);
-        if (StartsWith(W(e, t - 2), "the "sv)) WriteW(e, t - 2, ReplaceWords(W(e, t - 2), "the ", ""));
+        if (StartsWith(Tgt(e, t - 2), "the "sv)) WriteW(e, t - 2, ReplaceWords(Tgt(e, t - 2), "the ", ""));
         skipping([&] { Fix_Target_Case_And_Number(e); });
         join();
         t -= 2;
@@ -119,14 +119,14 @@ Flow Run_4_Noun_Joins_Immediate_Codes_And_Repairs(Engine& e, Locals& v) {
     // A pending "would" after a negation and a noun: "would not"; the negation's slot is consumed.
     if (e.PendingWord == "would" && e.WordClass == cls::Verb &&
         CodesEndIn(e, Seq<code::Negation, code::Noun>)) {
-        if (W(e, t - 4) == "not") WriteW(e, t - 4, "");
-        WriteW(e, t - 4, ReplaceWords(W(e, t - 4), " not", ""));
+        if (Tgt(e, t - 4) == "not") WriteW(e, t - 4, "");
+        WriteW(e, t - 4, ReplaceWords(Tgt(e, t - 4), " not", ""));
         e.PendingWord = "would not";
         SetCode(e, t - 4, code::Consumed);
     }
     // A capitalised genitive after a noun and a verb, the noun untagged: the verb is consumed.
     if (CodesEndIn(e, Seq<code::Noun, code::Verb>) && e.WordClass < cls::Verb && G(e, t) > 0 &&
-        BeginsUpper(S(e, s))) {
+        BeginsUpper(Src(e, s))) {
         // nested
         if (Tag(e, t - 4) == tag::None) SetCode(e, t - 2, code::Consumed);
     }
@@ -138,7 +138,7 @@ Flow Run_4_Noun_Joins_Immediate_Codes_And_Repairs(Engine& e, Locals& v) {
             v.Joint = e.SubjectPlural == 0 ? "'s " : "' ";
             if (e.PluralFlag > 0) skipping([&] { Make_Plural_Form(e); });
             // The suffix's blank and the joint's make two; the final repairs make them one.
-            WriteW(e, t - 2, W(e, t - 2) + v.Joint + " " + w());
+            WriteW(e, t - 2, Tgt(e, t - 2) + v.Joint + " " + w());
             t -= 2;
             SetCode(e, t, code::Adjective);
             ClearTag(e, t);
@@ -146,19 +146,19 @@ Flow Run_4_Noun_Joins_Immediate_Codes_And_Repairs(Engine& e, Locals& v) {
             return Leave();
         }
     }
-    if (S(e, s) == "katkoi" && w() == "break") {
+    if (Src(e, s) == "katkoi" && w() == "break") {
         e.WordClass = cls::Verb;
         e.Tense = 1;
     }
     // The company's name, not a plane.
-    if (Left(S(e, s), 1) == "K" && w() == proper_names::kPlaneName.english && s > 2)
+    if (Left(Src(e, s), 1) == "K" && w() == proper_names::kPlaneName.english && s > 2)
         WriteW(e, t, std::string(proper_names::kPlaneName.name));
     // A comma after "... of them".
     if (Right(w(), 8) == " of them") WriteS(e, s + 1, ", ");
     if (Right(w(), 7) == " sister") e.Possessive = "her";
     // "muuta" after a negation and a noun: the verb "change", the noun with its article.
-    if (CodesEndIn(e, Seq<code::Negation, code::Noun>) && S(e, s) == "muuta") {
-        if (PositionOf(W(e, t - 2), ' ') == 0) WriteW(e, t - 2, "the " + W(e, t - 2));
+    if (CodesEndIn(e, Seq<code::Negation, code::Noun>) && Src(e, s) == "muuta") {
+        if (PositionOf(Tgt(e, t - 2), ' ') == 0) WriteW(e, t - 2, "the " + Tgt(e, t - 2));
         WriteW(e, t, "change");
         e.WordClass = cls::Verb;
     }

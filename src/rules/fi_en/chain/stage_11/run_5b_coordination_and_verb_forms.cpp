@@ -31,18 +31,18 @@ constexpr std::string_view kDoForms[] = {" do ", " does "};
 Flow Run_5b_Coordination_And_Verb_Forms(Engine& e, Locals& v) {
     int& t = e.TargetIndex;
     const int& s = e.SourceIndex;
-    const auto w = [&]() -> const std::string& { return W(e, t); };
+    const auto w = [&]() -> const std::string& { return Tgt(e, t); };
 
     // "X ja Y", "X tai Y" with two adjectives: the next one is looked up and joined.
-    if (InWords<" ja tai ">(S(e, s + 2)) && e.PendingWord.empty() && G(e, t) == 0 &&
+    if (InWords<" ja tai ">(Src(e, s + 2)) && e.PendingWord.empty() && G(e, t) == 0 &&
         e.WordClass == cls::Adjective && s + 4 < e.SourceLast) {
-        v.Joint = S(e, s + 2) == "ja" ? " and " : " or ";
+        v.Joint = Src(e, s + 2) == "ja" ? " and " : " or ";
         const int slot = t;
         // What the look-up sets for the next word, kept to take back when that word is given up.
         const int word_class = e.WordClass;
         const int lookup_class = e.LookupClass;
         const std::string entry_key = e.CurrentEntryKey;
-        e.LookupKey = LCase(S(e, s + 4));
+        e.LookupKey = LCase(Src(e, s + 4));
         int cut = 0;
         std::string ending;
         skipping([&] { Look_Up_Word(e, cut, ending); });
@@ -56,7 +56,7 @@ Flow Run_5b_Coordination_And_Verb_Forms(Engine& e, Locals& v) {
             e.CurrentEntryKey = entry_key;
         }
         if (e.WordFound > 0) {
-            WriteW(e, slot, W(e, slot) + v.Joint + W(e, slot + 1));
+            WriteW(e, slot, Tgt(e, slot) + v.Joint + Tgt(e, slot + 1));
             t = slot;
             MoveOn(e, 4);
             return EndWithCode(v, code::Adjective);
@@ -70,7 +70,7 @@ Flow Run_5b_Coordination_And_Verb_Forms(Engine& e, Locals& v) {
         if (IsCasePreposition(e, Left(w(), v.Position - 1))) v.Joint = Left(w(), v.Position - 1);
     }
     if (!v.Joint.empty() && e.WordClass == cls::Other && PositionOf(w(), ' ') > 0 &&
-        !IsPostposition(e, S(e, s)) && Left(w(), 6) != "to be ") {
+        !IsPostposition(e, Src(e, s)) && Left(w(), 6) != "to be ") {
         if (LastCodeIs(e, code::Noun)) {
             // nested
             if (Tag(e, t - 2) == tag::None) return EndWithTaggedCode(e, v, code::Noun, tag::Prepositional);
@@ -78,7 +78,7 @@ Flow Run_5b_Coordination_And_Verb_Forms(Engine& e, Locals& v) {
         if (CountedByNumberWord(e, t)) e.PluralFlag = 1;
         if (t > 2) {
             // nested
-            if ((Tag(e, t - 2) == tag::Numeral) & (S(e, s - 2) == e.PreviousEntryKey)) {
+            if ((Tag(e, t - 2) == tag::Numeral) & (Src(e, s - 2) == e.PreviousEntryKey)) {
                 e.PluralFlag = 0;
                 SetCode(e, t - 2, code::Consumed);
             }
@@ -96,8 +96,8 @@ Flow Run_5b_Coordination_And_Verb_Forms(Engine& e, Locals& v) {
     if (CodesEndIn(e, Seq<code::Noun, code::Consumed>) && !e.PendingWord.empty() && e.WordClass < cls::Verb &&
         s - 3 == e.DashSeparatorIndex) {
         // nested
-        if ((TagPair(e, t - 4) == Seq<tag::None, tag::None>)&(W(e, t - 2) == "and")) {
-            WriteW(e, t - 4, W(e, t - 4) + " and " + w());
+        if ((TagPair(e, t - 4) == Seq<tag::None, tag::None>)&(Tgt(e, t - 2) == "and")) {
+            WriteW(e, t - 4, Tgt(e, t - 4) + " and " + w());
             DropCodes(e, 2);
             t -= 4;
         }
@@ -111,9 +111,9 @@ Flow Run_5b_Coordination_And_Verb_Forms(Engine& e, Locals& v) {
             SetCode(e, t - 2, code::Consumed);
     }
     // A negated -ta / -tä participle: "will not be" and the participle.
-    if (InWords<" ta t\xE4 ">(Right(S(e, s), 2)) && e.Tense == 2 && e.WordClass == cls::Verb && t > 2) {
+    if (InWords<" ta t\xE4 ">(Right(Src(e, s), 2)) && e.Tense == 2 && e.WordClass == cls::Verb && t > 2) {
         // nested
-        if (InWords<" no not don't doesn't ">(W(e, t - 2))) {
+        if (InWords<" no not don't doesn't ">(Tgt(e, t - 2))) {
             WriteW(e, t - 2, "will not be");
             SetCode(e, t - 2, code::Consumed);
             skipping([&] { Make_Past_Form(e); });
@@ -121,7 +121,7 @@ Flow Run_5b_Coordination_And_Verb_Forms(Engine& e, Locals& v) {
         }
     }
     // "väliä" after a genitive: "gap of".
-    if (LastCodeIs(e, code::Noun) && w() == "any meaning" && S(e, s) == "v\xE4li\xE4") {
+    if (LastCodeIs(e, code::Noun) && w() == "any meaning" && Src(e, s) == "v\xE4li\xE4") {
         // nested
         if (G(e, t - 2) > 0) {
             WriteW(e, t, "gap of");
@@ -131,21 +131,21 @@ Flow Run_5b_Coordination_And_Verb_Forms(Engine& e, Locals& v) {
     // A pending "would": "do" and "does" in the previous slot become "would".
     if (e.PendingWord == "would" && t > 2) {
         for (const std::string_view form : kDoForms)
-            if (InStr(W(e, t - 2), form) > 0) {
-                WriteW(e, t - 2, Replace(W(e, t - 2), form, " would "));
+            if (InStr(Tgt(e, t - 2), form) > 0) {
+                WriteW(e, t - 2, Replace(Tgt(e, t - 2), form, " would "));
                 e.PendingWord.clear();
             }
     }
     // "demolishing" restrictions: "easing".
     if (w() == "demolishing" && t > 2) {
-        if (Right(W(e, t - 2), 10) == "estriction") WriteW(e, t, "easing");
-        if (Right(W(e, t - 2), 11) == "estrictions") WriteW(e, t, "easing");
+        if (Right(Tgt(e, t - 2), 10) == "estriction") WriteW(e, t, "easing");
+        if (Right(Tgt(e, t - 2), 11) == "estrictions") WriteW(e, t, "easing");
     }
     // The sentence's first word consumed by a capitalised noun with a pending word.
     if (e.ClassCodes == code::Noun && e.PreviousPendingWord.empty() && !e.PendingWord.empty() &&
-        BeginsUpper(S(e, s)) && e.WordClass < cls::Verb) {
+        BeginsUpper(Src(e, s)) && e.WordClass < cls::Verb) {
         // nested
-        if ((e.PreviousEntryKey != LCase(S(e, s - 2))) & (G(e, t - 2) == 0)) e.ClassCodes = code::Consumed;
+        if ((e.PreviousEntryKey != LCase(Src(e, s - 2))) & (G(e, t - 2) == 0)) e.ClassCodes = code::Consumed;
     }
     // A genitive after a noun, an auxiliary, a verb and a genitive: that genitive is consumed.
     if (CodesEndIn(e, Seq<code::Noun, code::Auxiliary, code::Verb, code::Noun>) && e.SubjectPlural == 0 &&
@@ -158,7 +158,7 @@ Flow Run_5b_Coordination_And_Verb_Forms(Engine& e, Locals& v) {
     }
     // A verb in its dictionary form after a noun, the subject plural: "to ...".
     if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Verb && e.SubjectPlural > 0 &&
-        S(e, s) == e.CurrentEntryKey) {
+        Src(e, s) == e.CurrentEntryKey) {
         WriteW(e, t, "to " + w());
         return EndWithCode(v, code::Verb);
     }

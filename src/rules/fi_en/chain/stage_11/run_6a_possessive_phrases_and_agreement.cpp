@@ -38,11 +38,11 @@ constexpr PronounDo kStillBeing[] = {{"is being ", "is still being "}, {"are bei
 Flow Run_6_Possessive_Phrases_Agreement_And_Phrase_Joins(Engine& e, Locals& v) {
     int& t = e.TargetIndex;
     const int& s = e.SourceIndex;
-    const auto w = [&]() -> const std::string& { return W(e, t); };
+    const auto w = [&]() -> const std::string& { return Tgt(e, t); };
     const std::string& csw = e.CurrentSourceWord;
 
     // "tapaa" after a number: "ways".
-    if (w() == "meet" && S(e, s) == "tapaa" && t > 2) {
+    if (w() == "meet" && Src(e, s) == "tapaa" && t > 2) {
         // nested
         if (Tag(e, t - 2) == tag::Numeral) {
             WriteW(e, t, "ways");
@@ -58,12 +58,12 @@ Flow Run_6_Possessive_Phrases_Agreement_And_Phrase_Joins(Engine& e, Locals& v) {
     // A capitalised genitive after a "his ..." or "her ..." phrase joins it.
     if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && G(e, t) > 0 && BeginsUpper(csw)) {
         // nested
-        const std::string head = Left(W(e, t - 2), 4);
+        const std::string head = Left(Tgt(e, t - 2), 4);
         if (head == "her " || head == "his ") {
             std::string name = w();
             Raise(name, 1);
             WriteW(e, t, std::move(name));
-            WriteW(e, t - 2, W(e, t - 2) + W(e, t - 1) + w());
+            WriteW(e, t - 2, Tgt(e, t - 2) + Tgt(e, t - 1) + w());
             t -= 2;
             return Leave();
         }
@@ -95,7 +95,7 @@ Flow Run_6_Possessive_Phrases_Agreement_And_Phrase_Joins(Engine& e, Locals& v) {
     // "alusta" after a dash: "vessel".
     if (w() == "from the beginning" && t > 2) {
         // nested
-        if (S(e, s - 1) == " -") {
+        if (Src(e, s - 1) == " -") {
             WriteW(e, t, "vessel");
             e.WordClass = cls::Noun;
         }
@@ -103,7 +103,7 @@ Flow Run_6_Possessive_Phrases_Agreement_And_Phrase_Joins(Engine& e, Locals& v) {
     // A plural noun after an adjective and a -vat verb: their tags go.
     if (CodesEndIn(e, Seq<code::Noun, code::Adjective>) && e.WordClass < cls::Verb && e.PluralFlag > 0) {
         // nested
-        if (InWords<" vat v\xE4t ">(Right(S(e, s - 2), 3))) SetTagPair(e, t - 4, Seq<tag::None, tag::None>);
+        if (InWords<" vat v\xE4t ">(Right(Src(e, s - 2), 3))) SetTagPair(e, t - 4, Seq<tag::None, tag::None>);
     }
     // A verb phrase in the third person: its first word takes the form, the rest follows.
     if (e.PendingWord.empty() && PositionOf(w(), ' ') > 0 && e.PluralFlag > 0 && e.WordClass == cls::Verb) {
@@ -119,7 +119,7 @@ Flow Run_6_Possessive_Phrases_Agreement_And_Phrase_Joins(Engine& e, Locals& v) {
     if (CodesEndIn(e, Seq<code::Consumed, code::Negation>) && e.WordClass == cls::Verb && e.Tense == 2 &&
         !e.PendingWord.empty() && InWords<" is are ">(e.PendingWord)) {
         for (const PronounDo& r : kPronounDo)
-            if (LCase(W(e, t - 4)) == r.from) {
+            if (LCase(Tgt(e, t - 4)) == r.from) {
                 WriteW(e, t - 4, std::string(r.to));
                 e.PendingWord.clear();
             }
@@ -131,13 +131,13 @@ Flow Run_6_Possessive_Phrases_Agreement_And_Phrase_Joins(Engine& e, Locals& v) {
     // "is" before a plural noun: "are".
     if (t > 2 && e.WordClass < cls::Verb && e.PluralFlag > 0) {
         // nested
-        if (LowerCaseIs(W(e, t - 2), "is")) WriteW(e, t - 2, "are");
+        if (LowerCaseIs(Tgt(e, t - 2), "is")) WriteW(e, t - 2, "are");
     }
     // "edelleen" after a continuous passive goes inside it; its own slot is given up.
-    if (w() == "still" && S(e, s) == "edelleen" && t > 2) {
+    if (w() == "still" && Src(e, s) == "edelleen" && t > 2) {
         for (const PronounDo& r : kStillBeing)
-            if (StartsWith(W(e, t - 2), r.from)) {
-                WriteW(e, t - 2, ReplaceWords(W(e, t - 2), r.from, r.to));
+            if (StartsWith(Tgt(e, t - 2), r.from)) {
+                WriteW(e, t - 2, ReplaceWords(Tgt(e, t - 2), r.from, r.to));
                 t -= 2;
                 return Leave();
             }
@@ -157,9 +157,9 @@ Flow Run_6_Possessive_Phrases_Agreement_And_Phrase_Joins(Engine& e, Locals& v) {
     // A pending "from" after an "of ..." phrase: the noun joins it.
     if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && e.PendingWord == "from") {
         // nested
-        if (Left(W(e, t - 2), 3) == "of ") {
+        if (Left(Tgt(e, t - 2), 3) == "of ") {
             skipping([&] { Fix_Target_Case_And_Number(e); });
-            WriteW(e, t - 2, W(e, t - 2) + W(e, t - 1) + w());
+            WriteW(e, t - 2, Tgt(e, t - 2) + Tgt(e, t - 1) + w());
             e.PendingWord.clear();
             t -= 2;
             SetCode(e, t, code::Consumed);

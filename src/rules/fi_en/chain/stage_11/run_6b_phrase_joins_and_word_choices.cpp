@@ -30,13 +30,13 @@ using namespace fien_rules;
 Flow Run_6b_Phrase_Joins_And_Word_Choices(Engine& e, Locals& v) {
     int& t = e.TargetIndex;
     const int& s = e.SourceIndex;
-    const auto w = [&]() -> const std::string& { return W(e, t); };
-    const auto join = [&] { WriteW(e, t - 2, W(e, t - 2) + W(e, t - 1) + w()); };
+    const auto w = [&]() -> const std::string& { return Tgt(e, t); };
+    const auto join = [&] { WriteW(e, t - 2, Tgt(e, t - 2) + Tgt(e, t - 1) + w()); };
 
     // A noun after "tuhansia": plural.
     if (t > 2 && e.WordClass < cls::Verb) {
         // nested
-        if (S(e, s - 2) == "tuhansia") e.PluralFlag = 1;
+        if (Src(e, s - 2) == "tuhansia") e.PluralFlag = 1;
     }
     // A sentence that opens with a noun and a participle attribute: "man reading book".
     if (e.ClassCodes == Seq<code::Noun, code::Adjective> && e.PendingWord.empty() &&
@@ -44,7 +44,7 @@ Flow Run_6b_Phrase_Joins_And_Word_Choices(Engine& e, Locals& v) {
         // nested
         if (TagPair(e, t - 4) == Seq<tag::None, tag::MovedPreposition>) {
             skipping([&] { Fix_Target_Case_And_Number(e); });
-            WriteW(e, 1, w() + " " + W(e, t - 2) + " " + W(e, 1));
+            WriteW(e, 1, w() + " " + Tgt(e, t - 2) + " " + Tgt(e, 1));
             t = 1;
             e.ClassCodes = code::Consumed;
             return Leave();
@@ -52,7 +52,7 @@ Flow Run_6b_Phrase_Joins_And_Word_Choices(Engine& e, Locals& v) {
     }
     // A verb in its dictionary form after a genitive: "to ...".
     if (LastCodeIs(e, code::Noun) && e.HeldPhrase.empty() && e.WordClass == cls::Verb &&
-        S(e, s) == e.CurrentEntryKey) {
+        Src(e, s) == e.CurrentEntryKey) {
         // nested
         if (G(e, t - 2) > 0) {
             WriteW(e, t, "to " + w());
@@ -72,19 +72,19 @@ Flow Run_6b_Phrase_Joins_And_Word_Choices(Engine& e, Locals& v) {
         skipping([&] { Fix_Target_Case_And_Number(e); });
         return EndWithCode(v, code::Noun);
     }
-    if (S(e, s) == "anna" && w() == "anna") {
+    if (Src(e, s) == "anna" && w() == "anna") {
         WriteW(e, t, "give");
         e.WordClass = cls::Verb;
         return EndWithCode(v, code::Verb);
     }
     // "seuraa" opening a sentence: the verb "follow".
-    if (S(e, s) == "seuraa" && t == 1) {
+    if (Src(e, s) == "seuraa" && t == 1) {
         WriteW(e, t, "follow");
         e.WordClass = cls::Verb;
         e.ClassCodes = code::Verb;
         return Leave();
     }
-    if (StartsWith(w(), "to be "sv) && S(e, s + 1) != " ") return EndWithCode(v, code::Consumed);
+    if (StartsWith(w(), "to be "sv) && Src(e, s + 1) != " ") return EndWithCode(v, code::Consumed);
     if (LastCodeIs(e, code::Negation) && e.WordClass == cls::Adverbial) return EndWithCode(v, code::Consumed);
     if (StartsWith(w(), "to be "sv) && CodesEndIn(e, Seq<code::Verb, code::Noun>))
         return EndWithCode(v, code::Consumed);
@@ -119,10 +119,10 @@ Flow Run_6b_Phrase_Joins_And_Word_Choices(Engine& e, Locals& v) {
     }
     if (w() == "are promised") return EndWithTaggedCode(e, v, code::Verb, tag::PastParticiple);
     // "highway" before a road number in the adessive ("E4:llä"): "highway E4", with "on".
-    if (S(e, s + 1) == " " && w() == "highway") {
+    if (Src(e, s + 1) == " " && w() == "highway") {
         // nested
-        if (InWords<" :lla :ll\xE4 ">(Right(S(e, s + 2), 4))) {
-            WriteW(e, t, w() + " " + Left(S(e, s + 2), Len(S(e, s + 2)) - 4));
+        if (InWords<" :lla :ll\xE4 ">(Right(Src(e, s + 2), 4))) {
+            WriteW(e, t, w() + " " + Left(Src(e, s + 2), Len(Src(e, s + 2)) - 4));
             e.PendingWord = "on";
             MoveOn(e, 2);
         }
@@ -131,7 +131,7 @@ Flow Run_6b_Phrase_Joins_And_Word_Choices(Engine& e, Locals& v) {
     if (LastCodeIs(e, code::Auxiliary) && !e.PendingWord.empty() && e.WordClass < cls::Verb &&
         e.PluralFlag > 0) {
         // nested
-        if (W(e, t - 2) == "is") {
+        if (Tgt(e, t - 2) == "is") {
             skipping([&] { Make_Plural_Form(e); });
             e.PluralFlag = 0;
         }
@@ -139,10 +139,10 @@ Flow Run_6b_Phrase_Joins_And_Word_Choices(Engine& e, Locals& v) {
     if (e.WordClass == cls::Verb && e.Tense == 3) SetTag(e, t, tag::PastParticiple);
     if (w() == "is expected") return EndWithTaggedCode(e, v, code::Verb, tag::PastParticiple);
     // "... at" before a mark loses its "at" (a whole word only).
-    if (Right(w(), 3) == " at" && S(e, s + 1) != " ") WriteW(e, t, ReplaceWords(w(), " at", ""));
+    if (Right(w(), 3) == " at" && Src(e, s + 1) != " ") WriteW(e, t, ReplaceWords(w(), " at", ""));
     // "finnish" before another word takes that word's class, at most a name's.
-    if (CodesEndIn(e, Seq<code::Noun, code::Verb>) && S(e, s + 1) == " " && w() == "finnish") {
-        e.LookupKey = LCase(S(e, s + 2));
+    if (CodesEndIn(e, Seq<code::Noun, code::Verb>) && Src(e, s + 1) == " " && w() == "finnish") {
+        e.LookupKey = LCase(Src(e, s + 2));
         int cut = 0;
         std::string ending;
         skipping([&] { Look_Up_Word(e, cut, ending); });

@@ -23,23 +23,23 @@ Flow Run_7_Held_Verb_Questions_Relative_Phrases_And_Code_Fixes(Engine& e, Locals
     using namespace fien_rules;
     int& t = e.TargetIndex;
     const int& s = e.SourceIndex;
-    const auto w = [&]() -> const std::string& { return W(e, t); };
+    const auto w = [&]() -> const std::string& { return Tgt(e, t); };
 
     // A question's noun after "do" / "does": the auxiliary agrees, the held verb phrase follows
     // the noun.
     if (t == 3 && e.WordClass < cls::Verb && G(e, t) == 0 && e.PendingWord.empty() && !e.HeldPhrase.empty() &&
-        S(e, e.SourceLast) == "?") {
-        if (W(e, t - 2) == "do" && e.PluralFlag == 0) WriteW(e, t - 2, "does");
-        if (W(e, t - 2) == "does" && e.PluralFlag > 0) WriteW(e, t - 2, "do");
+        Src(e, e.SourceLast) == "?") {
+        if (Tgt(e, t - 2) == "do" && e.PluralFlag == 0) WriteW(e, t - 2, "does");
+        if (Tgt(e, t - 2) == "does" && e.PluralFlag > 0) WriteW(e, t - 2, "do");
         skipping([&] { Fix_Target_Case_And_Number(e); });
         WriteW(e, t, "the " + w() + " " + e.HeldPhrase);
         e.HeldPhrase.clear();
         return EndWithCode(v, code::Verb);
     }
     // A capitalised genitive after a verb, before a lower-case word.
-    if (LastCodeIs(e, code::Verb) && e.WordClass < cls::Verb && G(e, t) > 0 && BeginsUpper(S(e, s))) {
+    if (LastCodeIs(e, code::Verb) && e.WordClass < cls::Verb && G(e, t) > 0 && BeginsUpper(Src(e, s))) {
         // nested
-        if (BeginsLower(S(e, s + 2))) {
+        if (BeginsLower(Src(e, s + 2))) {
             skipping([&] { Fix_Target_Case_And_Number(e); });
             return EndWithCode(v, code::Consumed);
         }
@@ -55,12 +55,12 @@ Flow Run_7_Held_Verb_Questions_Relative_Phrases_And_Code_Fixes(Engine& e, Locals
     if (t > 6 && e.WordClass < cls::Verb && G(e, t) > 0) {
         // nested
         if ((TagsFrom(e, t - 6, 3) == Seq<tag::SimplePast, tag::Prepositional, tag::Prepositional>)&(
-                Left(W(e, t - 2), 8) == "to have ")) {
+                Left(Tgt(e, t - 2), 8) == "to have ")) {
             v.Relative = e.PluralFlag > 0 ? "which have " : "which has ";
-            if (Left(W(e, t - 4), 2) == "a ") WriteW(e, t - 4, Mid(W(e, t - 4), 3));
+            if (Left(Tgt(e, t - 4), 2) == "a ") WriteW(e, t - 4, Mid(Tgt(e, t - 4), 3));
             skipping([&] { Fix_Target_Case_And_Number(e); });
-            WriteW(e, t - 2, ReplaceWords(W(e, t - 2), "to have ", v.Relative));
-            WriteW(e, t - 4, "the " + w() + " " + W(e, t - 2) + " " + W(e, t - 4));
+            WriteW(e, t - 2, ReplaceWords(Tgt(e, t - 2), "to have ", v.Relative));
+            WriteW(e, t - 4, "the " + w() + " " + Tgt(e, t - 2) + " " + Tgt(e, t - 4));
             t -= 4;
             DropCodes(e, 2);
             EmitCode(e, code::Consumed);
@@ -71,8 +71,8 @@ Flow Run_7_Held_Verb_Questions_Relative_Phrases_And_Code_Fixes(Engine& e, Locals
     // A number after a limiting word ("over 12") joins it.
     if (EndsInDigit(w()) && t > 2) {
         // nested
-        if (InWordsLower<" only next under over about almost nearly different ">(W(e, t - 2))) {
-            WriteW(e, t - 2, W(e, t - 2) + W(e, t - 1) + w());
+        if (InWordsLower<" only next under over about almost nearly different ">(Tgt(e, t - 2))) {
+            WriteW(e, t - 2, Tgt(e, t - 2) + Tgt(e, t - 1) + w());
             t -= 2;
             SetCode(e, t, code::Adjective);
             SetTag(e, t, tag::Numeral);
@@ -81,7 +81,7 @@ Flow Run_7_Held_Verb_Questions_Relative_Phrases_And_Code_Fixes(Engine& e, Locals
     }
     if (LastCodeIs(e, code::Adjective) && e.PendingWord.empty()) {
         // nested
-        if (W(e, t - 2) == "from the young") SetCode(e, t - 2, code::Noun);
+        if (Tgt(e, t - 2) == "from the young") SetCode(e, t - 2, code::Noun);
     }
     // A noun after a preposition phrase: the phrase is no genitive.
     if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && G(e, t) == 0 && e.PendingWord.empty()) {
@@ -92,7 +92,7 @@ Flow Run_7_Held_Verb_Questions_Relative_Phrases_And_Code_Fixes(Engine& e, Locals
     // consumed, the genitive mark goes.
     if (CodesEndIn(e, Seq<code::Verb, code::Noun>) && !e.PendingWord.empty() && e.WordClass < cls::Verb) {
         // nested
-        if (BeginsUpper(W(e, t - 2)) & (G(e, t - 2) > 0)) {
+        if (BeginsUpper(Tgt(e, t - 2)) & (G(e, t - 2) > 0)) {
             SetCode(e, t - 4, code::Consumed);
             ClearTag(e, t - 4);
             WriteG(e, t - 2, 0);
@@ -102,7 +102,7 @@ Flow Run_7_Held_Verb_Questions_Relative_Phrases_And_Code_Fixes(Engine& e, Locals
     if (!e.PendingWord.empty() && e.Tense == 2 && e.WordClass == cls::Verb && LastCodeIs(e, code::Noun) &&
         !e.PreviousPendingWord.empty()) {
         // nested
-        if (InStr(S(e, s + 2), Mid(S(e, s), Len(S(e, s)) - 2, 2)) > 0) {
+        if (InStr(Src(e, s + 2), Mid(Src(e, s), Len(Src(e, s)) - 2, 2)) > 0) {
             skipping([&] { Make_Past_Form(e); });
             WriteW(e, t, e.PendingWord + " " + w());
             return EndWithTaggedCode(e, v, code::Verb, tag::PastParticiple);
@@ -119,7 +119,7 @@ Flow Run_7_Held_Verb_Questions_Relative_Phrases_And_Code_Fixes(Engine& e, Locals
     if (CodesEndIn(e, Seq<code::Noun, code::Verb, code::Adjective>) && e.WordClass < cls::Verb &&
         G(e, t) == 0 && e.PendingWord.empty()) {
         if ((TagsFrom(e, t - 6, 3) ==
-             Seq<tag::Genitive, tag::PastParticiple, tag::None>)&(Right(W(e, t - 4), 3) == " by"))
+             Seq<tag::Genitive, tag::PastParticiple, tag::None>)&(Right(Tgt(e, t - 4), 3) == " by"))
             skipping([&] { Restructure_Participle_Phrase(e, v.FiredFlag); });
         if (v.FiredFlag > 0) return Leave();
     }
@@ -128,9 +128,9 @@ Flow Run_7_Held_Verb_Questions_Relative_Phrases_And_Code_Fixes(Engine& e, Locals
         G(e, t) == 0 && e.PendingWord.empty()) {
         // nested
         if ((TagPair(e, t - 6) == Seq<tag::Genitive, tag::PastParticiple>)&(G(e, t - 2) > 0) &
-            (Right(W(e, t - 4), 3) == " by")) {
+            (Right(Tgt(e, t - 4), 3) == " by")) {
             skipping([&] { Fix_Target_Case_And_Number(e); });
-            WriteW(e, t - 6, w() + " of " + W(e, t - 2) + " " + W(e, t - 4) + " " + W(e, t - 6) + ",");
+            WriteW(e, t - 6, w() + " of " + Tgt(e, t - 2) + " " + Tgt(e, t - 4) + " " + Tgt(e, t - 6) + ",");
             t -= 6;
             DropCodes(e, 3);
             EmitCode(e, code::Consumed);

@@ -29,17 +29,17 @@ constexpr std::string_view kQuestionDo[] = {" do", " does"};
 Flow Run_7b_Codes_Dash_Joins_And_Pending_Adjectives(Engine& e, Locals& v) {
     int& t = e.TargetIndex;
     const int& s = e.SourceIndex;
-    const auto w = [&]() -> const std::string& { return W(e, t); };
+    const auto w = [&]() -> const std::string& { return Tgt(e, t); };
 
     // A genitive after "has not" / "have not" and "been ...": the been-phrase is consumed.
     if (CodesEndIn(e, Seq<code::Consumed, code::Verb>) && e.WordClass < cls::Verb && G(e, t) > 0) {
-        if (StartsWith(W(e, t - 2), "been "sv) & (W(e, t - 4) == "has not"))
+        if (StartsWith(Tgt(e, t - 2), "been "sv) & (Tgt(e, t - 4) == "has not"))
             SetCode(e, t - 2, code::Consumed);
-        if (StartsWith(W(e, t - 2), "been "sv) & (W(e, t - 4) == "have not"))
+        if (StartsWith(Tgt(e, t - 2), "been "sv) & (Tgt(e, t - 4) == "have not"))
             SetCode(e, t - 2, code::Consumed);
     }
     // "määrää" after an adjective: the noun "amount".
-    if (LastCodeIs(e, code::Adjective) && w() == "define" && S(e, s) == "m\xE4\xE4r\xE4\xE4") {
+    if (LastCodeIs(e, code::Adjective) && w() == "define" && Src(e, s) == "m\xE4\xE4r\xE4\xE4") {
         WriteW(e, t, "amount");
         e.WordClass = cls::Noun;
     }
@@ -50,15 +50,15 @@ Flow Run_7b_Codes_Dash_Joins_And_Pending_Adjectives(Engine& e, Locals& v) {
         SetCode(e, t - 2, code::Noun);
     // A question with a pending "would": "do" / "does" at the end of its first slot become
     // "would" (whole words only).
-    if (e.PendingWord == "would" && S(e, e.SourceLast) == "?" && e.WordClass == cls::Verb && t > 2) {
+    if (e.PendingWord == "would" && Src(e, e.SourceLast) == "?" && e.WordClass == cls::Verb && t > 2) {
         for (const std::string_view form : kQuestionDo)
-            if (EndsWith(W(e, 1), form)) {
-                WriteW(e, 1, ReplaceWords(W(e, 1), form, " would"));
+            if (EndsWith(Tgt(e, 1), form)) {
+                WriteW(e, 1, ReplaceWords(Tgt(e, 1), form, " would"));
                 e.PendingWord.clear();
             }
     }
     // A noun before a " -" separator.
-    if (S(e, s + 1) == " -" && e.PreviousPendingWord.empty() && e.PendingWord.empty() && G(e, t) == 0 &&
+    if (Src(e, s + 1) == " -" && e.PreviousPendingWord.empty() && e.PendingWord.empty() && G(e, t) == 0 &&
         e.WordClass < cls::Verb && LastCodeIs(e, code::Noun)) {
         skipping([&] { Fix_Target_Case_And_Number(e); });
         return EndWithCode(v, code::Noun);
@@ -67,8 +67,8 @@ Flow Run_7b_Codes_Dash_Joins_And_Pending_Adjectives(Engine& e, Locals& v) {
     if (e.PendingWord.empty() && e.PreviousPendingWord.empty() && e.WordClass < cls::Verb &&
         LastCodeIs(e, code::Noun)) {
         // nested
-        if (W(e, t - 1) == " -") {
-            WriteW(e, t - 2, W(e, t - 2) + W(e, t - 1) + w());
+        if (Tgt(e, t - 1) == " -") {
+            WriteW(e, t - 2, Tgt(e, t - 2) + Tgt(e, t - 1) + w());
             t -= 2;
             WriteG(e, t, G(e, t + 2));
             DropCodes(e, 1);
@@ -77,7 +77,7 @@ Flow Run_7b_Codes_Dash_Joins_And_Pending_Adjectives(Engine& e, Locals& v) {
     // A verb after "... years": the years' slot is consumed.
     if (LastCodeIs(e, code::Adjective) && e.WordClass == cls::Verb) {
         // nested
-        if (Right(W(e, t - 2), 6) == " years") SetCode(e, t - 2, code::Consumed);
+        if (Right(Tgt(e, t - 2), 6) == " years") SetCode(e, t - 2, code::Consumed);
     }
     // A pending preposition before an adjective word: "in the green", "in Green".
     if (!e.PendingWord.empty() && e.WordClass == cls::Adjective) {
@@ -86,23 +86,23 @@ Flow Run_7b_Codes_Dash_Joins_And_Pending_Adjectives(Engine& e, Locals& v) {
         return EndWithTaggedCode(e, v, code::Adjective, tag::Prepositional);
     }
     // A genitive noun before a postposition after a verb: the verb is consumed.
-    if (LastCodeIs(e, code::Verb) && e.WordClass < cls::Verb && G(e, t) > 0 && Trim(S(e, s + 2)) != "") {
+    if (LastCodeIs(e, code::Verb) && e.WordClass < cls::Verb && G(e, t) > 0 && Trim(Src(e, s + 2)) != "") {
         // nested
-        if (IsPostposition(e, S(e, s + 2))) SetCode(e, t - 2, code::Consumed);
+        if (IsPostposition(e, Src(e, s + 2))) SetCode(e, t - 2, code::Consumed);
     }
     // An "as ..." phrase after a mark: the noun before is consumed.
     if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Other && StartsWith(w(), "as "sv)) {
         // nested
-        if (Trim(W(e, t - 1)) != "") SetCode(e, t - 2, code::Consumed);
+        if (Trim(Tgt(e, t - 1)) != "") SetCode(e, t - 2, code::Consumed);
     }
     if (w() == "get" && LastCodeIs(e, code::Noun) && e.SubjectPlural > 0 && e.PendingWord.empty() &&
         e.Tense == 0)
         return EndWithCode(v, code::Verb);
-    if (S(e, s) == "sitten" && w() == "then") return EndWithCode(v, code::Other);
+    if (Src(e, s) == "sitten" && w() == "then") return EndWithCode(v, code::Other);
     // A plural noun after a passive form in -t: that form is an adjective.
     if (LastCodeIs(e, code::Verb) && e.WordClass < cls::Verb && e.PluralFlag > 0 && e.PreviousTense == 3) {
         // nested
-        if (Right(S(e, s - 2), 1) == "t") SetCode(e, t - 2, code::Adjective);
+        if (Right(Src(e, s - 2), 1) == "t") SetCode(e, t - 2, code::Adjective);
     }
     return Flow::GoOn;
 }

@@ -4,7 +4,7 @@
 // Unlike the earlier stages this one ends at its first failing statement (the frame runs its
 // rules under `guarded`): a read outside the slots, a tag or code position below 1, a cut of more
 // codes than `ClassCodes` holds, and a write outside the slots (`WriteW`, `WriteS`, `WriteG`
-// below, never the skipping `SetW`, `SetS`, `SetG`). What the stage changed before the failure
+// below, never the skipping `SetTgt`, `SetSrc`, `SetG`). What the stage changed before the failure
 // stays changed. The procedures it calls keep their own skipping: call them through `skipping`.
 #pragma once
 

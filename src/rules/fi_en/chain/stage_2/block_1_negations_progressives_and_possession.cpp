@@ -69,32 +69,33 @@ bool ExistentialSubject(Engine& e, const ExistentialQuantity*& quantity, int& ve
     const int j = e.SourceIndex;
     quantity = nullptr;
     if (e.WordClass >= cls::Verb || !e.PendingWord.empty() || e.GenitiveMarks.get(i) > 0 ||
-        S(e, j + 1) == " " || e.LookupClass == cls::ProperNoun)
+        Src(e, j + 1) == " " || e.LookupClass == cls::ProperNoun)
         return false;
     if (i == 7) {
         for (const ExistentialQuantity& q : kExistentialQuantities)
-            if (SameLowerCase(S(e, j - 2), q.finnish)) quantity = &q;
+            if (SameLowerCase(Src(e, j - 2), q.finnish)) quantity = &q;
         if (quantity == nullptr) return false;
     } else if (i != 5) {
         return false;
     }
     verb = quantity == nullptr ? j - 2 : j - 4;
-    if (!InWords<" on oli ">(S(e, verb)) || !InWords<" is was ">(W(e, 3)) || S(e, 2) != " ") return false;
+    if (!InWords<" on oli ">(Src(e, verb)) || !InWords<" is was ">(Tgt(e, 3)) || Src(e, 2) != " ")
+        return false;
     const bool case_place = verb == 3 && (Tag(e, 1) == tag::Prepositional || Code(e, 1) == code::Adverbial);
     // A place is said in the inessive or the adessive ("puistossa", "pihalla"); "Is\xE4ni on
     // l\xE4\xE4k\xE4ri." has a subject first.
-    const bool place_case = InWords<" ssa ss\xE4 lla ll\xE4 ">(LastChars(LCase(S(e, 1)), 3));
-    const bool postposition_place = verb == 5 && IsPostposition(e, LCase(S(e, 3))) && S(e, 4) == " ";
+    const bool place_case = InWords<" ssa ss\xE4 lla ll\xE4 ">(LastChars(LCase(Src(e, 1)), 3));
+    const bool postposition_place = verb == 5 && IsPostposition(e, LCase(Src(e, 3))) && Src(e, 4) == " ";
     if (!case_place && !postposition_place) return false;
     // A noun in its dictionary form is the subject only after a phrase of place: after a time
     // phrase it may be the glossed adjective of "it is cold" ("Talvella on kylm\xE4.").
     const bool place = postposition_place || (Tag(e, 1) == tag::Prepositional && place_case &&
-                                              Time_Adessive_Preposition(LCase(S(e, 1))).empty());
+                                              Time_Adessive_Preposition(LCase(Src(e, 1))).empty());
     const bool nominative =
         place && e.WordClass == cls::Noun && e.PluralFlag == 0 && e.CurrentSourceWord == e.CurrentEntryKey;
     if (quantity == nullptr && !nominative && !PartitiveSpelling(e.CurrentSourceWord, e.CurrentEntryKey))
         return false;
-    return BeginsLower(e.CurrentSourceWord) && BeginsLower(W(e, i));
+    return BeginsLower(e.CurrentSourceWord) && BeginsLower(Tgt(e, i));
 }
 
 } // namespace
@@ -102,7 +103,7 @@ bool ExistentialSubject(Engine& e, const ExistentialQuantity*& quantity, int& ve
 Flow Verb_Negations_And_Progressives(Engine& e, Locals& v) {
     int& i = e.TargetIndex;
     const auto w = [&]() -> const std::string& { return e.TargetWords.get(i); };
-    const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
+    const auto set = [&](std::string text) { SetTgt(e, i, std::move(text)); };
     const std::string& csw = e.CurrentSourceWord;
 
     // A preposition at the head of the slot: the word is a phrase.
@@ -128,7 +129,7 @@ Flow Verb_Negations_And_Progressives(Engine& e, Locals& v) {
         const int k = i - 2;
         v.NegationMoved = 0;
         EmptyNegationWord(e, v);
-        if (holds([&] { return InWords<kNegatedAuxiliaries>(W(e, k)); })) {
+        if (holds([&] { return InWords<kNegatedAuxiliaries>(Tgt(e, k)); })) {
             AppendToSlot(e, k, " not");
             v.NegationMoved = 1;
         }
@@ -151,7 +152,7 @@ Flow Verb_Negations_And_Progressives(Engine& e, Locals& v) {
     }
     // "year-olds" after a degree word: one phrase, which the following rules take as the word.
     if (InStr(w(), "year-olds") > 0 && i > 2 &&
-        holds([&] { return InWordsLower<kDegreeWords>(W(e, i - 2)); })) {
+        holds([&] { return InWordsLower<kDegreeWords>(Tgt(e, i - 2)); })) {
         JoinIntoPrevious(e, " ");
         DropCodes(e);
         SetG(e, i, e.GenitiveMarks.get(i + 2));
@@ -167,7 +168,7 @@ Flow Joins_Articles_And_Possession(Engine& e, Locals& v) {
     int& i = e.TargetIndex;
     const int& j = e.SourceIndex;
     const auto w = [&]() -> const std::string& { return e.TargetWords.get(i); };
-    const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
+    const auto set = [&](std::string text) { SetTgt(e, i, std::move(text)); };
     const auto g = [&] { return e.GenitiveMarks.get(i); };
     const auto tag_before = [&](std::string_view tag) { return holds([&] { return Tag(e, i - 2) == tag; }); };
     const std::string& csw = e.CurrentSourceWord;
@@ -177,7 +178,7 @@ Flow Joins_Articles_And_Possession(Engine& e, Locals& v) {
     {
         const int p = PositionOf(w(), ' ');
         if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Other && p > 0 && holds([&] {
-                return (Tag(e, i - 2) == tag::Prepositional) & (Left(w(), p) == Left(W(e, i - 2), p));
+                return (Tag(e, i - 2) == tag::Prepositional) & (Left(w(), p) == Left(Tgt(e, i - 2), p));
             })) {
             Detach_Leading_Preposition(e);
             JoinIntoPrevious(e, " ");
@@ -186,7 +187,7 @@ Flow Joins_Articles_And_Possession(Engine& e, Locals& v) {
     }
     // A noun before a "between" phrase goes in front of it.
     if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && e.PendingWord.empty() && g() == 0 &&
-        holds([&] { return FirstChars(W(e, i - 2), 8) == "between "sv; })) {
+        holds([&] { return FirstChars(Tgt(e, i - 2), 8) == "between "sv; })) {
         Fix_Target_Case_And_Number(e);
         JoinBeforePrevious(e, " ");
         SetTag(e, i, " ");
@@ -194,17 +195,17 @@ Flow Joins_Articles_And_Possession(Engine& e, Locals& v) {
     }
     // "ero" after a capitalised word: a resignation, not a difference.
     if (LastCodeIs(e, code::Noun) && InWords<" difference separation ">(w()) && j > 2 &&
-        holds([&] { return BeginsUpper(S(e, j - 2)); }))
+        holds([&] { return BeginsUpper(Src(e, j - 2)); }))
         set("resignation");
     // "X ja Y välillä": "between" goes before the coordinated pair.
-    if (LastCodeIs(e, code::Noun) && InWords<" v\xE4li\xE4 v\xE4list\xE4 ">(S(e, j)) && w() == "between" &&
-        holds([&] { return InStr(W(e, i - 2), " and ") > 0; })) {
+    if (LastCodeIs(e, code::Noun) && InWords<" v\xE4li\xE4 v\xE4list\xE4 ">(Src(e, j)) && w() == "between" &&
+        holds([&] { return InStr(Tgt(e, i - 2), " and ") > 0; })) {
         JoinBeforePrevious(e, " ");
         return Leave();
     }
     // A verb in its dictionary form after "be": the past participle.
     if (DictionaryForm(e) && e.WordClass == cls::Verb && i > 2 &&
-        holds([&] { return LastChars(W(e, i - 2), 3) == " be"sv; })) {
+        holds([&] { return LastChars(Tgt(e, i - 2), 3) == " be"sv; })) {
         e.Tense = 2;
         Make_Past_Form(e);
         return EmitTagged(e, code::Verb, tag::PastParticiple);
@@ -212,7 +213,7 @@ Flow Joins_Articles_And_Possession(Engine& e, Locals& v) {
     // A verb in its dictionary form after "this": "is" and the -ing form. A finite form with a
     // headword of its own ("on", "oli") is the verb as it stands: "this is", "this was".
     if (base_form && e.WordClass == cls::Verb && i > 2 && v.NegationPos == 0 &&
-        holds([&] { return LowerCaseIs(W(e, i - 2), "this"); })) {
+        holds([&] { return LowerCaseIs(Tgt(e, i - 2), "this"); })) {
         if (DictionaryForm(e)) {
             e.IngFlag = 1;
             Make_Ing_Form(e);
@@ -225,7 +226,7 @@ Flow Joins_Articles_And_Possession(Engine& e, Locals& v) {
         return Leave();
     // A noun before "is not" at a clause's end: "there is no" + noun (the repairs write the
     // marker out).
-    if (LastCodeIs(e, code::Noun) && w() == "is not" && S(e, j + 1) != " " && tag_before(tag::None)) {
+    if (LastCodeIs(e, code::Noun) && w() == "is not" && Src(e, j + 1) != " " && tag_before(tag::None)) {
         MoveIntoPrevious(e, "there is nx " + e.TargetWords.get(i - 2));
         return Leave();
     }
@@ -238,24 +239,24 @@ Flow Joins_Articles_And_Possession(Engine& e, Locals& v) {
         Fix_Target_Case_And_Number(e);
         v.ArticleText.clear();
         if (quantity == nullptr) Choose_Article_For_Role(e, i, NounRole::Complement, v.ArticleText);
-        const bool past = S(e, verb) == "oli";
+        const bool past = Src(e, verb) == "oli";
         const bool plural = e.PluralFlag > 0;
         std::string place = e.TargetWords.get(1);
         Lower(place, 1);
-        SetW(e, 1, "there");
+        SetTgt(e, 1, "there");
         SetCode(e, 1, code::Other);
         ClearTag(e, 1);
-        SetW(e, 3, past ? (plural ? "were" : "was") : (plural ? "are" : "is"));
+        SetTgt(e, 3, past ? (plural ? "were" : "was") : (plural ? "are" : "is"));
         set((v.ArticleText.empty() ? "" : v.ArticleText + " ") + w() + " " + place);
         return Emit(e, code::Noun);
     }
     // A capitalised genitive before a lower-case genitive noun is consumed by it.
-    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && g() > 0 && BeginsLower(S(e, j)) &&
-        holds([&] { return (Tag(e, i - 2) == tag::Genitive) & BeginsUpper(W(e, i - 2)); }))
+    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && g() > 0 && BeginsLower(Src(e, j)) &&
+        holds([&] { return (Tag(e, i - 2) == tag::Genitive) & BeginsUpper(Tgt(e, i - 2)); }))
         SetCode(e, i - 2, code::Consumed);
     // A genitive noun after a "to be ..." phrase in -ing: the noun with its article.
     if (CodesEndIn(e, Seq<code::Verb, code::Consumed>) && e.WordClass < cls::Verb && g() > 0 && holds([&] {
-            return (FirstChars(W(e, i - 2), 6) == "to be "sv) & (LastChars(W(e, i - 2), 3) == "ing"sv) &
+            return (FirstChars(Tgt(e, i - 2), 6) == "to be "sv) & (LastChars(Tgt(e, i - 2), 3) == "ing"sv) &
                    (e.PluralFlag == 0);
         })) {
         Choose_Article_For_Slot(e, e.TargetIndex, v.ArticleText);
@@ -264,8 +265,8 @@ Flow Joins_Articles_And_Possession(Engine& e, Locals& v) {
     }
     // "it" before a number word: "the".
     if (LastCodeIs(e, code::Pronoun) && IsNumberWord(e, w()) && e.PendingWord.empty() && g() == 0 &&
-        holds([&] { return W(e, i - 2) == "it"; })) {
-        SetW(e, i - 2, "the");
+        holds([&] { return Tgt(e, i - 2) == "it"; })) {
+        SetTgt(e, i - 2, "the");
         SetCode(e, i - 2, code::Consumed);
     }
     // "tahtoa" after a genitive: the noun "wish".
@@ -285,12 +286,12 @@ Flow Joins_Articles_And_Possession(Engine& e, Locals& v) {
         return Emit(e, code::Noun);
     }
     // A lower-case noun after "that", "but" or "if": "the" goes with the conjunction.
-    if (BeginsLower(S(e, j)) && e.PendingWord.empty() && g() == 0 && e.WordClass < cls::Verb && i > 2 &&
-        holds([&] { return InWords<" that but if ">(W(e, i - 2)); }))
+    if (BeginsLower(Src(e, j)) && e.PendingWord.empty() && g() == 0 && e.WordClass < cls::Verb && i > 2 &&
+        holds([&] { return InWords<" that but if ">(Tgt(e, i - 2)); }))
         AppendToSlot(e, i - 2, " the");
     // Two "to be" phrases: the second loses its "to be" and joins the first.
     if (FirstChars(w(), 6) == "to be "sv && i > 2 &&
-        holds([&] { return FirstChars(W(e, i - 2), 6) == "to be "sv; })) {
+        holds([&] { return FirstChars(Tgt(e, i - 2), 6) == "to be "sv; })) {
         for (const std::string_view lead : {"to be a "sv, "to be an "sv, "to be the "sv, "to be "sv})
             set(Replace(w(), lead, ""));
         JoinIntoPrevious(e, " ");
@@ -298,8 +299,8 @@ Flow Joins_Articles_And_Possession(Engine& e, Locals& v) {
     }
     // "näin" read as "such" before a genitive noun: "i saw".
     if (g() > 0 && e.WordClass < cls::Verb && i > 2 && j > 2 &&
-        holds([&] { return (LowerCaseIs(W(e, i - 2), "such")) & (LowerCaseIs(S(e, j - 2), "n\xE4in")); }))
-        SetW(e, i - 2, "i saw");
+        holds([&] { return (LowerCaseIs(Tgt(e, i - 2), "such")) & (LowerCaseIs(Src(e, j - 2), "n\xE4in")); }))
+        SetTgt(e, i - 2, "i saw");
     // A genitive noun after a genitive adjective after a verb: the verb's object is consumed.
     if (CodesEndIn(e, Seq<code::Verb, code::Adjective>) && e.WordClass < cls::Verb && g() > 0 &&
         holds([&] { return G(e, i - 2) > 0; }))
@@ -317,7 +318,7 @@ Flow Joins_Articles_And_Possession(Engine& e, Locals& v) {
             return Emit(e, code::Verb);
         }
         v.AuxText = e.SubjectPlural > 0 ? "are " : "is ";
-        if (S(e, j + 2) == "nyt") {
+        if (Src(e, j + 2) == "nyt") {
             v.AuxText += "now ";
             MoveOn(e, 2);
         }
@@ -340,7 +341,7 @@ Flow Joins_Articles_And_Possession(Engine& e, Locals& v) {
         return Leave();
     // "to be" after punctuation and another "to be" phrase: the two phrases join.
     if (LastCodeIs(e, code::Other) && FirstChars(w(), 6) == "to be "sv &&
-        holds([&] { return FirstChars(W(e, i - 2), 6) == "to be "sv; })) {
+        holds([&] { return FirstChars(Tgt(e, i - 2), 6) == "to be "sv; })) {
         set(Replace(w(), "to be the ", ""));
         set(Replace(w(), "to be ", ""));
         Fix_Target_Case_And_Number(e);
@@ -362,22 +363,23 @@ Flow Joins_Articles_And_Possession(Engine& e, Locals& v) {
     }
     // "by" after a "with" phrase: "with".
     if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Other && FirstChars(w(), 3) == "by "sv &&
-        holds([&] { return LowerCaseIs(FirstChars(W(e, i - 2), 5), "with "); }))
+        holds([&] { return LowerCaseIs(FirstChars(Tgt(e, i - 2), 5), "with "); }))
         set(Replace(w(), "by ", "with "));
     // A season or a time of the day in the adessive: an adverbial of time with its own
     // preposition ("in winter", "in the morning"), never a possessor. Opening a clause of "olla"
     // and one word that is no partitive (a state, not a thing there is), the clause has no subject
     // of its own: "it" ("Talvella on kylm\xE4." is "In winter it is cold.").
-    const bool adessive = InWords<" lla ll\xE4 ">(LastChars(S(e, j), 3));
+    const bool adessive = InWords<" lla ll\xE4 ">(LastChars(Src(e, j), 3));
     if (const std::string_view when =
             e.WordClass < cls::Verb && g() == 0 && InWords<" at in on with ">(e.PendingWord)
-                ? Time_Adessive_Preposition(LowerCased(S(e, j)))
+                ? Time_Adessive_Preposition(LowerCased(Src(e, j)))
                 : std::string_view();
         !when.empty()) {
         set(std::string(when) + " " + w());
         e.PendingWord.clear();
-        if (i == 1 && IsPossessionVerb(S(e, j + 2)) && holds([&] {
-                return (S(e, j + 3) == " ") & (S(e, j + 5) != " ") & !InWords<" ta t\xE4 ">(LastChars(S(e, j + 4), 2));
+        if (i == 1 && IsPossessionVerb(Src(e, j + 2)) && holds([&] {
+                return (Src(e, j + 3) == " ") & (Src(e, j + 5) != " ") &
+                       !InWords<" ta t\xE4 ">(LastChars(Src(e, j + 4), 2));
             }))
             set(w() + " it");
         NoteAdverbAfterVerb(e);
@@ -386,12 +388,12 @@ Flow Joins_Articles_And_Possession(Engine& e, Locals& v) {
     // An adessive right after the question verb "onko" or "oliko" (written "does", its "is" or
     // "was" held for the subject): the possessor of the question, "do you have", "did you have".
     if (i > 2 && j > 2 && adessive && holds([&] {
-            return InWordsLower<" onko oliko ">(S(e, j - 2)) & (LowerCaseIs(W(e, i - 2), "does"));
+            return InWordsLower<" onko oliko ">(Src(e, j - 2)) & (LowerCaseIs(Tgt(e, i - 2), "does"));
         }) &&
         (e.WordClass < cls::Verb ? InWords<" at in on with ">(e.PendingWord) : StartsWith(w(), "with "))) {
         if (e.WordClass >= cls::Verb) set(WithoutFirst(w(), 5));
         if (e.PluralFlag > 0) Make_Plural_Form(e);
-        const bool past = LowerCaseIs(S(e, j - 2), "oliko");
+        const bool past = LowerCaseIs(Src(e, j - 2), "oliko");
         const std::string_view have = past ? "did have"sv : e.PluralFlag > 0 ? "do have"sv : "does have"sv;
         const std::string possessor = w();
         MoveIntoPrevious(e, Possessor_With_Have(possessor, have));
@@ -403,16 +405,16 @@ Flow Joins_Articles_And_Possession(Engine& e, Locals& v) {
     }
     // An adessive possessor before "on", "oli", "ei ole" or "tulee olla": "has", "had", "does not
     // have", "must have".
-    if (S(e, j + 1) == " " && InWords<" lla ll\xE4 ">(LastChars(S(e, j), 3)) &&
+    if (Src(e, j + 1) == " " && InWords<" lla ll\xE4 ">(LastChars(Src(e, j), 3)) &&
         InWords<" at in on with ">(e.PendingWord) && !e.PendingWord.empty() && e.WordClass < cls::Verb) {
         v.AuxText.clear();
-        if (S(e, j + 2) == "tulee" && S(e, j + 4) == "olla") {
+        if (Src(e, j + 2) == "tulee" && Src(e, j + 4) == "olla") {
             v.AuxText = "must have";
             MoveOn(e, 2);
         }
         for (const Possession& p : kPossessions) {
             const bool number_fits = p.plural < 0 || (p.plural == 0) == (e.PluralFlag == 0);
-            if (S(e, j + 2) == p.verb && number_fits) v.AuxText = p.english;
+            if (Src(e, j + 2) == p.verb && number_fits) v.AuxText = p.english;
         }
         if (e.PluralFlag > 0 && !v.AuxText.empty()) Make_Plural_Form(e);
         if (!v.AuxText.empty()) {

@@ -43,8 +43,8 @@ constexpr WordList kThirdPersonEndings = " aa ee ii oo uu \xE4\xE4 \xF6\xF6 yy "
 /// A label before a colon, a heading and a noun before a number or a name are no subjects.
 bool VerbFollowsFirstWord(Engine& e) {
     const int j = e.SourceIndex;
-    if (j != 1 || S(e, j + 1) != " ") return false;
-    const std::string& next = S(e, j + 2);
+    if (j != 1 || Src(e, j + 1) != " ") return false;
+    const std::string& next = Src(e, j + 2);
     if (next.empty() || !BeginsLower(next) || StartsInDigit(next)) return false;
     return InWords<" on oli ei ">(next) || InWords<kThirdPersonEndings>(LastChars(next, 2)) ||
            next.back() == 'i';
@@ -56,17 +56,18 @@ Flow Genitives_First_Words_And_Tenses(Engine& e, Locals& v) {
     int& i = e.TargetIndex;
     const int& j = e.SourceIndex;
     const auto w = [&]() -> const std::string& { return e.TargetWords.get(i); };
-    const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
+    const auto set = [&](std::string text) { SetTgt(e, i, std::move(text)); };
     const auto g = [&] { return e.GenitiveMarks.get(i); };
     const auto tag_before = [&](std::string_view tag) { return holds([&] { return Tag(e, i - 2) == tag; }); };
     const std::string& csw = e.CurrentSourceWord;
 
     // "was" after an age phrase is consumed.
-    if (FirstChars(w(), 4) == "was "sv && i > 2 && holds([&] { return InStr(W(e, i - 2), "year-old") > 0; }))
+    if (FirstChars(w(), 4) == "was "sv && i > 2 &&
+        holds([&] { return InStr(Tgt(e, i - 2), "year-old") > 0; }))
         return Emit(e, code::Consumed);
     // A title in the genitive before its noun reads as an attribute.
     if (CodesEndIn(e, Seq<code::Verb, code::Noun>) && e.WordClass < cls::Verb && g() > 0 &&
-        holds([&] { return (Tag(e, i - 2) == tag::Genitive) & IsTitleNoun(e, W(e, i - 2)); }))
+        holds([&] { return (Tag(e, i - 2) == tag::Genitive) & IsTitleNoun(e, Tgt(e, i - 2)); }))
         SetCode(e, i - 2, code::Adjective);
     // A perfect participle with its agent: "seen by".
     if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Verb && e.Tense == 2 &&
@@ -81,7 +82,7 @@ Flow Genitives_First_Words_And_Tenses(Engine& e, Locals& v) {
         SetCode(e, i - 2, code::Adjective);
     // A genitive noun after a capitalised genitive: the genitive reads as an attribute.
     if (LastCodeIs(e, code::Noun) && i > 3 && e.WordClass < cls::Verb && g() > 0 &&
-        holds([&] { return (Tag(e, i - 2) == tag::Genitive) & BeginsUpper(W(e, i - 2)); }))
+        holds([&] { return (Tag(e, i - 2) == tag::Genitive) & BeginsUpper(Tgt(e, i - 2)); }))
         SetCode(e, i - 2, code::Adjective);
     // "would" + "vaikuttaa": "would seem".
     if (w() == "impact on" && e.PendingWord == "would") set("seem");
@@ -133,9 +134,9 @@ Flow Genitives_First_Words_And_Tenses(Engine& e, Locals& v) {
     // A held verb gives way to a prepositional phrase.
     if (!e.HeldVerb.empty() && e.WordClass < cls::Verb && !e.PendingWord.empty()) e.HeldVerb.clear();
     // "... kiinni": "is caught"; the particle is used up.
-    if (LastChars(w(), 5) == " left"sv && S(e, e.SourceLast - 1) == "kiinni") {
+    if (LastChars(w(), 5) == " left"sv && Src(e, e.SourceLast - 1) == "kiinni") {
         set("is caught");
-        SetS(e, e.SourceLast - 1, "");
+        SetSrc(e, e.SourceLast - 1, "");
     }
     // A translative at the sentence's start: "for".
     if (FirstChars(w(), 6) == "to be "sv && i == 1 && LastChars(csw, 3) == "ksi"sv) {
@@ -144,7 +145,7 @@ Flow Genitives_First_Words_And_Tenses(Engine& e, Locals& v) {
     }
     // A negated verb before punctuation is complete.
     for (const NegatedHead& n : kNegatedHeads) {
-        if (FirstChars(w(), n.head.size()) == n.head && S(e, j + 1) != " ") return Emit(e, code::Consumed);
+        if (FirstChars(w(), n.head.size()) == n.head && Src(e, j + 1) != " ") return Emit(e, code::Consumed);
     }
     // A noun two slots after a number word is plural.
     if (e.WordClass < cls::Verb && CountedByNumberWord(e, i)) e.PluralFlag = 1;
@@ -152,7 +153,7 @@ Flow Genitives_First_Words_And_Tenses(Engine& e, Locals& v) {
     e.NumberWordIndex = IsNumberWord(e, w()) ? i : 0;
     // "last" or "different" before a prepositional noun: one phrase, the current word.
     if (LastCodeIs(e, code::Adjective) && e.WordClass < cls::Verb && !e.PendingWord.empty() &&
-        holds([&] { return InWords<" last different ">(W(e, i - 2)); })) {
+        holds([&] { return InWords<" last different ">(Tgt(e, i - 2)); })) {
         JoinIntoPrevious(e, " ");
         DropCodes(e);
     }
@@ -194,32 +195,32 @@ Flow Genitives_First_Words_And_Tenses(Engine& e, Locals& v) {
     // "as" pending after a genitive goes before the genitive.
     if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && e.PendingWord == "as" &&
         tag_before(tag::Genitive)) {
-        SetW(e, i - 2, "as " + e.TargetWords.get(i - 2));
+        SetTgt(e, i - 2, "as " + e.TargetWords.get(i - 2));
         Fix_Target_Case_And_Number(e);
         return Emit(e, code::Consumed);
     }
     if (LastCodeIs(e, code::Noun) && w() == "from the middle of") e.WordClass = cls::Phrase;
     // A noun after a number word: the number word reads as an attribute.
     if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb &&
-        holds([&] { return IsNumberWord(e, W(e, i - 2)); }))
+        holds([&] { return IsNumberWord(e, Tgt(e, i - 2)); }))
         SetCode(e, i - 2, code::Adjective);
     // A verb after "had" and an auxiliary: the auxiliary is consumed.
     if (CodesEndIn(e, Seq<code::Auxiliary, code::Verb>) && e.PreviousTense > 0 &&
-        holds([&] { return W(e, i - 4) == "had"; }))
+        holds([&] { return Tgt(e, i - 4) == "had"; }))
         SetCode(e, i - 2, code::Consumed);
     // "maksoi" after a noun: "cost", not "paid".
     if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Verb && e.PendingWord.empty() && e.Tense == 1 &&
-        w() == "pay" && j > 2 && holds([&] { return BeginsLower(S(e, j - 2)); }))
+        w() == "pay" && j > 2 && holds([&] { return BeginsLower(Src(e, j - 2)); }))
         set("cost");
     // A passive after "X is" or "X are": "has been", "have been"; after an auxiliary in "h" the
     // participle completes the word.
     if (e.WordClass == cls::Verb && i > 2 && e.Tense == 3 && e.PendingWord.empty() && g() == 0) {
         const int k = i - 2;
         for (const PassiveAuxiliary& a : kPassiveAuxiliaries) {
-            if (holds([&] { return LastChars(W(e, k), a.tail.size()) == a.tail; }))
-                AssignW(e, k, [&] { return ReplaceWords(W(e, k), a.tail, a.perfect); });
+            if (holds([&] { return LastChars(Tgt(e, k), a.tail.size()) == a.tail; }))
+                AssignW(e, k, [&] { return ReplaceWords(Tgt(e, k), a.tail, a.perfect); });
         }
-        if (holds([&] { return FirstChars(W(e, k), 1) == "h"sv; })) {
+        if (holds([&] { return FirstChars(Tgt(e, k), 1) == "h"sv; })) {
             Make_Past_Form(e);
             EmitCode(e, code::Verb);
             SetTag(e, i, tag::PastParticiple);
@@ -241,8 +242,8 @@ Flow Genitives_First_Words_And_Tenses(Engine& e, Locals& v) {
     }
     // "its" before a verb: "it" after the verb.
     if (LastCodeIs(e, code::Possessive) && e.WordClass == cls::Verb && e.Tense == 0 &&
-        e.PendingWord.empty() && holds([&] { return W(e, i - 2) == "its"; })) {
-        SetW(e, i - 2, "");
+        e.PendingWord.empty() && holds([&] { return Tgt(e, i - 2) == "its"; })) {
+        SetTgt(e, i - 2, "");
         set(w() + " it");
     }
     // "to have" after a verb joins it.
@@ -259,13 +260,13 @@ Flow Genitives_First_Words_And_Tenses(Engine& e, Locals& v) {
         set("condition");
     // A verb or adjective after "X and": the coordination is consumed.
     if (LastCodeIs(e, code::Noun) && e.WordClass != cls::Other && e.WordClass > cls::ProperNoun &&
-        holds([&] { return LastChars(W(e, i - 2), 4) == " and"sv; }))
+        holds([&] { return LastChars(Tgt(e, i - 2), 4) == " and"sv; }))
         SetCode(e, i - 2, code::Consumed);
     // A short participle in -va/-vä is an adjective.
     if (e.WordClass == cls::Adjective && Len(csw) < 8 && InWords<" va v\xE4 ">(LastChars(csw, 2)))
         return Emit(e, code::Adjective);
     // A plural number before "lopulta": "from the end of".
-    if (S(e, j + 2) == "lopulta" && LastChars(w(), 1) == "s"sv && Val(w()) > 0) {
+    if (Src(e, j + 2) == "lopulta" && LastChars(w(), 1) == "s"sv && Val(w()) > 0) {
         set("from the end of " + w());
         MoveOn(e, 2);
     }
@@ -274,17 +275,17 @@ Flow Genitives_First_Words_And_Tenses(Engine& e, Locals& v) {
         tag_before(tag::Numeral))
         e.PendingWord = "of";
     // A road with its number.
-    if (w() == "road" && g() > 0 && S(e, j + 1) == " " && EndsInDigit(S(e, j + 2))) {
-        set(w() + S(e, j + 2));
+    if (w() == "road" && g() > 0 && Src(e, j + 1) == " " && EndsInDigit(Src(e, j + 2))) {
+        set(w() + Src(e, j + 2));
         MoveOn(e, 2);
     }
-    if (LowerCaseIs(w(), "to the country") && S(e, j) == "Maahan") {
+    if (LowerCaseIs(w(), "to the country") && Src(e, j) == "Maahan") {
         set("to Earth");
         e.WordClass = cls::Adverbial;
     }
     // A season with its year.
-    if (InWords<" spring summer autumn winter ">(w()) && Val(S(e, j + 2)) > 1000) {
-        set(w() + " " + S(e, j + 2));
+    if (InWords<" spring summer autumn winter ">(w()) && Val(Src(e, j + 2)) > 1000) {
+        set(w() + " " + Src(e, j + 2));
         MoveOn(e, 2);
     }
     return Flow::GoOn;

@@ -30,7 +30,7 @@ Flow Negated_Auxiliaries_Joins_And_Adverbs(Engine& e, Locals& v) {
     int& i = e.TargetIndex;
     const int& j = e.SourceIndex;
     const auto w = [&]() -> const std::string& { return e.TargetWords.get(i); };
-    const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
+    const auto set = [&](std::string text) { SetTgt(e, i, std::move(text)); };
     const auto g = [&] { return e.GenitiveMarks.get(i); };
     const auto tag_before = [&](std::string_view tag) { return holds([&] { return Tag(e, i - 2) == tag; }); };
     const std::string& csw = e.CurrentSourceWord;
@@ -47,7 +47,7 @@ Flow Negated_Auxiliaries_Joins_And_Adverbs(Engine& e, Locals& v) {
     }
     // An adjective after "yhtä": "just as" + adjective in the slot before.
     if (LastCodeIs(e, code::Adjective) && j > 2 && e.WordClass == cls::Adjective &&
-        holds([&] { return S(e, j - 2) == "yht\xE4"; })) {
+        holds([&] { return Src(e, j - 2) == "yht\xE4"; })) {
         if (FirstChars(w(), 6) == "to be "sv)
             MoveIntoPrevious(e, "to be just as " + WithoutFirst(w(), 6));
         else
@@ -56,12 +56,12 @@ Flow Negated_Auxiliaries_Joins_And_Adverbs(Engine& e, Locals& v) {
     }
     // "foreigners" before a noun: "foreign".
     if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && g() == 0 && e.PendingWord.empty() &&
-        holds([&] { return LowerCaseIs(W(e, i - 2), "foreigners"); }))
-        SetW(e, i - 2, "foreign");
+        holds([&] { return LowerCaseIs(Tgt(e, i - 2), "foreigners"); }))
+        SetTgt(e, i - 2, "foreign");
     // "was" after a plural subject: "were" (a partitive subject counts as singular).
     if (LastCodeIs(e, code::Noun) && e.SubjectPlural > 0) {
         if (j > 2 && holds([&] {
-                const std::string before = LCase(S(e, j - 2));
+                const std::string before = LCase(Src(e, j - 2));
                 return (before == e.PreviousEntryKey + "a") | (before == e.PreviousEntryKey + "\xE4");
             }))
             e.SubjectPlural = 0;
@@ -73,7 +73,7 @@ Flow Negated_Auxiliaries_Joins_And_Adverbs(Engine& e, Locals& v) {
     }
     // A genitive after a genitive and "and": the coordinated genitives in one slot.
     if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && g() > 0 &&
-        holds([&] { return (LastChars(W(e, i - 2), 4) == " and"sv) & (Tag(e, i - 2) == tag::Genitive); })) {
+        holds([&] { return (LastChars(Tgt(e, i - 2), 4) == " and"sv) & (Tag(e, i - 2) == tag::Genitive); })) {
         Fix_Target_Case_And_Number(e);
         JoinIntoPrevious(e, " ");
         return Leave();
@@ -81,18 +81,18 @@ Flow Negated_Auxiliaries_Joins_And_Adverbs(Engine& e, Locals& v) {
     // "still" finds its place in the verb phrase.
     if (w() == "still" && FiredCall(e, v, Place_Still_Already_Adverb) == Flow::Leave) return Leave();
     // "at least" and a number.
-    if (w() == "at least" && S(e, j + 1) == " " && EndsInDigit(S(e, j + 2))) {
-        set(w() + " " + S(e, j + 2));
+    if (w() == "at least" && Src(e, j + 1) == " " && EndsInDigit(Src(e, j + 2))) {
+        set(w() + " " + Src(e, j + 2));
         MoveOn(e, 2);
         return EmitTagged(e, code::Adjective, tag::Numeral);
     }
     // A do-auxiliary while a phrase is held is consumed.
     if (InWords<" do does did ">(w()) && !e.HeldPhrase.empty()) return Emit(e, code::Consumed);
     // "year" and a number.
-    if (w() == "year" && EndsInDigit(S(e, j + 2))) {
+    if (w() == "year" && EndsInDigit(Src(e, j + 2))) {
         Fix_Target_Case_And_Number(e);
         e.PluralFlag = 0;
-        set(w() + " " + S(e, j + 2));
+        set(w() + " " + Src(e, j + 2));
         MoveOn(e, 2);
     }
     // "is", "are": the auxiliary of the sentence.
@@ -101,15 +101,15 @@ Flow Negated_Auxiliaries_Joins_And_Adverbs(Engine& e, Locals& v) {
         return Emit(e, code::Auxiliary);
     }
     // "aika" after a plural noun: "quite".
-    if (LastCodeIs(e, code::Noun) && w() == "time" && S(e, j) == "aika" && e.SubjectPlural > 0 &&
+    if (LastCodeIs(e, code::Noun) && w() == "time" && Src(e, j) == "aika" && e.SubjectPlural > 0 &&
         holds([&] { return Tag(e, i - 2) != tag::Genitive; })) {
         set("quite");
         e.WordClass = cls::Adjective;
     }
     // After a noun: "uskoni" at the start as "i believe", multiword prepositions, "by" agents.
     if (LastCodeIs(e, code::Noun)) {
-        if (i == 3 && holds([&] { return (W(e, i - 2) == "belief") & (G(e, i - 2) > 0); })) {
-            SetW(e, i - 2, "i believe");
+        if (i == 3 && holds([&] { return (Tgt(e, i - 2) == "belief") & (G(e, i - 2) > 0); })) {
+            SetTgt(e, i - 2, "i believe");
             SetCode(e, 1, code::Consumed);
         }
         if (w() == "in memory of") e.WordClass = cls::Phrase;
@@ -124,7 +124,7 @@ Flow Negated_Auxiliaries_Joins_And_Adverbs(Engine& e, Locals& v) {
     // clause after "jäädä" has no noun to stand after: the work is left unfinished ("Työ jäi
     // kesken.": "work remained unfinished"), not "between".
     if (e.WordClass == cls::Phrase && e.PreviousWordClass == cls::Verb && csw == "kesken" &&
-        S(e, j + 1) != " " &&
+        Src(e, j + 1) != " " &&
         e.PreviousEntryKey == "j\xE4\xE4"
                               "d\xE4")
         set("unfinished");
@@ -141,7 +141,8 @@ Flow Negated_Auxiliaries_Joins_And_Adverbs(Engine& e, Locals& v) {
         SetCode(e, i, code::Consumed);
         // The comma marks off a phrase that opens the sentence, not one inside it, and not one
         // before the verb "olla" of an existential clause ("Pöydän alla on kissa.").
-        if (S(e, j + 1) == " " && i == 1 && !InWordsLower<kFormsOfBe>(FirstWord(S(e, j + 2)))) SetS(e, j + 1, ", ");
+        if (Src(e, j + 1) == " " && i == 1 && !InWordsLower<kFormsOfBe>(FirstWord(Src(e, j + 2))))
+            SetSrc(e, j + 1, ", ");
         return Leave();
     }
     set(Trim(w()));
@@ -160,10 +161,10 @@ Flow Negated_Auxiliaries_Joins_And_Adverbs(Engine& e, Locals& v) {
     if (CodesEndIn(e, Seq<code::Verb, code::Noun, code::Adjective>) && e.PendingWord.empty() &&
         e.WordClass < cls::Verb && g() == 0 && holds([&] {
             return (Mid(e.WordTags, i - 6, 6) ==
-                    Seq<tag::None, tag::Genitive, tag::None>)&(FirstChars(W(e, i - 6), 3) == "is "sv);
+                    Seq<tag::None, tag::Genitive, tag::None>)&(FirstChars(Tgt(e, i - 6), 3) == "is "sv);
         })) {
         Fix_Target_Case_And_Number(e);
-        AssignW(e, i - 4, [&] { return W(e, i - 2) + " " + w() + " of the " + W(e, i - 4); });
+        AssignW(e, i - 4, [&] { return Tgt(e, i - 2) + " " + w() + " of the " + Tgt(e, i - 4); });
         i -= 4;
         DropCodes(e);
         SetCode(e, i, code::Consumed);
@@ -180,9 +181,9 @@ Flow Negated_Auxiliaries_Joins_And_Adverbs(Engine& e, Locals& v) {
     }
     // "X- ja Y": the hyphenated first part and the genitive joined with "and".
     if (CodesEndIn(e, Seq<code::Noun, code::Consumed>) && e.WordClass < cls::Verb && g() > 0 && j > 2 &&
-        holds([&] { return (S(e, j - 3) == "- ") & (W(e, i - 2) == "and"); })) {
+        holds([&] { return (Src(e, j - 3) == "- ") & (Tgt(e, i - 2) == "and"); })) {
         Fix_Target_Case_And_Number(e);
-        AssignW(e, i - 4, [&] { return W(e, i - 4) + " and " + w(); });
+        AssignW(e, i - 4, [&] { return Tgt(e, i - 4) + " and " + w(); });
         i -= 4;
         DropCodes(e);
         SetTag(e, i, tag::Genitive);
@@ -197,7 +198,7 @@ Flow Negated_Auxiliaries_Joins_And_Adverbs(Engine& e, Locals& v) {
     // A capitalised one-word genitive before the word: one noun phrase ("in the" + it when a
     // preposition is pending).
     if (LastCodeIs(e, code::Consumed) && e.WordClass < cls::Verb && holds([&] {
-            const std::string& before = W(e, i - 2);
+            const std::string& before = Tgt(e, i - 2);
             return (Tag(e, i - 2) == tag::Genitive) & (PositionOf(before, ' ') == 0) & BeginsUpper(before);
         })) {
         Fix_Target_Case_And_Number(e);
@@ -214,7 +215,7 @@ Flow Negated_Auxiliaries_Joins_And_Adverbs(Engine& e, Locals& v) {
         InWords<" vat v\xE4t ">(LastChars(csw, 3)) && LastChars(w(), 3) == "ing"sv)
         return Emit(e, code::Adjective);
     // A genitive after a verb and a genitive, before a postposition: the genitive chain goes on.
-    if (CodesEndIn(e, Seq<code::Verb, code::Noun>) && g() > 0 && IsPostposition(e, S(e, j + 2)) &&
+    if (CodesEndIn(e, Seq<code::Verb, code::Noun>) && g() > 0 && IsPostposition(e, Src(e, j + 2)) &&
         tag_before(tag::Genitive)) {
         Fix_Target_Case_And_Number(e);
         return EmitTagged(e, code::Noun, tag::Genitive);
@@ -225,8 +226,8 @@ Flow Negated_Auxiliaries_Joins_And_Adverbs(Engine& e, Locals& v) {
         return Emit(e, code::Verb);
     // The third person after "he", "she", "it".
     if (LastCodeIs(e, code::Pronoun) && e.WordClass == cls::Verb && e.Tense == 0 && e.PendingWord.empty() &&
-        S(e, j) == e.CurrentEntryKey && e.HeldVerb.empty() && e.HeldPhrase.empty() &&
-        holds([&] { return InWords<" he she it ">(W(e, i - 2)); })) {
+        Src(e, j) == e.CurrentEntryKey && e.HeldVerb.empty() && e.HeldPhrase.empty() &&
+        holds([&] { return InWords<" he she it ">(Tgt(e, i - 2)); })) {
         e.PluralFlag = 1;
         Make_Plural_Form(e);
         return Emit(e, code::Verb);
@@ -241,11 +242,11 @@ Flow Negated_Auxiliaries_Joins_And_Adverbs(Engine& e, Locals& v) {
     }
     // A capitalised noun before a postposition: the noun before it is consumed.
     const bool capital_before_postposition = LastCodeIs(e, code::Noun) && i > 3 && e.WordClass < cls::Verb &&
-                                             BeginsUpper(S(e, j)) && IsPostposition(e, S(e, j + 2));
+                                             BeginsUpper(Src(e, j)) && IsPostposition(e, Src(e, j + 2));
     if (capital_before_postposition && e.PendingWord.empty()) SetCode(e, i - 2, code::Consumed);
     // ... and with a pending preposition after "X and": the whole coordination in one phrase.
     if (capital_before_postposition && !e.PendingWord.empty() &&
-        holds([&] { return LastChars(W(e, i - 2), 4) == " and"sv; })) {
+        holds([&] { return LastChars(Tgt(e, i - 2), 4) == " and"sv; })) {
         Fix_Target_Case_And_Number(e);
         MoveIntoPrevious(e, e.PendingWord + " " + e.TargetWords.get(i - 2) + " " + w());
         DropCodes(e);

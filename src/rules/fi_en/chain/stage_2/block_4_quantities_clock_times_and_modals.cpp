@@ -34,14 +34,14 @@ Flow Quantities_Clock_Times_And_Modals(Engine& e, Locals& v) {
     int& i = e.TargetIndex;
     const int& j = e.SourceIndex;
     const auto w = [&]() -> const std::string& { return e.TargetWords.get(i); };
-    const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
+    const auto set = [&](std::string text) { SetTgt(e, i, std::move(text)); };
     const auto g = [&] { return e.GenitiveMarks.get(i); };
     const auto tag_before = [&](std::string_view tag) { return holds([&] { return Tag(e, i - 2) == tag; }); };
     const std::string& csw = e.CurrentSourceWord;
 
     // A genitive, "and" and an adjective: the genitive is a noun again.
     if (CodesEndIn(e, Seq<code::Adjective, code::Consumed>) && e.WordClass == cls::Unnamed &&
-        holds([&] { return (Tag(e, i - 4) == tag::Genitive) & (W(e, i - 2) == "and"); }))
+        holds([&] { return (Tag(e, i - 4) == tag::Genitive) & (Tgt(e, i - 2) == "and"); }))
         SetCode(e, i - 4, code::Noun);
     // A noun after a genitive, an auxiliary and a participle: the article before the participle.
     if (CodesEndIn(e, Seq<code::Noun, code::Auxiliary, code::Verb>) && e.WordClass < cls::Verb && g() == 0 &&
@@ -49,10 +49,10 @@ Flow Quantities_Clock_Times_And_Modals(Engine& e, Locals& v) {
             return Mid(e.WordTags, i - 6, 6) == Seq<tag::Genitive, tag::None, tag::PastParticiple>;
         })) {
         v.ArticleText.clear();
-        if (S(e, j) == e.CurrentEntryKey) Choose_Article_For_Slot(e, e.TargetIndex, v.ArticleText);
+        if (Src(e, j) == e.CurrentEntryKey) Choose_Article_For_Slot(e, e.TargetIndex, v.ArticleText);
         Fix_Target_Case_And_Number(e);
         EmitCode(e, code::Noun);
-        AssignW(e, i - 2, [&] { return v.ArticleText + " " + W(e, i - 2); });
+        AssignW(e, i - 2, [&] { return v.ArticleText + " " + Tgt(e, i - 2); });
         return Leave();
     }
     // A noun after a noun, an auxiliary, a verb and an adjective: a participle phrase.
@@ -62,11 +62,11 @@ Flow Quantities_Clock_Times_And_Modals(Engine& e, Locals& v) {
         return Leave();
     // A genitive noun after a genitive, "and" and an adjective: the first genitive is a noun.
     if (CodesEndIn(e, Seq<code::Adjective, code::Consumed>) && e.WordClass < cls::Verb && g() > 0 &&
-        holds([&] { return (Tag(e, i - 4) == tag::Genitive) & (W(e, i - 2) == "and"); }))
+        holds([&] { return (Tag(e, i - 4) == tag::Genitive) & (Tgt(e, i - 2) == "and"); }))
         SetCode(e, i - 4, code::Noun);
     // An age phrase before a noun is no numeral.
     if (e.WordClass < cls::Verb && i > 2 &&
-        holds([&] { return (Tag(e, i - 2) == tag::Numeral) & (InStr(W(e, i - 2), "year-old") > 0); }))
+        holds([&] { return (Tag(e, i - 2) == tag::Numeral) & (InStr(Tgt(e, i - 2), "year-old") > 0); }))
         ClearTag(e, i - 2);
     if (FirstChars(w(), 13) == "to have been "sv) return Emit(e, code::Consumed);
     // A possessive at the end of the pending preposition goes.
@@ -81,8 +81,8 @@ Flow Quantities_Clock_Times_And_Modals(Engine& e, Locals& v) {
         return EmitTagged(e, code::Noun, tag::Genitive);
     }
     // "runsas" and a number: "well over" the number.
-    if (w() == "ample" && EndsInDigit(S(e, j + 2))) {
-        set("well over " + S(e, j + 2));
+    if (w() == "ample" && EndsInDigit(Src(e, j + 2))) {
+        set("well over " + Src(e, j + 2));
         MoveOn(e, 2);
         return EmitTagged(e, code::Adjective, tag::Numeral);
     }
@@ -92,12 +92,12 @@ Flow Quantities_Clock_Times_And_Modals(Engine& e, Locals& v) {
         v.BlankPos = PositionOf(before, ' ');
         v.AuxText = LCase(before);
         if (v.BlankPos > 0) v.AuxText = Trim(WithoutFirst(before, v.BlankPos));
-        if (w() != "clock" && InWords<kQuantityNouns>(v.AuxText)) SetW(e, i - 2, before + " of");
+        if (w() != "clock" && InWords<kQuantityNouns>(v.AuxText)) SetTgt(e, i - 2, before + " of");
     }
     // A number word after "ample" or "runsaan".
     if (i > 2 && IsNumberWord(e, w())) {
-        if (LowerCaseIs(e.TargetWords.get(i - 2), "ample")) SetW(e, i - 2, "well over");
-        if (j > 2 && holds([&] { return LowerCaseIs(S(e, j - 2), "runsaan"); }))
+        if (LowerCaseIs(e.TargetWords.get(i - 2), "ample")) SetTgt(e, i - 2, "well over");
+        if (j > 2 && holds([&] { return LowerCaseIs(Src(e, j - 2), "runsaan"); }))
             SetTag(e, i - 2, tag::Genitive);
     }
     // A plural genitive adjective after a noun.
@@ -106,24 +106,24 @@ Flow Quantities_Clock_Times_And_Modals(Engine& e, Locals& v) {
     // A genitive after a dash: joined to the word before, which the following rules take as the
     // word.
     if (LastCodeIs(e, code::Consumed) && e.WordClass < cls::Verb && g() > 0 &&
-        e.PreviousWordClass < cls::Verb && holds([&] { return W(e, i - 1) == " -"; })) {
+        e.PreviousWordClass < cls::Verb && holds([&] { return Tgt(e, i - 1) == " -"; })) {
         JoinIntoPrevious(e, " ");
         SetG(e, i, 1);
         DropCodes(e);
     }
     // Coordinated genitives.
     if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && g() > 0 &&
-        holds([&] { return (LastChars(W(e, i - 2), 4) == " and"sv) & (G(e, i - 2) > 0); })) {
+        holds([&] { return (LastChars(Tgt(e, i - 2), 4) == " and"sv) & (G(e, i - 2) > 0); })) {
         Fix_Target_Case_And_Number(e);
         JoinIntoPrevious(e, " ");
         return Leave();
     }
     // A number word before "aikoihin": "about ... o clock", "after about ... o clock".
-    if (S(e, j + 2) == "aikoihin" && IsNumberWord(e, w())) {
+    if (Src(e, j + 2) == "aikoihin" && IsNumberWord(e, w())) {
         set("about " + w() + " o clock");
         MoveOn(e, 2);
         EmitCode(e, code::Consumed);
-        if (S(e, j + 2) == "j\xE4lkeen") {
+        if (Src(e, j + 2) == "j\xE4lkeen") {
             set("after " + w());
             MoveOn(e, 2);
         }
@@ -131,7 +131,7 @@ Flow Quantities_Clock_Times_And_Modals(Engine& e, Locals& v) {
     }
     // "only" + a time unit + "verran": "only about a week".
     if (InWords<" day week month year ">(w()) && e.PendingWord.empty() && i > 2 &&
-        holds([&] { return (W(e, i - 2) == "only") & (S(e, j + 2) == "verran"); })) {
+        holds([&] { return (Tgt(e, i - 2) == "only") & (Src(e, j + 2) == "verran"); })) {
         const std::string unit = w();
         MoveOn(e, 2);
         MoveIntoPrevious(e, "only about a " + unit);
@@ -149,8 +149,8 @@ Flow Quantities_Clock_Times_And_Modals(Engine& e, Locals& v) {
     if (LastCodeIs(e, code::Possessive)) Make_Possessive_Subject(e);
     // "entistä" before an adjective: "even".
     if (LastCodeIs(e, code::Adjective) && e.WordClass == cls::Adjective &&
-        holds([&] { return W(e, i - 2) == "former"; }))
-        SetW(e, i - 2, "even");
+        holds([&] { return Tgt(e, i - 2) == "former"; }))
+        SetTgt(e, i - 2, "even");
     // "left" at the end of a compound: "giant".
     if (LastChars(w(), 5) == " left"sv) {
         set(ReplaceWords(w(), " left", " giant"));
@@ -158,15 +158,15 @@ Flow Quantities_Clock_Times_And_Modals(Engine& e, Locals& v) {
     }
     // A genitive noun after a genitive and a "by" participle: the participle is an attribute.
     if (CodesEndIn(e, Seq<code::Noun, code::Verb>) && e.WordClass < cls::Verb && g() > 0 && holds([&] {
-            return (Mid(e.WordTags, i - 4, 4) == Seq<tag::Genitive, tag::None>)&(LastChars(W(e, i - 2), 3) ==
-                                                                                 " by"sv);
+            return (Mid(e.WordTags, i - 4, 4) ==
+                    Seq<tag::Genitive, tag::None>)&(LastChars(Tgt(e, i - 2), 3) == " by"sv);
         })) {
         SetCode(e, i - 2, code::Adjective);
         SetTag(e, i - 2, tag::Genitive);
-        AssignW(e, i - 2, [&] { return ReplaceWords(W(e, i - 2), " by", ""); });
+        AssignW(e, i - 2, [&] { return ReplaceWords(Tgt(e, i - 2), " by", ""); });
     }
     // "by" for -malla/-mällä: a multiword preposition after a noun, else a consumed adverbial.
-    if (FirstChars(w(), 3) == "by "sv && InWords<" malla m\xE4ll\xE4 ">(LastChars(S(e, j), 5)) && i > 2) {
+    if (FirstChars(w(), 3) == "by "sv && InWords<" malla m\xE4ll\xE4 ">(LastChars(Src(e, j), 5)) && i > 2) {
         if (e.PreviousWordClass < cls::Verb) {
             e.WordClass = cls::Phrase;
         } else {
@@ -182,12 +182,12 @@ Flow Quantities_Clock_Times_And_Modals(Engine& e, Locals& v) {
         return Leave();
     // An hour after "klo" or "kello" read as "at": "5 o clock", "after 5 o clock".
     if (Len(w()) < 3 && e.PendingWord.empty() && i > 2 && g() == 0 && j > 2 && Val(w()) > 0 &&
-        holds([&] { return InWords<" klo kello ">(S(e, j - 2)) & (W(e, i - 2) == "at"); })) {
+        holds([&] { return InWords<" klo kello ">(Src(e, j - 2)) & (Tgt(e, i - 2) == "at"); })) {
         set(w() + " o clock");
         EmitCode(e, code::Consumed);
         // The comma after the hour replaces only a plain blank: a question mark stays.
-        if (S(e, j + 1) == " ") SetS(e, j + 1, ", ");
-        if (S(e, j + 2) == "j\xE4lkeen") {
+        if (Src(e, j + 1) == " ") SetSrc(e, j + 1, ", ");
+        if (Src(e, j + 2) == "j\xE4lkeen") {
             set("after " + w());
             MoveOn(e, 2);
         }
@@ -207,47 +207,48 @@ Flow Quantities_Clock_Times_And_Modals(Engine& e, Locals& v) {
     }
     // A verb in its dictionary form after "can be": the participle.
     if (e.WordClass == cls::Verb && i > 2 && csw == e.CurrentEntryKey &&
-        holds([&] { return W(e, i - 2) == "can be"; })) {
+        holds([&] { return Tgt(e, i - 2) == "can be"; })) {
         e.Tense = 2;
         Make_Past_Form(e);
         return EmitTagged(e, code::Verb, tag::PastParticiple);
     }
     // A modal before a verb's base form, in a sentence without negation.
-    if (!HasCode(e, code::Negation) && i > 2 && holds([&] { return InWords<kModals>(W(e, i - 2)); }) &&
+    if (!HasCode(e, code::Negation) && i > 2 && holds([&] { return InWords<kModals>(Tgt(e, i - 2)); }) &&
         e.WordClass == cls::Verb && e.Tense == 0 && e.PendingWord.empty())
         return Emit(e, code::Verb);
     if (IsPostposition(e, csw)) e.WordClass = cls::Phrase;
     // A passive participle without an auxiliary in the sentence reads as an adjective (unless
     // the Finnish word ends in "u" or "y").
     if (e.WordClass == cls::Verb && e.Tense == 3 && !HasCode(e, code::Auxiliary) &&
-        InStr("uy", LastChars(S(e, j), 1)) == 0) {
+        InStr("uy", LastChars(Src(e, j), 1)) == 0) {
         Make_Past_Form(e);
         e.Tense = 0;
         e.WordClass = cls::Adjective;
     }
     // An object pronoun before the verb goes behind it.
     if (e.WordClass == cls::Verb && i > 2 && e.PendingWord.empty() && j > 2 && holds([&] {
-            return InWordsLower<" minua sinua meit\xE4 heit\xE4 h\xE4nt\xE4 sit\xE4 ">(S(e, j - 2));
+            return InWordsLower<" minua sinua meit\xE4 heit\xE4 h\xE4nt\xE4 sit\xE4 ">(Src(e, j - 2));
         }))
         Fix_Object_Pronoun_Before_Verb(e);
     // A pronoun repeated at the head of the verb phrase: the earlier one is emptied.
     v.BlankPos = PositionOf(w(), ' ');
     if (LastCodeIs(e, code::Pronoun) && v.BlankPos > 0 &&
-        holds([&] { return LCase(W(e, i - 2)) == Left(w(), v.BlankPos - 1); }))
-        SetW(e, i - 2, "");
+        holds([&] { return LCase(Tgt(e, i - 2)) == Left(w(), v.BlankPos - 1); }))
+        SetTgt(e, i - 2, "");
     // A multiword preposition after a genitive adjective: the genitive is a noun.
     if (LastCodeIs(e, code::Adjective) && e.WordClass == cls::Phrase && tag_before(tag::Genitive))
         SetCode(e, i - 2, code::Noun);
     // "been" after a prepositional noun and "and": the participle of a perfect.
     if (CodesEndIn(e, Seq<code::Noun, code::Consumed>) && e.WordClass < cls::Verb && g() == 0 &&
         e.PendingWord.empty() && holds([&] {
-            return (Mid(e.WordTags, i - 4, 4) == Seq<tag::Prepositional, tag::None>)&(W(e, i - 2) == "been");
+            return (Mid(e.WordTags, i - 4, 4) == Seq<tag::Prepositional, tag::None>)&(Tgt(e, i - 2) ==
+                                                                                      "been");
         })) {
         SetCode(e, i - 2, code::Verb);
         SetTag(e, i - 2, tag::PastParticiple);
     }
     // "lisää" after a prepositional noun: "additional".
-    if (LastCodeIs(e, code::Noun) && w() == "add" && csw == "lis\xE4\xE4" && S(e, j + 1) == " " &&
+    if (LastCodeIs(e, code::Noun) && w() == "add" && csw == "lis\xE4\xE4" && Src(e, j + 1) == " " &&
         tag_before(tag::Prepositional)) {
         set("additional");
         e.WordClass = cls::Adjective;
@@ -256,7 +257,7 @@ Flow Quantities_Clock_Times_And_Modals(Engine& e, Locals& v) {
     // "X- ja Y": the hyphenated first part joined with "and"; the following rules take the joined
     // slot as the word.
     if (LastCodeIs(e, code::Noun) && j > 3 && e.WordClass < cls::Verb && g() == 0 &&
-        holds([&] { return (LastChars(W(e, i - 2), 4) == " and"sv) & (S(e, j - 3) == "- "); })) {
+        holds([&] { return (LastChars(Tgt(e, i - 2), 4) == " and"sv) & (Src(e, j - 3) == "- "); })) {
         JoinIntoPrevious(e, " ");
         DropCodes(e);
     }
@@ -265,7 +266,7 @@ Flow Quantities_Clock_Times_And_Modals(Engine& e, Locals& v) {
         set("is leaving");
         e.WordClass = cls::Adverbial;
     }
-    if (w() == "ice" && S(e, j) == "j\xE4\xE4" && e.PreviousWordClass < cls::Verb) {
+    if (w() == "ice" && Src(e, j) == "j\xE4\xE4" && e.PreviousWordClass < cls::Verb) {
         set("remain");
         e.WordClass = cls::Verb;
         e.PluralFlag = 1;

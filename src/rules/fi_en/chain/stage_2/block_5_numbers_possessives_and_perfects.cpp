@@ -47,17 +47,17 @@ Flow Numbers_Possessives_And_Perfects(Engine& e, Locals& v) {
     int& i = e.TargetIndex;
     const int& j = e.SourceIndex;
     const auto w = [&]() -> const std::string& { return e.TargetWords.get(i); };
-    const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
+    const auto set = [&](std::string text) { SetTgt(e, i, std::move(text)); };
     const auto g = [&] { return e.GenitiveMarks.get(i); };
     const auto tag_before = [&](std::string_view tag) { return holds([&] { return Tag(e, i - 2) == tag; }); };
     const std::string& csw = e.CurrentSourceWord;
 
     // "Se" glossed as a record: "it".
-    if (w() == "finnish record" && S(e, j) == "Se") {
+    if (w() == "finnish record" && Src(e, j) == "Se") {
         set("it");
         e.WordClass = cls::Pronoun;
     }
-    if (w() == "for you" && S(e, j) == "teille") {
+    if (w() == "for you" && Src(e, j) == "teille") {
         set("to the roads");
         e.WordClass = cls::Other;
     }
@@ -70,12 +70,12 @@ Flow Numbers_Possessives_And_Perfects(Engine& e, Locals& v) {
     }
     // A -minen noun in the genitive before a postposition: "... -ing the" + the genitive.
     if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && LastChars(w(), 3) == "ing"sv &&
-        LastChars(S(e, j), 5) == "misen"sv &&
-        holds([&] { return (Tag(e, i - 2) == tag::Genitive) & IsPostposition(e, S(e, j + 2)); })) {
+        LastChars(Src(e, j), 5) == "misen"sv &&
+        holds([&] { return (Tag(e, i - 2) == tag::Genitive) & IsPostposition(e, Src(e, j + 2)); })) {
         JoinBeforePrevious(e, " the ");
         return Leave();
     }
-    if (LastChars(w(), 8) == "year-old"sv && LastChars(S(e, j), 7) == "vuotias"sv)
+    if (LastChars(w(), 8) == "year-old"sv && LastChars(Src(e, j), 7) == "vuotias"sv)
         e.WordClass = cls::Adjective;
     // A held phrase goes after the previous noun.
     if (LastCodeIs(e, code::Noun) && e.WordClass > cls::ProperNoun && !e.HeldPhrase.empty()) {
@@ -91,15 +91,15 @@ Flow Numbers_Possessives_And_Perfects(Engine& e, Locals& v) {
     // Numerals joined by "and" or "or": "5 and 6" in the first numeral's slot.
     if (CodesEndIn(e, Seq<code::Adjective, code::Consumed>) && Val(w()) > 0 && e.PendingWord.empty() &&
         g() == 0 &&
-        holds([&] { return (Tag(e, i - 4) == tag::Numeral) & InWords<" and or ">(W(e, i - 2)); })) {
-        AssignW(e, i - 4, [&] { return W(e, i - 4) + " " + W(e, i - 2) + " " + w(); });
+        holds([&] { return (Tag(e, i - 4) == tag::Numeral) & InWords<" and or ">(Tgt(e, i - 2)); })) {
+        AssignW(e, i - 4, [&] { return Tgt(e, i - 4) + " " + Tgt(e, i - 2) + " " + w(); });
         i -= 4;
         DropCodes(e);
         return Leave();
     }
     // A genitive after "to have been".
     if (LastCodeIs(e, code::Consumed) && e.WordClass < cls::Verb && g() > 0 &&
-        holds([&] { return FirstChars(W(e, i - 2), 13) == "to have been "sv; })) {
+        holds([&] { return FirstChars(Tgt(e, i - 2), 13) == "to have been "sv; })) {
         Fix_Target_Case_And_Number(e);
         return EmitTagged(e, code::Noun, tag::Genitive);
     }
@@ -133,11 +133,11 @@ Flow Numbers_Possessives_And_Perfects(Engine& e, Locals& v) {
         return Leave();
     }
     if (i > 2 && e.PendingWord == "also with" &&
-        holds([&] { return FirstChars(W(e, i - 2), 5) == "with "sv; }))
+        holds([&] { return FirstChars(Tgt(e, i - 2), 5) == "with "sv; }))
         e.PendingWord = "also";
     // A negated passive at a clause's end: "have not been" + participle. The verb keeps its slot,
     // so it is recorded as a verb.
-    if (v.NegationPos > 0 && e.WordClass == cls::Verb && e.Tense == 3 && S(e, j + 1) != " " &&
+    if (v.NegationPos > 0 && e.WordClass == cls::Verb && e.Tense == 3 && Src(e, j + 1) != " " &&
         FirstChars(w(), 3) != "be "sv) {
         Make_Past_Form(e);
         set("have not been " + w());
@@ -150,19 +150,19 @@ Flow Numbers_Possessives_And_Perfects(Engine& e, Locals& v) {
     if (LastCodeIs(e, code::Negation) && e.WordClass == cls::Verb && e.Tense == 2 &&
         LastChars(csw, 3) != "iin"sv) {
         v.AuxText = NegatedPerfect(e);
-        if (holds([&] { return (W(e, i - 2) == "not") | (W(e, i - 2) == "no"); }))
-            SetW(e, i - 2, v.AuxText);
+        if (holds([&] { return (Tgt(e, i - 2) == "not") | (Tgt(e, i - 2) == "no"); }))
+            SetTgt(e, i - 2, v.AuxText);
         SetCode(e, i - 2, code::Auxiliary);
     }
     // A perfect after "not", "do not" or "does not": "has not", "have not".
     if (i > 2 && e.WordClass == cls::Verb && e.Tense == 2 && LastChars(csw, 3) != "iin"sv) {
         const int k = i - 2;
         v.AuxText = NegatedPerfect(e);
-        if (holds([&] { return W(e, k) == "not"; })) SetW(e, k, v.AuxText);
-        if (holds([&] { return LastChars(W(e, k), 6) == "do not"sv; }))
-            AssignW(e, k, [&] { return Replace(W(e, k), "do not", "have not"); });
-        if (holds([&] { return LastChars(W(e, k), 8) == "does not"sv; }))
-            AssignW(e, k, [&] { return Replace(W(e, k), "does not", "has not"); });
+        if (holds([&] { return Tgt(e, k) == "not"; })) SetTgt(e, k, v.AuxText);
+        if (holds([&] { return LastChars(Tgt(e, k), 6) == "do not"sv; }))
+            AssignW(e, k, [&] { return Replace(Tgt(e, k), "do not", "have not"); });
+        if (holds([&] { return LastChars(Tgt(e, k), 8) == "does not"sv; }))
+            AssignW(e, k, [&] { return Replace(Tgt(e, k), "does not", "has not"); });
     }
     // A noun after a noun and a participle: the participle phrases.
     if (CodesEndIn(e, Seq<code::Noun, code::Verb>) && e.WordClass < cls::Verb && g() == 0 &&
@@ -171,27 +171,29 @@ Flow Numbers_Possessives_And_Perfects(Engine& e, Locals& v) {
                 [&] { return Mid(e.WordTags, i - 4, 4) == Seq<tag::Prepositional, tag::PastParticiple>; }) &&
             FiredCall(e, v, Restructure_Participle_Phrase) == Flow::Leave)
             return Leave();
-        if (holds(
-                [&] { return (Tag(e, i - 4) == tag::Genitive) & (LastChars(W(e, i - 2), 3) == " by"sv); }) &&
+        if (holds([&] {
+                return (Tag(e, i - 4) == tag::Genitive) & (LastChars(Tgt(e, i - 2), 3) == " by"sv);
+            }) &&
             FiredCall(e, v, Restructure_Participle_Phrase) == Flow::Leave)
             return Leave();
     }
     // A genitive after "to have".
     if (CodesEndIn(e, Seq<code::Verb, code::Consumed>) && e.WordClass < cls::Verb && g() > 0 &&
-        holds([&] { return FirstChars(W(e, i - 2), 8) == "to have "sv; })) {
+        holds([&] { return FirstChars(Tgt(e, i - 2), 8) == "to have "sv; })) {
         Fix_Target_Case_And_Number(e);
         return EmitTagged(e, code::Noun, tag::Genitive);
     }
     // A partitive object after a verb: "the" + noun.
     if (LastCodeIs(e, code::Verb) && e.WordClass < cls::Verb && g() == 0 && e.PendingWord.empty() &&
-        e.PluralFlag == 0 && (S(e, j) == e.CurrentEntryKey + "a" || S(e, j) == e.CurrentEntryKey + "\xE4")) {
+        e.PluralFlag == 0 &&
+        (Src(e, j) == e.CurrentEntryKey + "a" || Src(e, j) == e.CurrentEntryKey + "\xE4")) {
         set("the " + w());
         return Emit(e, code::Noun);
     }
     // A number after a quantity word: "about 5" (with the pending preposition: "in about 5"), or
     // "more than 5", which the following rules take as the word.
     if (i > 2 && (Val(w()) > 0 || IsNumberWord(e, w()))) {
-        if (holds([&] { return InWordsLower<kQuantityWords>(W(e, i - 2)); })) {
+        if (holds([&] { return InWordsLower<kQuantityWords>(Tgt(e, i - 2)); })) {
             JoinIntoPrevious(e, " ");
             SetCode(e, i, code::Adjective);
             SetTag(e, i, tag::Numeral);
@@ -199,7 +201,7 @@ Flow Numbers_Possessives_And_Perfects(Engine& e, Locals& v) {
             if (!e.PendingWord.empty()) set(e.PendingWord + " " + w());
             return Leave();
         }
-        if (holds([&] { return InStr(kQuantityPhrases, "*" + LCase(W(e, i - 2)) + "*") > 0; })) {
+        if (holds([&] { return InStr(kQuantityPhrases, "*" + LCase(Tgt(e, i - 2)) + "*") > 0; })) {
             JoinIntoPrevious(e, " ");
             DropCodes(e);
             SetG(e, i, e.GenitiveMarks.get(i + 2));
@@ -207,7 +209,7 @@ Flow Numbers_Possessives_And_Perfects(Engine& e, Locals& v) {
     }
     // Two "to be" phrases: the second, without its preposition, joins the first.
     if (i > 2 && FirstChars(w(), 6) == "to be "sv &&
-        holds([&] { return FirstChars(W(e, i - 2), 6) == "to be "sv; })) {
+        holds([&] { return FirstChars(Tgt(e, i - 2), 6) == "to be "sv; })) {
         Detach_Leading_Preposition(e);
         JoinIntoPrevious(e, " ");
         return Leave();
@@ -216,25 +218,25 @@ Flow Numbers_Possessives_And_Perfects(Engine& e, Locals& v) {
     if (LastCodeIs(e, code::Adjective) && e.WordClass == cls::Adjective && !e.PendingWord.empty()) {
         const int k = i - 2;
         if (j > 2 && holds([&] {
-                return IsNumberWord(e, LCase(W(e, k))) & (e.PreviousEntryKey == LCase(S(e, j - 2)));
+                return IsNumberWord(e, LCase(Tgt(e, k))) & (e.PreviousEntryKey == LCase(Src(e, j - 2)));
             }))
             SetCode(e, k, code::Consumed);
         if (j > 2 && holds([&] {
-                return InWordsLower<" quarter half third ">(W(e, k)) &
-                       (e.PreviousEntryKey == LCase(S(e, j - 2)));
+                return InWordsLower<" quarter half third ">(Tgt(e, k)) &
+                       (e.PreviousEntryKey == LCase(Src(e, j - 2)));
             }))
             SetCode(e, k, code::Consumed);
     }
     // A month or weekday, a number and "lähtien": "since may 5".
-    if (IsMonthOrDayName(e, w()) && Val(S(e, j + 2)) > 0 && S(e, j + 4) == "l\xE4htien") {
-        set("since " + w() + " " + S(e, j + 2));
+    if (IsMonthOrDayName(e, w()) && Val(Src(e, j + 2)) > 0 && Src(e, j + 4) == "l\xE4htien") {
+        set("since " + w() + " " + Src(e, j + 2));
         MoveOn(e, 4);
         return Emit(e, code::Consumed);
     }
     // The same pending preposition before a capitalised word after a lower-case one.
     if (LastCodeIs(e, code::Noun) && !e.PendingWord.empty() && e.WordClass < cls::Verb &&
         e.PendingWord == e.PreviousPendingWord && j > 2 &&
-        holds([&] { return BeginsLower(S(e, j - 2)) & BeginsUpper(S(e, j)); })) {
+        holds([&] { return BeginsLower(Src(e, j - 2)) & BeginsUpper(Src(e, j)); })) {
         Fix_Target_Case_And_Number(e);
         set(e.PendingWord + " " + w());
         return EmitTagged(e, code::Noun, tag::Prepositional);
@@ -242,7 +244,7 @@ Flow Numbers_Possessives_And_Perfects(Engine& e, Locals& v) {
     // An adjective in -lisen before an adjective: the adverb ("economically important").
     if (LastCodeIs(e, code::Adjective) && e.WordClass == cls::Adjective && e.PendingWord.empty() &&
         g() == 0 && j > 2 && holds([&] {
-            return (LastChars(W(e, i - 2), 2) != "ly"sv) & (LastChars(S(e, j - 2), 5) == "lisen"sv);
+            return (LastChars(Tgt(e, i - 2), 2) != "ly"sv) & (LastChars(Src(e, j - 2), 5) == "lisen"sv);
         })) {
         JoinIntoPrevious(e, "ly ");
         SetG(e, i, 0);

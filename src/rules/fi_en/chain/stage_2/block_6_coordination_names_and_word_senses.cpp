@@ -35,13 +35,13 @@ struct SenseFix {
 constexpr SenseFix kSenseFixes[] = {
     // "uhkaa" after an adjective: the noun "threat".
     {"threaten",
-     [](Engine& e) { return e.PreviousWordClass == cls::Adjective && S(e, e.SourceIndex) == "uhkaa"; },
+     [](Engine& e) { return e.PreviousWordClass == cls::Adjective && Src(e, e.SourceIndex) == "uhkaa"; },
      "threat", 1, -1},
     // "heinä-" before a dash: the month.
-    {"straw", [](Engine& e) { return S(e, e.SourceIndex + 1) == "- "; }, "july", 1, -1},
-    {"broken", [](Engine& e) { return S(e, e.SourceIndex) == "rikottu"; }, "break", 3, 3},
+    {"straw", [](Engine& e) { return Src(e, e.SourceIndex + 1) == "- "; }, "july", 1, -1},
+    {"broken", [](Engine& e) { return Src(e, e.SourceIndex) == "rikottu"; }, "break", 3, 3},
     // "Kela" capitalised: the social insurance institution.
-    {"coil", [](Engine& e) { return FirstChars(S(e, e.SourceIndex), 1) == "K"sv; }, "KELA", 2, -1},
+    {"coil", [](Engine& e) { return FirstChars(Src(e, e.SourceIndex), 1) == "K"sv; }, "KELA", 2, -1},
 };
 
 } // namespace
@@ -50,7 +50,7 @@ Flow Coordination_Names_And_Word_Senses(Engine& e, Locals& v) {
     int& i = e.TargetIndex;
     const int& j = e.SourceIndex;
     const auto w = [&]() -> const std::string& { return e.TargetWords.get(i); };
-    const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
+    const auto set = [&](std::string text) { SetTgt(e, i, std::move(text)); };
     const auto g = [&] { return e.GenitiveMarks.get(i); };
     const auto tag_before = [&](std::string_view tag) { return holds([&] { return Tag(e, i - 2) == tag; }); };
     const std::string& csw = e.CurrentSourceWord;
@@ -60,9 +60,9 @@ Flow Coordination_Names_And_Word_Senses(Engine& e, Locals& v) {
         v.ScratchValue = 0;
         if (holds([&] { return (Tag(e, i - 4) == tag::Genitive) & (g() > 0); })) v.ScratchValue = 1;
         if (holds([&] { return (Tag(e, i - 4) == tag::None) & (g() == 0); })) v.ScratchValue = 1;
-        if (v.ScratchValue > 0 && holds([&] { return InWords<" and or ">(W(e, i - 2)); })) {
+        if (v.ScratchValue > 0 && holds([&] { return InWords<" and or ">(Tgt(e, i - 2)); })) {
             Fix_Target_Case_And_Number(e);
-            AssignW(e, i - 4, [&] { return W(e, i - 4) + " " + W(e, i - 2) + " " + w(); });
+            AssignW(e, i - 4, [&] { return Tgt(e, i - 4) + " " + Tgt(e, i - 2) + " " + w(); });
             i -= 4;
             DropCodes(e);
             return Leave();
@@ -72,10 +72,11 @@ Flow Coordination_Names_And_Word_Senses(Engine& e, Locals& v) {
     if (CodesEndIn(e, Seq<code::Noun, code::Consumed>) && e.WordClass < cls::Verb && !e.PendingWord.empty()) {
         v.ScratchValue = Len(e.PendingWord) + 1;
         if (holds([&] {
-                return (W(e, i - 2) == "and") & (Left(W(e, i - 4), v.ScratchValue) == e.PendingWord + " ");
+                return (Tgt(e, i - 2) == "and") &
+                       (Left(Tgt(e, i - 4), v.ScratchValue) == e.PendingWord + " ");
             })) {
             Fix_Target_Case_And_Number(e);
-            AssignW(e, i - 4, [&] { return W(e, i - 4) + " and " + w(); });
+            AssignW(e, i - 4, [&] { return Tgt(e, i - 4) + " and " + w(); });
             i -= 4;
             DropCodes(e);
             return Leave();
@@ -88,11 +89,11 @@ Flow Coordination_Names_And_Word_Senses(Engine& e, Locals& v) {
     }
     // A verb after "pitää": "should"; after "mahdollisuus": the infinitive.
     if (i > 2 && e.WordClass == cls::Verb && e.Tense == 0 && e.PendingWord.empty()) {
-        if (j > 2 && holds([&] { return (PositionOf(w(), ' ') == 0) & (S(e, j - 2) == "pit\xE4\xE4"); })) {
-            SetW(e, i - 2, "should");
+        if (j > 2 && holds([&] { return (PositionOf(w(), ' ') == 0) & (Src(e, j - 2) == "pit\xE4\xE4"); })) {
+            SetTgt(e, i - 2, "should");
             return Emit(e, code::Verb);
         }
-        if (j > 2 && holds([&] { return S(e, j - 2) == "mahdollisuus"; })) {
+        if (j > 2 && holds([&] { return Src(e, j - 2) == "mahdollisuus"; })) {
             set("to " + w());
             return Emit(e, code::Verb);
         }
@@ -101,12 +102,12 @@ Flow Coordination_Names_And_Word_Senses(Engine& e, Locals& v) {
         return EmitTagged(e, code::Verb, tag::PastParticiple);
     // A passive after "is not" / "are not": "has not been", "have not been".
     if (i > 2 && e.WordClass == cls::Verb && e.Tense == 3 && e.PendingWord.empty() && g() == 0) {
-        if (holds([&] { return W(e, i - 2) == "is not"; })) SetW(e, i - 2, "has not been");
-        if (holds([&] { return W(e, i - 2) == "are not"; })) SetW(e, i - 2, "have not been");
+        if (holds([&] { return Tgt(e, i - 2) == "is not"; })) SetTgt(e, i - 2, "has not been");
+        if (holds([&] { return Tgt(e, i - 2) == "are not"; })) SetTgt(e, i - 2, "have not been");
     }
     // A perfect with "is" pending before an adverb in -sti: "will be" + participle.
     if (e.WordClass == cls::Verb && e.Tense == 2 && e.PendingWord == "is" &&
-        LastChars(S(e, j + 2), 3) == "sti"sv) {
+        LastChars(Src(e, j + 2), 3) == "sti"sv) {
         Make_Past_Form(e);
         set("will be " + w());
         return Emit(e, code::Verb);
@@ -124,7 +125,7 @@ Flow Coordination_Names_And_Word_Senses(Engine& e, Locals& v) {
         i += 2;
         SetTag(e, i - 2, tag::MovedPreposition);
         AssignW(e, i - 4,
-                [&] { return e.PendingWord + " the " + w() + " " + W(e, i - 2) + " " + W(e, i - 4); });
+                [&] { return e.PendingWord + " the " + w() + " " + Tgt(e, i - 2) + " " + Tgt(e, i - 4); });
         i -= 4;
         DropCodes(e, 2);
         return Emit(e, code::Consumed);
@@ -137,7 +138,7 @@ Flow Coordination_Names_And_Word_Senses(Engine& e, Locals& v) {
             SetCode(e, i - 2, code::Verb);
         if (holds([&] { return Mid(e.WordTags, i - 4, 4) == Seq<tag::Prepositional, tag::None>; })) {
             Fix_Target_Case_And_Number(e);
-            AssignW(e, 1, [&] { return W(e, i - 2) + " " + w() + " " + W(e, 1); });
+            AssignW(e, 1, [&] { return Tgt(e, i - 2) + " " + w() + " " + Tgt(e, 1); });
             i = 1;
             e.ClassCodes = code::Consumed;
             return Leave();
@@ -148,12 +149,12 @@ Flow Coordination_Names_And_Word_Senses(Engine& e, Locals& v) {
     if (CodesEndIn(e, Seq<code::Noun, code::Adjective>) && e.WordClass < cls::Verb && e.PendingWord.empty() &&
         g() == 0 && holds([&] {
             return (Mid(e.WordTags, i - 4, 4) == Seq<tag::Prepositional, tag::MovedPreposition>)&(
-                FirstChars(W(e, i - 4), 6) == "to be "sv);
+                FirstChars(Tgt(e, i - 4), 6) == "to be "sv);
         }))
         SetCode(e, i - 4, code::Consumed);
     // Capitalised words at the sentence's start: a name.
     if (e.ClassCodes == Seq<code::Noun, code::Adjective> && e.WordClass < cls::Verb &&
-        e.PendingWord.empty() && g() == 0 && BeginsUpper(S(e, j)) && BeginsUpper(S(e, j + 2)))
+        e.PendingWord.empty() && g() == 0 && BeginsUpper(Src(e, j)) && BeginsUpper(Src(e, j + 2)))
         Handle_Proper_Name(e);
     // A phrase in -miseksi after a genitive: a multiword preposition.
     if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Other && LastChars(csw, 7) == "miseksi"sv &&
@@ -169,15 +170,15 @@ Flow Coordination_Names_And_Word_Senses(Engine& e, Locals& v) {
     v.BlankPos = PositionOf(w(), ' ');
     if (v.BlankPos > 0 && IsCasePreposition(e, LCase(Left(w(), v.BlankPos - 1)))) set(LCase(w()));
     // A verb in its dictionary form after a word for possibility: the infinitive.
-    if (i > 2 && e.WordClass == cls::Verb && e.CurrentEntryKey == S(e, j)) {
+    if (i > 2 && e.WordClass == cls::Verb && e.CurrentEntryKey == Src(e, j)) {
         const int k = i - 2;
-        if (holds([&] { return LowerCaseIs(W(e, k), "this"); })) {
+        if (holds([&] { return LowerCaseIs(Tgt(e, k), "this"); })) {
             e.PluralFlag = 1;
             SetCode(e, k, code::Noun);
         }
-        if (holds([&] { return LowerCaseIs(W(e, k), "possibility"); }) ||
-            holds([&] { return LowerCaseIs(W(e, k), "possibilities"); }) ||
-            (j > 2 && holds([&] { return LowerCaseIs(S(e, j - 2), "mahdollisuuksia"); }))) {
+        if (holds([&] { return LowerCaseIs(Tgt(e, k), "possibility"); }) ||
+            holds([&] { return LowerCaseIs(Tgt(e, k), "possibilities"); }) ||
+            (j > 2 && holds([&] { return LowerCaseIs(Src(e, j - 2), "mahdollisuuksia"); }))) {
             set("to " + w());
             return Emit(e, code::Verb);
         }
@@ -187,7 +188,7 @@ Flow Coordination_Names_And_Word_Senses(Engine& e, Locals& v) {
         Make_Past_Form(e);
         return EmitTagged(e, code::Verb, tag::SimplePast);
     }
-    if (InWords<kEmptyParticiples>(S(e, j + 2))) MoveOn(e, 2);
+    if (InWords<kEmptyParticiples>(Src(e, j + 2))) MoveOn(e, 2);
     // A possessive word at the slot's head: "the".
     for (const std::string_view possessive : kHeadPossessives) {
         if (FirstChars(w(), possessive.size()) == possessive) set(ReplaceWords(w(), possessive, "the "));
@@ -196,12 +197,13 @@ Flow Coordination_Names_And_Word_Senses(Engine& e, Locals& v) {
     if (FirstChars(w(), 4) == "she "sv && e.Possessive == "his") set(ReplaceWords(w(), "she ", "he "));
     if (FirstChars(w(), names::kWomansName.size()) == names::kWomansName) e.Possessive = "her";
     // "tammi-" with a dash: "January".
-    if (FirstChars(w(), 4) == "oak "sv && InStr(S(e, j), "-") > 0) set(ReplaceWords(w(), "oak ", "January "));
+    if (FirstChars(w(), 4) == "oak "sv && InStr(Src(e, j), "-") > 0)
+        set(ReplaceWords(w(), "oak ", "January "));
     // "jättää ... välistä": "skip".
-    if (w() == "leave" && S(e, e.SourceLast - 1) == "v\xE4list\xE4") {
+    if (w() == "leave" && Src(e, e.SourceLast - 1) == "v\xE4list\xE4") {
         set("skip");
         e.WordClass = cls::Verb;
-        SetS(e, e.SourceLast - 1, "");
+        SetSrc(e, e.SourceLast - 1, "");
     }
     // Word senses keyed on the Finnish word.
     for (const SenseFix& f : kSenseFixes) {
@@ -212,20 +214,20 @@ Flow Coordination_Names_And_Word_Senses(Engine& e, Locals& v) {
         }
     }
     // "heittää ... alas": "throw down"; the particle is used up.
-    if (w() == "throw" && S(e, j + 4) == "alas") {
+    if (w() == "throw" && Src(e, j + 4) == "alas") {
         set("throw down");
-        SetS(e, j + 4, "");
+        SetSrc(e, j + 4, "");
     }
-    if (w() == "from year" && S(e, j + 4) == "l\xE4htien") {
+    if (w() == "from year" && Src(e, j + 4) == "l\xE4htien") {
         set("since the year");
-        SetS(e, j + 4, "");
+        SetSrc(e, j + 4, "");
         return Emit(e, code::Adjective);
     }
-    if (w() == "at about" && S(e, j + 4) == "aikaan") SetS(e, j + 4, "");
+    if (w() == "at about" && Src(e, j + 4) == "aikaan") SetSrc(e, j + 4, "");
     if (w() == "assess" && csw == "arvioi") e.Tense = 1;
     // "määrää" after a noun: "amount of", not "is ordering".
     if (LastCodeIs(e, code::Noun)) {
-        if (w() == "is ordering" && csw == "m\xE4\xE4r\xE4\xE4" && S(e, j + 1) != " ") {
+        if (w() == "is ordering" && csw == "m\xE4\xE4r\xE4\xE4" && Src(e, j + 1) != " ") {
             set("amount of");
             e.WordClass = cls::Phrase;
         }
@@ -234,7 +236,7 @@ Flow Coordination_Names_And_Word_Senses(Engine& e, Locals& v) {
             e.WordClass = cls::Phrase;
         }
     }
-    if (w() == "stretch" && S(e, j) == "jaa") {
+    if (w() == "stretch" && Src(e, j) == "jaa") {
         set("share");
         e.WordClass = cls::Verb;
     }

@@ -67,7 +67,7 @@ Flow Fixed_Phrases_Prepositions_And_Titles(Engine& e, Locals& v) {
     int& i = e.TargetIndex;
     const int& j = e.SourceIndex;
     const auto w = [&]() -> const std::string& { return e.TargetWords.get(i); };
-    const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
+    const auto set = [&](std::string text) { SetTgt(e, i, std::move(text)); };
     const auto g = [&] { return e.GenitiveMarks.get(i); };
     const std::string& csw = e.CurrentSourceWord;
 
@@ -83,7 +83,7 @@ Flow Fixed_Phrases_Prepositions_And_Titles(Engine& e, Locals& v) {
         set("flood");
     }
     // A phrase ending in "by" at a clause's end: "... by the" + the noun before.
-    if (LastCodeIs(e, code::Noun) && LastChars(w(), 3) == " by"sv && S(e, j + 1) != " ") {
+    if (LastCodeIs(e, code::Noun) && LastChars(w(), 3) == " by"sv && Src(e, j + 1) != " ") {
         JoinBeforePrevious(e, " the ");
         SetCode(e, i, code::Consumed);
         return Leave();
@@ -97,7 +97,7 @@ Flow Fixed_Phrases_Prepositions_And_Titles(Engine& e, Locals& v) {
         e.PluralFlag = 1;
     }
     // "for long" before a verb is an adverbial.
-    if (e.WordClass == cls::Verb && i > 2 && holds([&] { return W(e, i - 2) == "for long"; })) {
+    if (e.WordClass == cls::Verb && i > 2 && holds([&] { return Tgt(e, i - 2) == "for long"; })) {
         SetCode(e, i - 2, code::Consumed);
         ClearTag(e, i - 2);
         e.PreviousPendingWord.clear();
@@ -105,7 +105,7 @@ Flow Fixed_Phrases_Prepositions_And_Titles(Engine& e, Locals& v) {
     }
     // An "as" phrase before a noun and an auxiliary is consumed.
     if (CodesEndIn(e, Seq<code::Noun, code::Auxiliary>) &&
-        holds([&] { return FirstChars(W(e, i - 4), 3) == "as "sv; }))
+        holds([&] { return FirstChars(Tgt(e, i - 4), 3) == "as "sv; }))
         SetCode(e, i - 4, code::Consumed);
     // "tukki" after a noun, with a singular subject: the verb "block".
     if (LastCodeIs(e, code::Noun) && w() == "log" && csw == "tukki" && e.SubjectPlural == 0) {
@@ -114,18 +114,18 @@ Flow Fixed_Phrases_Prepositions_And_Titles(Engine& e, Locals& v) {
         e.Tense = 1;
     }
     // "jättää ... välistä": "skip".
-    if (LastChars(w(), 6) == " leave"sv && S(e, e.SourceLast - 1) == "v\xE4list\xE4") {
+    if (LastChars(w(), 6) == " leave"sv && Src(e, e.SourceLast - 1) == "v\xE4list\xE4") {
         set(ReplaceWords(w(), " leave", " skip"));
-        SetS(e, e.SourceLast - 1, "");
+        SetSrc(e, e.SourceLast - 1, "");
     }
     // A verb in its dictionary form after "cannot".
     if (e.WordClass == cls::Verb && i > 2 && csw == e.CurrentEntryKey &&
-        holds([&] { return LastChars(W(e, i - 2), 6) == "cannot"sv; }))
+        holds([&] { return LastChars(Tgt(e, i - 2), 6) == "cannot"sv; }))
         return Emit(e, code::Verb);
     if (LastChars(w(), 7) == " do not"sv) return Emit(e, code::Consumed);
     if (LastChars(w(), 9) == " does not"sv) return Emit(e, code::Consumed);
     // "oleva" after the word adds nothing.
-    if (S(e, j + 2) == "oleva") MoveOn(e, 2);
+    if (Src(e, j + 2) == "oleva") MoveOn(e, 2);
     if (e.WordClass != cls::Other && IsNumberWord(e, w())) e.WordClass = cls::Adjective;
     // A pending possessive that is the sentence's possessor goes.
     if (!e.PendingWord.empty() && e.PendingWord == e.Possessive && e.WordClass < cls::Verb)
@@ -138,7 +138,7 @@ Flow Fixed_Phrases_Prepositions_And_Titles(Engine& e, Locals& v) {
     if (e.PendingWord == "his" && !CodesEndIn(e, Seq<code::Verb, code::Adjective>)) e.PendingWord.clear();
     // A pronoun pending before a verb after that same pronoun goes.
     if (LastCodeIs(e, code::Pronoun) && e.WordClass == cls::Verb && !e.PendingWord.empty() &&
-        holds([&] { return LCase(W(e, i - 2)) == e.PendingWord; }))
+        holds([&] { return LCase(Tgt(e, i - 2)) == e.PendingWord; }))
         e.PendingWord.clear();
     if (LastCodeIs(e, code::Noun) && w() == "broke" && csw == "poikki") {
         set("across");
@@ -152,9 +152,9 @@ Flow Fixed_Phrases_Prepositions_And_Titles(Engine& e, Locals& v) {
     }
     // Multiword prepositions and postpositions. No row fires (and none changes the slot for a later
     // one) where the slot holds no row's text and the token is no row's.
-    if (Multiword_Preposition_May_Fire(w(), S(e, j))) {
+    if (Multiword_Preposition_May_Fire(w(), Src(e, j))) {
         for (const MultiwordPreposition& p : kMultiwordPrepositions) {
-            if ((p.english.empty() || w() == p.english) && (p.token.empty() || S(e, j) == p.token) &&
+            if ((p.english.empty() || w() == p.english) && (p.token.empty() || Src(e, j) == p.token) &&
                 (p.word.empty() || csw == p.word)) {
                 if (!p.becomes.empty()) set(std::string(p.becomes));
                 e.WordClass = cls::Phrase;
@@ -167,8 +167,8 @@ Flow Fixed_Phrases_Prepositions_And_Titles(Engine& e, Locals& v) {
         return Leave();
     }
     // A given name the dictionary reads as "sector": the name.
-    if (w() == "sector" && S(e, j) == names::kSectorName) {
-        set(S(e, j));
+    if (w() == "sector" && Src(e, j) == names::kSectorName) {
+        set(Src(e, j));
         e.WordClass = cls::ProperNoun;
     }
     if (w() == "can" && e.WordClass == cls::Verb && e.PendingWord.empty() && !HasCode(e, code::Negation))
@@ -181,10 +181,10 @@ Flow Fixed_Phrases_Prepositions_And_Titles(Engine& e, Locals& v) {
     }
     if (LastChars(w(), 10) == " to person"sv) return Emit(e, code::Consumed);
     // "teki ... päätöksen": "made the decision"; the object is used up.
-    if (!HasCode(e, code::Negation) && w() == "made" && S(e, j + 4) == "p\xE4\xE4t\xF6ksen") {
+    if (!HasCode(e, code::Negation) && w() == "made" && Src(e, j + 4) == "p\xE4\xE4t\xF6ksen") {
         set("made the decision");
         EmitCode(e, code::Consumed);
-        SetS(e, j + 4, "");
+        SetSrc(e, j + 4, "");
         return Leave();
     }
     // "kannattaako" at the start: "is" now, "worth" held for the next word.
@@ -196,21 +196,21 @@ Flow Fixed_Phrases_Prepositions_And_Titles(Engine& e, Locals& v) {
     }
     // "Se, että": "the fact that", without the Finnish comma before "that" (the final repairs
     // would otherwise read "fact, " as a noun that wants its article).
-    if (w() == "it" && i == 1 && S(e, j + 1) == ", " && S(e, j + 2) == "ett\xE4") {
+    if (w() == "it" && i == 1 && Src(e, j + 1) == ", " && Src(e, j + 2) == "ett\xE4") {
         set("the fact");
-        SetS(e, j + 1, " ");
+        SetSrc(e, j + 1, " ");
         e.WordClass = cls::Adverbial;
     }
-    if (w() == "in ther words" && Val(S(e, j + 2)) > 0) return Emit(e, code::Consumed);
-    if (S(e, j) == "toimi" && e.PreviousWordClass < cls::Verb && i > 2) {
+    if (w() == "in ther words" && Val(Src(e, j + 2)) > 0) return Emit(e, code::Consumed);
+    if (Src(e, j) == "toimi" && e.PreviousWordClass < cls::Verb && i > 2) {
         set("function");
         e.WordClass = cls::Adverbial;
     }
     // "vaikuttaa" before an ablative: "seem".
-    if (w() == "impact on" && S(e, j + 1) == " " && InWords<" lta lt\xE4 ">(LastChars(S(e, j + 2), 3)))
+    if (w() == "impact on" && Src(e, j + 1) == " " && InWords<" lta lt\xE4 ">(LastChars(Src(e, j + 2), 3)))
         set("seem");
     // "alan" both ways: "trade", a genitive.
-    if (w() == "alan" && S(e, j) == "alan") {
+    if (w() == "alan" && Src(e, j) == "alan") {
         set("trade");
         e.WordClass = cls::Noun;
         SetG(e, i, 1);
@@ -220,10 +220,10 @@ Flow Fixed_Phrases_Prepositions_And_Titles(Engine& e, Locals& v) {
         e.WordClass = cls::Adverbial;
     }
     // The surname that the dictionary reads as "wave".
-    if (FirstChars(S(e, j), 1) == "A"sv && w() == "wave") set(std::string(names::kWaveSurname));
+    if (FirstChars(Src(e, j), 1) == "A"sv && w() == "wave") set(std::string(names::kWaveSurname));
     // A number after "kello" or "klo": "at" + the number.
     if (j > 2 && e.PendingWord.empty() && g() == 0 && Val(w()) > 0 &&
-        holds([&] { return (S(e, j - 2) == "kello") | (S(e, j - 2) == "klo"); })) {
+        holds([&] { return (Src(e, j - 2) == "kello") | (Src(e, j - 2) == "klo"); })) {
         set("at " + w());
         return Emit(e, code::Consumed);
     }
@@ -241,7 +241,7 @@ Flow Fixed_Phrases_Prepositions_And_Titles(Engine& e, Locals& v) {
     // A title or office noun before a name: the name handling, and after a genitive the
     // possessive "'s".
     // (The title nouns, a long list, are asked only when a capitalised word follows.)
-    const auto name_follows = [&] { return (S(e, j + 1) == " ") & BeginsUpper(S(e, j + 2)); };
+    const auto name_follows = [&] { return (Src(e, j + 1) == " ") & BeginsUpper(Src(e, j + 2)); };
     v.ScratchValue = 0;
     if (HoldsWith(name_follows, [&] { return IsTitleNoun(e, csw); })) v.ScratchValue = 1;
     if (HoldsWith(name_follows, [&] { return IsTitleNoun(e, w()); })) v.ScratchValue = 1;

@@ -60,7 +60,7 @@ Flow Verb_Forms_Merges_And_Months(Engine& e, Locals& v) {
     int& i = e.TargetIndex;
     const int& j = e.SourceIndex;
     const auto w = [&]() -> const std::string& { return e.TargetWords.get(i); };
-    const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
+    const auto set = [&](std::string text) { SetTgt(e, i, std::move(text)); };
     const auto g = [&] { return e.GenitiveMarks.get(i); };
     const auto tag_before = [&](std::string_view tag) { return holds([&] { return Tag(e, i - 2) == tag; }); };
     const std::string& csw = e.CurrentSourceWord;
@@ -69,8 +69,8 @@ Flow Verb_Forms_Merges_And_Months(Engine& e, Locals& v) {
     // person ("Boy sings."); after the "does" a question gave its subject the verb stays as it is
     // ("what a boy does eat", not "does is eating").
     if (e.WordClass == cls::Verb && e.Tense == 0 && e.PendingWord.empty() && LastCodeIs(e, code::Noun) &&
-        S(e, j + 1) != " " && (InWords<kLongVowels>(LastChars(csw, 2)) || Diphthong_Stem_Of_Entry(e)) &&
-        !holds([&] { return EndsWith(W(e, i - 2), " does") || EndsWith(W(e, i - 2), " do"); })) {
+        Src(e, j + 1) != " " && (InWords<kLongVowels>(LastChars(csw, 2)) || Diphthong_Stem_Of_Entry(e)) &&
+        !holds([&] { return EndsWith(Tgt(e, i - 2), " does") || EndsWith(Tgt(e, i - 2), " do"); })) {
         e.PluralFlag = 1;
         e.IngFlag = 1;
         Make_Plural_Form(e);
@@ -91,12 +91,13 @@ Flow Verb_Forms_Merges_And_Months(Engine& e, Locals& v) {
     // A verb in its dictionary form after a verb: "to" + infinitive; after a question's modal and
     // its subject ("can he not") none.
     if (LastCodeIs(e, code::Verb) && e.WordClass == cls::Verb && e.Tense == 0 && e.PendingWord.empty() &&
-        DictionaryForm(e) && !holds([&] { return ModalBeforeSubject(W(e, i - 2)); })) {
+        DictionaryForm(e) && !holds([&] { return ModalBeforeSubject(Tgt(e, i - 2)); })) {
         set("to " + w());
         return Emit(e, code::Verb);
     }
     // "ei enää" after a perfect with "is" pending: "will no longer be".
-    if (e.WordClass == cls::Verb && e.Tense == 2 && e.PendingWord == "is" && S(e, j + 2) == "ei en\xE4\xE4") {
+    if (e.WordClass == cls::Verb && e.Tense == 2 && e.PendingWord == "is" &&
+        Src(e, j + 2) == "ei en\xE4\xE4") {
         Make_Past_Form(e);
         set("will no longer be " + w());
         EmitCode(e, code::Consumed);
@@ -106,10 +107,10 @@ Flow Verb_Forms_Merges_And_Months(Engine& e, Locals& v) {
     // An adjective and noun after a prepositional phrase go before it.
     if (CodesEndIn(e, Seq<code::Noun, code::Adjective>) && e.WordClass < cls::Verb && e.PendingWord.empty() &&
         g() == 0 && j > 2 && holds([&] {
-            return (Mid(e.WordTags, i - 4, 4) == Seq<tag::Prepositional, tag::None>)&(S(e, j - 3) == " ");
+            return (Mid(e.WordTags, i - 4, 4) == Seq<tag::Prepositional, tag::None>)&(Src(e, j - 3) == " ");
         })) {
         Fix_Target_Case_And_Number(e);
-        AssignW(e, i - 4, [&] { return W(e, i - 2) + " " + w() + " " + W(e, i - 4); });
+        AssignW(e, i - 4, [&] { return Tgt(e, i - 2) + " " + w() + " " + Tgt(e, i - 4); });
         i -= 4;
         DropCodes(e, 2);
         return Emit(e, code::Consumed);
@@ -132,7 +133,7 @@ Flow Verb_Forms_Merges_And_Months(Engine& e, Locals& v) {
         }
         v.AuxText = "is ";
         if (e.SubjectPlural > 0) v.AuxText = "are ";
-        if (S(e, j + 2) == "nyt") {
+        if (Src(e, j + 2) == "nyt") {
             v.AuxText += " now ";
             MoveOn(e, 2);
         }
@@ -157,8 +158,8 @@ Flow Verb_Forms_Merges_And_Months(Engine& e, Locals& v) {
         SetCode(e, i - 2, code::Consumed);
     // A capitalised genitive after a lower-case genitive: the genitive chain goes on.
     if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && g() > 0 && j > 2 &&
-        holds([&] { return (Tag(e, i - 2) == tag::Genitive) & BeginsLower(S(e, j - 2)); }) &&
-        BeginsUpper(S(e, j))) {
+        holds([&] { return (Tag(e, i - 2) == tag::Genitive) & BeginsLower(Src(e, j - 2)); }) &&
+        BeginsUpper(Src(e, j))) {
         Fix_Target_Case_And_Number(e);
         return EmitTagged(e, code::Noun, tag::Genitive);
     }
@@ -166,15 +167,15 @@ Flow Verb_Forms_Merges_And_Months(Engine& e, Locals& v) {
     if (e.PendingWord.empty() && i > 2 && (e.WordClass == cls::Adjective || e.WordClass < cls::Verb)) {
         for (const IndefinitePronouns& p : kIndefinitePronouns) {
             const std::string& before = e.TargetWords.get(i - 2);
-            if (InListLower(p.list, before)) SetW(e, i - 2, Left(before, Len(before) - p.cut));
+            if (InListLower(p.list, before)) SetTgt(e, i - 2, Left(before, Len(before) - p.cut));
         }
     }
     // A genitive after a "to be" phrase of a participle in -van/-vän: the phrase is its attribute.
     if (LastCodeIs(e, code::Consumed) && e.WordClass < cls::Verb && g() > 0 && j > 2 && holds([&] {
-            return InWords<" van v\xE4n ">(LastChars(S(e, j - 2), 3)) &
-                   (FirstChars(W(e, i - 2), 6) == "to be "sv);
+            return InWords<" van v\xE4n ">(LastChars(Src(e, j - 2), 3)) &
+                   (FirstChars(Tgt(e, i - 2), 6) == "to be "sv);
         })) {
-        AssignW(e, i - 2, [&] { return Replace(W(e, i - 2), "to be ", ""); });
+        AssignW(e, i - 2, [&] { return Replace(Tgt(e, i - 2), "to be ", ""); });
         SetCode(e, i - 2, code::Adjective);
         SetTag(e, i - 2, tag::Genitive);
     }
@@ -187,24 +188,24 @@ Flow Verb_Forms_Merges_And_Months(Engine& e, Locals& v) {
         return Leave();
     }
     // "vuoden" and a year number after a numeral: one genitive.
-    if (LastCodeIs(e, code::Adjective) && w() == "year" && csw == "vuoden" && Val(S(e, j + 2)) > 0) {
-        set(w() + " " + S(e, j + 2));
+    if (LastCodeIs(e, code::Adjective) && w() == "year" && csw == "vuoden" && Val(Src(e, j + 2)) > 0) {
+        set(w() + " " + Src(e, j + 2));
         MoveOn(e, 2);
         return EmitTagged(e, code::Noun, tag::Genitive);
     }
     // A perfect after "is not", the negation and a noun: "is not" + participle in the word's
     // slot. The code written for the word's slot changes nothing while the slot has no code yet.
     if (CodesEndIn(e, Seq<code::Negation, code::Noun>) && e.WordClass == cls::Verb && e.PendingWord.empty() &&
-        e.Tense == 2 && holds([&] { return W(e, i - 4) == "is not"; })) {
+        e.Tense == 2 && holds([&] { return Tgt(e, i - 4) == "is not"; })) {
         Make_Past_Form(e);
-        SetW(e, i - 4, "");
+        SetTgt(e, i - 4, "");
         set("is not " + w());
         SetCode(e, i, code::Noun);
         SetTag(e, i, tag::PastParticiple);
         return Emit(e, code::Verb);
     }
     // "tapaa" after a phrase: "way" + the phrase.
-    if (LastCodeIs(e, code::Noun) && w() == "way" && S(e, j) == "tapaa" && !e.PreviousPendingWord.empty()) {
+    if (LastCodeIs(e, code::Noun) && w() == "way" && Src(e, j) == "tapaa" && !e.PreviousPendingWord.empty()) {
         MoveIntoPrevious(e, "way " + e.TargetWords.get(i - 2));
         SetCode(e, i, code::Consumed);
         return Leave();
@@ -218,15 +219,16 @@ Flow Verb_Forms_Merges_And_Months(Engine& e, Locals& v) {
     }
     // An adverb in -sesti before a noun after an adjective: the adjective is consumed.
     if (LastCodeIs(e, code::Adjective) && e.WordClass < cls::Verb && j > 2 &&
-        holds([&] { return LastChars(S(e, j - 2), 5) == "sesti"sv; }))
+        holds([&] { return LastChars(Src(e, j - 2), 5) == "sesti"sv; }))
         SetCode(e, i - 2, code::Consumed);
     // A verb after a consumed noun of the previous entry: the noun is a noun again.
-    if (LastCodeIs(e, code::Consumed) && e.WordClass == cls::Verb && S(e, j) == e.CurrentEntryKey && j > 2 &&
-        holds([&] { return (S(e, j - 2) == e.PreviousEntryKey) & (e.PreviousWordClass < cls::Verb); }))
+    if (LastCodeIs(e, code::Consumed) && e.WordClass == cls::Verb && Src(e, j) == e.CurrentEntryKey &&
+        j > 2 &&
+        holds([&] { return (Src(e, j - 2) == e.PreviousEntryKey) & (e.PreviousWordClass < cls::Verb); }))
         SetCode(e, i - 2, code::Noun);
     // An essive noun after an "as" phrase joins it.
     if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && e.PendingWord.empty() &&
-        e.PreviousPendingWord == "as" && InWords<" na n\xE4 ">(LastChars(S(e, j), 2))) {
+        e.PreviousPendingWord == "as" && InWords<" na n\xE4 ">(LastChars(Src(e, j), 2))) {
         Fix_Target_Case_And_Number(e);
         JoinIntoPrevious(e, " ");
         return Leave();
@@ -249,13 +251,13 @@ Flow Verb_Forms_Merges_And_Months(Engine& e, Locals& v) {
     }
     // A verb after a noun in -uus/-yys: the infinitive.
     if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Verb && DictionaryForm(e) && e.PluralFlag == 0 &&
-        j > 2 && holds([&] { return InWords<" uus yys ">(LastChars(S(e, j - 2), 3)); })) {
+        j > 2 && holds([&] { return InWords<" uus yys ">(LastChars(Src(e, j - 2), 3)); })) {
         set("to " + w());
         return Emit(e, code::Verb);
     }
     // A noun after "X and": the second noun of the coordination.
     if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && e.PendingWord.empty() && g() == 0 &&
-        holds([&] { return LastChars(W(e, i - 2), 4) == " and"sv; })) {
+        holds([&] { return LastChars(Tgt(e, i - 2), 4) == " and"sv; })) {
         Fix_Target_Case_And_Number(e);
         JoinIntoPrevious(e, " ");
         return Leave();
@@ -267,24 +269,24 @@ Flow Verb_Forms_Merges_And_Months(Engine& e, Locals& v) {
     }
     // "väestö" misread after a capitalised word: "population".
     if (LastCodeIs(e, code::Noun) && w() == "point-of-view" && j > 2 &&
-        holds([&] { return BeginsUpper(S(e, j - 2)); }))
+        holds([&] { return BeginsUpper(Src(e, j - 2)); }))
         set("population");
     // A noun at a clause's end after an adjective joins it.
     if (LastCodeIs(e, code::Adjective) && e.WordClass < cls::Verb && e.PendingWord.empty() && g() == 0 &&
-        S(e, j + 1) != " " && holds([&] { return Tag(e, i - 2) != tag::MovedPreposition; })) {
+        Src(e, j + 1) != " " && holds([&] { return Tag(e, i - 2) != tag::MovedPreposition; })) {
         Fix_Target_Case_And_Number(e);
         JoinIntoPrevious(e, " ");
         SetCode(e, i, code::Noun);
         return Leave();
     }
     // "toimi" after a noun without a pending word: "acted".
-    if (LastCodeIs(e, code::Noun) && w() == "function" && S(e, j) == "toimi" && e.SubjectPlural == 0 &&
+    if (LastCodeIs(e, code::Noun) && w() == "function" && Src(e, j) == "toimi" && e.SubjectPlural == 0 &&
         e.PreviousPendingWord.empty()) {
         set("acted");
         e.WordClass = cls::Adverbial;
     }
     // "is" at a clause's end after a noun: "there is" + the noun.
-    if (LastCodeIs(e, code::Noun) && w() == "is" && S(e, j + 1) != " ") {
+    if (LastCodeIs(e, code::Noun) && w() == "is" && Src(e, j + 1) != " ") {
         MoveIntoPrevious(e, "there is " + e.TargetWords.get(i - 2));
         return Leave();
     }
@@ -297,7 +299,7 @@ Flow Verb_Forms_Merges_And_Months(Engine& e, Locals& v) {
     // An adjective and a noun before a postposition: the noun before them is consumed.
     if (CodesEndIn(e, Seq<code::Noun, code::Adjective>) && e.WordClass < cls::Verb && e.PendingWord.empty() &&
         g() == 0 && holds([&] { return Mid(e.WordTags, i - 4, 4) == Seq<tag::None, tag::None>; }) &&
-        IsPostposition(e, S(e, j + 2)))
+        IsPostposition(e, Src(e, j + 2)))
         SetCode(e, i - 4, code::Consumed);
     return Flow::GoOn;
 }

@@ -75,7 +75,7 @@ inline Flow FiredCall(Engine& e, Locals& v, void (*procedure)(Engine&, int&)) {
 
 /// The sentence's negation word has gone into the verb group: its slot is emptied and consumed.
 inline void EmptyNegationWord(Engine& e, const Locals& v) {
-    fien_rules::SetW(e, v.NegationPos, "");
+    fien_rules::SetTgt(e, v.NegationPos, "");
     slots::SetCode(e, v.NegationPos, code::Consumed);
 }
 
@@ -85,7 +85,7 @@ inline void EmptyNegationWord(Engine& e, const Locals& v) {
 inline void MoveIntoPrevious(Engine& e, std::string text) {
     if (e.TargetIndex <= 2) return;
     e.TargetIndex -= 2;
-    fien_rules::SetW(e, e.TargetIndex, std::move(text));
+    fien_rules::SetTgt(e, e.TargetIndex, std::move(text));
 }
 
 /// Whether the current Finnish word is a verb's dictionary form: its own entry key, spelt as an
@@ -97,7 +97,7 @@ inline bool DictionaryForm(const Engine& e) {
 
 /// Appends `text` to slot k when the slot can be read.
 inline void AppendToSlot(Engine& e, int k, std::string_view text) {
-    fien_rules::AssignW(e, k, [&] { return fien_rules::W(e, k) + std::string(text); });
+    fien_rules::AssignW(e, k, [&] { return fien_rules::Tgt(e, k) + std::string(text); });
 }
 
 } // namespace ombrix::stage_2

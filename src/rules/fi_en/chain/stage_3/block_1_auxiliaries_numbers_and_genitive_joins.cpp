@@ -26,15 +26,15 @@ Flow Auxiliaries_Numbers_And_Genitive_Joins(Engine& e, Locals& v) {
     int& i = e.TargetIndex;
     const auto j = [&] { return e.SourceIndex; };
     const auto w = [&]() -> const std::string& { return e.TargetWords.get(i); };
-    const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
-    const auto prev = [&]() -> const std::string& { return W(e, i - 2); };
+    const auto set = [&](std::string text) { SetTgt(e, i, std::move(text)); };
+    const auto prev = [&]() -> const std::string& { return Tgt(e, i - 2); };
     const auto g = [&] { return e.GenitiveMarks.get(i); };
     const auto tag_before = [&](std::string_view tag) { return holds([&] { return Tag(e, i - 2) == tag; }); };
     const std::string& csw = e.CurrentSourceWord;
 
     // A perfect after an adverb in -sti with "is" pending: "will be"; the adverb is consumed.
     if (LastCodeIs(e, code::Adjective) && e.WordClass == cls::Verb && e.Tense == 2 && e.PendingWord == "is" &&
-        holds([&] { return LastChars(S(e, j() - 2), 3) == "sti"sv; })) {
+        holds([&] { return LastChars(Src(e, j() - 2), 3) == "sti"sv; })) {
         SetCode(e, i - 2, code::Consumed);
         e.PendingWord = "will be";
     }
@@ -54,14 +54,16 @@ Flow Auxiliaries_Numbers_And_Genitive_Joins(Engine& e, Locals& v) {
         return Leave();
     }
     // "palaa" after a noun with its preposition is the verb "burn".
-    if (LastCodeIs(e, code::Noun) && !e.PreviousPendingWord.empty() && w() == "bit" && S(e, j()) == "palaa") {
+    if (LastCodeIs(e, code::Noun) && !e.PreviousPendingWord.empty() && w() == "bit" &&
+        Src(e, j()) == "palaa") {
         e.WordClass = cls::Verb;
         e.PluralFlag = 1;
         set("burn");
     }
     // Two adessives in a row: the second "in" is "with".
-    if (e.PreviousPendingWord == "with" && i > 2 && InWords<" lla ll\xE4 ">(LastChars(csw, 3)) &&
-        holds([&] { return StartsWith(w(), "in ") & InWords<" lla ll\xE4 ">(LastChars(S(e, j() - 2), 3)); }))
+    if (e.PreviousPendingWord == "with" && i > 2 && InWords<" lla ll\xE4 ">(LastChars(csw, 3)) && holds([&] {
+            return StartsWith(w(), "in ") & InWords<" lla ll\xE4 ">(LastChars(Src(e, j() - 2), 3));
+        }))
         set(ReplaceWords(w(), "in ", "with "));
     // Is the word a number?
     v.ScratchValue = 0;
@@ -79,7 +81,7 @@ Flow Auxiliaries_Numbers_And_Genitive_Joins(Engine& e, Locals& v) {
         e.PendingWord.empty() &&
         holds([&] { return Mid(e.WordTags, i - 4, 4) == Seq<tag::Prepositional, tag::MovedPreposition>; })) {
         Fix_Target_Case_And_Number(e);
-        TakeIntoSlot(e, i - 4, w() + " " + prev() + " " + W(e, i - 4));
+        TakeIntoSlot(e, i - 4, w() + " " + prev() + " " + Tgt(e, i - 4));
         DropCodes(e, 2);
         EmitCode(e, code::Consumed);
         SetTags(e, i, Seq<tag::None, tag::None>);
@@ -107,7 +109,7 @@ Flow Auxiliaries_Numbers_And_Genitive_Joins(Engine& e, Locals& v) {
         g() == 0 &&
         holds([&] { return Mid(e.WordTags, i - 4, 4) == Seq<tag::None, tag::MovedPreposition>; })) {
         Fix_Target_Case_And_Number(e);
-        TakeIntoSlot(e, i - 4, w() + " " + prev() + " the " + W(e, i - 4));
+        TakeIntoSlot(e, i - 4, w() + " " + prev() + " the " + Tgt(e, i - 4));
         SetTags(e, i, Seq<tag::None, tag::None>);
         DropCodes(e, 2);
         return Emit(e, code::Consumed);
@@ -123,12 +125,12 @@ Flow Auxiliaries_Numbers_And_Genitive_Joins(Engine& e, Locals& v) {
         return Emit(e, code::Noun);
     }
     // A capitalised word before "on"/"oli": a name, and an adessive possessor "has"/"had".
-    if (BeginsUpper(S(e, j())) && e.WordClass < cls::Verb && S(e, j() + 1) == " ") {
-        if (BeginsUpper(S(e, j() + 2))) Handle_Proper_Name(e);
-        if (InWords<" in on with ">(e.PendingWord) && InWords<" lla ll\xE4 ">(LastChars(S(e, j()), 3))) {
+    if (BeginsUpper(Src(e, j())) && e.WordClass < cls::Verb && Src(e, j() + 1) == " ") {
+        if (BeginsUpper(Src(e, j() + 2))) Handle_Proper_Name(e);
+        if (InWords<" in on with ">(e.PendingWord) && InWords<" lla ll\xE4 ">(LastChars(Src(e, j()), 3))) {
             v.AuxText.clear();
-            if (S(e, j() + 2) == "on") v.AuxText = "has";
-            if (S(e, j() + 2) == "oli") v.AuxText = "had";
+            if (Src(e, j() + 2) == "on") v.AuxText = "has";
+            if (Src(e, j() + 2) == "oli") v.AuxText = "had";
             if (!v.AuxText.empty()) {
                 set(w() + " " + v.AuxText);
                 MoveOn(e, 2);
@@ -137,13 +139,13 @@ Flow Auxiliaries_Numbers_And_Genitive_Joins(Engine& e, Locals& v) {
         }
     }
     // A verb in its dictionary form after "way": "the way to do".
-    if (S(e, j()) == e.CurrentEntryKey && e.WordClass == cls::Verb && i > 2 && e.Tense == 0 &&
+    if (Src(e, j()) == e.CurrentEntryKey && e.WordClass == cls::Verb && i > 2 && e.Tense == 0 &&
         e.PendingWord.empty() && holds([&] { return EndsWith(prev(), "way") | EndsWith(prev(), "ways"); })) {
         set("to " + w());
         return Emit(e, code::Verb);
     }
     // A genitive after a verb before a separator: "the".
-    if (LastCodeIs(e, code::Verb) && g() > 0 && S(e, j() + 1) != " ") set("the " + w());
+    if (LastCodeIs(e, code::Verb) && g() > 0 && Src(e, j() + 1) != " ") set("the " + w());
     // A genitive after a genitive phrase: joined with its separator.
     if (LastCodeIs(e, code::Noun) && g() > 0 &&
         holds([&] { return (Tag(e, i - 2) == tag::Genitive) & (PositionOf(prev(), ' ') > 0); })) {
@@ -153,7 +155,7 @@ Flow Auxiliaries_Numbers_And_Genitive_Joins(Engine& e, Locals& v) {
     }
     // "X- ja Y": Y joins "X and", and the joined phrase goes on as the word.
     if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && j() > 4 &&
-        holds([&] { return EndsWith(prev(), " and") & (S(e, j() - 3) == "- "); }) && i > 2) {
+        holds([&] { return EndsWith(prev(), " and") & (Src(e, j() - 3) == "- "); }) && i > 2) {
         JoinIntoPrevious(e, " ");
         DropCodes(e);
         SetG(e, i, e.GenitiveMarks.get(i + 2));
@@ -182,7 +184,7 @@ Flow Auxiliaries_Numbers_And_Genitive_Joins(Engine& e, Locals& v) {
         return Leave();
     }
     // "alkaen" after a number: "starting at" it; the word itself gives nothing.
-    if (w() == "while starting" && S(e, j()) == "alkaen" && i > 2 &&
+    if (w() == "while starting" && Src(e, j()) == "alkaen" && i > 2 &&
         holds([&] { return Val(prev()) > 0; })) {
         AssignW(e, i - 2, [&] { return "starting at " + prev(); });
         i -= 2;
@@ -245,14 +247,14 @@ Flow Auxiliaries_Numbers_And_Genitive_Joins(Engine& e, Locals& v) {
             return InWords<" and or ">(prev()) & (Mid(e.WordTags, i - 4, 4) == Seq<tag::None, tag::None>);
         })) {
         Fix_Target_Case_And_Number(e);
-        TakeIntoSlot(e, i - 4, W(e, i - 4) + " " + prev() + " " + w());
+        TakeIntoSlot(e, i - 4, Tgt(e, i - 4) + " " + prev() + " " + w());
         DropCodes(e);
         return Leave();
     }
     if (i > 2) {
         // "jotka" takes the plural "were".
         if (e.WordClass == cls::Verb && e.PendingWord == "was" &&
-            holds([&] { return LowerCaseIs(S(e, j() - 2), "jotka"); }))
+            holds([&] { return LowerCaseIs(Src(e, j() - 2), "jotka"); }))
             e.PendingWord = "were";
         // A verb after a slot ending in " do": the "do" goes.
         if (e.WordClass == cls::Verb && holds([&] { return EndsWith(prev(), " do"); }))
@@ -266,8 +268,8 @@ Flow Auxiliaries_Numbers_And_Genitive_Joins(Engine& e, Locals& v) {
     }
     // A perfect after " be" two words back: " have".
     if (i > 4 && e.WordClass == cls::Verb && e.Tense > 1 &&
-        holds([&] { return EndsWith(W(e, i - 4), " be"); }))
-        AssignW(e, i - 4, [&] { return Replace(W(e, i - 4), " be", " have"); });
+        holds([&] { return EndsWith(Tgt(e, i - 4), " be"); }))
+        AssignW(e, i - 4, [&] { return Replace(Tgt(e, i - 4), " be", " have"); });
     // A present verb after " be" is a perfect.
     if (i > 2 && e.WordClass == cls::Verb && e.Tense == 0 && holds([&] { return EndsWith(prev(), " be"); }))
         e.Tense = 2;

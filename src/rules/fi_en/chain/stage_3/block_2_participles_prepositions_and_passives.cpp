@@ -28,26 +28,26 @@ Flow Participles_Prepositions_And_Passives(Engine& e, Locals& v) {
     int& i = e.TargetIndex;
     const auto j = [&] { return e.SourceIndex; };
     const auto w = [&]() -> const std::string& { return e.TargetWords.get(i); };
-    const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
-    const auto prev = [&]() -> const std::string& { return W(e, i - 2); };
+    const auto set = [&](std::string text) { SetTgt(e, i, std::move(text)); };
+    const auto prev = [&]() -> const std::string& { return Tgt(e, i - 2); };
     const auto g = [&] { return e.GenitiveMarks.get(i); };
     const auto tag_before = [&](std::string_view tag) { return holds([&] { return Tag(e, i - 2) == tag; }); };
     const std::string& csw = e.CurrentSourceWord;
     const std::string& key = e.CurrentEntryKey;
 
     // A noun before punctuation after a verb after a noun: a participle phrase?
-    if (e.WordClass < cls::Verb && e.PendingWord.empty() && g() == 0 && S(e, j() + 1) != " " &&
+    if (e.WordClass < cls::Verb && e.PendingWord.empty() && g() == 0 && Src(e, j() + 1) != " " &&
         (CodesEndIn(e, Seq<code::Noun, code::Verb>) ||
          CodesEndIn(e, Seq<code::Noun, code::Verb, code::Adjective>))) {
         Restructure_Participle_Phrase(e, v.FiredFlag);
         if (v.FiredFlag > 0) return Leave();
     }
     // A capitalised word before: the subject is singular again.
-    if (j() > 3 && e.SubjectPlural > 0 && BeginsUpper(S(e, j() - 2))) e.SubjectPlural = 0;
+    if (j() > 3 && e.SubjectPlural > 0 && BeginsUpper(Src(e, j() - 2))) e.SubjectPlural = 0;
     // "reilu" before a number: "well over" the number, which is consumed.
-    if (LowerCaseIs(w(), "fair") && LowerCaseIs(FirstChars(csw, 5), "reilu") && Val(S(e, j() + 2)) > 0 &&
-        EndsInDigit(S(e, j() + 2))) {
-        set("well over " + S(e, j() + 2));
+    if (LowerCaseIs(w(), "fair") && LowerCaseIs(FirstChars(csw, 5), "reilu") && Val(Src(e, j() + 2)) > 0 &&
+        EndsInDigit(Src(e, j() + 2))) {
+        set("well over " + Src(e, j() + 2));
         MoveOn(e, 2);
         EmitCode(e, code::Adjective);
         SetTag(e, i, tag::Numeral);
@@ -65,7 +65,7 @@ Flow Participles_Prepositions_And_Passives(Engine& e, Locals& v) {
     if (LastCodeIs(e, code::Pronoun) && e.WordClass == cls::Verb && e.Tense == 2 && g() == 0 &&
         e.PendingWord.empty()) {
         v.AuxText = "is";
-        if (holds([&] { return InWords<" sinua minua meit\xE4 heit\xE4 ">(S(e, j() - 2)); }))
+        if (holds([&] { return InWords<" sinua minua meit\xE4 heit\xE4 ">(Src(e, j() - 2)); }))
             v.AuxText = "are";
         Make_Past_Form(e);
         set(v.AuxText + " " + w());
@@ -78,7 +78,7 @@ Flow Participles_Prepositions_And_Passives(Engine& e, Locals& v) {
         return Emit(e, code::Consumed);
     // A participle in -ttu/-tty before a noun with its preposition.
     if (LastCodeIs(e, code::Adjective) && e.WordClass < cls::Verb && !e.PendingWord.empty() &&
-        holds([&] { return InWords<" ttu tty ">(LastChars(S(e, j() - 2), 3)); })) {
+        holds([&] { return InWords<" ttu tty ">(LastChars(Src(e, j() - 2), 3)); })) {
         SetCode(e, i - 2, code::Verb);
         SetTag(e, i - 2, tag::PastParticiple);
     }
@@ -99,8 +99,8 @@ Flow Participles_Prepositions_And_Passives(Engine& e, Locals& v) {
         return Emit(e, code::Verb);
     }
     // "X- ja Y": "X and"; "ja" is consumed.
-    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && S(e, j() + 1) == "- " &&
-        S(e, j() + 2) == "ja") {
+    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && Src(e, j() + 1) == "- " &&
+        Src(e, j() + 2) == "ja") {
         set(w() + " and");
         MoveOn(e, 2);
         return Emit(e, code::Noun);
@@ -144,14 +144,14 @@ Flow Participles_Prepositions_And_Passives(Engine& e, Locals& v) {
         if (v.FiredFlag > 0) return Leave();
     }
     // A word in -lla/-llä before "on"/"oli": "has"/"had" (the verb stays the next word).
-    if (S(e, j() + 1) == " " && e.WordClass < cls::Verb && !e.PendingWord.empty() &&
+    if (Src(e, j() + 1) == " " && e.WordClass < cls::Verb && !e.PendingWord.empty() &&
         InWords<" at on with in ">(e.PendingWord) && InWords<" lla ll\xE4 ">(LastChars(csw, 3))) {
-        if (S(e, j() + 2) == "on") {
+        if (Src(e, j() + 2) == "on") {
             Fix_Target_Case_And_Number(e);
             set(w() + " has");
             return Emit(e, code::Consumed);
         }
-        if (S(e, j() + 2) == "oli") {
+        if (Src(e, j() + 2) == "oli") {
             Fix_Target_Case_And_Number(e);
             set(w() + " had");
             return Emit(e, code::Consumed);
@@ -178,13 +178,13 @@ Flow Participles_Prepositions_And_Passives(Engine& e, Locals& v) {
     }
     // An inessive in -sessa after a genitive: "in the" genitive and the noun.
     if (LastCodeIs(e, code::Noun) && e.PendingWord == "in" &&
-        InWords<" sessa sess\xE4 ">(LastChars(S(e, j()), 5)) && tag_before(tag::Genitive)) {
+        InWords<" sessa sess\xE4 ">(LastChars(Src(e, j()), 5)) && tag_before(tag::Genitive)) {
         TakeIntoSlot(e, i - 2, e.PendingWord + " the " + prev() + " " + w());
         ClearTag(e, i);
         return Leave();
     }
     // A word in -minen after a noun with its preposition goes before it.
-    if (LastCodeIs(e, code::Noun) && !e.PreviousPendingWord.empty() && EndsWith(S(e, j()), "minen")) {
+    if (LastCodeIs(e, code::Noun) && !e.PreviousPendingWord.empty() && EndsWith(Src(e, j()), "minen")) {
         TakeIntoSlot(e, i - 2, w() + " " + prev());
         ClearTag(e, i);
         return Leave();
@@ -218,18 +218,18 @@ Flow Participles_Prepositions_And_Passives(Engine& e, Locals& v) {
     }
     // A noun after "koko", "viime", "oma" ...: one phrase with the word before, going on.
     if (e.WordClass < cls::Verb && j() > 2 && i > 2 && PositionOf(w(), ' ') == 0 && e.LookupClass != 4 &&
-        InWordsLower<kPhraseOpeners>(S(e, j() - 2))) {
+        InWordsLower<kPhraseOpeners>(Src(e, j() - 2))) {
         Merge(e);
         SetG(e, i, e.GenitiveMarks.get(i + 2));
     }
     // A capitalised noun after a lower-case one with the same preposition: the one before is consumed.
     if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && !e.PendingWord.empty() &&
         e.PendingWord == e.PreviousPendingWord &&
-        holds([&] { return BeginsLower(S(e, j() - 2)) & BeginsUpper(S(e, j())); }))
+        holds([&] { return BeginsLower(Src(e, j() - 2)) & BeginsUpper(Src(e, j())); }))
         SetCode(e, i - 2, code::Consumed);
     // The pending preposition after a negation: with "the" before a lower-case word.
     if (LastCodeIs(e, code::Negation) && e.WordClass < cls::Verb && !e.PendingWord.empty()) {
-        v.AuxText = BeginsLower(S(e, j())) ? " the " : " ";
+        v.AuxText = BeginsLower(Src(e, j())) ? " the " : " ";
         Fix_Target_Case_And_Number(e);
         set(e.PendingWord + v.AuxText + w());
         EmitCode(e, code::Noun);
@@ -255,25 +255,25 @@ Flow Participles_Prepositions_And_Passives(Engine& e, Locals& v) {
         SetCode(e, i - 2, code::Consumed);
     // A noun after "eri", "viime", "koko" and its adjective: one phrase, going on.
     if (LastCodeIs(e, code::Adjective) && e.WordClass < cls::Verb && i > 2 &&
-        holds([&] { return InWordsLower<" eri viime koko ">(S(e, j() - 2)); })) {
+        holds([&] { return InWordsLower<" eri viime koko ">(Src(e, j() - 2)); })) {
         Merge(e);
         if (e.GenitiveMarks.get(i + 2) > 0) SetG(e, i, 1);
     }
     // An adjective after a genitive after "was"/"were": the genitive is a noun.
     if (CodesEndIn(e, Seq<code::Verb, code::Noun>) && e.WordClass == cls::Adjective &&
         !e.PendingWord.empty()) {
-        if (holds([&] { return StartsWith(W(e, i - 4), "was ") & (Tag(e, i - 2) == tag::Genitive); }))
+        if (holds([&] { return StartsWith(Tgt(e, i - 4), "was ") & (Tag(e, i - 2) == tag::Genitive); }))
             SetCode(e, i - 2, code::Noun);
-        if (holds([&] { return StartsWith(W(e, i - 4), "were ") & (Tag(e, i - 2) == tag::Genitive); }))
+        if (holds([&] { return StartsWith(Tgt(e, i - 4), "were ") & (Tag(e, i - 2) == tag::Genitive); }))
             SetCode(e, i - 2, code::Noun);
     }
     // The previous word repeated in the source before: the adjective slot is consumed.
     if (LastCodeIs(e, code::Adjective) && e.WordClass < cls::Verb && !e.PendingWord.empty()) {
-        if (holds([&] { return S(e, j() - 2) == e.PreviousEntryKey; })) SetCode(e, i - 2, code::Consumed);
-        if (holds([&] { return S(e, j() - 4) == e.PreviousEntryKey; })) SetCode(e, i - 2, code::Consumed);
+        if (holds([&] { return Src(e, j() - 2) == e.PreviousEntryKey; })) SetCode(e, i - 2, code::Consumed);
+        if (holds([&] { return Src(e, j() - 4) == e.PreviousEntryKey; })) SetCode(e, i - 2, code::Consumed);
     }
     // "vaikuttaa" takes no "from".
-    if (i > 2 && e.PendingWord == "from" && holds([&] { return S(e, j() - 2) == "vaikuttaa"; }))
+    if (i > 2 && e.PendingWord == "from" && holds([&] { return Src(e, j() - 2) == "vaikuttaa"; }))
         e.PendingWord.clear();
     // A noun in -minen rendered by an -ing form: an "of the" phrase?
     if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && EndsWith(key, "minen") &&
@@ -284,13 +284,13 @@ Flow Participles_Prepositions_And_Passives(Engine& e, Locals& v) {
     if (i > 2) {
         // "its" + "in order to": "in order to ... it".
         if (StartsWith(w(), "in order to ") && prev() == "its") {
-            SetW(e, i - 2, w() + " it");
+            SetTgt(e, i - 2, w() + " it");
             i -= 2;
             SetCode(e, i, code::Consumed);
             return Leave();
         }
         // A noun after a number is counted: the number is a numeral.
-        if (LastCodeIs(e, code::Noun) && j() > 2 && holds([&] { return Val(S(e, j() - 2)) > 0; }))
+        if (LastCodeIs(e, code::Noun) && j() > 2 && holds([&] { return Val(Src(e, j() - 2)) > 0; }))
             SetCode(e, i - 2, code::Adjective);
         // "year" and a year number: "the year 1990".
         if (Val(w()) > 1000 && EndsWith(prev(), " year") && Len(w()) == 4) {

@@ -37,8 +37,8 @@ Flow Joins_Numerals_And_Verb_Group_Repairs(Engine& e, Locals& v) {
     int& i = e.TargetIndex;
     const auto j = [&] { return e.SourceIndex; };
     const auto w = [&]() -> const std::string& { return e.TargetWords.get(i); };
-    const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
-    const auto prev = [&]() -> const std::string& { return W(e, i - 2); };
+    const auto set = [&](std::string text) { SetTgt(e, i, std::move(text)); };
+    const auto prev = [&]() -> const std::string& { return Tgt(e, i - 2); };
     const auto g = [&] { return e.GenitiveMarks.get(i); };
     const auto tag_before = [&](std::string_view tag) { return holds([&] { return Tag(e, i - 2) == tag; }); };
     const std::string& csw = e.CurrentSourceWord;
@@ -48,30 +48,30 @@ Flow Joins_Numerals_And_Verb_Group_Repairs(Engine& e, Locals& v) {
     // the question's first word took. (The same test i > 2 as the last rules of the block before.)
     // Before a participle "on" makes a perfect ("Mit\xE4 h\xE4n on sanonut?"): the question order
     // of the first stage writes "has he said" at the verb's arrival.
-    if (i > 2 && holds([&] { return InWordsLower<kQuestionWords>(prev()); }) && S(e, j() + 2) == "on" &&
-        !PerfectParticiple(S(e, j() + 4))) {
-        SetW(e, i - 2, prev() + " is");
-        SetS(e, j() + 2, "");
+    if (i > 2 && holds([&] { return InWordsLower<kQuestionWords>(prev()); }) && Src(e, j() + 2) == "on" &&
+        !PerfectParticiple(Src(e, j() + 4))) {
+        SetTgt(e, i - 2, prev() + " is");
+        SetSrc(e, j() + 2, "");
         if (LastChars(e.TargetWords.get(1), 3) == " do"sv)
-            SetW(e, 1, ReplaceWords(e.TargetWords.get(1), " do", ""));
+            SetTgt(e, 1, ReplaceWords(e.TargetWords.get(1), " do", ""));
         if (LastChars(e.TargetWords.get(1), 5) == " does"sv)
-            SetW(e, 1, ReplaceWords(e.TargetWords.get(1), " does", ""));
+            SetTgt(e, 1, ReplaceWords(e.TargetWords.get(1), " does", ""));
     }
     // A number in the source before an adjective: the slot before is a numeral.
     if (LastCodeIs(e, code::Adjective) && e.WordClass < cls::Verb && g() > 0 &&
-        holds([&] { return (Val(S(e, j() - 2)) > 0) & (Tag(e, i - 2) == tag::None); }))
+        holds([&] { return (Val(Src(e, j() - 2)) > 0) & (Tag(e, i - 2) == tag::None); }))
         SetTag(e, i - 2, tag::Numeral);
     // The pending preposition already heads the phrase two slots back: the three slots join.
     if (CodesEndIn(e, Seq<code::Adjective, code::Noun>) && e.WordClass < cls::Verb &&
         !e.PendingWord.empty()) {
         v.ScratchValue = Len(e.PendingWord) + 1;
         if (holds([&] {
-                return (G(e, i - 2) > 0) & (Left(W(e, i - 4), v.ScratchValue) == e.PendingWord + " ");
+                return (G(e, i - 2) > 0) & (Left(Tgt(e, i - 4), v.ScratchValue) == e.PendingWord + " ");
             })) {
             Fix_Target_Case_And_Number(e);
             const int k = i - 4;
             if (k >= 1) {
-                SetW(e, k, W(e, k) + " " + prev() + " " + w());
+                SetTgt(e, k, Tgt(e, k) + " " + prev() + " " + w());
                 DropCodes(e, 2);
                 EmitCode(e, code::Noun);
                 i = k;
@@ -81,7 +81,7 @@ Flow Joins_Numerals_And_Verb_Group_Repairs(Engine& e, Locals& v) {
     }
     // An adverb in -sti before a word with its preposition is consumed.
     if (!LastCodeIs(e, code::Verb) && e.WordClass != cls::Verb && !e.PendingWord.empty() &&
-        holds([&] { return LastChars(S(e, j() - 2), 3) == "sti"sv; }))
+        holds([&] { return LastChars(Src(e, j() - 2), 3) == "sti"sv; }))
         SetCode(e, i - 2, code::Consumed);
     // "ilmaista" after a numeral: "free".
     if (LastCodeIs(e, code::Adjective) && tag_before(tag::Numeral) && csw == "ilmaista") {
@@ -89,7 +89,7 @@ Flow Joins_Numerals_And_Verb_Group_Repairs(Engine& e, Locals& v) {
         e.WordClass = cls::Adjective;
     }
     // A number before "prosentin": "per cent", the genitive of a noun; "prosentin" is consumed.
-    if (EndsInDigit(csw) && S(e, j() + 2) == "prosentin") {
+    if (EndsInDigit(csw) && Src(e, j() + 2) == "prosentin") {
         MoveOn(e, 2);
         set(w() + " per cent");
         SetG(e, i, 1);
@@ -111,7 +111,7 @@ Flow Joins_Numerals_And_Verb_Group_Repairs(Engine& e, Locals& v) {
     if (LastCodeIs(e, code::Adjective) && w() == "amount" && tag_before(tag::None))
         return Emit(e, code::Noun);
     // "sitten" after a length of time is "ago" ("kolme vuotta sitten": three years ago).
-    if (i > 2 && w() == "then" && S(e, j()) == "sitten" && holds([&] {
+    if (i > 2 && w() == "then" && Src(e, j()) == "sitten" && holds([&] {
             const std::string& before = prev();
             const size_t blank = before.rfind(' ');
             return InWords<kTimeUnits>(blank == std::string::npos
@@ -129,26 +129,26 @@ Flow Joins_Numerals_And_Verb_Group_Repairs(Engine& e, Locals& v) {
     // A genitive adjective after the genitive of the previous word's own noun: "X's Y".
     if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Adjective && g() > 0 && e.SubjectPlural == 0 &&
         holds([&] {
-            return (Tag(e, i - 2) == tag::Genitive) & (e.PreviousEntryKey + "n" == LCase(S(e, j() - 2)));
+            return (Tag(e, i - 2) == tag::Genitive) & (e.PreviousEntryKey + "n" == LCase(Src(e, j() - 2)));
         })) {
         JoinIntoPrevious(e, "'s ");
         SetCode(e, i, code::Adjective);
         return Leave();
     }
     // An adverb in -sti after a verb.
-    if (LastCodeIs(e, code::Verb) && e.WordClass == cls::Adjective && LastChars(S(e, j()), 3) == "sti"sv)
+    if (LastCodeIs(e, code::Verb) && e.WordClass == cls::Adjective && LastChars(Src(e, j()), 3) == "sti"sv)
         return Emit(e, code::Adjective);
     if (w() == "about") return Emit(e, code::Consumed);
     if (i > 2) {
         // "held" before a verb: "should have" and the participle.
         if (e.WordClass == cls::Verb && e.Tense == 0 && e.PendingWord.empty() && prev() == "held") {
-            SetW(e, i - 2, "should have");
+            SetTgt(e, i - 2, "should have");
             e.Tense = 2;
             Make_Past_Form(e);
             return Emit(e, code::Verb);
         }
         // "yrityksiä" after a genitive: companies.
-        if (w() == "attempts" && S(e, j()) == "yrityksi\xE4" && Tag(e, i - 2) == tag::Genitive) {
+        if (w() == "attempts" && Src(e, j()) == "yrityksi\xE4" && Tag(e, i - 2) == tag::Genitive) {
             set("company");
             e.WordClass = cls::Noun;
             e.PluralFlag = 1;
@@ -157,7 +157,7 @@ Flow Joins_Numerals_And_Verb_Group_Repairs(Engine& e, Locals& v) {
         if (Tag(e, i - 2) == tag::None && IsNumberWord(e, prev())) SetTag(e, i - 2, tag::Numeral);
         // A genitive in -ksen: "'s".
         if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Noun && key + "n" == csw &&
-            holds([&] { return LastChars(S(e, j() - 2), 4) == "ksen"sv; })) {
+            holds([&] { return LastChars(Src(e, j() - 2), 4) == "ksen"sv; })) {
             set(w() + "'s");
             EmitCode(e, code::Noun);
             SetTag(e, i, tag::Genitive);
@@ -171,7 +171,7 @@ Flow Joins_Numerals_And_Verb_Group_Repairs(Engine& e, Locals& v) {
             return Leave();
         }
         if (e.WordClass == cls::Verb && key == csw && LowerCaseIs(prev(), "from others"))
-            SetW(e, i - 2, "remember");
+            SetTgt(e, i - 2, "remember");
         // An infinitive after "was"/"were": "to".
         if (LastCodeIs(e, code::Auxiliary) && e.WordClass == cls::Verb && e.Tense == 0 &&
             e.PendingWord.empty() && key == csw && InWords<" was were ">(prev())) {
@@ -181,31 +181,31 @@ Flow Joins_Numerals_And_Verb_Group_Repairs(Engine& e, Locals& v) {
         // A noun after a participle of "olla" takes the participle's slot and goes on there. Only
         // where the source has a word before: at the first source word the read would fail and
         // the word would go over the slot before it.
-        if (e.WordClass < cls::Verb && j() > 2 && InWords<" oleva olevan olevia ">(S(e, j() - 2))) {
+        if (e.WordClass < cls::Verb && j() > 2 && InWords<" oleva olevan olevia ">(Src(e, j() - 2))) {
             i -= 2;
-            SetW(e, i, e.TargetWords.get(i + 2));
+            SetTgt(e, i, e.TargetWords.get(i + 2));
             DropCodes(e);
         }
         // A genitive mark without the genitive tag goes.
         if (holds([&] { return (G(e, i - 2) > 0) & (Tag(e, i - 2) != tag::Genitive); })) SetG(e, i - 2, 0);
         // " people" off a phrase before a long word.
         if (Len(w()) > 10 && e.WordClass < cls::Verb && holds([&] {
-                return (FirstChars(S(e, j() - 2), 3) != "ihm"sv) & (LastChars(prev(), 7) == " people"sv);
+                return (FirstChars(Src(e, j() - 2), 3) != "ihm"sv) & (LastChars(prev(), 7) == " people"sv);
             }))
             AssignW(e, i - 2, [&] { return Replace(prev(), " people", ""); });
         if (e.WordClass < cls::Verb && e.PluralFlag == 0 && holds([&] { return prev() == "do"; }))
-            SetW(e, i - 2, "does");
-        if (w() == "then" && S(e, j()) == "sitten" && e.PreviousWordClass < cls::Verb &&
+            SetTgt(e, i - 2, "does");
+        if (w() == "then" && Src(e, j()) == "sitten" && e.PreviousWordClass < cls::Verb &&
             e.PreviousPendingWord == "to")
             set("since");
-        if (w() == "tell" && S(e, j()) == "kertovat") return Emit(e, code::Verb);
-        if (w() == "refering" && S(e, j()) == "vedoten" && e.PreviousWordClass < cls::Verb &&
+        if (w() == "tell" && Src(e, j()) == "kertovat") return Emit(e, code::Verb);
+        if (w() == "refering" && Src(e, j()) == "vedoten" && e.PreviousWordClass < cls::Verb &&
             e.PreviousPendingWord == "to")
             e.WordClass = cls::Noun;
         // "former" + "to be more": "to be even more"; "former" goes.
         if (FirstChars(w(), 11) == "to be more "sv && holds([&] { return prev() == "former"; })) {
             set(Replace(w(), "to be more ", "to be even more "));
-            SetW(e, i - 2, "");
+            SetTgt(e, i - 2, "");
             SetCode(e, i - 2, code::Consumed);
         }
     }
@@ -213,7 +213,7 @@ Flow Joins_Numerals_And_Verb_Group_Repairs(Engine& e, Locals& v) {
     if (!HasCode(e, code::Negation) && e.WordClass == cls::Verb && e.IngFlag == 0 && e.Tense == 0 &&
         e.PendingWord.empty() && key != csw)
         return Emit(e, code::Verb);
-    if (LastCodeIs(e, code::Adjective) && w() == "mental" && S(e, j()) == "hengen") {
+    if (LastCodeIs(e, code::Adjective) && w() == "mental" && Src(e, j()) == "hengen") {
         set("person");
         e.WordClass = cls::Noun;
     }
@@ -226,7 +226,7 @@ Flow Joins_Numerals_And_Verb_Group_Repairs(Engine& e, Locals& v) {
         v.ScratchValue = Len(e.PendingWord) + 1;
         if (holds([&] {
                 return (Mid(e.WordTags, i - 4, 4) == Seq<tag::Prepositional, tag::Genitive>)&(
-                    Left(W(e, i - 4), v.ScratchValue) == e.PendingWord + " ");
+                    Left(Tgt(e, i - 4), v.ScratchValue) == e.PendingWord + " ");
             })) {
             Fix_Target_Case_And_Number(e);
             JoinIntoPrevious(e, " ");
@@ -236,7 +236,7 @@ Flow Joins_Numerals_And_Verb_Group_Repairs(Engine& e, Locals& v) {
     }
     // A noun in its dictionary form after a verb and an adjective: "the" before the adjective.
     if (CodesEndIn(e, Seq<code::Verb, code::Adjective>) && e.WordClass < cls::Verb && e.PendingWord.empty() &&
-        key == csw && holds([&] { return LastChars(S(e, j() - 2), 3) != "sti"sv; }))
+        key == csw && holds([&] { return LastChars(Src(e, j() - 2), 3) != "sti"sv; }))
         AssignW(e, i - 2, [&] { return "the " + prev(); });
     // A passive perfect after a singular noun: "is" and the participle.
     if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Verb && e.Tense == 2 && e.PendingWord == "is" &&
@@ -249,15 +249,15 @@ Flow Joins_Numerals_And_Verb_Group_Repairs(Engine& e, Locals& v) {
     }
     // A word in brackets joins the noun before, brackets and all.
     if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && e.PendingWord.empty() && g() == 0 &&
-        holds([&] { return W(e, i - 1) == " ("; }) && S(e, j() + 1) == ") ") {
+        holds([&] { return Tgt(e, i - 1) == " ("; }) && Src(e, j() + 1) == ") ") {
         Fix_Target_Case_And_Number(e);
         TakeIntoSlot(e, i - 2, prev() + " (" + w() + ") ");
-        SetS(e, j() + 1, " ");
+        SetSrc(e, j() + 1, " ");
         return Leave();
     }
     if (LastCodeIs(e, code::Noun) && w() == "in other words" && tag_before(tag::Genitive))
         return Emit(e, code::Consumed);
-    if (i > 2 && w() == "in other words" && W(e, i - 1) != " ") return Emit(e, code::Consumed);
+    if (i > 2 && w() == "in other words" && Tgt(e, i - 1) != " ") return Emit(e, code::Consumed);
     // A number after a numeral: one numeral.
     if (LastCodeIs(e, code::Adjective) && e.WordClass == cls::Adjective && e.PendingWord.empty() &&
         g() == 0 && tag_before(tag::Numeral)) {
@@ -299,7 +299,7 @@ Flow Joins_Numerals_And_Verb_Group_Repairs(Engine& e, Locals& v) {
     if (w() == "left unpaid") return Emit(e, code::Consumed);
     if (InWords<" is are am was were ">(w())) e.WordClass = cls::Auxiliary;
     // A noun + "ei ole" before punctuation: "there is no" + noun (the repairs turn " nx " into " no ").
-    if (LastCodeIs(e, code::Noun) && w() == "is not" && S(e, j() + 1) != " " && tag_before(tag::None)) {
+    if (LastCodeIs(e, code::Noun) && w() == "is not" && Src(e, j() + 1) != " " && tag_before(tag::None)) {
         TakeIntoSlot(e, i - 2, "there is nx " + prev());
         SetCode(e, i, code::Consumed);
         return Leave();

@@ -45,8 +45,8 @@ Flow Negation_Slot_Perfects_And_Word_Fixes(Engine& e, Locals& v) {
     int& i = e.TargetIndex;
     const auto j = [&] { return e.SourceIndex; };
     const auto w = [&]() -> const std::string& { return e.TargetWords.get(i); };
-    const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
-    const auto prev = [&]() -> const std::string& { return W(e, i - 2); };
+    const auto set = [&](std::string text) { SetTgt(e, i, std::move(text)); };
+    const auto prev = [&]() -> const std::string& { return Tgt(e, i - 2); };
     const auto g = [&] { return e.GenitiveMarks.get(i); };
     const auto tag_before = [&](std::string_view tag) { return holds([&] { return Tag(e, i - 2) == tag; }); };
     const std::string& csw = e.CurrentSourceWord;
@@ -59,26 +59,26 @@ Flow Negation_Slot_Perfects_And_Word_Fixes(Engine& e, Locals& v) {
     // "lippu" after an adjective or a capitalised word: a flag.
     if (i > 2 && w() == "ticket") {
         if (e.PreviousWordClass == cls::Adjective) set("flag");
-        if (holds([&] { return BeginsUpper(S(e, j() - 2)); })) set("flag");
+        if (holds([&] { return BeginsUpper(Src(e, j() - 2)); })) set("flag");
     }
     // "sitten ... alun": "since the start of"; "alun" is consumed.
-    if (w() == "then" && S(e, j()) == "sitten" && S(e, j() + 4) == "alun") {
+    if (w() == "then" && Src(e, j()) == "sitten" && Src(e, j() + 4) == "alun") {
         set("since the start of");
-        SetS(e, j() + 4, "");
+        SetSrc(e, j() + 4, "");
         e.WordClass = cls::Adverbial;
     }
     // A verb in its dictionary form after punctuation is complete.
     if (i > 2 && e.WordClass == cls::Verb && e.Tense == 0 && e.PendingWord.empty() &&
-        !HasCode(e, code::Negation) && S(e, j()) == key && W(e, i - 1) != " ")
+        !HasCode(e, code::Negation) && Src(e, j()) == key && Tgt(e, i - 1) != " ")
         return Emit(e, code::Verb);
     // A noun after " be": its article.
-    if (i > 2 && e.WordClass < cls::Verb && S(e, j()) == key && LastChars(prev(), 3) == " be"sv) {
+    if (i > 2 && e.WordClass < cls::Verb && Src(e, j()) == key && LastChars(prev(), 3) == " be"sv) {
         Choose_Article_For_Slot(e, e.TargetIndex, v.ArticleText);
         set(v.ArticleText + " " + w());
         return Emit(e, code::Noun);
     }
     // A verb after " have" is a perfect.
-    if (i > 2 && e.WordClass == cls::Verb && S(e, j()) == key && LastChars(prev(), 5) == " have"sv)
+    if (i > 2 && e.WordClass == cls::Verb && Src(e, j()) == key && LastChars(prev(), 5) == " have"sv)
         e.Tense = 2;
     // A participle with a case preposition pending is an adjective.
     if (!HasCode(e, code::Negation) && e.WordClass == cls::Verb && e.Tense > 1 && !e.PendingWord.empty() &&
@@ -103,32 +103,33 @@ Flow Negation_Slot_Perfects_And_Word_Fixes(Engine& e, Locals& v) {
     }
     // A noun before "ja": "X and"; "ja" is consumed.
     if (!LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && e.PluralFlag == 0 && e.PendingWord.empty() &&
-        S(e, j() + 2) == "ja") {
+        Src(e, j() + 2) == "ja") {
         set(w() + " and");
         MoveOn(e, 2);
     }
     // "they" before a noun: "those".
     if (LastCodeIs(e, code::Pronoun) && e.WordClass < cls::Verb && holds([&] { return prev() == "they"; }))
-        SetW(e, i - 2, "those");
+        SetTgt(e, i - 2, "those");
     // "is not" is the sentence's negation word.
     if (w() == "is not") return Emit(e, code::Negation);
     // "olevaa" read as "being" gives no word. At the first word the index goes to -1 on purpose:
     // the driver then writes the next separator into slot 0 and the next word over this one.
-    if (w() == "being" && S(e, j()) == "olevaa") {
+    if (w() == "being" && Src(e, j()) == "olevaa") {
         i -= 2;
         return Leave();
     }
     if (i > 2 && e.WordClass < cls::Verb && e.PendingWord.empty() && g() == 0 &&
         prev() == "have experienced") {
-        SetW(e, i - 2, "is an experienced");
+        SetTgt(e, i - 2, "is an experienced");
         SetTag(e, i - 2, tag::AdjectivePhrase);
     }
-    if (w() == "i lived" && S(e, j() + 1) == "- ") {
+    if (w() == "i lived" && Src(e, j() + 1) == "- ") {
         set("residence");
         e.WordClass = cls::Noun;
     }
     // An inhabitant noun in -lainen: "resident".
-    if (LowerCaseIs(LastChars(S(e, j()), 6), "lainen") && w() + "lainen" == LCase(S(e, j())) && PositionOf(w(), ' ') == 0)
+    if (LowerCaseIs(LastChars(Src(e, j()), 6), "lainen") && w() + "lainen" == LCase(Src(e, j())) &&
+        PositionOf(w(), ' ') == 0)
         set(w() + " resident");
     // A noun after a genitive and a participle: a participle phrase?
     if (CodesEndIn(e, Seq<code::Noun, code::Verb>) && e.WordClass < cls::Verb && e.PendingWord.empty() &&
@@ -158,7 +159,7 @@ Flow Negation_Slot_Perfects_And_Word_Fixes(Engine& e, Locals& v) {
     if (v.NegationPos > 0 && e.WordClass == cls::Verb && e.Tense > 1) {
         for (const NegatedPerfect& n : kNegatedPerfects) {
             if (e.TargetWords.get(v.NegationPos) == n.negated) {
-                SetW(e, v.NegationPos, std::string(n.perfect));
+                SetTgt(e, v.NegationPos, std::string(n.perfect));
                 SetCode(e, v.NegationPos, code::Consumed);
                 v.NegationPos = 0;
             }
@@ -197,14 +198,14 @@ Flow Negation_Slot_Perfects_And_Word_Fixes(Engine& e, Locals& v) {
     }
     // A first name before a capitalised word: a name of several words.
     // (The name lists, long, are asked only before a capitalised word.)
-    if (S(e, j() + 1) == " " && BeginsUpper(S(e, j() + 2))) {
+    if (Src(e, j() + 1) == " " && BeginsUpper(Src(e, j() + 2))) {
         const std::string lower = LCase(w());
         if (InMaleFirstNames(e, lower) ||
             InFemaleFirstNames(e, lower))
             Handle_Proper_Name(e);
     }
     // "tilaa" opening the sentence: the verb "order".
-    if (i == 1 && w() == "space" && S(e, j()) == "tilaa") {
+    if (i == 1 && w() == "space" && Src(e, j()) == "tilaa") {
         set("order");
         e.WordClass = cls::Verb;
         return Emit(e, code::Verb);
@@ -214,7 +215,7 @@ Flow Negation_Slot_Perfects_And_Word_Fixes(Engine& e, Locals& v) {
         e.WordClass = cls::Adjective;
         SetG(e, i, 1);
     }
-    if (InStr(S(e, j()), "j\xE4tti") > 0 && LastChars(w(), 5) == " left"sv) {
+    if (InStr(Src(e, j()), "j\xE4tti") > 0 && LastChars(w(), 5) == " left"sv) {
         set(Replace(w(), " left", " giant"));
         e.WordClass = cls::Noun;
     }
@@ -232,24 +233,24 @@ Flow Negation_Slot_Perfects_And_Word_Fixes(Engine& e, Locals& v) {
     if (w() == "are") e.Possessive = "their";
     if (w() == "hear" && e.WordClass == cls::Verb && e.Tense == 2 && e.PreviousPendingWord == "to")
         set("belong");
-    if (w() == "decide" && InStr(S(e, j() + 2), "vierailu") > 0) set("end");
+    if (w() == "decide" && InStr(Src(e, j() + 2), "vierailu") > 0) set("end");
     // "last" + a number: one phrase; the number is consumed.
-    if (w() == "last" && Val(S(e, j() + 2)) > 0) {
-        set("last " + S(e, j() + 2));
+    if (w() == "last" && Val(Src(e, j() + 2)) > 0) {
+        set("last " + Src(e, j() + 2));
         MoveOn(e, 2);
     }
-    if (w() == "spread" && S(e, j()) == "levisi") {
+    if (w() == "spread" && Src(e, j()) == "levisi") {
         EmitCode(e, code::Verb);
         SetTag(e, i, tag::SimplePast);
         return Leave();
     }
     // "Kolari" with a capital is the name, "in kolari" with a small letter an accident.
-    if (w() == proper_names::kCollisionName.english && FirstChars(S(e, j()), 1) == "K"sv)
+    if (w() == proper_names::kCollisionName.english && FirstChars(Src(e, j()), 1) == "K"sv)
         set(std::string(proper_names::kCollisionName.name));
-    if (w() == "in " + std::string(proper_names::kCollisionName.name) && FirstChars(S(e, j()), 1) == "k"sv)
+    if (w() == "in " + std::string(proper_names::kCollisionName.name) && FirstChars(Src(e, j()), 1) == "k"sv)
         set("in an accident");
     // A phrase ending in " by" before punctuation loses it.
-    if (LastChars(w(), 3) == " by"sv && S(e, j() + 1) != " ") {
+    if (LastChars(w(), 3) == " by"sv && Src(e, j() + 1) != " ") {
         set(ReplaceWords(w(), " by", ""));
         e.WordClass = cls::Adverbial;
     }
@@ -265,7 +266,7 @@ Flow Negation_Slot_Perfects_And_Word_Fixes(Engine& e, Locals& v) {
     if (v.BlankPos > 0 && e.WordClass == cls::Verb && e.Tense == 2) {
         for (const PerfectOfBe& p : kPerfectsOfBe)
             if (InStr(e.TargetWords.get(v.BlankPos), p.be) > 0)
-                SetW(e, v.BlankPos, Replace(e.TargetWords.get(v.BlankPos), p.be, p.have));
+                SetTgt(e, v.BlankPos, Replace(e.TargetWords.get(v.BlankPos), p.be, p.have));
     }
     return Flow::GoOn;
 }

@@ -33,8 +33,8 @@ Flow Verb_Forms_Genitives_And_Names(Engine& e, Locals& v) {
     int& i = e.TargetIndex;
     const auto j = [&] { return e.SourceIndex; };
     const auto w = [&]() -> const std::string& { return e.TargetWords.get(i); };
-    const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
-    const auto prev = [&]() -> const std::string& { return W(e, i - 2); };
+    const auto set = [&](std::string text) { SetTgt(e, i, std::move(text)); };
+    const auto prev = [&]() -> const std::string& { return Tgt(e, i - 2); };
     const auto g = [&] { return e.GenitiveMarks.get(i); };
     const auto tag_before = [&](std::string_view tag) { return holds([&] { return Tag(e, i - 2) == tag; }); };
     const std::string& csw = e.CurrentSourceWord;
@@ -43,11 +43,11 @@ Flow Verb_Forms_Genitives_And_Names(Engine& e, Locals& v) {
     // Inhabitant and person nouns: the slot before loses " resident" or " person(s)", unless
     // the Finnish word before is a person word itself; a -lainen word before is an adjective.
     if (i > 2 && e.WordClass < cls::Verb) {
-        v.ScratchValue = holds([&] { return InWords<" ihm hen asu ">(Left(S(e, j() - 2), 3)); }) ? 1 : 0;
+        v.ScratchValue = holds([&] { return InWords<" ihm hen asu ">(Left(Src(e, j() - 2), 3)); }) ? 1 : 0;
         for (const std::string_view ending : kPersonEndings)
             if (v.ScratchValue == 0 && EndsWith(prev(), ending))
                 AssignW(e, i - 2, [&] { return Replace(prev(), ending, ""); });
-        if (j() > 2 && holds([&] { return EndsWith(S(e, j() - 2), "lainen"); }))
+        if (j() > 2 && holds([&] { return EndsWith(Src(e, j() - 2), "lainen"); }))
             SetCode(e, i - 2, code::Adjective);
     }
     // A perfect participle after a noun with its preposition.
@@ -59,8 +59,8 @@ Flow Verb_Forms_Genitives_And_Names(Engine& e, Locals& v) {
         return Leave();
     }
     // A capitalised noun after a lower-case genitive: its preposition in front.
-    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && BeginsUpper(S(e, j())) &&
-        !e.PendingWord.empty() && holds([&] { return BeginsLower(S(e, j() - 2)) & (G(e, i - 2) > 0); })) {
+    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && BeginsUpper(Src(e, j())) &&
+        !e.PendingWord.empty() && holds([&] { return BeginsLower(Src(e, j() - 2)) & (G(e, i - 2) > 0); })) {
         Fix_Target_Case_And_Number(e);
         set(e.PendingWord + " " + w());
         EmitCode(e, code::Noun);
@@ -69,16 +69,16 @@ Flow Verb_Forms_Genitives_And_Names(Engine& e, Locals& v) {
     }
     // "Näin" opening the sentence: "This way".
     if (i == 3 && e.WordClass != cls::Adjective && j() > 2 &&
-        holds([&] { return (LowerCaseIs(S(e, j() - 2), "n\xE4in")) & LowerCaseIs(prev(), "such"); }))
-        SetW(e, i - 2, "This way");
+        holds([&] { return (LowerCaseIs(Src(e, j() - 2), "n\xE4in")) & LowerCaseIs(prev(), "such"); }))
+        SetTgt(e, i - 2, "This way");
     if (e.WordClass < cls::Verb && g() > 0 && EndsWith(w(), "kse")) set(Replace(w(), "kse", "s"));
     // A passive after " be": " have".
     if (i > 2 && e.WordClass == cls::Verb && e.Tense == 3 && e.PendingWord.empty() && g() == 0 &&
         EndsWith(prev(), " be"))
-        SetW(e, i - 2, Replace(prev(), " be", " have"));
+        SetTgt(e, i - 2, Replace(prev(), " be", " have"));
     // A noun before "ja"/"tai" after a noun with its preposition.
     if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && e.PendingWord.empty() &&
-        S(e, j() + 1) == " " && !e.PreviousPendingWord.empty() && InWords<" ja tai ">(S(e, j() + 2))) {
+        Src(e, j() + 1) == " " && !e.PreviousPendingWord.empty() && InWords<" ja tai ">(Src(e, j() + 2))) {
         Fix_Target_Case_And_Number(e);
         return Emit(e, code::Noun);
     }
@@ -88,13 +88,13 @@ Flow Verb_Forms_Genitives_And_Names(Engine& e, Locals& v) {
         return Emit(e, code::Verb);
     // A comparative after an adverb in -sti: one slot.
     if (LastCodeIs(e, code::Adjective) && e.WordClass == cls::Adjective && EndsWith(key, "mpi") &&
-        e.PendingWord.empty() && g() == 0 && holds([&] { return EndsWith(S(e, j() - 2), "sti"); })) {
+        e.PendingWord.empty() && g() == 0 && holds([&] { return EndsWith(Src(e, j() - 2), "sti"); })) {
         JoinIntoPrevious(e, " ");
         return Leave();
     }
     // A genitive after a dash: one genitive slot with the word before.
     if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && g() > 0 &&
-        holds([&] { return S(e, j() - 1) == " -"; })) {
+        holds([&] { return Src(e, j() - 1) == " -"; })) {
         Fix_Target_Case_And_Number(e);
         JoinIntoPrevious(e, " ");
         SetG(e, i, 1);
@@ -102,8 +102,8 @@ Flow Verb_Forms_Genitives_And_Names(Engine& e, Locals& v) {
         return Leave();
     }
     // Two capitalised source words: a name.
-    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && BeginsUpper(S(e, j())) &&
-        holds([&] { return BeginsUpper(S(e, j() - 2)) & (S(e, j() - 1) == " "); }))
+    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && BeginsUpper(Src(e, j())) &&
+        holds([&] { return BeginsUpper(Src(e, j() - 2)) & (Src(e, j() - 1) == " "); }))
         Handle_Proper_Name(e);
     // The simple past.
     if (e.WordClass == cls::Verb && e.Tense == 1 && !HasCode(e, code::Negation) && e.PendingWord.empty()) {
@@ -127,7 +127,7 @@ Flow Verb_Forms_Genitives_And_Names(Engine& e, Locals& v) {
         return Emit(e, code::Verb);
     }
     // An infinitive after a consumed slot: "to".
-    if (LastCodeIs(e, code::Consumed) && e.WordClass == cls::Verb && S(e, j()) == key && e.Tense == 0 &&
+    if (LastCodeIs(e, code::Consumed) && e.WordClass == cls::Verb && Src(e, j()) == key && e.Tense == 0 &&
         e.PendingWord.empty()) {
         set("to " + w());
         return Emit(e, code::Verb);
@@ -140,13 +140,13 @@ Flow Verb_Forms_Genitives_And_Names(Engine& e, Locals& v) {
         e.PluralFlag = 1;
     }
     if (LastCodeIs(e, code::Noun) && w() == "is" && e.SubjectPlural > 0) set("are");
-    if (w() == "is ordering" && S(e, j() + 1) != " ") {
+    if (w() == "is ordering" && Src(e, j() + 1) != " ") {
         set("amount");
         e.WordClass = cls::Noun;
     }
     // "lupaa" before a genitive: "promises".
-    if (i > 2 && g() > 0 && holds([&] { return (S(e, j() - 2) == "lupaa") & (prev() == "permit"); })) {
-        SetW(e, i - 2, "promises");
+    if (i > 2 && g() > 0 && holds([&] { return (Src(e, j() - 2) == "lupaa") & (prev() == "permit"); })) {
+        SetTgt(e, i - 2, "promises");
         SetCode(e, i - 2, code::Verb);
     }
     // A past participle after a case preposition: an adjective phrase with "the".
@@ -162,7 +162,7 @@ Flow Verb_Forms_Genitives_And_Names(Engine& e, Locals& v) {
     }
     // The postposition "varten": "for" before the noun; "varten" is consumed.
     if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && e.PendingWord.empty() && g() == 0 &&
-        S(e, j() + 2) == "varten") {
+        Src(e, j() + 2) == "varten") {
         Fix_Target_Case_And_Number(e);
         set("for " + w());
         EmitCode(e, code::Consumed);
@@ -178,15 +178,15 @@ Flow Verb_Forms_Genitives_And_Names(Engine& e, Locals& v) {
     }
     // A genitive after "ja" and a genitive: one slot.
     if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && g() > 0 &&
-        holds([&] { return (Tag(e, i - 2) == tag::Genitive) & (S(e, j() - 2) == "ja"); })) {
+        holds([&] { return (Tag(e, i - 2) == tag::Genitive) & (Src(e, j() - 2) == "ja"); })) {
         Fix_Target_Case_And_Number(e);
         JoinIntoPrevious(e, " ");
         return Leave();
     }
     // Capitalised source words: 1 for this one before a blank, 2 when the next is capitalised too.
     v.CapitalRun = 0;
-    if (holds([&] { return (S(e, j() + 1) == " ") & BeginsUpper(S(e, j())); })) v.CapitalRun = 1;
-    if (v.CapitalRun > 0 && S(e, j() + 1) == " " && BeginsUpper(S(e, j() + 2))) v.CapitalRun = 2;
+    if (holds([&] { return (Src(e, j() + 1) == " ") & BeginsUpper(Src(e, j())); })) v.CapitalRun = 1;
+    if (v.CapitalRun > 0 && Src(e, j() + 1) == " " && BeginsUpper(Src(e, j() + 2))) v.CapitalRun = 2;
     // A noun after a noun, an auxiliary and a verb: a participle phrase? Before a name of two
     // words the name first.
     if (CodesEndIn(e, Seq<code::Noun, code::Auxiliary, code::Verb>) && e.WordClass < cls::Verb &&
@@ -196,19 +196,19 @@ Flow Verb_Forms_Genitives_And_Names(Engine& e, Locals& v) {
         if (v.FiredFlag > 0) return Leave();
     }
     // A verb in its dictionary form before punctuation is complete.
-    if (e.WordClass == cls::Verb && S(e, j()) == key && S(e, j() + 1) != " " && !HasCode(e, code::Negation) &&
-        e.HeldVerb.empty())
+    if (e.WordClass == cls::Verb && Src(e, j()) == key && Src(e, j() + 1) != " " &&
+        !HasCode(e, code::Negation) && e.HeldVerb.empty())
         return Emit(e, code::Verb);
     // A verb after " be" two words back is a perfect.
-    if (i > 4 && e.WordClass == cls::Verb && S(e, j()) == key && !HasCode(e, code::Negation) &&
-        EndsWith(W(e, i - 4), " be"))
+    if (i > 4 && e.WordClass == cls::Verb && Src(e, j()) == key && !HasCode(e, code::Negation) &&
+        EndsWith(Tgt(e, i - 4), " be"))
         e.Tense = 2;
     // A question word opening a question holds "does" for its subject; before a form of "olla"
     // ("Miss\xE4 on asema?": "where is") the verb needs none. A question word inside the sentence
     // opens an indirect question, which keeps the order of a statement ("Tied\xE4tk\xF6, mit\xE4 poika
     // lukee?": "do you know what the boy reads").
-    if (i == 1 && InWordsLower<" what where when why which ">(w()) && S(e, e.SourceLast) == "?" &&
-        !InWords<" on ovat oli olivat ">(S(e, j() + 2)))
+    if (i == 1 && InWordsLower<" what where when why which ">(w()) && Src(e, e.SourceLast) == "?" &&
+        !InWords<" on ovat oli olivat ">(Src(e, j() + 2)))
         e.HeldVerb = "does";
     if (LastCodeIs(e, code::Verb) && w() == "i bring") {
         set("that");
@@ -217,9 +217,9 @@ Flow Verb_Forms_Genitives_And_Names(Engine& e, Locals& v) {
     }
     if (LastCodeIs(e, code::Consumed) && e.WordClass == cls::Verb && e.Tense == 2 &&
         holds([&] { return prev() == "was indeed"; }))
-        SetW(e, i - 2, "had indeed");
+        SetTgt(e, i - 2, "had indeed");
     // "olevaa" after a noun with its preposition gives no word.
-    if (LastCodeIs(e, code::Noun) && !e.PreviousPendingWord.empty() && S(e, j()) == "olevaa") {
+    if (LastCodeIs(e, code::Noun) && !e.PreviousPendingWord.empty() && Src(e, j()) == "olevaa") {
         i -= 2;
         return Leave();
     }
@@ -234,8 +234,8 @@ Flow Verb_Forms_Genitives_And_Names(Engine& e, Locals& v) {
     // and before the clause's end it is the verb's object in the accusative: "a" or "an" ("Ostin uuden
     // puhelimen.": "I bought a new telephone.").
     if (LastCodeIs(e, code::Adjective) && e.WordClass < cls::Verb && g() > 0 && tag_before(tag::Genitive)) {
-        const bool object = i > 4 && S(e, j() + 1) != " " && G(e, i - 4) == 0 &&
-                            !InWordsLower<" this that these those ">(LastWordOf(W(e, i - 4))) &&
+        const bool object = i > 4 && Src(e, j() + 1) != " " && G(e, i - 4) == 0 &&
+                            !InWordsLower<" this that these those ">(LastWordOf(Tgt(e, i - 4))) &&
                             (CodesEndIn(e, Seq<code::Verb, code::Adjective>) ||
                              CodesEndIn(e, Seq<code::Consumed, code::Adjective>));
         Fix_Target_Case_And_Number(e);
@@ -250,11 +250,11 @@ Flow Verb_Forms_Genitives_And_Names(Engine& e, Locals& v) {
     // A capitalised noun after a lower-case one with the same preposition: the one before is consumed.
     if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && !e.PendingWord.empty() &&
         e.PendingWord == e.PreviousPendingWord &&
-        holds([&] { return BeginsLower(S(e, j() - 2)) & BeginsUpper(S(e, j())); }))
+        holds([&] { return BeginsLower(Src(e, j() - 2)) & BeginsUpper(Src(e, j())); }))
         SetCode(e, i - 2, code::Consumed);
     // "X- ja Y", "X- tai Y": "X and", "X or"; the conjunction is consumed.
     for (const HyphenConjunction& c : kHyphenConjunctions) {
-        if (e.WordClass < cls::Verb && S(e, j() + 1) == "- " && S(e, j() + 2) == c.finnish) {
+        if (e.WordClass < cls::Verb && Src(e, j() + 1) == "- " && Src(e, j() + 2) == c.finnish) {
             set(w() + std::string(c.english));
             MoveOn(e, 2);
             EmitCode(e, code::Noun);
@@ -265,10 +265,10 @@ Flow Verb_Forms_Genitives_And_Names(Engine& e, Locals& v) {
     // An adjective or a noun after punctuation after a noun with its preposition: that noun is
     // consumed.
     if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Adjective && g() == 0 && e.PendingWord.empty() &&
-        !e.PreviousPendingWord.empty() && W(e, i - 1) != " ")
+        !e.PreviousPendingWord.empty() && Tgt(e, i - 1) != " ")
         SetCode(e, i - 2, code::Consumed);
     if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && g() == 0 && e.PendingWord.empty() &&
-        !e.PreviousPendingWord.empty() && W(e, i - 1) != " ")
+        !e.PreviousPendingWord.empty() && Tgt(e, i - 1) != " ")
         SetCode(e, i - 2, code::Consumed);
     return Flow::GoOn;
 }

@@ -41,8 +41,8 @@ Flow Held_Verbs_Articles_And_Quantities(Engine& e, Locals& v) {
     int& i = e.TargetIndex;
     const auto j = [&] { return e.SourceIndex; };
     const auto w = [&]() -> const std::string& { return e.TargetWords.get(i); };
-    const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
-    const auto prev = [&]() -> const std::string& { return W(e, i - 2); };
+    const auto set = [&](std::string text) { SetTgt(e, i, std::move(text)); };
+    const auto prev = [&]() -> const std::string& { return Tgt(e, i - 2); };
     const auto g = [&] { return e.GenitiveMarks.get(i); };
     const auto tag_before = [&](std::string_view tag) { return holds([&] { return Tag(e, i - 2) == tag; }); };
     const std::string& csw = e.CurrentSourceWord;
@@ -60,27 +60,27 @@ Flow Held_Verbs_Articles_And_Quantities(Engine& e, Locals& v) {
         return Leave();
     }
     // "kannattaa" before a verb: "is worth".
-    if (LastCodeIs(e, code::Verb) && e.WordClass == cls::Verb && S(e, j()) == key &&
-        holds([&] { return S(e, j() - 2) == "kannattaa"; }))
-        SetW(e, i - 2, "is worth");
+    if (LastCodeIs(e, code::Verb) && e.WordClass == cls::Verb && Src(e, j()) == key &&
+        holds([&] { return Src(e, j() - 2) == "kannattaa"; }))
+        SetTgt(e, i - 2, "is worth");
     // A capitalised noun after a lower-case genitive after a verb: the genitive is consumed.
     if (CodesEndIn(e, Seq<code::Verb, code::Noun>) && e.WordClass < cls::Verb && !e.PendingWord.empty() &&
-        holds([&] { return BeginsLower(S(e, j() - 2)) & BeginsUpper(S(e, j())) & (G(e, i - 2) > 0); }))
+        holds([&] { return BeginsLower(Src(e, j() - 2)) & BeginsUpper(Src(e, j())) & (G(e, i - 2) > 0); }))
         SetCode(e, i - 2, code::Consumed);
     // A perfect after " does" two words back: " has".
-    if (i > 4 && e.WordClass == cls::Verb && e.Tense == 2 && EndsWith(W(e, i - 4), " does"))
-        SetW(e, i - 4, Replace(W(e, i - 4), " does", " has"));
+    if (i > 4 && e.WordClass == cls::Verb && e.Tense == 2 && EndsWith(Tgt(e, i - 4), " does"))
+        SetTgt(e, i - 4, Replace(Tgt(e, i - 4), " does", " has"));
     // "X- ja Y" with a pending preposition: the three slots join and go on as the word.
     if (CodesEndIn(e, Seq<code::Noun, code::Consumed>) && e.WordClass < cls::Verb && !e.PendingWord.empty() &&
-        holds([&] { return InWords<" and or ">(prev()) & (S(e, j() - 3) == "- "); }) && i > 4) {
-        TakeIntoSlot(e, i - 4, W(e, i - 4) + " " + prev() + " " + w());
+        holds([&] { return InWords<" and or ">(prev()) & (Src(e, j() - 3) == "- "); }) && i > 4) {
+        TakeIntoSlot(e, i - 4, Tgt(e, i - 4) + " " + prev() + " " + w());
         DropCodes(e, 2);
     }
     // A genitive after "and"/"or" after a genitive: the three slots join.
     if (CodesEndIn(e, Seq<code::Noun, code::Consumed>) && e.WordClass < cls::Verb && g() > 0 &&
         holds([&] { return InWords<" and or ">(prev()) & (Tag(e, i - 4) == tag::Genitive); })) {
         Fix_Target_Case_And_Number(e);
-        TakeIntoSlot(e, i - 4, W(e, i - 4) + " " + prev() + " " + w());
+        TakeIntoSlot(e, i - 4, Tgt(e, i - 4) + " " + prev() + " " + w());
         DropCodes(e);
         return Leave();
     }
@@ -98,8 +98,8 @@ Flow Held_Verbs_Articles_And_Quantities(Engine& e, Locals& v) {
     }
     // A perfect after "is" and a consumed slot: "has".
     if (!HasCode(e, code::Negation) && CodesEndIn(e, Seq<code::Auxiliary, code::Consumed>) &&
-        e.WordClass == cls::Verb && e.Tense == 2 && holds([&] { return W(e, i - 4) == "is"; })) {
-        SetW(e, i - 4, "has");
+        e.WordClass == cls::Verb && e.Tense == 2 && holds([&] { return Tgt(e, i - 4) == "is"; })) {
+        SetTgt(e, i - 4, "has");
         Make_Past_Form(e);
         return Emit(e, code::Consumed);
     }
@@ -121,7 +121,7 @@ Flow Held_Verbs_Articles_And_Quantities(Engine& e, Locals& v) {
         return Emit(e, code::Consumed);
     }
     // A noun in its dictionary form after "that", "but", "if": its article.
-    if (i > 2 && e.WordClass < cls::Verb && S(e, j()) == key && InWordsLower<" that but if ">(prev())) {
+    if (i > 2 && e.WordClass < cls::Verb && Src(e, j()) == key && InWordsLower<" that but if ">(prev())) {
         Choose_Article_For_Slot(e, e.TargetIndex, v.ArticleText);
         set(v.ArticleText + " " + w());
         return Emit(e, code::Noun);
@@ -143,7 +143,7 @@ Flow Held_Verbs_Articles_And_Quantities(Engine& e, Locals& v) {
     }
     // A noun in its dictionary form after such a verb: its article.
     if (e.PendingWord.empty() && LastCodeIs(e, code::Verb) && !CodesEndIn(e, Seq<code::Noun, code::Verb>) &&
-        e.WordClass < cls::Verb && S(e, j()) == key) {
+        e.WordClass < cls::Verb && Src(e, j()) == key) {
         Choose_Article_For_Slot(e, e.TargetIndex, v.ArticleText);
         set(v.ArticleText + " " + w());
         return Emit(e, code::Noun);
@@ -179,7 +179,7 @@ Flow Held_Verbs_Articles_And_Quantities(Engine& e, Locals& v) {
     // "would" with a negation word in the sentence: "would not"; the negation word is consumed.
     if (FirstChars(w(), 6) == "would "sv && v.BlankPos > 0) {
         set(Replace(w(), "would ", "would not "));
-        SetW(e, v.BlankPos, "");
+        SetTgt(e, v.BlankPos, "");
         SetCode(e, v.BlankPos, code::Consumed);
     }
     // A word after a noun, a verb and a noun: a participle phrase?
@@ -188,18 +188,19 @@ Flow Held_Verbs_Articles_And_Quantities(Engine& e, Locals& v) {
         if (v.FiredFlag > 0) return Leave();
     }
     // A genitive "to be" word opening the sentence is an adjective.
-    if (i == 1 && FirstChars(w(), 6) == "to be "sv && EndsWith(S(e, j()), "n")) {
+    if (i == 1 && FirstChars(w(), 6) == "to be "sv && EndsWith(Src(e, j()), "n")) {
         set(Replace(w(), "to be ", ""));
         e.WordClass = cls::Adjective;
         SetG(e, i, 1);
     }
     if (EndsWith(w(), " him") && e.Possessive == "her") set(Replace(w(), " him", " her"));
     if (i == 1 && e.Possessive == "their") e.Possessive = "his";
-    if (LastCodeIs(e, code::Noun) && FirstChars(w(), 12) == "in order to "sv && EndsWith(S(e, j()), "kseen"))
+    if (LastCodeIs(e, code::Noun) && FirstChars(w(), 12) == "in order to "sv &&
+        EndsWith(Src(e, j()), "kseen"))
         e.WordClass = cls::Phrase;
     // "tapaa" read as the verb "meet".
     for (int row = 0; row < 2; ++row) {
-        if (MeetsFitHere(e, row) && w() == "way" && S(e, j()) == "tapaa") {
+        if (MeetsFitHere(e, row) && w() == "way" && Src(e, j()) == "tapaa") {
             set("meet");
             e.WordClass = cls::Verb;
             e.PluralFlag = 1;
@@ -221,17 +222,17 @@ Flow Held_Verbs_Articles_And_Quantities(Engine& e, Locals& v) {
         else
             v.AuxText = LCase(prev());
         // After "jotain" only the phrases of "in parts" and "lot" count.
-        if (holds([&] { return !InWords<" jotain ">(S(e, j() - 2)); })) {
-            if (InWords<kQuantityWords>(v.AuxText) && e.PluralFlag > 0) SetW(e, i - 2, prev() + " of");
+        if (holds([&] { return !InWords<" jotain ">(Src(e, j() - 2)); })) {
+            if (InWords<kQuantityWords>(v.AuxText) && e.PluralFlag > 0) SetTgt(e, i - 2, prev() + " of");
             v.BlankPos = PositionOf(prev(), ' ');
             if (v.BlankPos > 0 && e.PluralFlag > 0 &&
                 InWords<kQuantitySecondWords>(Right(prev(), Len(prev()) - v.BlankPos)))
-                SetW(e, i - 2, prev() + " of");
-            if (EndsWith(prev(), " part")) SetW(e, i - 2, prev() + " of");
+                SetTgt(e, i - 2, prev() + " of");
+            if (EndsWith(prev(), " part")) SetTgt(e, i - 2, prev() + " of");
         }
         if (prev() == "in parts") e.PendingWord = "of";
         for (const std::string_view ending : kOfEndings)
-            if (EndsWith(prev(), ending)) SetW(e, i - 2, prev() + " of");
+            if (EndsWith(prev(), ending)) SetTgt(e, i - 2, prev() + " of");
     }
     // A class 4 word is a noun with a genitive mark, or a numeral.
     if (e.WordClass == cls::Unnamed) {
@@ -258,8 +259,8 @@ Flow Held_Verbs_Articles_And_Quantities(Engine& e, Locals& v) {
         return Emit(e, code::Noun);
     }
     // A verb in its dictionary form before a capitalised word after punctuation: the third person.
-    if (i > 2 && e.WordClass == cls::Verb && csw == key && S(e, j() + 1) == " " && W(e, i - 1) != " " &&
-        BeginsUpper(S(e, j() + 2))) {
+    if (i > 2 && e.WordClass == cls::Verb && csw == key && Src(e, j() + 1) == " " && Tgt(e, i - 1) != " " &&
+        BeginsUpper(Src(e, j() + 2))) {
         e.PluralFlag = 1;
         Make_Plural_Form(e);
         return Emit(e, code::Verb);
@@ -269,8 +270,8 @@ Flow Held_Verbs_Articles_And_Quantities(Engine& e, Locals& v) {
         ClearTag(e, i - 2);
     // A capitalised noun after a lower-case one with the same preposition: the one before is consumed.
     if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && !e.PendingWord.empty() &&
-        BeginsUpper(S(e, j())) && e.PendingWord == e.PreviousPendingWord &&
-        holds([&] { return BeginsLower(S(e, j() - 2)); }))
+        BeginsUpper(Src(e, j())) && e.PendingWord == e.PreviousPendingWord &&
+        holds([&] { return BeginsLower(Src(e, j() - 2)); }))
         SetCode(e, i - 2, code::Consumed);
     // "tuo" after an untagged noun: the verb "bring".
     if (LastCodeIs(e, code::Noun) && w() == "that" && csw == "tuo" && tag_before(tag::None)) {
@@ -280,7 +281,7 @@ Flow Held_Verbs_Articles_And_Quantities(Engine& e, Locals& v) {
     }
     // A noun after punctuation after a prepositional phrase: the phrase is consumed.
     if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && e.PendingWord.empty() && g() == 0 &&
-        holds([&] { return (Tag(e, i - 2) == tag::Prepositional) & (W(e, i - 1) != " "); }))
+        holds([&] { return (Tag(e, i - 2) == tag::Prepositional) & (Tgt(e, i - 1) != " "); }))
         SetCode(e, i - 2, code::Consumed);
     // An age ("5-year-old") is no numeral for the noun after it.
     if (LastCodeIs(e, code::Adjective) && e.WordClass < cls::Verb &&
@@ -303,7 +304,7 @@ Flow Held_Verbs_Articles_And_Quantities(Engine& e, Locals& v) {
             Restructure_Participle_Phrase(e, v.FiredFlag);
             if (v.FiredFlag > 0) return Leave();
         }
-        if (holds([&] { return InWords<" was were ">(prev()); })) SetW(e, i - 2, "had been");
+        if (holds([&] { return InWords<" was were ">(prev()); })) SetTgt(e, i - 2, "had been");
     }
     return Flow::GoOn;
 }

@@ -29,8 +29,8 @@ Flow Plural_Past_And_Possessive_Joins(Engine& e, Locals& v) {
     int& i = e.TargetIndex;
     const auto j = [&] { return e.SourceIndex; };
     const auto w = [&]() -> const std::string& { return e.TargetWords.get(i); };
-    const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
-    const auto prev = [&]() -> const std::string& { return W(e, i - 2); };
+    const auto set = [&](std::string text) { SetTgt(e, i, std::move(text)); };
+    const auto prev = [&]() -> const std::string& { return Tgt(e, i - 2); };
     const auto g = [&] { return e.GenitiveMarks.get(i); };
     const auto tag_before = [&](std::string_view tag) { return holds([&] { return Tag(e, i - 2) == tag; }); };
     const std::string& csw = e.CurrentSourceWord;
@@ -40,9 +40,9 @@ Flow Plural_Past_And_Possessive_Joins(Engine& e, Locals& v) {
     if (LastCodeIs(e, code::Auxiliary) && e.WordClass == cls::Verb && e.Tense == 3 && g() == 0 &&
         e.PendingWord.empty() && !StartsWith(w(), "be ") &&
         holds([&] { return InWords<" was were ">(prev()); }))
-        SetW(e, i - 2, "had been");
+        SetTgt(e, i - 2, "had been");
     // A verb with a plural subject before punctuation: its form.
-    if (e.WordClass == cls::Verb && e.PluralFlag > 0 && e.PendingWord.empty() && S(e, j() + 1) != " ") {
+    if (e.WordClass == cls::Verb && e.PluralFlag > 0 && e.PendingWord.empty() && Src(e, j() + 1) != " ") {
         Make_Plural_Form(e);
         return Emit(e, code::Verb);
     }
@@ -53,7 +53,7 @@ Flow Plural_Past_And_Possessive_Joins(Engine& e, Locals& v) {
     }
     // A verb with a plural subject after punctuation: its form.
     if (i > 2 && e.WordClass == cls::Verb && e.PluralFlag > 0 && e.PendingWord.empty() &&
-        S(e, j() - 1) != " ") {
+        Src(e, j() - 1) != " ") {
         Make_Plural_Form(e);
         return Emit(e, code::Verb);
     }
@@ -75,7 +75,7 @@ Flow Plural_Past_And_Possessive_Joins(Engine& e, Locals& v) {
     // A noun before punctuation after a prepositional phrase, a past verb and an adjective: a
     // participle phrase?
     if (CodesEndIn(e, Seq<code::Noun, code::Verb, code::Adjective>) && e.WordClass < cls::Verb &&
-        e.PendingWord.empty() && g() == 0 && S(e, j() + 1) != " ") {
+        e.PendingWord.empty() && g() == 0 && Src(e, j() + 1) != " ") {
         if (holds([&] { return Mid(e.WordTags, i - 6, 4) == Seq<tag::Prepositional, tag::SimplePast>; }))
             Restructure_Participle_Phrase(e, v.FiredFlag);
         if (v.FiredFlag > 0) return Leave();
@@ -83,8 +83,8 @@ Flow Plural_Past_And_Possessive_Joins(Engine& e, Locals& v) {
     // A perfect after "was"/"were": "had".
     if (i > 2 && e.WordClass == cls::Verb && e.Tense == 2 && g() == 0 && e.PendingWord.empty() &&
         !StartsWith(w(), "be ")) {
-        if (EndsWith(prev(), " was")) SetW(e, i - 2, ReplaceWords(prev(), " was", " had"));
-        if (EndsWith(prev(), " were")) SetW(e, i - 2, ReplaceWords(prev(), " were", " had"));
+        if (EndsWith(prev(), " was")) SetTgt(e, i - 2, ReplaceWords(prev(), " was", " had"));
+        if (EndsWith(prev(), " were")) SetTgt(e, i - 2, ReplaceWords(prev(), " were", " had"));
     }
     // A verb in its dictionary form after a plural noun: "to".
     if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Verb && key == csw && e.SubjectPlural > 0 &&
@@ -101,7 +101,7 @@ Flow Plural_Past_And_Possessive_Joins(Engine& e, Locals& v) {
         Restructure_Participle_Phrase(e, v.FiredFlag);
         if (v.FiredFlag > 0) return Leave();
     }
-    if (w() == "capital city" && S(e, j() + 1) == " " && BeginsUpper(S(e, j() + 2)))
+    if (w() == "capital city" && Src(e, j() + 1) == " " && BeginsUpper(Src(e, j() + 2)))
         Handle_Proper_Name(e);
     // A modal verb alone is complete.
     if (!HasCode(e, code::Negation) && InWords<" can could would should ">(w()) && e.HeldPhrase.empty())
@@ -115,14 +115,14 @@ Flow Plural_Past_And_Possessive_Joins(Engine& e, Locals& v) {
         e.WordClass = cls::Adjective;
     }
     if (StartsWith(w(), "it has ") && e.Possessive == "his") set(ReplaceWords(w(), "it has ", "he has "));
-    if (w() == "towards" && S(e, j()) == "kohti") return Emit(e, code::Consumed);
-    if (w() == "other" && S(e, j()) == "muiden") {
+    if (w() == "towards" && Src(e, j()) == "kohti") return Emit(e, code::Consumed);
+    if (w() == "other" && Src(e, j()) == "muiden") {
         e.WordClass = cls::Adjective;
         SetG(e, i, 1);
     }
     // "by hand" before punctuation gives no word. At the first word the index goes to -1 on
     // purpose: the driver then writes the next separator into slot 0 and the next word over this one.
-    if (w() == "by hand" && S(e, j() + 1) != " ") {
+    if (w() == "by hand" && Src(e, j() + 1) != " ") {
         i -= 2;
         return Leave();
     }
@@ -134,12 +134,12 @@ Flow Plural_Past_And_Possessive_Joins(Engine& e, Locals& v) {
     }
     if (w() == "likewise") return Emit(e, code::Consumed);
     if (w() == "don't") set("do not");
-    if (w() == "even though does not" && S(e, j() + 4) == "ole") {
+    if (w() == "even though does not" && Src(e, j() + 4) == "ole") {
         set("even though");
-        SetS(e, j() + 4, "ei ole");
+        SetSrc(e, j() + 4, "ei ole");
     }
-    if (w() == "sound" && S(e, j()) == "\xE4\xE4ni" && S(e, j() + 1) == "- ") set("vote");
-    if (w() == "second" && S(e, j()) == "toisen") {
+    if (w() == "sound" && Src(e, j()) == "\xE4\xE4ni" && Src(e, j() + 1) == "- ") set("vote");
+    if (w() == "second" && Src(e, j()) == "toisen") {
         EmitCode(e, code::Adjective);
         SetTag(e, i, tag::Genitive);
         return Leave();
@@ -147,15 +147,15 @@ Flow Plural_Past_And_Possessive_Joins(Engine& e, Locals& v) {
     // "vuoden" + a year: "year 1990"; the number is consumed, and the slot before when it waited
     // with a preposition. The number must be there: at the sentence's end there is none, and the
     // full stop after "vuoden" must not be stepped over.
-    if (w() == "year" && LowerCaseIs(S(e, j()), "vuoden") && EndsInDigit(S(e, j() + 2)) &&
-        !S(e, j() + 2).empty()) {
+    if (w() == "year" && LowerCaseIs(Src(e, j()), "vuoden") && EndsInDigit(Src(e, j() + 2)) &&
+        !Src(e, j() + 2).empty()) {
         if (i > 2 && !e.PreviousPendingWord.empty()) SetCode(e, i - 2, code::Consumed);
-        set(w() + " " + S(e, j() + 2));
+        set(w() + " " + Src(e, j() + 2));
         MoveOn(e, 2);
     }
     // A verb after an adverb in -sti.
-    if (e.PreviousWordClass == cls::Adjective && e.WordClass == cls::Verb && key == S(e, j()) &&
-        e.Tense == 0 && e.PendingWord.empty() && holds([&] { return EndsWith(S(e, j() - 2), "sti"); }))
+    if (e.PreviousWordClass == cls::Adjective && e.WordClass == cls::Verb && key == Src(e, j()) &&
+        e.Tense == 0 && e.PendingWord.empty() && holds([&] { return EndsWith(Src(e, j() - 2), "sti"); }))
         return Emit(e, code::Verb);
     // A noun after a possessive: the slot before loses its tag.
     if (LastCodeIs(e, code::Noun) && !e.PreviousPendingWord.empty() &&
@@ -193,8 +193,8 @@ Flow Plural_Past_And_Possessive_Joins(Engine& e, Locals& v) {
     }
     // A noun after a participle whose Finnish word ends in -iin: the participle loses its tag.
     if (CodesEndIn(e, Seq<code::Noun, code::Verb>) && e.WordClass < cls::Verb && holds([&] {
-            return (Mid(e.WordTags, i - 4, 4) == Seq<tag::None, tag::PastParticiple>)&EndsWith(S(e, j() - 2),
-                                                                                               "iin");
+            return (Mid(e.WordTags, i - 4, 4) ==
+                    Seq<tag::None, tag::PastParticiple>)&EndsWith(Src(e, j() - 2), "iin");
         }))
         ClearTag(e, i - 2);
     // A genitive adjective after an adverb in -ly after a genitive: one slot.
@@ -259,12 +259,12 @@ Flow Plural_Past_And_Possessive_Joins(Engine& e, Locals& v) {
     }
     // A capitalised noun with its preposition after a lower-case genitive: the genitive is consumed.
     if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && !e.PendingWord.empty() &&
-        BeginsUpper(S(e, j())) &&
-        holds([&] { return (Tag(e, i - 2) == tag::Genitive) & BeginsLower(S(e, j() - 2)); }))
+        BeginsUpper(Src(e, j())) &&
+        holds([&] { return (Tag(e, i - 2) == tag::Genitive) & BeginsLower(Src(e, j() - 2)); }))
         SetCode(e, i - 2, code::Consumed);
     // A comparative after "ja"/"tai": the noun before is consumed.
     if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Adjective && EndsWith(key, "mpi") &&
-        holds([&] { return InWords<" ja tai ">(S(e, j() - 2)); }))
+        holds([&] { return InWords<" ja tai ">(Src(e, j() - 2)); }))
         SetCode(e, i - 2, code::Consumed);
     // A genitive adjective after a genitive after a verb: "the" genitive, consumed.
     if (CodesEndIn(e, Seq<code::Verb, code::Noun>) && e.WordClass == cls::Adjective && g() > 0 &&
@@ -275,9 +275,9 @@ Flow Plural_Past_And_Possessive_Joins(Engine& e, Locals& v) {
     }
     // A noun after punctuation after a noun with its preposition: that noun is consumed.
     if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && !e.PreviousPendingWord.empty() &&
-        IsCasePreposition(e, e.PreviousPendingWord) && holds([&] { return W(e, i - 1) != " "; }))
+        IsCasePreposition(e, e.PreviousPendingWord) && holds([&] { return Tgt(e, i - 1) != " "; }))
         SetCode(e, i - 2, code::Consumed);
-    if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Phrase && W(e, i - 1) != " ")
+    if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Phrase && Tgt(e, i - 1) != " ")
         return Emit(e, code::Consumed);
     if (i > 2 && StartsWith(w(), "with ") && e.PreviousPendingWord == "by")
         set(Replace(w(), "with ", "by "));
@@ -291,12 +291,12 @@ Flow Plural_Past_And_Possessive_Joins(Engine& e, Locals& v) {
     // An adverbial: the held verb goes after the word before. Only where there is a word before:
     // at the first word the held verb would be lost.
     if (!LastCodeIs(e, code::Consumed) && e.WordClass == cls::Adverbial && !e.HeldVerb.empty() && i > 2) {
-        SetW(e, i - 2, prev() + " " + e.HeldVerb);
+        SetTgt(e, i - 2, prev() + " " + e.HeldVerb);
         e.HeldVerb.clear();
     }
     // A plural partitive object after a verb: its article.
     for (const std::string_view ending : kPartitiveEndings) {
-        if (LastCodeIs(e, code::Verb) && e.PluralFlag > 0 && key + std::string(ending) == S(e, j())) {
+        if (LastCodeIs(e, code::Verb) && e.PluralFlag > 0 && key + std::string(ending) == Src(e, j())) {
             e.PluralFlag = 0;
             Choose_Article_For_Slot(e, e.TargetIndex, v.ArticleText);
             set(v.ArticleText + " " + w());

@@ -56,8 +56,8 @@ Flow Genitive_Joins_Pronouns_And_Word_Classes(Engine& e, Locals& v) {
     int& i = e.TargetIndex;
     const auto j = [&] { return e.SourceIndex; };
     const auto w = [&]() -> const std::string& { return e.TargetWords.get(i); };
-    const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
-    const auto prev = [&]() -> const std::string& { return W(e, i - 2); };
+    const auto set = [&](std::string text) { SetTgt(e, i, std::move(text)); };
+    const auto prev = [&]() -> const std::string& { return Tgt(e, i - 2); };
     const auto g = [&] { return e.GenitiveMarks.get(i); };
     const auto tag_before = [&](std::string_view tag) { return holds([&] { return Tag(e, i - 2) == tag; }); };
     const std::string& csw = e.CurrentSourceWord;
@@ -81,7 +81,7 @@ Flow Genitive_Joins_Pronouns_And_Word_Classes(Engine& e, Locals& v) {
     // A noun with its preposition after a genitive after a "to" verb: preposition, "the",
     // genitive and noun.
     if (CodesEndIn(e, Seq<code::Verb, code::Noun>) && e.WordClass < cls::Verb && !e.PendingWord.empty() &&
-        holds([&] { return StartsWith(W(e, i - 4), "to ") & (Tag(e, i - 2) == tag::Genitive); })) {
+        holds([&] { return StartsWith(Tgt(e, i - 4), "to ") & (Tag(e, i - 2) == tag::Genitive); })) {
         Fix_Target_Case_And_Number(e);
         TakeIntoSlot(e, i - 2, e.PendingWord + " the " + prev() + " " + w());
         SetTag(e, i, tag::Prepositional);
@@ -104,7 +104,7 @@ Flow Genitive_Joins_Pronouns_And_Word_Classes(Engine& e, Locals& v) {
     // A noun after a prepositional phrase and a participle in -iin: the participle is consumed.
     if (e.ClassCodes == Seq<code::Noun, code::Verb> && e.WordClass < cls::Verb && holds([&] {
             return (Mid(e.WordTags, i - 4, 4) ==
-                    Seq<tag::Prepositional, tag::PastParticiple>)&EndsWith(S(e, j() - 2), "iin");
+                    Seq<tag::Prepositional, tag::PastParticiple>)&EndsWith(Src(e, j() - 2), "iin");
         })) {
         SetTags(e, i - 4, Seq<tag::Prepositional, tag::None>);
         SetCode(e, i - 2, code::Consumed);
@@ -158,7 +158,7 @@ Flow Genitive_Joins_Pronouns_And_Word_Classes(Engine& e, Locals& v) {
     // A possessive after "when" before a verb: the subject pronoun.
     if (LastCodeIs(e, code::Possessive) && e.WordClass == cls::Verb && e.PendingWord == "when") {
         for (const WhenSubject& s : kWhenSubjects)
-            if (holds([&] { return LCase(prev()) == s.possessive; })) SetW(e, i - 2, std::string(s.phrase));
+            if (holds([&] { return LCase(prev()) == s.possessive; })) SetTgt(e, i - 2, std::string(s.phrase));
         e.PendingWord.clear();
     }
     // "inside" after a genitive: "inside the" genitive.
@@ -168,7 +168,7 @@ Flow Genitive_Joins_Pronouns_And_Word_Classes(Engine& e, Locals& v) {
         return Leave();
     }
     if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Other && StartsWith(w(), "to be ") &&
-        EndsWith(S(e, j()), "n") && tag_before(tag::Genitive))
+        EndsWith(Src(e, j()), "n") && tag_before(tag::Genitive))
         return Emit(e, code::Consumed);
     // "towards" after a "to" phrase gives no word.
     if (LastCodeIs(e, code::Noun) && w() == "towards" &&
@@ -178,11 +178,11 @@ Flow Genitive_Joins_Pronouns_And_Word_Classes(Engine& e, Locals& v) {
     }
     // A capitalised noun after a prepositional phrase before a capitalised word: a name.
     if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && e.PendingWord.empty() && g() == 0 &&
-        S(e, j() + 1) == " " && tag_before(tag::Prepositional) && BeginsUpper(S(e, j())) &&
-        BeginsUpper(S(e, j() + 2)))
+        Src(e, j() + 1) == " " && tag_before(tag::Prepositional) && BeginsUpper(Src(e, j())) &&
+        BeginsUpper(Src(e, j() + 2)))
         Handle_Proper_Name(e);
     // "koko", "viime", "oma" ... after a noun: the noun before is consumed.
-    if (LastCodeIs(e, code::Noun) && InWordsLower<kPhraseOpeners>(S(e, j())))
+    if (LastCodeIs(e, code::Noun) && InWordsLower<kPhraseOpeners>(Src(e, j())))
         SetCode(e, i - 2, code::Consumed);
     // A noun before its prepositional phrase.
     if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && e.PendingWord.empty() && g() == 0 &&
@@ -194,32 +194,32 @@ Flow Genitive_Joins_Pronouns_And_Word_Classes(Engine& e, Locals& v) {
     }
     // "to be" in -n after "impact on": "seem".
     if (LastCodeIs(e, code::Verb) && e.WordClass == cls::Other && StartsWith(w(), "to be ") &&
-        EndsWith(S(e, j()), "n")) {
-        if (holds([&] { return prev() == "impact on"; })) SetW(e, i - 2, "seem");
-        if (holds([&] { return prev() == "impacted on"; })) SetW(e, i - 2, "seemed");
+        EndsWith(Src(e, j()), "n")) {
+        if (holds([&] { return prev() == "impact on"; })) SetTgt(e, i - 2, "seem");
+        if (holds([&] { return prev() == "impacted on"; })) SetTgt(e, i - 2, "seemed");
     }
     // A translative "to be" phrase after another: the second one's rest joins the first.
     if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Other && StartsWith(w(), "to be ") &&
-        EndsWith(S(e, j()), "ksi") && holds([&] { return StartsWith(prev(), "to be "); })) {
+        EndsWith(Src(e, j()), "ksi") && holds([&] { return StartsWith(prev(), "to be "); })) {
         set(Replace(w(), "to be ", ""));
         JoinIntoPrevious(e, " ");
         return Leave();
     }
     // "to be" after a slot ending in "to ": the "to" goes.
     if (i > 2 && StartsWith(w(), "to be ") && EndsWith(prev(), "to "))
-        SetW(e, i - 2, ReplaceWords(prev(), "to ", ""));
+        SetTgt(e, i - 2, ReplaceWords(prev(), "to ", ""));
     if (i > 2 && e.PendingWord == "to be" && EndsWith(prev(), "to "))
-        SetW(e, i - 2, ReplaceWords(prev(), "to ", ""));
-    if (i > 2 && e.PreviousPendingWord == "to" && e.PendingWord == "from" && W(e, i - 1) != " ")
+        SetTgt(e, i - 2, ReplaceWords(prev(), "to ", ""));
+    if (i > 2 && e.PreviousPendingWord == "to" && e.PendingWord == "from" && Tgt(e, i - 1) != " ")
         e.PreviousPendingWord.clear();
     // "olleessa" before an inessive gives no word. At the first word the index goes to -1 on
     // purpose: the driver then writes the next separator into slot 0 and the next word over this one.
-    if (S(e, j()) == "olleessa" && InWords<" ssa ss\xE4 ">(LastChars(S(e, j() + 2), 3))) {
+    if (Src(e, j()) == "olleessa" && InWords<" ssa ss\xE4 ">(LastChars(Src(e, j() + 2), 3))) {
         i -= 2;
         return Leave();
     }
     if (e.Possessive == "their" && InStr(w(), " its ") > 0) set(Replace(w(), " its ", " their "));
-    if (w() == "is" && S(e, j()) == "p\xE4\xE4ll\xE4") {
+    if (w() == "is" && Src(e, j()) == "p\xE4\xE4ll\xE4") {
         set("on");
         e.WordClass = cls::Phrase;
     }
@@ -229,12 +229,12 @@ Flow Genitive_Joins_Pronouns_And_Word_Classes(Engine& e, Locals& v) {
     }
     if (w() == "foreign" && LowerCaseIs(csw, "ulkomaan")) e.WordClass = cls::Adjective;
     // The source word as typed goes back into its slot for the later stages.
-    if (PositionOf(csw, ' ') == 0) SetS(e, j(), csw);
+    if (PositionOf(csw, ' ') == 0) SetSrc(e, j(), csw);
     // Word classes keyed on single words.
     if (kRowFilter<kWordClasses, &WordClassRow::english>.MayHold(w())) {
         for (const WordClassRow& r : kWordClasses) {
             if (w() != r.english) continue;
-            if (!r.finnish.empty() && S(e, j()) != r.finnish) continue;
+            if (!r.finnish.empty() && Src(e, j()) != r.finnish) continue;
             if (r.first_only > 0 && i != 1) continue;
             if (r.word_class > 0) e.WordClass = r.word_class;
             if (!r.becomes.empty()) set(std::string(r.becomes));
@@ -257,7 +257,7 @@ Flow Genitive_Joins_Pronouns_And_Word_Classes(Engine& e, Locals& v) {
     }
     // A lower-case noun after "is ...ing": "the".
     if (LastCodeIs(e, code::Verb) && e.WordClass < cls::Verb && e.PendingWord.empty() && g() == 0 &&
-        BeginsLower(S(e, j())) &&
+        BeginsLower(Src(e, j())) &&
         holds([&] { return StartsWith(prev(), "is ") & EndsWith(prev(), "ing"); })) {
         Fix_Target_Case_And_Number(e);
         set("the " + w());
@@ -295,7 +295,7 @@ Flow Genitive_Joins_Pronouns_And_Word_Classes(Engine& e, Locals& v) {
     }
     // A noun after an adjective before "ja"/"tai": one noun slot.
     if (LastCodeIs(e, code::Adjective) && e.WordClass < cls::Verb && e.PendingWord.empty() && g() == 0 &&
-        InWords<" ja tai ">(S(e, j() + 2))) {
+        InWords<" ja tai ">(Src(e, j() + 2))) {
         Fix_Target_Case_And_Number(e);
         JoinIntoPrevious(e, " ");
         SetCode(e, i, code::Noun);
@@ -311,7 +311,7 @@ Flow Genitive_Joins_Pronouns_And_Word_Classes(Engine& e, Locals& v) {
     // A full verb after " is not ": "does not".
     if (i > 2 && e.WordClass == cls::Verb && e.Tense == 0 && e.PendingWord.empty() &&
         InStr(prev(), " is not ") > 0) {
-        SetW(e, i - 2, Replace(prev(), " is not ", " does not "));
+        SetTgt(e, i - 2, Replace(prev(), " is not ", " does not "));
         return Emit(e, code::Verb);
     }
     // A noun with "as" pending after an "as" phrase joins it.

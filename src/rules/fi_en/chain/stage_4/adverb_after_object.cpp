@@ -58,8 +58,8 @@ void Place_Adverb_After_Object(Engine& e) {
         Code(e, adverb - 2) != code::Verb)
         return;
     std::string object = e.TargetWords.get(i);
-    SetW(e, i, e.TargetWords.get(adverb));
-    SetW(e, adverb, std::move(object));
+    SetTgt(e, i, e.TargetWords.get(adverb));
+    SetTgt(e, adverb, std::move(object));
     const std::string codes(Code(e, adverb)), object_code(Code(e, i));
     SetCode(e, adverb, object_code);
     SetCode(e, i, codes);

@@ -28,7 +28,7 @@ bool IsEssive(const Engine& e) {
 void AsPhrase(Engine& e, Locals& v) {
     int slot = e.TargetIndex;
     Choose_Article_For_Slot(e, slot, v.Article);
-    SetW(e, e.TargetIndex, "as " + v.Article + " " + e.TargetWords.get(e.TargetIndex));
+    SetTgt(e, e.TargetIndex, "as " + v.Article + " " + e.TargetWords.get(e.TargetIndex));
 }
 
 } // namespace
@@ -37,14 +37,14 @@ Flow Run_1a_Verb_Forms_Essives_And_Progressives(Engine& e, Locals& v) {
     int& i = e.TargetIndex;
     const int& j = e.SourceIndex;
     const auto w = [&]() -> const std::string& { return e.TargetWords.get(i); };
-    const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
-    const auto prev = [&]() -> const std::string& { return W(e, i - 2); };
+    const auto set = [&](std::string text) { SetTgt(e, i, std::move(text)); };
+    const auto prev = [&]() -> const std::string& { return Tgt(e, i - 2); };
     const auto g = [&] { return e.GenitiveMarks.get(i); };
     const std::string& csw = e.CurrentSourceWord;
 
     // "jopa" + a number: "even 5", the number taken along.
-    if (w() == "even" && csw == "jopa" && Val(S(e, j + 2)) > 0 && EndsInDigit(S(e, j + 2))) {
-        set(w() + " " + S(e, j + 2));
+    if (w() == "even" && csw == "jopa" && Val(Src(e, j + 2)) > 0 && EndsInDigit(Src(e, j + 2))) {
+        set(w() + " " + Src(e, j + 2));
         MoveOn(e, 2);
         SetTag(e, i, tag::Numeral);
         return Emit(e, code::Adjective);
@@ -66,7 +66,7 @@ Flow Run_1a_Verb_Forms_Essives_And_Progressives(Engine& e, Locals& v) {
     }
     // A lower-case genitive after a past verb, before a name: "the".
     if (CodesEndIn(e, Seq<code::Verb, code::Noun>) && e.WordClass < cls::Verb && !e.PendingWord.empty() &&
-        BeginsUpper(S(e, j)) && holds([&] {
+        BeginsUpper(Src(e, j)) && holds([&] {
             return (TagPair(e, i - 4) == Seq<tag::SimplePast, tag::Genitive>)&BeginsLower(prev());
         })) {
         AssignW(e, i - 2, [&] { return "the " + prev(); });
@@ -74,7 +74,7 @@ Flow Run_1a_Verb_Forms_Essives_And_Progressives(Engine& e, Locals& v) {
     }
     // A verb in its base form after a noun: the infinitive with "to".
     if (LastCodeIs(e, code::Noun) && !e.PreviousPendingWord.empty() && e.WordClass == cls::Verb &&
-        e.CurrentEntryKey == S(e, j) && !InWords<" ee ii oo uu ">(LastChars(csw, 2))) {
+        e.CurrentEntryKey == Src(e, j) && !InWords<" ee ii oo uu ">(LastChars(csw, 2))) {
         set("to " + w());
         return Emit(e, code::Verb);
     }
@@ -98,9 +98,9 @@ Flow Run_1a_Verb_Forms_Essives_And_Progressives(Engine& e, Locals& v) {
     if (IsEssive(e)) {
         Fix_Target_Case_And_Number(e);
         if (i > 2 && (e.PendingWord.empty() || e.PendingWord == "as") &&
-            holds([&] { return InWords<" is are was were be been am ">(LastWordOf(W(e, i - 2))); })) {
+            holds([&] { return InWords<" is are was were be been am ">(LastWordOf(Tgt(e, i - 2))); })) {
             Choose_Article_For_Role(e, i, NounRole::Complement, v.Article);
-            if (!v.Article.empty()) SetW(e, i, v.Article + " " + e.TargetWords.get(i));
+            if (!v.Article.empty()) SetTgt(e, i, v.Article + " " + e.TargetWords.get(i));
             return Emit(e, code::Consumed);
         }
         AsPhrase(e, v);
@@ -177,7 +177,7 @@ Flow Run_1a_Verb_Forms_Essives_And_Progressives(Engine& e, Locals& v) {
                        (LCase(Left(w(), v.Length)) == e.PendingWord + " ");
             })) {
             Fix_Target_Case_And_Number(e);
-            AssignW(e, i - 4, [&] { return W(e, i - 4) + " and " + w(); });
+            AssignW(e, i - 4, [&] { return Tgt(e, i - 4) + " and " + w(); });
             StepBack(e, 4);
             DropCodes(e);
             return Leave();
@@ -187,14 +187,14 @@ Flow Run_1a_Verb_Forms_Essives_And_Progressives(Engine& e, Locals& v) {
     if (CodesEndIn(e, Seq<code::Noun, code::Consumed>) && e.WordClass < cls::Verb && g() > 0 &&
         holds([&] { return (TagPair(e, i - 4) == Seq<tag::Genitive, tag::None>)&(prev() == "and"); })) {
         Fix_Target_Case_And_Number(e);
-        AssignW(e, i - 4, [&] { return W(e, i - 4) + " and " + w(); });
+        AssignW(e, i - 4, [&] { return Tgt(e, i - 4) + " and " + w(); });
         StepBack(e, 4);
         DropCodes(e);
         return Leave();
     }
     // "latausta" after a number: downloads.
-    if (w() == "loading" && S(e, j) == "latausta" && i > 2 &&
-        holds([&] { return Val(S(e, j - 2)) > 0; })) {
+    if (w() == "loading" && Src(e, j) == "latausta" && i > 2 &&
+        holds([&] { return Val(Src(e, j - 2)) > 0; })) {
         set("download");
         e.PluralFlag = 1;
         e.WordClass = cls::Noun;
@@ -202,7 +202,7 @@ Flow Run_1a_Verb_Forms_Essives_And_Progressives(Engine& e, Locals& v) {
     // "does not consider" before a verb: "should not" + the verb.
     if (e.PendingWord.empty() && i > 2 && e.WordClass == cls::Verb && e.Tense == 0 &&
         holds([&] { return prev() == "does not consider"; })) {
-        SetW(e, i - 2, "should not " + w());
+        SetTgt(e, i - 2, "should not " + w());
         StepBack(e, 2);
         return Leave();
     }

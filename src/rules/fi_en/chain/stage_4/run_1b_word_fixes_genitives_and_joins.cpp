@@ -20,19 +20,19 @@ Flow Run_1b_Word_Fixes_Genitives_And_Joins(Engine& e, Locals&) {
     int& i = e.TargetIndex;
     const int& j = e.SourceIndex;
     const auto w = [&]() -> const std::string& { return e.TargetWords.get(i); };
-    const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
-    const auto prev = [&]() -> const std::string& { return W(e, i - 2); };
+    const auto set = [&](std::string text) { SetTgt(e, i, std::move(text)); };
+    const auto prev = [&]() -> const std::string& { return Tgt(e, i - 2); };
     const auto g = [&] { return e.GenitiveMarks.get(i); };
     const std::string& csw = e.CurrentSourceWord;
 
     // "n\xE4ytt\xE4\xE4 mielt\xE4\xE4n": "demonstrate"; "hasn't" spelt out; "ottaa ... kiinni": "catch".
-    if (w() == "indicate" && S(e, j + 2) == "mielt\xE4\xE4n") {
+    if (w() == "indicate" && Src(e, j + 2) == "mielt\xE4\xE4n") {
         set("demonstrate");
-        SetS(e, j + 2, "");
+        SetSrc(e, j + 2, "");
     }
     if (LastChars(w(), 7) == " hasn't"sv) set(Replace(w(), "hasn't", "does not have"));
-    if (w() == "take" && S(e, j + 4) == "kiinni") {
-        SetS(e, j + 4, "");
+    if (w() == "take" && Src(e, j + 4) == "kiinni") {
+        SetSrc(e, j + 4, "");
         set("catch");
     }
     // A participle after "be" or "have".
@@ -53,7 +53,7 @@ Flow Run_1b_Word_Fixes_Genitives_And_Joins(Engine& e, Locals&) {
     // "anything" after a held "from": "none of".
     if (e.PendingWord == "from" && i > 2 && e.WordClass < cls::Verb &&
         holds([&] { return prev() == "anything"; })) {
-        SetW(e, i - 2, "none");
+        SetTgt(e, i - 2, "none");
         e.PendingWord = "of";
     }
     // "eri": the adjective "different".
@@ -92,20 +92,20 @@ Flow Run_1b_Word_Fixes_Genitives_And_Joins(Engine& e, Locals&) {
     if (e.Possessive == "her" && InStr(w(), " his ") > 0) set(Replace(w(), " his ", " her "));
     // "would be" before a perfect: "would have".
     if (i > 2 && e.WordClass == cls::Verb && e.Tense > 1 && holds([&] { return prev() == "would be"; }))
-        SetW(e, i - 2, "would have");
+        SetTgt(e, i - 2, "would have");
     // A capitalised genitive after a lower-case genitive: the first is consumed.
-    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && g() > 0 && BeginsUpper(S(e, j)) &&
+    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && g() > 0 && BeginsUpper(Src(e, j)) &&
         holds([&] { return (Tag(e, i - 2) == tag::Genitive) & BeginsLower(prev()); }))
         SetCode(e, i - 2, code::Consumed);
     // An untranslated word before a genitive is a genitive too.
     if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && g() > 0 &&
-        holds([&] { return SameLowerCase(prev(), S(e, j - 2)); }))
+        holds([&] { return SameLowerCase(prev(), Src(e, j - 2)); }))
         SetTag(e, i - 2, tag::Genitive);
     // A closing bracket after a genitive: the two slots merge.
-    if (LastCodeIs(e, code::Noun) && TrimView(S(e, j + 1)) == ")"sv && e.PendingWord.empty() &&
+    if (LastCodeIs(e, code::Noun) && TrimView(Src(e, j + 1)) == ")"sv && e.PendingWord.empty() &&
         e.WordClass < cls::Verb && holds([&] { return Tag(e, i - 2) == tag::Genitive; })) {
         std::string separator;
-        assign(separator, [&] { return W(e, i - 1); });
+        assign(separator, [&] { return Tgt(e, i - 1); });
         JoinIntoPrevious(e, separator);
         return Leave();
     }
@@ -114,7 +114,7 @@ Flow Run_1b_Word_Fixes_Genitives_And_Joins(Engine& e, Locals&) {
         holds([&] { return (LastChars(prev(), 4) == " has"sv) | (LastChars(prev(), 5) == " have"sv); }))
         SetCode(e, i - 2, code::PerfectBeforeParticiple);
     // "uhkaa" after an adjective: the noun "threat".
-    if (LastCodeIs(e, code::Adjective) && w() == "threaten" && S(e, j) == "uhkaa") {
+    if (LastCodeIs(e, code::Adjective) && w() == "threaten" && Src(e, j) == "uhkaa") {
         set("threat");
         e.WordClass = cls::Noun;
     }
@@ -122,7 +122,7 @@ Flow Run_1b_Word_Fixes_Genitives_And_Joins(Engine& e, Locals&) {
     if (e.WordClass == cls::Other && FirstChars(w(), 3) == "as "sv) return Emit(e, code::Consumed);
     // A genitive after a dash: joined to the word before.
     if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && g() > 0 &&
-        holds([&] { return W(e, i - 1) == " -"; })) {
+        holds([&] { return Tgt(e, i - 1) == " -"; })) {
         Fix_Target_Case_And_Number(e);
         JoinIntoPrevious(e, " ");
         SetTag(e, i, tag::Genitive);
@@ -152,7 +152,7 @@ Flow Run_1b_Word_Fixes_Genitives_And_Joins(Engine& e, Locals&) {
     }
     // A noun followed by "ja": "X and", the "ja" consumed.
     if (LastCodeIs(e, code::Noun) && e.PendingWord.empty() && !e.PreviousPendingWord.empty() &&
-        e.WordClass < cls::Verb && g() == 0 && S(e, j + 2) == "ja") {
+        e.WordClass < cls::Verb && g() == 0 && Src(e, j + 2) == "ja") {
         Fix_Target_Case_And_Number(e);
         set(w() + " and");
         MoveOn(e, 2);

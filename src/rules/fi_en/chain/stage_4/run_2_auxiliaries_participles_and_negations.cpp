@@ -52,14 +52,15 @@ Flow Run_2_Auxiliaries_Participles_And_Negations(Engine& e, Locals& v) {
     int& i = e.TargetIndex;
     const int& j = e.SourceIndex;
     const auto w = [&]() -> const std::string& { return e.TargetWords.get(i); };
-    const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
-    const auto prev = [&]() -> const std::string& { return W(e, i - 2); };
+    const auto set = [&](std::string text) { SetTgt(e, i, std::move(text)); };
+    const auto prev = [&]() -> const std::string& { return Tgt(e, i - 2); };
     const auto g = [&] { return e.GenitiveMarks.get(i); };
     const std::string& csw = e.CurrentSourceWord;
     const std::string& cek = e.CurrentEntryKey;
 
     // The first word of a sentence, a noun before a lower-case word: its codes start afresh.
-    if (e.PendingWord.empty() && i == 1 && e.WordClass < cls::Verb && g() == 0 && BeginsLower(S(e, j + 2))) {
+    if (e.PendingWord.empty() && i == 1 && e.WordClass < cls::Verb && g() == 0 &&
+        BeginsLower(Src(e, j + 2))) {
         Fix_Target_Case_And_Number(e);
         e.ClassCodes = code::Noun;
         return Leave();
@@ -82,7 +83,7 @@ Flow Run_2_Auxiliaries_Participles_And_Negations(Engine& e, Locals& v) {
     if (EndsWith(csw, "n") && InStr(w(), " Its ") > 0) set(Replace(w(), " Its ", " the "));
     if (EndsWith(csw, "n") && InStr(w(), " His ") > 0) set(Replace(w(), " His ", " the "));
     // "tapaako" with a held "kill": "meet".
-    if (LowerCaseIs(S(e, j), "tapaako") && e.HeldPhrase == "kill") e.HeldPhrase = "meet";
+    if (LowerCaseIs(Src(e, j), "tapaako") && e.HeldPhrase == "kill") e.HeldPhrase = "meet";
     // A held phrase placed after a personal pronoun.
     if (!e.HeldPhrase.empty() && LastCodeIs(e, code::Pronoun)) {
         AssignW(e, i - 2, [&] { return prev() + " " + e.HeldPhrase; });
@@ -103,13 +104,13 @@ Flow Run_2_Auxiliaries_Participles_And_Negations(Engine& e, Locals& v) {
             if (w() == phrase) e.WordClass = cls::Phrase;
     }
     // "sai surmansa": "were killed", the noun consumed.
-    if (w() == "got" && S(e, j + 4) == "surmansa") {
+    if (w() == "got" && Src(e, j + 4) == "surmansa") {
         set("were killed");
-        SetS(e, j + 4, "");
+        SetSrc(e, j + 4, "");
     }
     // "seuraavan" + a number: "next N", the number taken along.
-    if (w() == "next" && S(e, j) == "seuraavan" && Val(S(e, j + 2)) > 0) {
-        set("next " + S(e, j + 2));
+    if (w() == "next" && Src(e, j) == "seuraavan" && Val(Src(e, j + 2)) > 0) {
+        set("next " + Src(e, j + 2));
         MoveOn(e, 2);
         SetG(e, i, 1);
     }
@@ -122,12 +123,12 @@ Flow Run_2_Auxiliaries_Participles_And_Negations(Engine& e, Locals& v) {
     }
     // "saattaa" before a verb: "could".
     if (e.PendingWord.empty() && i > 2 && e.WordClass == cls::Verb && e.Tense == 0 &&
-        holds([&] { return S(e, j - 2) == "saattaa"; })) {
-        SetW(e, i - 2, "could");
+        holds([&] { return Src(e, j - 2) == "saattaa"; })) {
+        SetTgt(e, i - 2, "could");
         return Emit(e, code::Verb);
     }
     // A genitive noun before "ja": "X and", the "ja" consumed.
-    if (e.WordClass < cls::Verb && g() > 0 && S(e, j + 2) == "ja") {
+    if (e.WordClass < cls::Verb && g() > 0 && Src(e, j + 2) == "ja") {
         Fix_Target_Case_And_Number(e);
         set(w() + " and");
         EmitCode(e, code::Noun);
@@ -137,7 +138,7 @@ Flow Run_2_Auxiliaries_Participles_And_Negations(Engine& e, Locals& v) {
     }
     // A genitive noun after a hyphenated first part and "ja": joined to it.
     if (LastCodeIs(e, code::Noun) && j > 3 && e.WordClass < cls::Verb && g() > 0 &&
-        holds([&] { return (S(e, j - 2) == "ja") & (S(e, j - 3) == "- "); })) {
+        holds([&] { return (Src(e, j - 2) == "ja") & (Src(e, j - 3) == "- "); })) {
         AssignW(e, i - 2, [&] { return prev() + " " + w(); });
         Fix_Target_Case_And_Number(e);
         StepBack(e, 2);
@@ -192,7 +193,7 @@ Flow Run_2_Auxiliaries_Participles_And_Negations(Engine& e, Locals& v) {
     // "accompanied" before a verb: "could have" + the participle.
     if (LastCodeIs(e, code::Verb) && e.WordClass == cls::Verb && e.Tense == 0 && e.PendingWord.empty() &&
         holds([&] { return prev() == "accompanied"; })) {
-        SetW(e, i - 2, "could have");
+        SetTgt(e, i - 2, "could have");
         e.Tense = 2;
         Make_Past_Form(e);
         return Emit(e, code::Verb);
@@ -223,27 +224,28 @@ Flow Run_2_Auxiliaries_Participles_And_Negations(Engine& e, Locals& v) {
     // Two numbers joined with "and".
     if (CodesEndIn(e, Seq<code::Adjective, code::Consumed>) && e.WordClass == cls::Adjective &&
         Val(w()) > 0 && holds([&] { return (prev() == "and") & (Tag(e, i - 4) == tag::Numeral); })) {
-        AssignW(e, i - 4, [&] { return W(e, i - 4) + " and " + w(); });
+        AssignW(e, i - 4, [&] { return Tgt(e, i - 4) + " and " + w(); });
         StepBack(e, 4);
         DropCodes(e);
         return Leave();
     }
     // A base form after a progressive form: "to" + the verb.
-    if (LastCodeIs(e, code::Consumed) && e.WordClass == cls::Verb && S(e, j) == cek &&
+    if (LastCodeIs(e, code::Consumed) && e.WordClass == cls::Verb && Src(e, j) == cek &&
         holds([&] { return StartsWith(prev(), "is ") & EndsWith(prev(), "ing"); })) {
         set("to " + w());
         return Emit(e, code::Verb);
     }
     // "sit\xE4" before a mark: the word is dropped (the next word takes its slot, at the first word
     // as well).
-    if (w() == "it" && S(e, j) == "sit\xE4" && S(e, j + 1) != " ") {
+    if (w() == "it" && Src(e, j) == "sit\xE4" && Src(e, j + 1) != " ") {
         i -= 2;
         return Leave();
     }
     // A held preposition before a capitalised word after a lower-case one: the previous word is
     // consumed.
     if (LastCodeIs(e, code::Noun) && !e.PendingWord.empty() && e.PreviousPendingWord == e.PendingWord &&
-        e.WordClass < cls::Verb && holds([&] { return BeginsLower(S(e, j - 2)); }) && BeginsUpper(S(e, j)))
+        e.WordClass < cls::Verb && holds([&] { return BeginsLower(Src(e, j - 2)); }) &&
+        BeginsUpper(Src(e, j)))
         SetCode(e, i - 2, code::Consumed);
     // A held preposition cut back to the previous word's.
     if (!e.PendingWord.empty() && PositionOf(e.PendingWord, ' ') > 0 && EndsWith(csw, "n") &&
@@ -253,7 +255,7 @@ Flow Run_2_Auxiliaries_Participles_And_Negations(Engine& e, Locals& v) {
     }
     // The third-person verb after a noun.
     if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Verb && e.Tense == 0 && e.PendingWord.empty()) {
-        if (holds([&] { return prev() == "must not"; })) SetW(e, i - 2, "does not get");
+        if (holds([&] { return prev() == "must not"; })) SetTgt(e, i - 2, "does not get");
         if (cek == csw) {
             e.PluralFlag = 1;
             Make_Plural_Form(e);
@@ -303,7 +305,7 @@ Flow Run_2_Auxiliaries_Participles_And_Negations(Engine& e, Locals& v) {
         std::string auxiliary;
         if (assign(auxiliary, [&] { return prev(); })) {
             const std::string_view perfect = RewriteOf(kPassivePerfects, auxiliary);
-            if (!perfect.empty()) SetW(e, i - 2, std::string(perfect));
+            if (!perfect.empty()) SetTgt(e, i - 2, std::string(perfect));
         }
         return Emit(e, code::Verb);
     }
@@ -313,7 +315,7 @@ Flow Run_2_Auxiliaries_Participles_And_Negations(Engine& e, Locals& v) {
         std::string auxiliary;
         if (assign(auxiliary, [&] { return prev(); })) {
             const std::string_view perfect = RewriteOf(kPerfectAuxiliaries, auxiliary);
-            if (!perfect.empty()) SetW(e, i - 2, std::string(perfect));
+            if (!perfect.empty()) SetTgt(e, i - 2, std::string(perfect));
         }
         set(ReplaceWords(w(), "be ", "been "));
         DropCodes(e);
@@ -321,8 +323,8 @@ Flow Run_2_Auxiliaries_Participles_And_Negations(Engine& e, Locals& v) {
         return Leave();
     }
     // Capitals inside a name of several words follow the source.
-    v.Position = PositionOf(S(e, j), ' ');
-    if (PositionOf(w(), ' ') > 0 && v.Position > 0 && CharUpper(S(e, j), v.Position + 1)) {
+    v.Position = PositionOf(Src(e, j), ' ');
+    if (PositionOf(w(), ' ') > 0 && v.Position > 0 && CharUpper(Src(e, j), v.Position + 1)) {
         std::string name = w();
         Raise(name, 1);
         Raise(name, v.Position + 1);
@@ -334,7 +336,7 @@ Flow Run_2_Auxiliaries_Participles_And_Negations(Engine& e, Locals& v) {
         e.WordClass == cls::Verb && e.Tense == 3) {
         const std::string_view perfect = RewriteOf(kEarlierPassivePerfects, e.TargetWords.get(v.Position));
         if (!perfect.empty()) {
-            SetW(e, v.Position, "");
+            SetTgt(e, v.Position, "");
             SetCode(e, v.Position, code::Consumed);
             Make_Past_Form(e);
             set(std::string(perfect) + " " + w());
@@ -352,10 +354,10 @@ Flow Run_2_Auxiliaries_Participles_And_Negations(Engine& e, Locals& v) {
     }
     // An earlier form of "be" before a mark is consumed.
     v.Position = FirstCode(e, code::Auxiliary);
-    if (v.Position > 0 && e.WordClass != cls::Verb && S(e, j + 1) != " ")
+    if (v.Position > 0 && e.WordClass != cls::Verb && Src(e, j + 1) != " ")
         SetCode(e, v.Position, code::Consumed);
     // "lasta": the noun "child", plural.
-    if (w() == "child" && S(e, j) == "lasta") {
+    if (w() == "child" && Src(e, j) == "lasta") {
         e.WordClass = cls::Noun;
         e.PluralFlag = 1;
     }

@@ -61,16 +61,16 @@ Flow Run_3_Fixed_Phrases_Possessives_And_Held_Prepositions(Engine& e, Locals& v)
     int& i = e.TargetIndex;
     const int& j = e.SourceIndex;
     const auto w = [&]() -> const std::string& { return e.TargetWords.get(i); };
-    const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
-    const auto prev = [&]() -> const std::string& { return W(e, i - 2); };
+    const auto set = [&](std::string text) { SetTgt(e, i, std::move(text)); };
+    const auto prev = [&]() -> const std::string& { return Tgt(e, i - 2); };
     const auto g = [&] { return e.GenitiveMarks.get(i); };
     const std::string& csw = e.CurrentSourceWord;
 
     if (ApplyWordRows<kNearPhrases>(e) == Flow::Leave) return Flow::Leave;
     // "k\xE4yd\xE4 ... kimppuun": "attack", the postposition consumed.
-    if (w() == "go" && e.CurrentEntryKey == "k\xE4yd\xE4" && S(e, j + 4) == "kimppuun") {
+    if (w() == "go" && e.CurrentEntryKey == "k\xE4yd\xE4" && Src(e, j + 4) == "kimppuun") {
         set("attack");
-        SetS(e, j + 4, "");
+        SetSrc(e, j + 4, "");
     }
     if (w() == "is expected" && !HasCode(e, code::Negation)) {
         EmitCode(e, code::Verb);
@@ -99,7 +99,7 @@ Flow Run_3_Fixed_Phrases_Possessives_And_Held_Prepositions(Engine& e, Locals& v)
     if (w() == "he" && e.Possessive == "her") set("she");
     if (w() == "his" && e.Possessive != "her") e.Possessive = "his";
     if (w() == "he") e.Possessive = "his";
-    if (i > 2 && BeginsUpper(S(e, j)) && e.Possessive == "its") e.Possessive = "his";
+    if (i > 2 && BeginsUpper(Src(e, j)) && e.Possessive == "its") e.Possessive = "his";
     if (e.Possessive == "his" && InStr(w(), " its ") > 0) set(Replace(w(), " its ", " his "));
     // Fixed phrases, word senses and classes.
     if (w() == "in violation of") e.WordClass = cls::Phrase;
@@ -109,7 +109,7 @@ Flow Run_3_Fixed_Phrases_Possessives_And_Held_Prepositions(Engine& e, Locals& v)
         e.PendingWord = "as";
     }
     if (PositionOf(w(), ' ') == 0 && e.WordClass == cls::Other) e.WordClass = cls::Adverbial;
-    if (PositionOf(csw, ' ') == 0 && IsPostposition(e, S(e, j))) e.WordClass = cls::Phrase;
+    if (PositionOf(csw, ' ') == 0 && IsPostposition(e, Src(e, j))) e.WordClass = cls::Phrase;
     if (LastCodeIs(e, code::Noun) && (w() == "between" || w() == "alongside")) e.WordClass = cls::Phrase;
     if (w().empty() && csw == "kanssa") {
         set("with");
@@ -117,14 +117,14 @@ Flow Run_3_Fixed_Phrases_Possessives_And_Held_Prepositions(Engine& e, Locals& v)
     }
     if (ApplyWordRows<kFixedPhrases>(e) == Flow::Leave) return Flow::Leave;
     // "mit\xE4 tekee": "what does", the verb held as "do".
-    if (w() == "what does" && S(e, j) == "tekee") {
+    if (w() == "what does" && Src(e, j) == "tekee") {
         e.HeldVerb = "do";
         return Emit(e, code::Consumed);
     }
     // "kiinnitt\xE4\xE4 ... huomiota": "take note of", the noun consumed.
-    if (w() == "attach" && S(e, j + 4) == "huomiota") {
+    if (w() == "attach" && Src(e, j + 4) == "huomiota") {
         set("take note of");
-        SetS(e, j + 4, "");
+        SetSrc(e, j + 4, "");
     }
     if (EndsWith(w(), "amount") && e.WordClass < cls::Verb) set(w() + " of");
     if (e.PendingWord == "was" && e.SubjectPlural > 0 && e.PreviousWordClass < cls::Verb)
@@ -133,7 +133,7 @@ Flow Run_3_Fixed_Phrases_Possessives_And_Held_Prepositions(Engine& e, Locals& v)
     // "for instance" takes no full stop after it.
     if (w() == "for instance") {
         e.WordClass = cls::Adverbial;
-        if (TrimView(S(e, j + 1)) == "."sv) SetS(e, j + 1, " ");
+        if (TrimView(Src(e, j + 1)) == "."sv) SetSrc(e, j + 1, " ");
     }
     ApplyWordRows<kPrepositionPhrases>(e);
     // A case ending written after a colon: the ending goes, "to" is held.
@@ -145,7 +145,7 @@ Flow Run_3_Fixed_Phrases_Possessives_And_Held_Prepositions(Engine& e, Locals& v)
     // A name before a word: the name counts as a noun.
     if (LastCodeIs(e, code::Name)) SetCode(e, i - 2, code::Noun);
     // "j\xE4ttil\xE4inen" glossed with "left": "giant".
-    if (StartsWith(S(e, j), "j") && EndsWith(w(), " left") && e.WordClass != cls::Adverbial)
+    if (StartsWith(Src(e, j), "j") && EndsWith(w(), " left") && e.WordClass != cls::Adverbial)
         set(ReplaceWords(w(), " left", " giant"));
     // The perfect with "be": "have been"; a Finnish participle in -tta/-tt\xE4 is an adjective.
     if (!HasCode(e, code::Negation) && StartsWith(w(), "be ") && e.WordClass == cls::Verb && e.Tense == 2 &&
@@ -163,22 +163,22 @@ Flow Run_3_Fixed_Phrases_Possessives_And_Held_Prepositions(Engine& e, Locals& v)
         }
     }
     // A Finnish present participle after a held word.
-    if (g() == 0 && Len(S(e, j)) > 8 && LastCodeIs(e, code::Noun) && e.WordClass == cls::Adjective &&
+    if (g() == 0 && Len(Src(e, j)) > 8 && LastCodeIs(e, code::Noun) && e.WordClass == cls::Adjective &&
         !e.PreviousPendingWord.empty()) {
-        if (InWords<" va v\xE4 ">(LastChars(S(e, j), 2))) SetTag(e, i, tag::MovedPreposition);
-        if (InWords<" via vi\xE4 ">(LastChars(S(e, j), 3))) SetTag(e, i, tag::MovedPreposition);
+        if (InWords<" va v\xE4 ">(LastChars(Src(e, j), 2))) SetTag(e, i, tag::MovedPreposition);
+        if (InWords<" via vi\xE4 ">(LastChars(Src(e, j), 3))) SetTag(e, i, tag::MovedPreposition);
     }
     // A present participle between a phrase and its noun: "noun which is ...ing phrase".
     if (CodesEndIn(e, Seq<code::Noun, code::Adjective>) && e.WordClass < cls::Verb && e.PendingWord.empty() &&
         g() == 0 && holds([&] {
             return ((Tag(e, i - 4) == tag::Prepositional) & (Tag(e, i - 2) == tag::MovedPreposition) &
-                    (W(e, i - 1) == " ")) |
+                    (Tgt(e, i - 1) == " ")) |
                    ((Tag(e, i - 4) == tag::Genitive) & (Tag(e, i - 2) == tag::MovedPreposition));
         })) {
         Fix_Target_Case_And_Number(e);
         v.JoiningText.clear();
         if (holds([&] { return EndsWith(prev(), "ing"); }) && e.PluralFlag == 0) v.JoiningText = "which is";
-        AssignW(e, i - 4, [&] { return w() + " " + v.JoiningText + " " + prev() + " " + W(e, i - 4); });
+        AssignW(e, i - 4, [&] { return w() + " " + v.JoiningText + " " + prev() + " " + Tgt(e, i - 4); });
         StepBack(e, 4);
         DropCodes(e, 2);
         EmitCode(e, code::Consumed);
@@ -187,7 +187,7 @@ Flow Run_3_Fixed_Phrases_Possessives_And_Held_Prepositions(Engine& e, Locals& v)
     }
     // "to be" after a dash: "to be a X Y" in the previous slot.
     if (LastCodeIs(e, code::Noun) && StartsWith(w(), "to be ") &&
-        holds([&] { return S(e, j - 1) == "- "; })) {
+        holds([&] { return Src(e, j - 1) == "- "; })) {
         std::string rest = ReplaceWords(w(), "to be ", "");
         v.Article = " ";
         for (const std::string_view article : {"a"sv, "an"sv, "the"sv})
@@ -219,16 +219,16 @@ Flow Run_3_Fixed_Phrases_Possessives_And_Held_Prepositions(Engine& e, Locals& v)
     if (!e.PendingWord.empty() && e.WordClass < cls::Verb && IsNumberWord(e, w()))
         e.WordClass = cls::Adjective;
     // A word before a hyphen separator: the first part of a coordination.
-    if (S(e, j + 1) == "- " && e.WordClass < cls::Verb) return Emit(e, code::Noun);
+    if (Src(e, j + 1) == "- " && e.WordClass < cls::Verb) return Emit(e, code::Noun);
     // The second part after "ja"/"tai": joined to the first.
     if (LastCodeIs(e, code::Noun) && !e.PendingWord.empty() && j > 4 && e.WordClass < cls::Verb &&
-        holds([&] { return (S(e, j - 3) == "- ") & InWords<" ja tai ">(S(e, j - 2)); })) {
+        holds([&] { return (Src(e, j - 3) == "- ") & InWords<" ja tai ">(Src(e, j - 2)); })) {
         JoinIntoPrevious(e, " ");
         DropCodes(e);
     }
     // A Finnish degree word before an adjective: joined to it.
     if (!e.PendingWord.empty() && i > 2 && e.WordClass == cls::Adjective &&
-        holds([&] { return InWordsLower<" melkein l\xE4hes yli  ">(S(e, j - 2)); })) {
+        holds([&] { return InWordsLower<" melkein l\xE4hes yli  ">(Src(e, j - 2)); })) {
         JoinIntoPrevious(e, " ");
         DropCodes(e);
     }

@@ -30,7 +30,7 @@ constexpr NegatedHave kNegatedHaves[] = {{" has", " does not have"}, {" have", "
 /// prepositional phrase.
 Flow HeldPrepositionBefore(Engine& e, const std::string& joint) {
     Fix_Target_Case_And_Number(e);
-    SetW(e, e.TargetIndex, e.PendingWord + joint + e.TargetWords.get(e.TargetIndex));
+    SetTgt(e, e.TargetIndex, e.PendingWord + joint + e.TargetWords.get(e.TargetIndex));
     EmitCode(e, code::Noun);
     SetTag(e, e.TargetIndex, tag::Prepositional);
     return Flow::Leave;
@@ -39,7 +39,7 @@ Flow HeldPrepositionBefore(Engine& e, const std::string& joint) {
 /// The plain merge with the separator between, the previous slot keeping its code.
 void MergeKeepingCode(Engine& e) {
     std::string separator;
-    assign(separator, [&] { return W(e, e.TargetIndex - 1); });
+    assign(separator, [&] { return Tgt(e, e.TargetIndex - 1); });
     JoinIntoPrevious(e, separator);
 }
 
@@ -49,8 +49,8 @@ Flow Run_4a_Negated_Have_And_Noun_Groups(Engine& e, Locals& v) {
     int& i = e.TargetIndex;
     const int& j = e.SourceIndex;
     const auto w = [&]() -> const std::string& { return e.TargetWords.get(i); };
-    const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
-    const auto prev = [&]() -> const std::string& { return W(e, i - 2); };
+    const auto set = [&](std::string text) { SetTgt(e, i, std::move(text)); };
+    const auto prev = [&]() -> const std::string& { return Tgt(e, i - 2); };
 
     v.NegationPos = FirstCode(e, code::Negation);
     // A capitalised auxiliary at the end of the slot.
@@ -58,9 +58,9 @@ Flow Run_4a_Negated_Have_And_Noun_Groups(Engine& e, Locals& v) {
     if (EndsWith(w(), " Have")) set(Replace(w(), " Have", " have"));
     // "on" after a negation word: "does not have", "do not have"; the negation consumed.
     for (const NegatedHave& r : kNegatedHaves) {
-        if (EndsWith(w(), r.ends) && v.NegationPos > 0 && S(e, j) == "on") {
+        if (EndsWith(w(), r.ends) && v.NegationPos > 0 && Src(e, j) == "on") {
             set(Replace(w(), r.ends, r.becomes));
-            SetW(e, v.NegationPos, "");
+            SetTgt(e, v.NegationPos, "");
             SetCode(e, v.NegationPos, code::Consumed);
             return Emit(e, code::Consumed);
         }
@@ -73,12 +73,12 @@ Flow Run_4a_Negated_Have_And_Noun_Groups(Engine& e, Locals& v) {
     }
     // Noun + present participle + noun: "noun participle the noun" in one slot.
     if (CodesEndIn(e, Seq<code::Noun, code::Adjective>) && e.WordClass < cls::Verb &&
-        e.GenitiveMarks.get(i) == 0 && e.PendingWord.empty() && BeginsLower(S(e, j + 2)) &&
+        e.GenitiveMarks.get(i) == 0 && e.PendingWord.empty() && BeginsLower(Src(e, j + 2)) &&
         holds([&] { return (Tag(e, i - 2) == tag::MovedPreposition) & (Tag(e, i - 4) != tag::Genitive); })) {
-        if (holds([&] { return PositionOf(W(e, i - 4), ' ') == 0; }))
-            AssignW(e, i - 4, [&] { return "the " + W(e, i - 4); });
+        if (holds([&] { return PositionOf(Tgt(e, i - 4), ' ') == 0; }))
+            AssignW(e, i - 4, [&] { return "the " + Tgt(e, i - 4); });
         Fix_Target_Case_And_Number(e);
-        AssignW(e, i - 4, [&] { return w() + " " + prev() + " " + W(e, i - 4); });
+        AssignW(e, i - 4, [&] { return w() + " " + prev() + " " + Tgt(e, i - 4); });
         StepBack(e, 4);
         DropCodes(e, 2);
         EmitCode(e, code::Consumed);
@@ -94,8 +94,8 @@ Flow Run_4b_Held_Prepositions_Quantities_And_Numbers(Engine& e, Locals& v) {
     int& i = e.TargetIndex;
     const int& j = e.SourceIndex;
     const auto w = [&]() -> const std::string& { return e.TargetWords.get(i); };
-    const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
-    const auto prev = [&]() -> const std::string& { return W(e, i - 2); };
+    const auto set = [&](std::string text) { SetTgt(e, i, std::move(text)); };
+    const auto prev = [&]() -> const std::string& { return Tgt(e, i - 2); };
     const auto g = [&] { return e.GenitiveMarks.get(i); };
     const auto held = [&] { return !e.PendingWord.empty(); };
     const auto shared = [&] { return held() && e.PendingWord == e.PreviousPendingWord; };
@@ -114,7 +114,7 @@ Flow Run_4b_Held_Prepositions_Quantities_And_Numbers(Engine& e, Locals& v) {
     // The held preposition before a noun after an untagged word that is no genitive.
     if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && held() &&
         IsCasePreposition(e, e.PendingWord)) {
-        v.JoiningText = article_before(BeginsUpper(S(e, j)));
+        v.JoiningText = article_before(BeginsUpper(Src(e, j)));
         if (holds([&] { return (Tag(e, i - 2) == tag::None) & (G(e, i - 2) == 0); }))
             return HeldPrepositionBefore(e, v.JoiningText);
     }
@@ -141,30 +141,30 @@ Flow Run_4b_Held_Prepositions_Quantities_And_Numbers(Engine& e, Locals& v) {
     }
     // The held preposition before a noun after a consumed word.
     if (e.WordClass < cls::Verb && LastCodeIs(e, code::Consumed) && held()) {
-        v.JoiningText = article_before(BeginsUpper(S(e, j)));
+        v.JoiningText = article_before(BeginsUpper(Src(e, j)));
         return HeldPrepositionBefore(e, v.JoiningText);
     }
     // Two nouns under one held preposition that differ in capitals: the first is consumed.
-    if (LastCodeIs(e, code::Noun) && shared() && holds([&] { return BeginsUpper(S(e, j - 2)); }) &&
-        BeginsLower(S(e, j)))
+    if (LastCodeIs(e, code::Noun) && shared() && holds([&] { return BeginsUpper(Src(e, j - 2)); }) &&
+        BeginsLower(Src(e, j)))
         SetCode(e, i - 2, code::Consumed);
     if (LastCodeIs(e, code::Adjective) && e.PendingWord == "on" &&
         holds([&] { return StartsWith(prev(), "with "); }))
         e.PendingWord = "with";
     // An adverb in -sti before an adjective: joined to it.
     if (LastCodeIs(e, code::Adjective) && e.WordClass == cls::Adjective && held() &&
-        holds([&] { return EndsWith(prev(), "ly") & EndsWith(S(e, j - 2), "sti"); })) {
+        holds([&] { return EndsWith(prev(), "ly") & EndsWith(Src(e, j - 2), "sti"); })) {
         JoinIntoPrevious(e, " ");
         DropCodes(e);
     }
     // A word with a possessive suffix before another held preposition is a genitive.
     if (LastCodeIs(e, code::Noun) && !e.PreviousPendingWord.empty() && held() && e.WordClass < cls::Verb &&
         e.PendingWord != e.PreviousPendingWord &&
-        holds([&] { return InWords<" nsa ns\xE4 ">(LastChars(S(e, j - 2), 3)); }))
+        holds([&] { return InWords<" nsa ns\xE4 ">(LastChars(Src(e, j - 2), 3)); }))
         SetTag(e, i - 2, tag::Genitive);
     // A word before a dash: joined to the adjective before it.
     if (LastCodeIs(e, code::Adjective) && e.PendingWord.empty() && e.WordClass < cls::Verb && g() == 0 &&
-        S(e, j + 1) == " -") {
+        Src(e, j + 1) == " -") {
         Fix_Target_Case_And_Number(e);
         JoinIntoPrevious(e, " ");
         return Leave();
@@ -189,14 +189,14 @@ Flow Run_4b_Held_Prepositions_Quantities_And_Numbers(Engine& e, Locals& v) {
     }
     // A month or a weekday with its day number.
     if (e.WordClass < cls::Verb && held() && IsCasePreposition(e, e.PendingWord) &&
-        IsMonthOrDayName(e, w()) && Val(S(e, j + 2)) > 0) {
-        set(w() + " " + S(e, j + 2));
+        IsMonthOrDayName(e, w()) && Val(Src(e, j + 2)) > 0) {
+        set(w() + " " + Src(e, j + 2));
         MoveOn(e, 2);
     }
     // Finnish quantity, degree and determiner words merge with the word after them.
     if (e.WordClass < cls::Verb && j > 2 && i > 2 && e.PendingWord.empty() && holds([&] {
             return InList(" kaikki kauan liian oma niin n\xE4in ensi eri viime koko melko oma ",
-                          LCase(S(e, j - 2)));
+                          LCase(Src(e, j - 2)));
         })) {
         stage_flow::Merge(e);
         SetG(e, i, e.GenitiveMarks.get(i + 2));
@@ -211,14 +211,14 @@ Flow Run_4b_Held_Prepositions_Quantities_And_Numbers(Engine& e, Locals& v) {
         return Leave();
     }
     if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && shared() &&
-        holds([&] { return BeginsLower(S(e, j - 2)); }) && BeginsUpper(S(e, j)))
+        holds([&] { return BeginsLower(Src(e, j - 2)); }) && BeginsUpper(Src(e, j)))
         SetCode(e, i - 2, code::Consumed);
     // A degree word before an adjective: joined to it.
     if (i > 2 && e.WordClass == cls::Adjective && held() &&
         holds([&] { return InWordsLower<kDegreeWords>(prev()); }))
         JoinIntoPrevious(e, " ");
     if (LastCodeIs(e, code::Noun) && e.PreviousPendingWord == "for" && e.WordClass < cls::Verb &&
-        e.PendingWord == "to" && holds([&] { return EndsWith(S(e, j - 2), "een"); }))
+        e.PendingWord == "to" && holds([&] { return EndsWith(Src(e, j - 2), "een"); }))
         e.PendingWord = "for";
     // A genitive noun + an adjective with a held preposition: "in the house's big".
     if (LastCodeIs(e, code::Noun) && !CodesEndIn(e, Seq<code::Verb, code::Noun>) && held() &&
@@ -243,13 +243,13 @@ Flow Run_4b_Held_Prepositions_Quantities_And_Numbers(Engine& e, Locals& v) {
     }
     // The held preposition before a noun after a verb.
     if (LastCodeIs(e, code::Verb) && held() && e.WordClass < cls::Verb) {
-        v.JoiningText = BeginsLower(S(e, j)) ? " the " : " ";
+        v.JoiningText = BeginsLower(Src(e, j)) ? " the " : " ";
         return HeldPrepositionBefore(e, v.JoiningText);
     }
     // A plural noun after a participle in -via/-vi\xE4: the participle's tag goes.
     if (CodesEndIn(e, Seq<code::Noun, code::Adjective>) && e.WordClass < cls::Verb && e.PluralFlag > 0 &&
         e.PendingWord.empty() && g() == 0 && holds([&] {
-            return InWords<" via vi\xE4 ">(LastChars(S(e, j - 2), 3)) &
+            return InWords<" via vi\xE4 ">(LastChars(Src(e, j - 2), 3)) &
                    (TagPair(e, i - 4) == Seq<tag::Prepositional, tag::MovedPreposition>);
         }))
         SetTagPair(e, i - 4, Seq<tag::Prepositional, tag::None>);
@@ -272,14 +272,14 @@ Flow Run_4b_Held_Prepositions_Quantities_And_Numbers(Engine& e, Locals& v) {
         SetG(e, i - 2, 0);
         // The object of the verb before it takes "the", as a noun after a verb does.
         if (GenitiveIsObjectBeforeRecipient(e) && PositionOf(prev(), ' ') == 0)
-            SetW(e, i - 2, "the " + prev());
+            SetTgt(e, i - 2, "the " + prev());
     }
     // A held preposition before a genitive + noun: "in the house of ...".
     if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && held() &&
         e.PendingWord != e.PreviousPendingWord && IsCasePreposition(e, e.PendingWord) &&
         holds([&] { return Tag(e, i - 2) == tag::Genitive; })) {
         Fix_Target_Case_And_Number(e);
-        AssignW(e, i - 2, [&] { return e.PendingWord + " the " + prev() + W(e, i - 1) + w(); });
+        AssignW(e, i - 2, [&] { return e.PendingWord + " the " + prev() + Tgt(e, i - 1) + w(); });
         StepBack(e, 2);
         ClearTag(e, i);
         SetG(e, i, 0);
@@ -296,7 +296,7 @@ Flow Run_4b_Held_Prepositions_Quantities_And_Numbers(Engine& e, Locals& v) {
     if (v.Flag == 1 && i > 2) {
         if (holds([&] {
                 return InWordsLower<" under over about almost nearly different ">(prev()) |
-                       InWordsLower<" alla yli melkein noin ">(S(e, j - 2));
+                       InWordsLower<" alla yli melkein noin ">(Src(e, j - 2));
             })) {
             MergeKeepingCode(e);
             SetCode(e, i, code::Adjective);

@@ -22,7 +22,7 @@ constexpr std::string_view kDigits = "0123456789";
 /// The comparative before the previous word: "bigger than house".
 Flow ComparativeBefore(Engine& e) {
     const int i = e.TargetIndex;
-    AssignW(e, i - 2, [&] { return e.TargetWords.get(i) + " than " + W(e, i - 2); });
+    AssignW(e, i - 2, [&] { return e.TargetWords.get(i) + " than " + Tgt(e, i - 2); });
     StepBack(e, 2);
     SetCode(e, e.TargetIndex, code::Consumed);
     return Flow::Leave;
@@ -30,7 +30,7 @@ Flow ComparativeBefore(Engine& e) {
 
 /// The held preposition before the current word; the word is a prepositional phrase.
 Flow HeldPrepositionBefore(Engine& e) {
-    SetW(e, e.TargetIndex, e.PendingWord + " " + e.TargetWords.get(e.TargetIndex));
+    SetTgt(e, e.TargetIndex, e.PendingWord + " " + e.TargetWords.get(e.TargetIndex));
     EmitCode(e, code::Noun);
     SetTag(e, e.TargetIndex, tag::Prepositional);
     return Flow::Leave;
@@ -42,8 +42,8 @@ Flow Run_5_Genitives_Postpositions_And_Agreement(Engine& e, Locals& v) {
     int& i = e.TargetIndex;
     const int& j = e.SourceIndex;
     const auto w = [&]() -> const std::string& { return e.TargetWords.get(i); };
-    const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
-    const auto prev = [&]() -> const std::string& { return W(e, i - 2); };
+    const auto set = [&](std::string text) { SetTgt(e, i, std::move(text)); };
+    const auto prev = [&]() -> const std::string& { return Tgt(e, i - 2); };
     const auto g = [&] { return e.GenitiveMarks.get(i); };
     const auto held = [&] { return !e.PendingWord.empty(); };
     const std::string& csw = e.CurrentSourceWord;
@@ -57,7 +57,7 @@ Flow Run_5_Genitives_Postpositions_And_Agreement(Engine& e, Locals& v) {
     if (CodesEndIn(e, Seq<code::Noun, code::Consumed>) && g() > 0 &&
         holds([&] { return (Tag(e, i - 4) == tag::Genitive) & (prev() == "and"); })) {
         Fix_Target_Case_And_Number(e);
-        AssignW(e, i - 4, [&] { return W(e, i - 4) + " and " + w(); });
+        AssignW(e, i - 4, [&] { return Tgt(e, i - 4) + " and " + w(); });
         StepBack(e, 4);
         DropCodes(e);
         return Leave();
@@ -70,7 +70,7 @@ Flow Run_5_Genitives_Postpositions_And_Agreement(Engine& e, Locals& v) {
     // "lopulle (saakka)": its start or end is a time phrase that a later rule builds
     // ("kes\xE4kuun lopulle saakka": "until the end of June").
     if (i > 2 && e.WordClass < cls::Verb && g() > 0 &&
-        !(IsMonthOrDayName(e, LCase(w())) && StartsWith(S(e, j + 2), "lopul")) &&
+        !(IsMonthOrDayName(e, LCase(w())) && StartsWith(Src(e, j + 2), "lopul")) &&
         holds([&] { return Tag(e, i - 2) != tag::Genitive; })) {
         Fix_Target_Case_And_Number(e);
         EmitCode(e, code::Noun);
@@ -91,10 +91,10 @@ Flow Run_5_Genitives_Postpositions_And_Agreement(Engine& e, Locals& v) {
     // "former" before a comparative: "even".
     if (LastCodeIs(e, code::Adjective) && e.WordClass == cls::Adjective && EndsWith(cek, "mpi") &&
         holds([&] { return prev() == "former"; }))
-        SetW(e, i - 2, "even");
+        SetTgt(e, i - 2, "even");
     // A verb asked for in the plural before a mark.
     if (e.WordClass == cls::Verb && e.PluralFlag > 0 && e.PendingWord.empty() && e.Tense == 0 &&
-        S(e, j + 1) != " ") {
+        Src(e, j + 1) != " ") {
         Make_Plural_Form(e);
         return Emit(e, code::Verb);
     }
@@ -109,22 +109,22 @@ Flow Run_5_Genitives_Postpositions_And_Agreement(Engine& e, Locals& v) {
         e.PendingWord = "would not";
     }
     // "Lahti", not the bay.
-    if (w() == "bay" && StartsWith(S(e, j), "L")) set("Lahti");
+    if (w() == "bay" && StartsWith(Src(e, j), "L")) set("Lahti");
     // "sek\xE4" alone: "also".
     if (w() == "both" && csw == "sek\xE4") {
         set("also");
         return Emit(e, code::Consumed);
     }
     // An untranslated genitive at the start of a sentence keeps its capital.
-    if (i == 1 && LCase(S(e, j)) == w() + "n") {
+    if (i == 1 && LCase(Src(e, j)) == w() + "n") {
         std::string name = w();
         Raise(name, 1);
         set(std::move(name));
     }
     // "menn\xE4 rikki": "break", the adverb consumed.
-    if (w() == "go" && S(e, j + 4) == "rikki") {
+    if (w() == "go" && Src(e, j + 4) == "rikki") {
         set("break");
-        SetS(e, j + 4, "");
+        SetSrc(e, j + 4, "");
     }
     // The current word fitted to the subject.
     if (StartsWith(w(), "has ") && e.PreviousWordClass < cls::Verb && e.SubjectPlural > 0)
@@ -158,7 +158,7 @@ Flow Run_5_Genitives_Postpositions_And_Agreement(Engine& e, Locals& v) {
     // The held preposition before a noun at the start of a sentence.
     if (i == 1 && e.WordClass < cls::Verb && held()) {
         v.JoiningText = " ";
-        if (S(e, j) == UCase(S(e, j))) {
+        if (Src(e, j) == UCase(Src(e, j))) {
             v.JoiningText = " the ";
             std::string word = w();
             Raise(word, 1);
@@ -170,7 +170,7 @@ Flow Run_5_Genitives_Postpositions_And_Agreement(Engine& e, Locals& v) {
         return Leave();
     }
     // A noun after "ja": the owner is plural.
-    if (i > 2 && j > 2 && e.WordClass < cls::Verb && holds([&] { return S(e, j - 2) == "ja"; }))
+    if (i > 2 && j > 2 && e.WordClass < cls::Verb && holds([&] { return Src(e, j - 2) == "ja"; }))
         e.Possessive = "their";
     // "to degrees" after a number: "to N degrees".
     if (i > 2 && w() == "to degrees" && holds([&] { return Val(prev()) > 0; })) {
@@ -182,7 +182,7 @@ Flow Run_5_Genitives_Postpositions_And_Agreement(Engine& e, Locals& v) {
     // "kovin" before a noun: "hardest".
     if (LastCodeIs(e, code::Adjective) && e.WordClass < cls::Verb && e.PendingWord.empty() && g() == 0 &&
         holds([&] { return prev() == "very"; }) && e.PreviousEntryKey == "kovin")
-        SetW(e, i - 2, "hardest");
+        SetTgt(e, i - 2, "hardest");
     // A held verb after its subject, before a genitive.
     if (LastCodeIs(e, code::Noun) && !e.HeldVerb.empty() && e.WordClass < cls::Verb && g() > 0 &&
         holds([&] { return Tag(e, i - 2) == tag::None; })) {
@@ -204,19 +204,20 @@ Flow Run_5_Genitives_Postpositions_And_Agreement(Engine& e, Locals& v) {
     }
     // "ett\xE4" opens an object clause, which English joins to its verb without a comma ("He knew
     // that you came").
-    if (SameLowerCase(csw, "ett\xE4") && w() == "that" && i > 2 && W(e, i - 1) == ", ") SetW(e, i - 1, " ");
+    if (SameLowerCase(csw, "ett\xE4") && w() == "that" && i > 2 && Tgt(e, i - 1) == ", ")
+        SetTgt(e, i - 1, " ");
     // A relative clause after a noun: "who" for a person. After a common noun later in the
     // sentence the clause restricts it and takes no comma ("I saw the man who lived here"); after a
     // name it only adds to it and keeps it ("Matti, who lives here, ..."). A clause of the
     // sentence's first noun keeps both its commas: the one that closes it also parts the Finnish
     // words the later rules read.
     if (LastCodeIs(e, code::Noun) && w() == "which" && InWordsLower<" joka jotka ">(csw) && i > 2 && j > 2 &&
-        W(e, i - 1) == ", ") {
+        Tgt(e, i - 1) == ", ") {
         const std::string noun = prev();
         if (IsPersonNoun(e, noun)) set("who");
-        const std::string& typed = S(e, j - 2);
+        const std::string& typed = Src(e, j - 2);
         const bool name = SameLowerCase(noun, typed) || (j > 3 && BeginsUpper(typed));
-        if (!name && i > 3) SetW(e, i - 1, " ");
+        if (!name && i > 3) SetTgt(e, i - 1, " ");
     }
     // Adverbs and "will be" phrases are complete; a time or manner adverb right after its verb
     // goes after the verb's object or place, once that is written.
@@ -239,9 +240,9 @@ Flow Run_5_Genitives_Postpositions_And_Agreement(Engine& e, Locals& v) {
         return Leave();
     }
     // "antaa ... luvan": "give permission", the noun consumed.
-    if (w() == "give" && S(e, j + 4) == "luvan") {
+    if (w() == "give" && Src(e, j + 4) == "luvan") {
         set("give permission");
-        SetS(e, j + 4, "");
+        SetSrc(e, j + 4, "");
     }
     // "only" before a noun with a held preposition is consumed.
     if (LastCodeIs(e, code::Adjective) && e.WordClass < cls::Verb && held() &&
@@ -255,17 +256,17 @@ Flow Run_5_Genitives_Postpositions_And_Agreement(Engine& e, Locals& v) {
     }
     // The held preposition before a noun.
     if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && held() &&
-        e.PendingWord == e.PreviousPendingWord && holds([&] { return BeginsLower(S(e, j - 2)); }) &&
-        BeginsUpper(S(e, j))) {
+        e.PendingWord == e.PreviousPendingWord && holds([&] { return BeginsLower(Src(e, j - 2)); }) &&
+        BeginsUpper(Src(e, j))) {
         Fix_Target_Case_And_Number(e);
         return HeldPrepositionBefore(e);
     }
     if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && held() && BeginsUpper(csw)) {
-        if (holds([&] { return (Tag(e, i - 2) == tag::Prepositional) & BeginsLower(S(e, j - 2)); })) {
+        if (holds([&] { return (Tag(e, i - 2) == tag::Prepositional) & BeginsLower(Src(e, j - 2)); })) {
             Fix_Target_Case_And_Number(e);
             return HeldPrepositionBefore(e);
         }
-        if (holds([&] { return (Tag(e, i - 2) == tag::Genitive) & BeginsUpper(S(e, j - 2)); })) {
+        if (holds([&] { return (Tag(e, i - 2) == tag::Genitive) & BeginsUpper(Src(e, j - 2)); })) {
             Fix_Target_Case_And_Number(e);
             AssignW(e, i - 2, [&] { return e.PendingWord + " " + prev() + " " + w(); });
             StepBack(e, 2);
@@ -280,13 +281,14 @@ Flow Run_5_Genitives_Postpositions_And_Agreement(Engine& e, Locals& v) {
         return Emit(e, code::Noun);
     }
     if (LastCodeIs(e, code::Adjective) && e.WordClass < cls::Verb && held() && e.HeldVerb.empty() &&
-        S(e, j + 2) != "on" && holds([&] { return Tag(e, i - 2) == tag::Genitive; })) {
+        Src(e, j + 2) != "on" && holds([&] { return Tag(e, i - 2) == tag::Genitive; })) {
         Fix_Target_Case_And_Number(e);
         AssignW(e, i - 2, [&] { return e.PendingWord + " " + prev(); });
         return Emit(e, code::Noun);
     }
     // A proper name followed by a capitalised word.
-    if (e.WordClass < cls::Verb && cek == LCase(S(e, j)) && S(e, j + 1) == " " && BeginsUpper(S(e, j + 2)))
+    if (e.WordClass < cls::Verb && cek == LCase(Src(e, j)) && Src(e, j + 1) == " " &&
+        BeginsUpper(Src(e, j + 2)))
         Handle_Proper_Name(e);
     // A noun put before a first word that is a prepositional phrase.
     if (e.ClassCodes == code::Noun && e.WordClass < cls::Verb && e.PendingWord.empty() && g() == 0 &&
@@ -356,7 +358,7 @@ Flow Run_5_Genitives_Postpositions_And_Agreement(Engine& e, Locals& v) {
     }
     // A verbal noun in -mista before the previous word.
     if (LastCodeIs(e, code::Noun) && EndsWith(w(), "ing") && EndsWith(cek, "minen") &&
-        InWords<" mista mist\xE4 ">(LastChars(S(e, j), 5)) && !e.PreviousPendingWord.empty()) {
+        InWords<" mista mist\xE4 ">(LastChars(Src(e, j), 5)) && !e.PreviousPendingWord.empty()) {
         AssignW(e, i - 2, [&] { return w() + " " + prev(); });
         StepBack(e, 2);
         SetCode(e, i, code::Consumed);

@@ -24,10 +24,10 @@ constexpr WordList kModals = " can could would should ";
 
 /// "is"/"are" before a perfect become "has"/"have", with "jo" after the verb as "already".
 void PerfectAuxiliaryWithAlready(Engine& e, int p, std::string_view perfect) {
-    SetW(e, p, std::string(perfect));
-    if (S(e, e.SourceIndex + 2) == "jo") {
-        SetW(e, p, e.TargetWords.get(p) + " already");
-        SetS(e, e.SourceIndex + 2, "");
+    SetTgt(e, p, std::string(perfect));
+    if (Src(e, e.SourceIndex + 2) == "jo") {
+        SetTgt(e, p, e.TargetWords.get(p) + " already");
+        SetSrc(e, e.SourceIndex + 2, "");
     }
 }
 
@@ -37,15 +37,15 @@ Flow Run_6_Perfects_Noun_Groups_And_Quantities(Engine& e, Locals& v) {
     int& i = e.TargetIndex;
     const int& j = e.SourceIndex;
     const auto w = [&]() -> const std::string& { return e.TargetWords.get(i); };
-    const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
-    const auto prev = [&]() -> const std::string& { return W(e, i - 2); };
+    const auto set = [&](std::string text) { SetTgt(e, i, std::move(text)); };
+    const auto prev = [&]() -> const std::string& { return Tgt(e, i - 2); };
     const auto g = [&] { return e.GenitiveMarks.get(i); };
     const auto held = [&] { return !e.PendingWord.empty(); };
     const std::string& csw = e.CurrentSourceWord;
     const std::string& cek = e.CurrentEntryKey;
 
     // "to be" twice: the first goes.
-    if (StartsWith(w(), "to be ") && i > 2 && holds([&] { return prev() == "to be"; })) SetW(e, i - 2, "");
+    if (StartsWith(w(), "to be ") && i > 2 && holds([&] { return prev() == "to be"; })) SetTgt(e, i - 2, "");
     // The infinitive after a held "to".
     if (e.PendingWord == "to" && e.WordClass == cls::Verb) {
         set("to " + w());
@@ -55,7 +55,7 @@ Flow Run_6_Perfects_Noun_Groups_And_Quantities(Engine& e, Locals& v) {
     if (e.WordClass == cls::Verb && e.Tense == 2 && EndsWith(csw, "iin") && e.PendingWord.empty())
         e.PendingWord = "was";
     // "toimi" after a word that is no genitive: the verb "function" in the past.
-    if (LastCodeIs(e, code::Noun) && w() == "action" && S(e, j) == "toimi" &&
+    if (LastCodeIs(e, code::Noun) && w() == "action" && Src(e, j) == "toimi" &&
         holds([&] { return G(e, i - 2) == 0; })) {
         set("function");
         e.WordClass = cls::Verb;
@@ -66,7 +66,7 @@ Flow Run_6_Perfects_Noun_Groups_And_Quantities(Engine& e, Locals& v) {
         holds([&] { return BeginsUpper(prev()) & (InStr(prev(), "'s") == 0); })) {
         Fix_Target_Case_And_Number(e);
         std::string separator;
-        assign(separator, [&] { return W(e, i - 1); });
+        assign(separator, [&] { return Tgt(e, i - 1); });
         JoinIntoPrevious(e, separator);
         SetG(e, i, 0);
         ClearTag(e, i);
@@ -82,7 +82,7 @@ Flow Run_6_Perfects_Noun_Groups_And_Quantities(Engine& e, Locals& v) {
         const int p = v.Position;
         if (e.TargetWords.get(p) == "is") PerfectAuxiliaryWithAlready(e, p, "has");
         if (e.TargetWords.get(p) == "are") PerfectAuxiliaryWithAlready(e, p, "have");
-        if (InWords<" was were ">(e.TargetWords.get(p))) SetW(e, p, "had");
+        if (InWords<" was were ">(e.TargetWords.get(p))) SetTgt(e, p, "had");
         SetCode(e, p, code::Consumed);
         Make_Past_Form(e);
         EmitCode(e, code::Verb);
@@ -92,7 +92,7 @@ Flow Run_6_Perfects_Noun_Groups_And_Quantities(Engine& e, Locals& v) {
     // A perfect after "would be": "would have".
     v.Position = FirstCode(e, code::WouldBe);
     if (v.Position > 0 && e.WordClass == cls::Verb && e.Tense == 2 && e.PendingWord.empty()) {
-        SetW(e, v.Position, ReplaceWords(e.TargetWords.get(v.Position), " be", " have"));
+        SetTgt(e, v.Position, ReplaceWords(e.TargetWords.get(v.Position), " be", " have"));
         SetCode(e, v.Position, code::Consumed);
     }
     // "do not" before a perfect: "have not".
@@ -101,7 +101,7 @@ Flow Run_6_Perfects_Noun_Groups_And_Quantities(Engine& e, Locals& v) {
         AssignW(e, i - 2, [&] { return ReplaceWords(prev(), "do not", "have not"); });
     // A preposition phrase after a possessive and a consumed word: before both.
     if (CodesEndIn(e, Seq<code::Possessive, code::Consumed>) && e.WordClass == cls::Phrase) {
-        AssignW(e, i - 4, [&] { return w() + " " + W(e, i - 4) + " " + prev(); });
+        AssignW(e, i - 4, [&] { return w() + " " + Tgt(e, i - 4) + " " + prev(); });
         DropCodes(e, 2);
         EmitCode(e, code::Consumed);
         StepBack(e, 4);
@@ -126,7 +126,7 @@ Flow Run_6_Perfects_Noun_Groups_And_Quantities(Engine& e, Locals& v) {
     }
     // A lower-case genitive after a verb, before a name: its article chosen afresh.
     if (CodesEndIn(e, Seq<code::Verb, code::Noun>) && e.WordClass < cls::Verb && g() > 0 &&
-        BeginsUpper(S(e, j)) &&
+        BeginsUpper(Src(e, j)) &&
         holds([&] { return BeginsLower(prev()) & (Tag(e, i - 2) == tag::Genitive); })) {
         v.Flag = 0;
         if (holds([&] { return StartsWith(prev(), "the "); })) {
@@ -159,7 +159,7 @@ Flow Run_6_Perfects_Noun_Groups_And_Quantities(Engine& e, Locals& v) {
     }
     // A capitalised genitive after a lower-case genitive: the first is consumed.
     if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && g() > 0 && BeginsUpper(csw) &&
-        holds([&] { return (G(e, i - 2) > 0) & BeginsLower(S(e, j - 2)); }))
+        holds([&] { return (G(e, i - 2) > 0) & BeginsLower(Src(e, j - 2)); }))
         SetCode(e, i - 2, code::Consumed);
     // A number after a consumed word.
     if (LastCodeIs(e, code::Consumed) && e.WordClass == cls::Adjective && g() == 0 && e.PendingWord.empty()) {
@@ -168,38 +168,38 @@ Flow Run_6_Perfects_Noun_Groups_And_Quantities(Engine& e, Locals& v) {
     }
     // A genitive adjective after a genitive noun: one genitive.
     if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Adjective && g() > 0 &&
-        holds([&] { return (W(e, i - 1) == " ") & (Tag(e, i - 2) == tag::Genitive); })) {
+        holds([&] { return (Tgt(e, i - 1) == " ") & (Tag(e, i - 2) == tag::Genitive); })) {
         AssignW(e, i - 2, [&] { return prev() + " " + w(); });
         StepBack(e, 2);
         SetCode(e, i, code::Adjective);
         return Leave();
     }
     // A past in -oi/-\xF6i.
-    if (e.WordClass == cls::Verb && EndsWith(S(e, j), "oi")) e.Tense = 1;
-    if (e.WordClass == cls::Verb && EndsWith(S(e, j), "\xF6i")) e.Tense = 1;
+    if (e.WordClass == cls::Verb && EndsWith(Src(e, j), "oi")) e.Tense = 1;
+    if (e.WordClass == cls::Verb && EndsWith(Src(e, j), "\xF6i")) e.Tense = 1;
     // "will" before a Finnish present after one noun.
     v.Position = InStr(kModals, " " + w() + " ");
     if (v.Position == 0 && e.ClassCodes == code::Noun && e.WordClass == cls::Verb && e.Tense == 0 &&
         e.PluralFlag == 0 && e.PendingWord.empty() &&
-        (InWords<" vat v\xE4t ">(LastChars(S(e, j), 3)) || (e.SubjectPlural > 0 && cek == S(e, j)))) {
+        (InWords<" vat v\xE4t ">(LastChars(Src(e, j), 3)) || (e.SubjectPlural > 0 && cek == Src(e, j)))) {
         set("will " + w());
         return Emit(e, code::Consumed);
     }
     // Word senses and small fixes.
-    if (LastCodeIs(e, code::Adjective) && w() == "function" && S(e, j) == "toimia") {
+    if (LastCodeIs(e, code::Adjective) && w() == "function" && Src(e, j) == "toimia") {
         set("action");
         e.WordClass = cls::Noun;
         e.PluralFlag = 1;
     }
     if (LastCodeIs(e, code::Pronoun) && e.WordClass == cls::Verb && e.PendingWord.empty() && e.Tense == 0)
         e.PluralFlag = 1;
-    if (e.WordClass < cls::Verb && BeginsUpper(S(e, j)) && S(e, j + 2) == "lippu") {
+    if (e.WordClass < cls::Verb && BeginsUpper(Src(e, j)) && Src(e, j + 2) == "lippu") {
         set(w() + " flag");
         MoveOn(e, 2);
     }
     if (i == 3 && e.WordClass < cls::Verb && e.PluralFlag == 0 && LowerCaseIs(e.TargetWords.get(1), "do"))
-        SetW(e, 1, "does");
-    if (e.WordClass == cls::Adjective && S(e, j + 1) == "- " && S(e, j + 2) == "ja") {
+        SetTgt(e, 1, "does");
+    if (e.WordClass == cls::Adjective && Src(e, j + 1) == "- " && Src(e, j + 2) == "ja") {
         if (w() == "outside") set("foreign");
         set(w() + " and");
         MoveOn(e, 2);
@@ -209,7 +209,7 @@ Flow Run_6_Perfects_Noun_Groups_And_Quantities(Engine& e, Locals& v) {
     if (LastCodeIs(e, code::Noun) && w() == "into use") e.WordClass = cls::Phrase;
     // The second part of a hyphenated genitive: joined to the first.
     if (LastCodeIs(e, code::Adjective) && e.WordClass < cls::Verb && g() > 0 &&
-        holds([&] { return S(e, j - 3) == "- "; })) {
+        holds([&] { return Src(e, j - 3) == "- "; })) {
         AssignW(e, i - 2, [&] { return prev() + " " + w(); });
         Fix_Target_Case_And_Number(e);
         StepBack(e, 2);
@@ -239,12 +239,12 @@ Flow Run_6_Perfects_Noun_Groups_And_Quantities(Engine& e, Locals& v) {
         return Leave();
     }
     // "N lasta": "N children".
-    if (EndsInDigit(S(e, j)) && S(e, j + 2) == "lasta") {
+    if (EndsInDigit(Src(e, j)) && Src(e, j + 2) == "lasta") {
         set(w() + " children");
         MoveOn(e, 2);
     }
-    if (S(e, j + 2) == "oleviin") MoveOn(e, 2);
-    if (w() == "it" && S(e, j) == "SE") {
+    if (Src(e, j + 2) == "oleviin") MoveOn(e, 2);
+    if (w() == "it" && Src(e, j) == "SE") {
         set("Finnish record");
         e.WordClass = cls::Noun;
     }
@@ -256,8 +256,8 @@ Flow Run_6_Perfects_Noun_Groups_And_Quantities(Engine& e, Locals& v) {
     }
     // An adverb in -sti after a verb: before it.
     if (LastCodeIs(e, code::Verb) && e.PreviousTense < 2 && e.PreviousPendingWord.empty() &&
-        e.WordClass == cls::Adjective && EndsWith(S(e, j), "sti")) {
-        AssignW(e, i - 2, [&] { return w() + W(e, i - 1) + prev(); });
+        e.WordClass == cls::Adjective && EndsWith(Src(e, j), "sti")) {
+        AssignW(e, i - 2, [&] { return w() + Tgt(e, i - 1) + prev(); });
         StepBack(e, 2);
         return Leave();
     }
@@ -267,12 +267,12 @@ Flow Run_6_Perfects_Noun_Groups_And_Quantities(Engine& e, Locals& v) {
         SetCode(e, i - 2, code::Noun);
     // A negated passive: "has not been".
     if (LastCodeIs(e, code::Negation) && e.WordClass == cls::Verb && e.Tense == 3) {
-        SetW(e, i - 2, "has not been");
+        SetTgt(e, i - 2, "has not been");
         SetCode(e, i - 2, code::Consumed);
     }
     if (LastCodeIs(e, code::Auxiliary) && e.WordClass == cls::Verb && e.Tense == 2 &&
         holds([&] { return InWords<" was were ">(prev()); }))
-        SetW(e, i - 2, "had");
+        SetTgt(e, i - 2, "had");
     // A possessive + a genitive noun: one genitive.
     if (LastCodeIs(e, code::Possessive) && e.WordClass < cls::Verb && g() > 0) {
         JoinIntoPrevious(e, " ");
@@ -288,14 +288,14 @@ Flow Run_6_Perfects_Noun_Groups_And_Quantities(Engine& e, Locals& v) {
     }
     // A genitive before a mark is consumed.
     if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && g() == 0 &&
-        holds([&] { return (Tag(e, i - 2) == tag::Genitive) & (W(e, i - 1) != " "); }))
+        holds([&] { return (Tag(e, i - 2) == tag::Genitive) & (Tgt(e, i - 1) != " "); }))
         SetCode(e, i - 2, code::Consumed);
     // Adjective + noun after a prepositional phrase: "adjective noun phrase".
     if (CodesEndIn(e, Seq<code::Noun, code::Adjective>) && e.WordClass < cls::Verb && e.PendingWord.empty() &&
         g() == 0) {
         if (holds([&] { return TagPair(e, i - 4) == Seq<tag::Prepositional, tag::None>; })) {
             Fix_Target_Case_And_Number(e);
-            AssignW(e, i - 4, [&] { return prev() + " " + w() + " " + W(e, i - 4); });
+            AssignW(e, i - 4, [&] { return prev() + " " + w() + " " + Tgt(e, i - 4); });
             StepBack(e, 4);
             DropCodes(e, 2);
             EmitCode(e, code::Consumed);
@@ -322,11 +322,11 @@ Flow Run_6_Perfects_Noun_Groups_And_Quantities(Engine& e, Locals& v) {
         return Leave();
     }
     // A capitalised word after a plural noun.
-    if (LastCodeIs(e, code::Noun) && e.SubjectPlural > 0 && BeginsUpper(S(e, j)) && Val(w()) == 0)
+    if (LastCodeIs(e, code::Noun) && e.SubjectPlural > 0 && BeginsUpper(Src(e, j)) && Val(w()) == 0)
         SetCode(e, i, code::Consumed);
     // Quantity nouns: "dozens of houses".
     if (i > 2 && e.WordClass < cls::Verb) {
-        if (holds([&] { return prev() == "dozen"; })) SetW(e, i - 2, "dozens");
+        if (holds([&] { return prev() == "dozen"; })) SetTgt(e, i - 2, "dozens");
         if (e.PendingWord.empty() || StartsWith(e.PendingWord, "from")) {
             assign(v.Word, [&] { return StartsWith(prev(), "the ") ? Mid(prev(), 5) : prev(); });
             if (InWordsLower<kQuantityNouns>(v.Word)) {

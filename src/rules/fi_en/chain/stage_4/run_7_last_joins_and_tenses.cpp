@@ -20,7 +20,7 @@ using namespace fien_rules;
 Flow GenitiveJoined(Engine& e, std::string_view joint) {
     Fix_Target_Case_And_Number(e);
     const int i = e.TargetIndex;
-    AssignW(e, i - 2, [&] { return W(e, i - 2) + std::string(joint) + e.TargetWords.get(i); });
+    AssignW(e, i - 2, [&] { return Tgt(e, i - 2) + std::string(joint) + e.TargetWords.get(i); });
     StepBack(e, 2);
     SetCode(e, e.TargetIndex, code::Noun);
     SetTag(e, e.TargetIndex, tag::Genitive);
@@ -36,7 +36,7 @@ Flow Progressive(Engine& e) {
     }
     e.IngFlag = 1;
     Make_Ing_Form(e);
-    SetW(e, e.TargetIndex, "is " + e.TargetWords.get(e.TargetIndex));
+    SetTgt(e, e.TargetIndex, "is " + e.TargetWords.get(e.TargetIndex));
     return Emit(e, code::Verb);
 }
 
@@ -46,15 +46,15 @@ Flow Run_7_Last_Joins_And_Tenses(Engine& e, Locals& v) {
     int& i = e.TargetIndex;
     const int& j = e.SourceIndex;
     const auto w = [&]() -> const std::string& { return e.TargetWords.get(i); };
-    const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
-    const auto prev = [&]() -> const std::string& { return W(e, i - 2); };
+    const auto set = [&](std::string text) { SetTgt(e, i, std::move(text)); };
+    const auto prev = [&]() -> const std::string& { return Tgt(e, i - 2); };
     const auto g = [&] { return e.GenitiveMarks.get(i); };
     const std::string& csw = e.CurrentSourceWord;
     const std::string& cek = e.CurrentEntryKey;
-    const auto base_form = [&] { return S(e, j) == cek; };
+    const auto base_form = [&] { return Src(e, j) == cek; };
 
     // A verbal noun in -miseen after a possessive: "for ...ing X".
-    if (LastCodeIs(e, code::Noun) && EndsWith(S(e, j), "miseen") && EndsWith(w(), "ing") &&
+    if (LastCodeIs(e, code::Noun) && EndsWith(Src(e, j), "miseen") && EndsWith(w(), "ing") &&
         e.PreviousPendingWord == e.Possessive) {
         AssignW(e, i - 2, [&] { return "for " + w() + " " + prev(); });
         StepBack(e, 2);
@@ -87,14 +87,14 @@ Flow Run_7_Last_Joins_And_Tenses(Engine& e, Locals& v) {
     if (v.NegationPos == 0 && LastCodeIs(e, code::Auxiliary) && e.WordClass == cls::Verb && e.Tense == 2 &&
         StartsWith(w(), "be ")) {
         set("been injured");
-        if (holds([&] { return prev() == "is"; })) SetW(e, i - 2, "has");
-        if (holds([&] { return prev() == "are"; })) SetW(e, i - 2, "have");
+        if (holds([&] { return prev() == "is"; })) SetTgt(e, i - 2, "has");
+        if (holds([&] { return prev() == "are"; })) SetTgt(e, i - 2, "have");
         SetTag(e, i, tag::PastParticiple);
         return Emit(e, code::Verb);
     }
     // A question with a question word and one noun: "does the", "do the", "did the".
     if (e.ClassCodes == Seq<code::Consumed, code::Noun> && e.WordClass == cls::Verb && e.Tense < 2 &&
-        e.PendingWord.empty() && S(e, e.SourceLast) == "?" &&
+        e.PendingWord.empty() && Src(e, e.SourceLast) == "?" &&
         InWordsLower<" what where when why how which ">(e.TargetWords.get(1))) {
         v.JoiningText = e.SubjectPlural == 0 ? "does the " : "do the ";
         if (e.Tense == 1) v.JoiningText = "did the ";
@@ -108,14 +108,14 @@ Flow Run_7_Last_Joins_And_Tenses(Engine& e, Locals& v) {
     }
     // An auxiliary before a comma is consumed.
     v.Position = FirstCode(e, code::Auxiliary);
-    if (v.Position > 0 && S(e, j + 1) == ", ") SetCode(e, v.Position, code::Consumed);
+    if (v.Position > 0 && Src(e, j + 1) == ", ") SetCode(e, v.Position, code::Consumed);
     if (LastCodeIs(e, code::Adjective) && e.WordClass < cls::Verb &&
         holds([&] { return Tag(e, i - 2) == tag::Genitive; }))
         SetCode(e, i - 2, code::Noun);
     // "5 ja 6": one number phrase; a sentence that ends before the second number keeps "ja".
-    if (Val(w()) > 0 && S(e, j + 2) == "ja" && e.PendingWord.empty() && g() == 0 && !S(e, j + 4).empty() &&
-        EndsInDigit(S(e, j + 4))) {
-        set(w() + " and " + S(e, j + 4));
+    if (Val(w()) > 0 && Src(e, j + 2) == "ja" && e.PendingWord.empty() && g() == 0 &&
+        !Src(e, j + 4).empty() && EndsInDigit(Src(e, j + 4))) {
+        set(w() + " and " + Src(e, j + 4));
         MoveOn(e, 4);
     }
     // Participle phrases: relative clauses and "by" phrases.
@@ -134,7 +134,7 @@ Flow Run_7_Last_Joins_And_Tenses(Engine& e, Locals& v) {
     }
     // The second part of a hyphenated coordination of genitives.
     if (LastCodeIs(e, code::Noun) && j > 4 && e.WordClass < cls::Verb && g() > 0 &&
-        holds([&] { return InWords<" ja tai ">(S(e, j - 2)) & (S(e, j - 3) == "- "); })) {
+        holds([&] { return InWords<" ja tai ">(Src(e, j - 2)) & (Src(e, j - 3) == "- "); })) {
         Fix_Target_Case_And_Number(e);
         AssignW(e, i - 2, [&] { return prev() + " " + w(); });
         StepBack(e, 2);
@@ -148,36 +148,36 @@ Flow Run_7_Last_Joins_And_Tenses(Engine& e, Locals& v) {
         return Emit(e, code::Verb);
     // "pit\xE4\xE4", "saatetaan" before a verb in its base form: "should".
     if (base_form() && PositionOf(w(), ' ') == 0 && i > 2 && e.WordClass == cls::Verb) {
-        if (holds([&] { return S(e, j - 2) == "pit\xE4\xE4"; })) SetW(e, i - 2, "should");
-        if (holds([&] { return S(e, j - 2) == "saatetaan"; })) SetW(e, i - 2, "should");
+        if (holds([&] { return Src(e, j - 2) == "pit\xE4\xE4"; })) SetTgt(e, i - 2, "should");
+        if (holds([&] { return Src(e, j - 2) == "saatetaan"; })) SetTgt(e, i - 2, "should");
     }
     // Month and day names: the capital, and the day number after them.
     if (IsMonthOrDayName(e, w())) {
         std::string name = w();
         Raise(name, 1);
         set(std::move(name));
-        if (Val(S(e, j + 2)) > 0 && j + 2 < e.SourceLast) {
-            set(w() + " " + S(e, j + 2));
+        if (Val(Src(e, j + 2)) > 0 && j + 2 < e.SourceLast) {
+            set(w() + " " + Src(e, j + 2));
             MoveOn(e, 2);
         }
     }
     // "sit\xE4" + a verb in its base form: the verb before "it".
     if (base_form() && i > 2 && e.WordClass == cls::Verb &&
-        holds([&] { return (prev() == "it") & (S(e, j - 2) == "sit\xE4"); })) {
-        SetW(e, i - 2, w() + " it");
+        holds([&] { return (prev() == "it") & (Src(e, j - 2) == "sit\xE4"); })) {
+        SetTgt(e, i - 2, w() + " it");
         StepBack(e, 2);
         SetCode(e, i, code::Consumed);
         return Leave();
     }
     // Code repairs of earlier words.
     if (CodesEndIn(e, Seq<code::Consumed, code::Noun>) && e.WordClass < cls::Verb && !e.PendingWord.empty() &&
-        BeginsUpper(S(e, j)) &&
-        holds([&] { return StartsWith(W(e, i - 4), "is ") & BeginsUpper(prev()) & (G(e, i - 2) > 0); }))
+        BeginsUpper(Src(e, j)) &&
+        holds([&] { return StartsWith(Tgt(e, i - 4), "is ") & BeginsUpper(prev()) & (G(e, i - 2) > 0); }))
         SetCode(e, i - 2, code::Consumed);
-    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && g() > 0 && BeginsLower(S(e, j)) &&
+    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && g() > 0 && BeginsLower(Src(e, j)) &&
         holds([&] { return Tag(e, i - 2) == tag::None; }))
         SetCode(e, i - 2, code::Consumed);
-    if (LastCodeIs(e, code::Noun) && w() == "returns" && e.SubjectPlural == 0 && S(e, j) == "palaa")
+    if (LastCodeIs(e, code::Noun) && w() == "returns" && e.SubjectPlural == 0 && Src(e, j) == "palaa")
         set("is burning");
     // A noun after a word that ends in a digit: one genitive.
     if (LastCodeIs(e, code::Adjective) && e.WordClass < cls::Verb && g() > 0 &&
@@ -195,7 +195,7 @@ Flow Run_7_Last_Joins_And_Tenses(Engine& e, Locals& v) {
     // A held verb with a plural noun: "does" becomes "do".
     if (!e.HeldVerb.empty() && i > 2 && e.WordClass < cls::Verb && e.PluralFlag > 0 &&
         holds([&] { return LowerCaseIs(prev(), "does"); }))
-        SetW(e, i - 2, "do");
+        SetTgt(e, i - 2, "do");
     // A noun after a genitive with a held verb: "noun of X verb".
     if (LastCodeIs(e, code::Noun) && !e.HeldVerb.empty() && e.PendingWord.empty() &&
         e.WordClass < cls::Verb && g() == 0 && holds([&] { return Tag(e, i - 2) == tag::Genitive; })) {
@@ -211,7 +211,7 @@ Flow Run_7_Last_Joins_And_Tenses(Engine& e, Locals& v) {
         holds([&] { return (Tag(e, i - 2) != tag::Genitive) & (Tag(e, i - 2) != tag::Prepositional); }))
         SetCode(e, i - 2, code::Consumed);
     // "lupaa" after a singular noun: "is promising".
-    if (LastCodeIs(e, code::Noun) && w() == "permit" && e.SubjectPlural == 0 && S(e, j) == "lupaa") {
+    if (LastCodeIs(e, code::Noun) && w() == "permit" && e.SubjectPlural == 0 && Src(e, j) == "lupaa") {
         set("is promising");
         return Emit(e, code::Verb);
     }
@@ -219,18 +219,18 @@ Flow Run_7_Last_Joins_And_Tenses(Engine& e, Locals& v) {
         holds([&] { return InStr(prev(), " of the ") > 0; }))
         SetCode(e, i - 2, code::Consumed);
     // A verb in its base form after a word in its base form: the progressive.
-    if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Verb && base_form() && S(e, j + 1) == " " &&
+    if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Verb && base_form() && Src(e, j + 1) == " " &&
         e.HeldPhrase.empty() && !HasCode(e, code::Negation) &&
-        holds([&] { return S(e, j - 2) == e.PreviousEntryKey; }))
+        holds([&] { return Src(e, j - 2) == e.PreviousEntryKey; }))
         return Progressive(e);
     // An adjective with a held preposition after a genitive: the genitive consumed, a comma before.
     if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Adjective && !e.PendingWord.empty() &&
         holds([&] { return Tag(e, i - 2) == tag::Genitive; })) {
         SetCode(e, i - 2, code::Consumed);
-        SetW(e, i - 1, ", ");
+        SetTgt(e, i - 1, ", ");
     }
     // A verb in its base form before a mark: the third person.
-    if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Verb && base_form() && S(e, j + 1) != " " &&
+    if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Verb && base_form() && Src(e, j + 1) != " " &&
         e.HeldPhrase.empty() && !HasCode(e, code::Negation)) {
         if (e.SubjectPlural == 0) {
             e.PluralFlag = 1;
@@ -239,8 +239,8 @@ Flow Run_7_Last_Joins_And_Tenses(Engine& e, Locals& v) {
         return Emit(e, code::Verb);
     }
     // Two translatives: "to be X Y".
-    if (e.PendingWord == "for" && EndsWith(S(e, j), "ksi") && i > 2 && e.WordClass < cls::Verb &&
-        holds([&] { return EndsWith(S(e, j - 2), "ksi") & StartsWith(prev(), "to be "); })) {
+    if (e.PendingWord == "for" && EndsWith(Src(e, j), "ksi") && i > 2 && e.WordClass < cls::Verb &&
+        holds([&] { return EndsWith(Src(e, j - 2), "ksi") & StartsWith(prev(), "to be "); })) {
         Fix_Target_Case_And_Number(e);
         JoinIntoPrevious(e, " ");
         return Leave();
@@ -262,14 +262,14 @@ Flow Run_7_Last_Joins_And_Tenses(Engine& e, Locals& v) {
     if (CodesEndIn(e, Seq<code::Adjective, code::Consumed>) && e.WordClass == cls::Adjective &&
         EndsWith(csw, "n") &&
         holds([&] { return InWords<" and or ">(prev()) & (Tag(e, i - 4) == tag::Genitive); })) {
-        AssignW(e, i - 4, [&] { return W(e, i - 4) + " " + prev() + " " + w(); });
+        AssignW(e, i - 4, [&] { return Tgt(e, i - 4) + " " + prev() + " " + w(); });
         DropCodes(e);
         StepBack(e, 4);
         return Leave();
     }
     // An adjective in -man/-m\xE4n after a genitive: one genitive.
     if (LastCodeIs(e, code::Adjective) && e.WordClass == cls::Adjective && e.PendingWord.empty() &&
-        InWords<" man m\xE4n ">(LastChars(S(e, j), 3)) &&
+        InWords<" man m\xE4n ">(LastChars(Src(e, j), 3)) &&
         holds([&] { return Tag(e, i - 4) == tag::Genitive; })) {
         GenitiveJoined(e, " ");
         SetG(e, i, 1);
@@ -284,8 +284,8 @@ Flow Run_7_Last_Joins_And_Tenses(Engine& e, Locals& v) {
     }
     // "anything" before a noun: "any".
     if (e.PendingWord.empty() && i > 2 && e.WordClass < cls::Verb) {
-        if (holds([&] { return prev() == "anything"; })) SetW(e, i - 2, "any");
-        if (holds([&] { return prev() == "the anything"; })) SetW(e, i - 2, "any");
+        if (holds([&] { return prev() == "anything"; })) SetTgt(e, i - 2, "any");
+        if (holds([&] { return prev() == "the anything"; })) SetTgt(e, i - 2, "any");
     }
     // A phrase of several Finnish words is an adverbial.
     if (e.WordClass == cls::Phrase && PositionOf(csw, ' ') > 0 && w() != "night between")
@@ -297,8 +297,8 @@ Flow Run_7_Last_Joins_And_Tenses(Engine& e, Locals& v) {
         return Leave();
     }
     // "... year" + a number: the year taken along.
-    if (EndsWith(w(), " year") && S(e, j + 1) == " " && Val(S(e, j + 2)) > 0) {
-        set(w() + " " + S(e, j + 2));
+    if (EndsWith(w(), " year") && Src(e, j + 1) == " " && Val(Src(e, j + 2)) > 0) {
+        set(w() + " " + Src(e, j + 2));
         MoveOn(e, 2);
     }
     // The perfect after a word ending in "be" or "have".

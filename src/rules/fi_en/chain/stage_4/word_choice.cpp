@@ -46,17 +46,17 @@ End WordChoiceRules(Engine& e, int& flag) {
     int& i = e.TargetIndex;
     const int& j = e.SourceIndex;
     const auto w = [&]() -> const std::string& { return e.TargetWords.get(i); };
-    const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
-    const auto prev = [&]() -> const std::string& { return W(e, i - 2); };
+    const auto set = [&](std::string text) { SetTgt(e, i, std::move(text)); };
+    const auto prev = [&]() -> const std::string& { return Tgt(e, i - 2); };
     const auto g = [&] { return e.GenitiveMarks.get(i); };
     const std::string& csw = e.CurrentSourceWord;
     const std::string& cek = e.CurrentEntryKey;
 
     // "piti" and "hold(s)" before a verb: "should".
     if (LastCodeIs(e, code::Verb) && e.WordClass == cls::Verb && e.Tense == 0) {
-        if (holds([&] { return S(e, j - 2) == "piti"; })) SetW(e, i - 2, "should");
+        if (holds([&] { return Src(e, j - 2) == "piti"; })) SetTgt(e, i - 2, "should");
         for (const std::string_view held : {"to hold"sv, "hold"sv, "holds"sv})
-            if (holds([&] { return prev() == held; })) SetW(e, i - 2, "should");
+            if (holds([&] { return prev() == held; })) SetTgt(e, i - 2, "should");
         if (holds([&] { return prev() == "should"; })) return Completes(e, flag, code::Verb);
     }
     // Participles whose dictionary entry gives the noun: the verb's perfect.
@@ -72,7 +72,7 @@ End WordChoiceRules(Engine& e, int& flag) {
         e.Tense = 2;
     }
     // Names that are also Finnish words.
-    if (w() == "lark" && StartsWith(S(e, j), "K")) {
+    if (w() == "lark" && StartsWith(Src(e, j), "K")) {
         set(std::string(stage_4::names::kLarkSurname));
         e.WordClass = cls::ProperNoun;
         e.Tense = 0;
@@ -83,7 +83,7 @@ End WordChoiceRules(Engine& e, int& flag) {
         e.Tense = 0;
     }
     // "kestävät": the verb, not the adjective.
-    if (w() == "last" && S(e, j) == "kest\xE4v\xE4t") {
+    if (w() == "last" && Src(e, j) == "kest\xE4v\xE4t") {
         e.WordClass = cls::Verb;
         e.Tense = 0;
     }
@@ -119,7 +119,7 @@ End WordChoiceRules(Engine& e, int& flag) {
         return Completes(e, flag, code::Verb);
     }
     // A "for" left dangling before a mark.
-    if (EndsWith(w(), " for") && S(e, j + 1) != " ") set(ReplaceWords(w(), " for", ""));
+    if (EndsWith(w(), " for") && Src(e, j + 1) != " ") set(ReplaceWords(w(), " for", ""));
     // "is" after a plural subject: "are".
     if (LastCodeIs(e, code::Noun) && StartsWith(w(), "is ") && e.SubjectPlural > 0) {
         set(ReplaceWords(w(), "is ", "are "));
@@ -135,30 +135,30 @@ End WordChoiceRules(Engine& e, int& flag) {
     // A qualifier word before a genitive is the genitive's first part.
     if (i > 2 && e.WordClass < cls::Verb && !LastCodeIs(e, code::Consumed) && g() > 0 &&
         e.PreviousWordClass != cls::Verb &&
-        holds([&] { return InWordsLower<kQualifierWords>(S(e, j - 2)); })) {
+        holds([&] { return InWordsLower<kQualifierWords>(Src(e, j - 2)); })) {
         SetTag(e, i - 2, tag::Genitive);
         SetCode(e, i - 2, code::Noun);
         SetG(e, i - 2, 1);
     }
     // "increase" after a capitalised word: "add".
-    if (LastCodeIs(e, code::Noun) && w() == "increase" && holds([&] { return BeginsUpper(S(e, j - 2)); }))
+    if (LastCodeIs(e, code::Noun) && w() == "increase" && holds([&] { return BeginsUpper(Src(e, j - 2)); }))
         set("add");
     // "aika" before an adjective: "quite".
     if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Adjective && e.PendingWord.empty() && g() == 0 &&
-        holds([&] { return (prev() == "time") & (S(e, j - 2) == "aika"); })) {
-        SetW(e, i - 2, "quite");
+        holds([&] { return (prev() == "time") & (Src(e, j - 2) == "aika"); })) {
+        SetTgt(e, i - 2, "quite");
         SetCode(e, i - 2, code::Adjective);
     }
     // A noun after a number asks for its plural.
-    if (e.WordClass < cls::Verb && g() == 0 && e.PendingWord.empty() && InWords<" ja tai ">(S(e, j + 2)) &&
-        j > 2 && holds([&] { return Val(S(e, j - 2)) > 0; }))
+    if (e.WordClass < cls::Verb && g() == 0 && e.PendingWord.empty() && InWords<" ja tai ">(Src(e, j + 2)) &&
+        j > 2 && holds([&] { return Val(Src(e, j - 2)) > 0; }))
         e.PluralFlag = 1;
     if (LastCodeIs(e, code::Adjective) && e.WordClass < cls::Verb && g() == 0 && e.PendingWord.empty() &&
-        e.PluralFlag == 0 && j > 2 && holds([&] { return Val(S(e, j - 2)) > 0; }))
+        e.PluralFlag == 0 && j > 2 && holds([&] { return Val(Src(e, j - 2)) > 0; }))
         e.PluralFlag = 1;
     // A hyphenated first part before "ja": "X Y and", the "ja" consumed.
     if (LastCodeIs(e, code::Adjective) && e.WordClass < cls::Verb && g() == 0 && e.PendingWord.empty() &&
-        S(e, j + 1) == "- " && S(e, j + 2) == "ja") {
+        Src(e, j + 1) == "- " && Src(e, j + 2) == "ja") {
         Fix_Target_Case_And_Number(e);
         AssignW(e, i - 2, [&] { return prev() + " " + w() + " and"; });
         StepBack(e, 2);
@@ -167,7 +167,7 @@ End WordChoiceRules(Engine& e, int& flag) {
     }
     // A genitive after " -": joined to the word before.
     if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && g() > 0 &&
-        holds([&] { return S(e, j - 1) == " -"; })) {
+        holds([&] { return Src(e, j - 1) == " -"; })) {
         Fix_Target_Case_And_Number(e);
         stage_flow::JoinIntoPrevious(e, " ");
         SetTag(e, i, tag::Genitive);
@@ -176,8 +176,9 @@ End WordChoiceRules(Engine& e, int& flag) {
     }
     // A base form + "a"/"\xE4" before a verb in its base form: the previous word is consumed.
     if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Verb && csw == cek) {
-        if (holds([&] { return S(e, j - 2) == e.PreviousEntryKey + "a"; })) SetCode(e, i - 2, code::Consumed);
-        if (holds([&] { return S(e, j - 2) == e.PreviousEntryKey + "\xE4"; }))
+        if (holds([&] { return Src(e, j - 2) == e.PreviousEntryKey + "a"; }))
+            SetCode(e, i - 2, code::Consumed);
+        if (holds([&] { return Src(e, j - 2) == e.PreviousEntryKey + "\xE4"; }))
             SetCode(e, i - 2, code::Consumed);
     }
     // A held possessive goes before the noun; "X being" + noun: "noun which is X".
@@ -190,7 +191,7 @@ End WordChoiceRules(Engine& e, int& flag) {
             holds([&] { return (Tag(e, i - 4) == tag::Prepositional) & (prev() == "being"); })) {
             const std::string relative = e.PluralFlag > 0 ? "which are" : "which is";
             Fix_Target_Case_And_Number(e);
-            AssignW(e, i - 4, [&] { return w() + " " + relative + " " + W(e, i - 4); });
+            AssignW(e, i - 4, [&] { return w() + " " + relative + " " + Tgt(e, i - 4); });
             DropCodes(e, 2);
             EmitCode(e, code::Consumed);
             StepBack(e, 4);
@@ -199,7 +200,7 @@ End WordChoiceRules(Engine& e, int& flag) {
         }
     }
     // A capitalised noun after a genitive noun: the genitive is consumed.
-    if (LastCodeIs(e, code::Noun) && BeginsUpper(S(e, j)) && e.PendingWord.empty() && g() == 0 &&
+    if (LastCodeIs(e, code::Noun) && BeginsUpper(Src(e, j)) && e.PendingWord.empty() && g() == 0 &&
         holds([&] { return Tag(e, i - 2) == tag::Genitive; }))
         SetCode(e, i - 2, code::Consumed);
     // "his" with a plural owner.
@@ -210,7 +211,7 @@ End WordChoiceRules(Engine& e, int& flag) {
     // A possessive doubled inside the target: the separate possessive goes.
     if (LastCodeIs(e, code::Possessive)) {
         for (const std::string_view own : {" his "sv, " their "sv, " its "sv})
-            if (InStr(w(), own) > 0) SetW(e, i - 2, "");
+            if (InStr(w(), own) > 0) SetTgt(e, i - 2, "");
     }
     if (w() == "people") e.Possessive = "their";
     // "night between" after a genitive: a preposition phrase the later rules place.
@@ -226,10 +227,10 @@ End WordChoiceRules(Engine& e, int& flag) {
         AssignW(e, i - 2, [&] { return ReplaceWords(prev(), "with ", "by "); });
     // "must not" before a word that is no verb: "does not get".
     if (i > 2 && e.WordClass != cls::Verb && holds([&] { return prev() == "must not"; })) {
-        SetW(e, i - 2, " does not get");
+        SetTgt(e, i - 2, " does not get");
         SetCode(e, i - 2, code::Consumed);
     }
-    if (w() == "bead" && S(e, j + 1) == "- ") set("February");
+    if (w() == "bead" && Src(e, j + 1) == "- ") set("February");
     if (w() == "his" && e.Possessive == "her") set("her");
     if (w() == "when basing") {
         set("with regard");
@@ -260,8 +261,8 @@ End WordChoiceRules(Engine& e, int& flag) {
         e.PluralFlag = 1;
     }
     // "t\xE4ytt\xE4\xE4 N vuotta": "become", not "fill".
-    if (w() == "fill" && S(e, j + 4) == "vuotta" && Val(S(e, j + 2)) > 0) set("become");
-    if (w() == "stony" && StartsWith(S(e, j), "K")) {
+    if (w() == "fill" && Src(e, j + 4) == "vuotta" && Val(Src(e, j + 2)) > 0) set("become");
+    if (w() == "stony" && StartsWith(Src(e, j), "K")) {
         e.WordClass = cls::Noun;
         set(std::string(stage_4::names::kStonySurname));
     }
@@ -276,9 +277,9 @@ End WordChoiceRules(Engine& e, int& flag) {
         set(std::move(first));
     }
     if (StartsWith(w(), "to be ") && e.WordClass == cls::Adjective) e.WordClass = cls::Other;
-    if (w() == "hurt" && FirstChars(S(e, j + 4), 4) == "ilma"sv) set("infringe");
+    if (w() == "hurt" && FirstChars(Src(e, j + 4), 4) == "ilma"sv) set("infringe");
     // "uskoa" after a genitive: the noun "belief".
-    if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Verb && S(e, j) == "uskoa" &&
+    if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Verb && Src(e, j) == "uskoa" &&
         holds([&] { return G(e, i - 2) > 0; })) {
         set("belief");
         e.WordClass = cls::ProperNoun;
@@ -298,13 +299,13 @@ End WordChoiceRules(Engine& e, int& flag) {
     // Verbs whose Finnish form asks for the plural.
     if (e.WordClass == cls::Verb && (LastChars(cek, 2) == "aa"sv || LastChars(cek, 2) == "\xE4\xE4"sv))
         e.PluralFlag = 1;
-    if (e.WordClass < cls::Verb && S(e, j + 2) == "sek\xE4") SetS(e, j + 2, "ja");
+    if (e.WordClass < cls::Verb && Src(e, j + 2) == "sek\xE4") SetSrc(e, j + 2, "ja");
     if (e.WordClass == cls::Verb && InWords<kDoubledVowels>(LastChars(csw, 2)) && cek != csw)
         e.PluralFlag = 1;
     if (e.Possessive == "her" && InStr(w(), " his ") > 0) set(Replace(w(), " his ", " her "));
-    if (w() == "shop" && S(e, j + 1) == "- ") set("business");
+    if (w() == "shop" && Src(e, j + 1) == "- ") set("business");
     // Multi-word prepositions.
-    if (w() == "up to" && S(e, j) == "asti") e.WordClass = cls::Phrase;
+    if (w() == "up to" && Src(e, j) == "asti") e.WordClass = cls::Phrase;
     for (const std::string_view phrase : kPrepositionPhrases)
         if (w() == phrase) e.WordClass = cls::Phrase;
     if (w() == "killed") {
@@ -321,14 +322,14 @@ End WordChoiceRules(Engine& e, int& flag) {
         e.WordClass = cls::Verb;
         e.PluralFlag = 1;
     }
-    if (w() == "up" && S(e, j) == "ylle" && e.PreviousWordClass < cls::Verb) {
+    if (w() == "up" && Src(e, j) == "ylle" && e.PreviousWordClass < cls::Verb) {
         set("above");
         e.WordClass = cls::Phrase;
     }
-    if (w() == "along" && S(e, j) == "pitkin" && e.PreviousWordClass < cls::Verb) e.WordClass = cls::Phrase;
-    if (w() == "flame" && S(e, j) == stage_4::names::kFlameSurname) set(S(e, j));
+    if (w() == "along" && Src(e, j) == "pitkin" && e.PreviousWordClass < cls::Verb) e.WordClass = cls::Phrase;
+    if (w() == "flame" && Src(e, j) == stage_4::names::kFlameSurname) set(Src(e, j));
     // "alkaen": "starting", joined before a clock time with "at".
-    if (w() == "while starting" && S(e, j) == "alkaen") {
+    if (w() == "while starting" && Src(e, j) == "alkaen") {
         set("starting");
         e.PendingWord.clear();
         e.WordClass = cls::Phrase;
@@ -339,9 +340,9 @@ End WordChoiceRules(Engine& e, int& flag) {
         }
     }
     // "could have" + "p\xE4\xE4st\xE4": "could have got", the verb consumed.
-    if (w() == "could have" && S(e, j + 4) == "p\xE4\xE4st\xE4") {
+    if (w() == "could have" && Src(e, j + 4) == "p\xE4\xE4st\xE4") {
         set("could have got");
-        SetS(e, j + 4, "");
+        SetSrc(e, j + 4, "");
         if (j + 5 >= e.SourceLast) e.SourceLast -= 2;
     }
     return End::GoOn;

@@ -27,7 +27,7 @@ template <const auto& Rows> inline Flow ApplyWordRows(Engine& e) {
         return Flow::GoOn;
     for (const WordRow& r : Rows) {
         if (e.TargetWords.get(e.TargetIndex) != r.word) continue;
-        if (!r.becomes.empty()) fien_rules::SetW(e, e.TargetIndex, std::string(r.becomes));
+        if (!r.becomes.empty()) fien_rules::SetTgt(e, e.TargetIndex, std::string(r.becomes));
         if (r.word_class > 0) e.WordClass = r.word_class;
         if (r.plural) e.PluralFlag = 1;
         if (!r.code.empty()) slots::EmitCode(e, r.code);

@@ -40,7 +40,7 @@ Flow Infinitives_Quantities_And_Last_Joins(Engine& e, Locals& v) {
     int& i = e.TargetIndex;
     const auto j = [&] { return e.SourceIndex; };
     const auto w = [&]() -> const std::string& { return e.TargetWords.get(i); };
-    const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
+    const auto set = [&](std::string text) { SetTgt(e, i, std::move(text)); };
     const auto g = [&] { return e.GenitiveMarks.get(i); };
     const std::string& cw = e.CurrentSourceWord;
     const std::string& key = e.CurrentEntryKey;
@@ -59,14 +59,14 @@ Flow Infinitives_Quantities_And_Last_Joins(Engine& e, Locals& v) {
     if (CodesEndIn(e, Seq<code::Adjective, code::Noun>) && e.WordClass < cls::Verb &&
         !e.PendingWord.empty() && holds([&] {
             return (Mid(e.WordTags, i - 4, 4) == Seq<tag::Prepositional, tag::Genitive>)&(
-                Left(W(e, i - 4), Len(e.PendingWord)) == e.PendingWord);
+                Left(Tgt(e, i - 4), Len(e.PendingWord)) == e.PendingWord);
         })) {
         Fix_Target_Case_And_Number(e);
         return Emit(e, code::Consumed);
     }
     // A genitive after "and"/"or" and a word without a genitive mark.
     if (CodesEndIn(e, Seq<code::Noun, code::Consumed>) && e.WordClass < cls::Verb && g() > 0 &&
-        holds([&] { return (G(e, i - 4) == 0) & InWords<" and or ">(W(e, i - 2)); })) {
+        holds([&] { return (G(e, i - 4) == 0) & InWords<" and or ">(Tgt(e, i - 2)); })) {
         Fix_Target_Case_And_Number(e);
         EmitCode(e, code::Noun);
         SetTag(e, i, tag::Genitive);
@@ -79,20 +79,20 @@ Flow Infinitives_Quantities_And_Last_Joins(Engine& e, Locals& v) {
         v.NextCodePosition = FirstCode(e, code::Verb, v.CodePosition + 1);
         if (v.NextCodePosition > 0) v.CodePosition = v.NextCodePosition;
     }
-    if (i > 2 && v.CodePosition > 0 && w() == "together" && S(e, j()) == "yhteen") {
+    if (i > 2 && v.CodePosition > 0 && w() == "together" && Src(e, j()) == "yhteen") {
         v.ChosenWord.clear();
         for (const TogetherVerb& t : kTogetherVerbs)
-            if (InList(t.verbs, W(e, v.CodePosition))) v.ChosenWord = t.clash;
+            if (InList(t.verbs, Tgt(e, v.CodePosition))) v.ChosenWord = t.clash;
         if (!v.ChosenWord.empty()) {
-            SetW(e, v.CodePosition, v.ChosenWord);
+            SetTgt(e, v.CodePosition, v.ChosenWord);
             i -= 2;
             return Leave();
         }
     }
     if (e.WordClass == cls::Adverbial && FirstChars(w(), 8) == "to have "sv) return Emit(e, code::Consumed);
     // "about" + a number word: one slot tagged as a numeral, as yet without a code.
-    if (i > 2 && IsNumberWord(e, w()) && LowerCaseIs(W(e, i - 2), "about")) {
-        SetW(e, i - 2, "about " + w());
+    if (i > 2 && IsNumberWord(e, w()) && LowerCaseIs(Tgt(e, i - 2), "about")) {
+        SetTgt(e, i - 2, "about " + w());
         i -= 2;
         DropCodes(e);
         SetTag(e, i, tag::Numeral);
@@ -105,7 +105,7 @@ Flow Infinitives_Quantities_And_Last_Joins(Engine& e, Locals& v) {
     }
     // "kohti" after a noun: "towards the noun"; the word's own slot is left behind.
     if (i > 2 && LastCodeIs(e, code::Noun) && w() == "towards") {
-        SetW(e, i - 2, "towards the " + W(e, i - 2));
+        SetTgt(e, i - 2, "towards the " + Tgt(e, i - 2));
         i -= 2;
         SetCode(e, i, code::Consumed);
         return Leave();
@@ -125,8 +125,8 @@ Flow Infinitives_Quantities_And_Last_Joins(Engine& e, Locals& v) {
         return NumberWithNoun(e);
     // "to have ..." after "is ..."/"are ...": complete.
     if (i > 2 && FirstChars(w(), 8) == "to have "sv) {
-        if (FirstChars(W(e, i - 2), 3) == "is "sv) return Emit(e, code::Consumed);
-        if (FirstChars(W(e, i - 2), 4) == "are "sv) return Emit(e, code::Consumed);
+        if (FirstChars(Tgt(e, i - 2), 3) == "is "sv) return Emit(e, code::Consumed);
+        if (FirstChars(Tgt(e, i - 2), 4) == "are "sv) return Emit(e, code::Consumed);
     }
     if (InWords<" am is are was were ">(w())) return Emit(e, code::Auxiliary);
     // A verb in its dictionary form after a consumed slot: "to".
@@ -142,7 +142,7 @@ Flow Infinitives_Quantities_And_Last_Joins(Engine& e, Locals& v) {
     v.StageMark = 0;
     if (LastCodeIs(e, code::Adjective) && e.WordClass == cls::Noun && cw == key + "a") v.StageMark = 1;
     if (LastCodeIs(e, code::Adjective) && e.WordClass == cls::Noun && cw == key + "\xE4") v.StageMark = 1;
-    if (i > 2 && v.StageMark > 0 && holds([&] { return Val(S(e, j() - 2)) > 0; })) return NumberWithNoun(e);
+    if (i > 2 && v.StageMark > 0 && holds([&] { return Val(Src(e, j() - 2)) > 0; })) return NumberWithNoun(e);
     // A present verb after a consumed slot without a genitive mark: "to".
     if (LastCodeIs(e, code::Consumed) && !HasCode(e, code::Negation) && e.WordClass == cls::Verb &&
         e.PluralFlag == 0 && e.Tense == 0 && e.PendingWord.empty() && holds([&] { return G(e, i - 2) == 0; }))
@@ -150,7 +150,7 @@ Flow Infinitives_Quantities_And_Last_Joins(Engine& e, Locals& v) {
     // A noun with a pending word after a possessive: the word before is consumed.
     if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && !e.PendingWord.empty()) {
         if (InWords<" his her their its ">(e.PreviousPendingWord)) SetCode(e, i - 2, code::Consumed);
-        if (holds([&] { return InWords<" nsa ns\xE4 ">(LastChars(S(e, j() - 2), 3)); }))
+        if (holds([&] { return InWords<" nsa ns\xE4 ">(LastChars(Src(e, j() - 2), 3)); }))
             SetCode(e, i - 2, code::Consumed);
     }
     // A verb in its dictionary form after a plural subject: "to".
@@ -161,7 +161,7 @@ Flow Infinitives_Quantities_And_Last_Joins(Engine& e, Locals& v) {
     // A genitive and "määrä": "amount of ..." in the genitive's slot; the word's own slot is left.
     if (i > 2 && LastCodeIs(e, code::Noun) && w() == "amount" && e.PendingWord.empty() && e.PluralFlag == 0 &&
         g() == 0 && G(e, i - 2) > 0) {
-        SetW(e, i - 2, "amount of " + W(e, i - 2));
+        SetTgt(e, i - 2, "amount of " + Tgt(e, i - 2));
         i -= 2;
         ClearTag(e, i);
         SetG(e, i - 2, 0);
@@ -170,7 +170,7 @@ Flow Infinitives_Quantities_And_Last_Joins(Engine& e, Locals& v) {
     }
     // A noun in -nsa/-nsä after a genitive: the pending word before it; the noun is the genitive.
     if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && !e.PendingWord.empty() &&
-        InWords<" nsa ns\xE4 ">(LastChars(S(e, j()), 3)) && holds([&] { return G(e, i - 2) > 0; })) {
+        InWords<" nsa ns\xE4 ">(LastChars(Src(e, j()), 3)) && holds([&] { return G(e, i - 2) > 0; })) {
         ClearTag(e, i - 2);
         SetG(e, i - 2, 0);
         SetG(e, i, 1);
@@ -182,19 +182,19 @@ Flow Infinitives_Quantities_And_Last_Joins(Engine& e, Locals& v) {
     }
     // A noun after a word in -nsa/-nsä: the pending word goes before that word.
     if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && !e.PendingWord.empty() &&
-        holds([&] { return InWords<" nsa ns\xE4 ">(LastChars(S(e, j() - 2), 3)); })) {
+        holds([&] { return InWords<" nsa ns\xE4 ">(LastChars(Src(e, j() - 2), 3)); })) {
         Fix_Target_Case_And_Number(e);
-        AssignW(e, i - 2, [&] { return e.PendingWord + " " + W(e, i - 2); });
+        AssignW(e, i - 2, [&] { return e.PendingWord + " " + Tgt(e, i - 2); });
         return Emit(e, code::Consumed);
     }
     // A verb in its dictionary form after "can be" or "intention".
-    if (i > 4 && !HasCode(e, code::Negation) && e.WordClass == cls::Verb && LCase(S(e, j())) == key) {
-        if (W(e, i - 4) == "can be") {
-            SetW(e, i - 4, W(e, i - 2));
-            SetW(e, i - 2, "can be");
+    if (i > 4 && !HasCode(e, code::Negation) && e.WordClass == cls::Verb && LCase(Src(e, j())) == key) {
+        if (Tgt(e, i - 4) == "can be") {
+            SetTgt(e, i - 4, Tgt(e, i - 2));
+            SetTgt(e, i - 2, "can be");
             e.Tense = 2;
         }
-        if (LastChars(W(e, i - 2), 9) == "intention"sv) return Infinitive(e);
+        if (LastChars(Tgt(e, i - 2), 9) == "intention"sv) return Infinitive(e);
     }
     if (e.WordClass == cls::Verb && e.Tense == 0 && e.PendingWord == "to") return Infinitive(e);
     if (e.PendingWord == "in order to") {
@@ -203,7 +203,7 @@ Flow Infinitives_Quantities_And_Last_Joins(Engine& e, Locals& v) {
     }
     // "and" after a consumed slot joins it.
     if (i > 2 && LastCodeIs(e, code::Consumed) && w() == "and") {
-        SetW(e, i - 2, W(e, i - 2) + " and");
+        SetTgt(e, i - 2, Tgt(e, i - 2) + " and");
         i -= 2;
         return Leave();
     }
@@ -218,7 +218,7 @@ Flow Infinitives_Quantities_And_Last_Joins(Engine& e, Locals& v) {
     }
     // "be responsible for": "are" after a plural subject or "... and ...", "is" otherwise.
     if (i > 2 && w() == "be responsible for") {
-        v.ChosenWord = e.SubjectPlural > 0 || InStr(W(e, i - 2), " and ") > 0 ? "are " : "is ";
+        v.ChosenWord = e.SubjectPlural > 0 || InStr(Tgt(e, i - 2), " and ") > 0 ? "are " : "is ";
         set(ReplaceWords(w(), "be ", v.ChosenWord));
     }
     if (w() == "hear" && cw == "kuulunut") set("belong");
@@ -231,7 +231,7 @@ Flow Infinitives_Quantities_And_Last_Joins(Engine& e, Locals& v) {
     // Genitive, numeral, noun: one slot, plural, as yet without a code.
     if (i > 4 && CodesEndIn(e, Seq<code::Adjective, code::Adjective>) && e.WordClass < cls::Verb && g() > 0 &&
         holds([&] { return Mid(e.WordTags, i - 4, 4) == Seq<tag::Genitive, tag::Numeral>; })) {
-        SetW(e, i - 4, W(e, i - 4) + " " + W(e, i - 2) + W(e, i - 1) + w());
+        SetTgt(e, i - 4, Tgt(e, i - 4) + " " + Tgt(e, i - 2) + Tgt(e, i - 1) + w());
         e.PluralFlag = 1;
         i -= 4;
         DropCodes(e, 2);
@@ -257,7 +257,7 @@ Flow Infinitives_Quantities_And_Last_Joins(Engine& e, Locals& v) {
     if (LastCodeIs(e, code::Noun) && w() == "under" && holds([&] { return G(e, i - 2) > 0; }))
         e.WordClass = cls::Phrase;
     // "lähellä" after a word without a genitive: the adverb "near".
-    if (LastCodeIs(e, code::Noun) && w() == "near" && S(e, j()) == "l\xE4hell\xE4" &&
+    if (LastCodeIs(e, code::Noun) && w() == "near" && Src(e, j()) == "l\xE4hell\xE4" &&
         holds([&] { return G(e, i - 2) == 0; }))
         return Emit(e, code::Adjective);
     return Flow::GoOn;

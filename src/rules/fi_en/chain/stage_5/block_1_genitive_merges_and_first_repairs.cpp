@@ -26,7 +26,7 @@ Flow Genitive_Merges_And_First_Repairs(Engine& e, Locals& v) {
     int& i = e.TargetIndex;
     const auto j = [&] { return e.SourceIndex; };
     const auto w = [&]() -> const std::string& { return e.TargetWords.get(i); };
-    const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
+    const auto set = [&](std::string text) { SetTgt(e, i, std::move(text)); };
     const auto g = [&] { return e.GenitiveMarks.get(i); };
     const std::string& cw = e.CurrentSourceWord;
 
@@ -39,18 +39,18 @@ Flow Genitive_Merges_And_First_Repairs(Engine& e, Locals& v) {
     }
     // "vaikuttaa" + an adjective in the elative: "seems".
     if (LastCodeIs(e, code::Verb) && e.WordClass == cls::Adjective && e.PendingWord == "from" &&
-        holds([&] { return (S(e, j() - 2) == "vaikuttaa") & (W(e, i - 2) == "impact on"); })) {
-        SetW(e, i - 2, "seems");
+        holds([&] { return (Src(e, j() - 2) == "vaikuttaa") & (Tgt(e, i - 2) == "impact on"); })) {
+        SetTgt(e, i - 2, "seems");
         e.PendingWord.clear();
     }
     // A translative "to be ..." before a noun is a preposition phrase.
     if (LastCodeIs(e, code::Noun) && holds([&] {
-            return (LastChars(S(e, j() - 2), 3) == "ksi"sv) & (Tag(e, i - 2) == tag::None) &
-                   (FirstChars(W(e, i - 2), 6) == "to be "sv);
+            return (LastChars(Src(e, j() - 2), 3) == "ksi"sv) & (Tag(e, i - 2) == tag::None) &
+                   (FirstChars(Tgt(e, i - 2), 6) == "to be "sv);
         }))
         SetTag(e, i - 2, tag::Prepositional);
     // "toimi" after a noun: the verb "is functioning".
-    if (LastCodeIs(e, code::Noun) && w() == "action" && S(e, j()) == "toimi" &&
+    if (LastCodeIs(e, code::Noun) && w() == "action" && Src(e, j()) == "toimi" &&
         holds([&] { return Tag(e, i - 2) == tag::None; })) {
         set("is functioning");
         e.WordClass = cls::Adverbial;
@@ -62,19 +62,19 @@ Flow Genitive_Merges_And_First_Repairs(Engine& e, Locals& v) {
         return Leave();
     }
     // A capitalised word before another: a name.
-    if (e.WordClass < cls::Verb && BeginsUpper(S(e, j())) && e.PendingWord.empty() && g() == 0 &&
-        Val(w()) == 0 && BeginsUpper(S(e, j() + 2)))
+    if (e.WordClass < cls::Verb && BeginsUpper(Src(e, j())) && e.PendingWord.empty() && g() == 0 &&
+        Val(w()) == 0 && BeginsUpper(Src(e, j() + 2)))
         Handle_Proper_Name(e);
     // "part" and "parts" before a noun take "of".
     if (i > 2 && e.WordClass < cls::Verb && g() == 0 && e.PendingWord.empty()) {
-        if (LastChars(W(e, i - 2), 5) == " part"sv) SetW(e, i - 2, W(e, i - 2) + " of");
-        if (LastChars(W(e, i - 2), 6) == " parts"sv) SetW(e, i - 2, W(e, i - 2) + " of");
+        if (LastChars(Tgt(e, i - 2), 5) == " part"sv) SetTgt(e, i - 2, Tgt(e, i - 2) + " of");
+        if (LastChars(Tgt(e, i - 2), 6) == " parts"sv) SetTgt(e, i - 2, Tgt(e, i - 2) + " of");
     }
     if (LowerCaseIs(w(), "their")) e.Possessive = "their";
     // "sitä" before a comparative: "the".
     if (i > 2 && e.WordClass == cls::Adjective && LastChars(e.CurrentEntryKey, 3) == "mpi"sv &&
-        holds([&] { return LowerCaseIs(W(e, i - 2), "it") & (S(e, j() - 2) == "sit\xE4"); })) {
-        SetW(e, i - 2, "the");
+        holds([&] { return LowerCaseIs(Tgt(e, i - 2), "it") & (Src(e, j() - 2) == "sit\xE4"); })) {
+        SetTgt(e, i - 2, "the");
         e.PendingWord.clear();
     }
     // A participle of "olla" is left out: its slot and the separator before it are given up (at
@@ -84,13 +84,13 @@ Flow Genitive_Merges_And_First_Repairs(Engine& e, Locals& v) {
         return Leave();
     }
     // "vuoden" + a number: "year 2024"; the number is consumed.
-    if (w() == "year" && S(e, j()) == "vuoden" && Val(S(e, j() + 2)) > 0) {
-        set(w() + " " + S(e, j() + 2));
+    if (w() == "year" && Src(e, j()) == "vuoden" && Val(Src(e, j() + 2)) > 0) {
+        set(w() + " " + Src(e, j() + 2));
         MoveOn(e, 2);
     }
     // A capitalised genitive after a lower-case genitive: the earlier one is consumed.
-    if (LastCodeIs(e, code::Noun) && g() > 0 && BeginsUpper(S(e, j())) &&
-        holds([&] { return (G(e, i - 2) > 0) & BeginsLower(W(e, i - 2)); }))
+    if (LastCodeIs(e, code::Noun) && g() > 0 && BeginsUpper(Src(e, j())) &&
+        holds([&] { return (G(e, i - 2) > 0) & BeginsLower(Tgt(e, i - 2)); }))
         SetCode(e, i - 2, code::Consumed);
     // A genitive after a word marked as one: it joins that slot with a blank.
     if (LastCodeIs(e, code::Noun) && g() > 0 && holds([&] { return G(e, i - 2) > 0; })) {
@@ -99,7 +99,7 @@ Flow Genitive_Merges_And_First_Repairs(Engine& e, Locals& v) {
         return Leave();
     }
     // "lisää" after a noun, singular subject: the verb "add".
-    if (LastCodeIs(e, code::Noun) && S(e, j()) == "lis\xE4\xE4" && e.SubjectPlural == 0) {
+    if (LastCodeIs(e, code::Noun) && Src(e, j()) == "lis\xE4\xE4" && e.SubjectPlural == 0) {
         set("add");
         e.WordClass = cls::Verb;
     }
@@ -108,7 +108,7 @@ Flow Genitive_Merges_And_First_Repairs(Engine& e, Locals& v) {
         holds([&] {
             return Mid(e.WordTags, i - 6, 6) == Seq<tag::Prepositional, tag::MovedPreposition, tag::Genitive>;
         })) {
-        SetW(e, i - 6, w() + " the " + W(e, i - 2) + " " + W(e, i - 4) + " " + W(e, i - 6));
+        SetTgt(e, i - 6, w() + " the " + Tgt(e, i - 2) + " " + Tgt(e, i - 4) + " " + Tgt(e, i - 6));
         i -= 6;
         assign(e.ClassCodes,
                [&] { return Left(e.ClassCodes, Len(e.ClassCodes) - 6) + std::string(code::Consumed); });
@@ -126,11 +126,11 @@ Flow Genitive_Merges_And_First_Repairs(Engine& e, Locals& v) {
     if (e.WordClass == cls::Verb && InWords<" vat v\xE4t ">(LastChars(cw, 3))) e.Possessive = "their";
     if (LastChars(w(), 9) == "-year-old"sv && e.PendingWord.empty() && g() == 0) e.WordClass = cls::Adjective;
     // The dictionary form is the word plus "da"/"dä": a simple past ("sai" of "saada").
-    if (e.WordClass == cls::Verb && e.CurrentEntryKey == S(e, j()) + "da") {
+    if (e.WordClass == cls::Verb && e.CurrentEntryKey == Src(e, j()) + "da") {
         e.Tense = 1;
         e.PluralFlag = 0;
     }
-    if (e.WordClass == cls::Verb && e.CurrentEntryKey == S(e, j()) + "d\xE4") {
+    if (e.WordClass == cls::Verb && e.CurrentEntryKey == Src(e, j()) + "d\xE4") {
         e.Tense = 1;
         e.PluralFlag = 0;
     }
@@ -143,7 +143,7 @@ Flow Genitive_Merges_And_First_Repairs(Engine& e, Locals& v) {
         return Leave();
     }
     // "tunne" after a noun: the verb "know".
-    if (LastCodeIs(e, code::Noun) && w() == "feeling" && S(e, j()) == "tunne" &&
+    if (LastCodeIs(e, code::Noun) && w() == "feeling" && Src(e, j()) == "tunne" &&
         e.PreviousPendingWord.empty()) {
         set("know");
         e.WordClass = cls::Verb;
@@ -154,12 +154,12 @@ Flow Genitive_Merges_And_First_Repairs(Engine& e, Locals& v) {
     // Genitive, "to be" + a word in -van, genitive noun: "noun word genitive".
     if (i > 4 && CodesEndIn(e, Seq<code::Noun, code::Consumed>) && e.WordClass < cls::Verb && g() > 0 &&
         holds([&] {
-            return (Tag(e, i - 4) == tag::Genitive) & (FirstChars(W(e, i - 2), 6) == "to be "sv) &
-                   InWords<" van v\xE4n ">(LastChars(S(e, j() - 2), 3));
+            return (Tag(e, i - 4) == tag::Genitive) & (FirstChars(Tgt(e, i - 2), 6) == "to be "sv) &
+                   InWords<" van v\xE4n ">(LastChars(Src(e, j() - 2), 3));
         })) {
-        SetW(e, i - 2, Replace(W(e, i - 2), "to be ", ""));
+        SetTgt(e, i - 2, Replace(Tgt(e, i - 2), "to be ", ""));
         Fix_Target_Case_And_Number(e);
-        SetW(e, i - 4, w() + " " + W(e, i - 2) + " " + W(e, i - 4));
+        SetTgt(e, i - 4, w() + " " + Tgt(e, i - 2) + " " + Tgt(e, i - 4));
         i -= 4;
         DropCodes(e);
         SetCode(e, i, code::Consumed);
@@ -167,9 +167,9 @@ Flow Genitive_Merges_And_First_Repairs(Engine& e, Locals& v) {
     }
     // Two genitives joined by "and" or "or": one slot.
     if (i > 4 && CodesEndIn(e, Seq<code::Noun, code::Consumed>) && e.WordClass < cls::Verb && g() > 0 &&
-        holds([&] { return (G(e, i - 4) > 0) & InWords<" and or ">(W(e, i - 2)); })) {
+        holds([&] { return (G(e, i - 4) > 0) & InWords<" and or ">(Tgt(e, i - 2)); })) {
         Fix_Target_Case_And_Number(e);
-        SetW(e, i - 4, W(e, i - 4) + " " + W(e, i - 2) + W(e, i - 1) + w());
+        SetTgt(e, i - 4, Tgt(e, i - 4) + " " + Tgt(e, i - 2) + Tgt(e, i - 1) + w());
         i -= 4;
         DropCodes(e);
         return Leave();
@@ -177,9 +177,9 @@ Flow Genitive_Merges_And_First_Repairs(Engine& e, Locals& v) {
     // A first part joined with a hyphen ("koti- ja ulkomaiset"): the three slots join and the
     // following rules give the phrase its code.
     if (i > 4 && CodesEndIn(e, Seq<code::Noun, code::Consumed>) && e.WordClass < cls::Verb &&
-        !e.PendingWord.empty() && holds([&] { return S(e, j() - 3) == "- "; })) {
+        !e.PendingWord.empty() && holds([&] { return Src(e, j() - 3) == "- "; })) {
         Fix_Target_Case_And_Number(e);
-        SetW(e, i - 4, W(e, i - 4) + " " + W(e, i - 2) + W(e, i - 1) + w());
+        SetTgt(e, i - 4, Tgt(e, i - 4) + " " + Tgt(e, i - 2) + Tgt(e, i - 1) + w());
         i -= 4;
         e.PluralFlag = 0;
         DropCodes(e, 2);

@@ -61,7 +61,7 @@ Flow Negation_Modal_And_Perfect_Auxiliaries(Engine& e, Locals& v) {
     int& i = e.TargetIndex;
     const auto j = [&] { return e.SourceIndex; };
     const auto w = [&]() -> const std::string& { return e.TargetWords.get(i); };
-    const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
+    const auto set = [&](std::string text) { SetTgt(e, i, std::move(text)); };
     const auto g = [&] { return e.GenitiveMarks.get(i); };
     const std::string& cw = e.CurrentSourceWord;
     const std::string& key = e.CurrentEntryKey;
@@ -70,25 +70,25 @@ Flow Negation_Modal_And_Perfect_Auxiliaries(Engine& e, Locals& v) {
     // The negation word before "be": "has not" / "have not"; the negation slot is consumed.
     if (v.CodePosition > 0 && w() == "be") {
         set(e.SubjectPlural > 0 ? "have not" : "has not");
-        SetW(e, v.CodePosition, "");
+        SetTgt(e, v.CodePosition, "");
         SetCode(e, v.CodePosition, code::Consumed);
         return Emit(e, code::Auxiliary);
     }
     // The negation word before a modal: "could not". The emptied negation slot is consumed too,
     // or a later verb would take it up again and get a second negation.
     if (v.CodePosition > 0 && InWords<kModals>(w())) {
-        SetW(e, v.CodePosition, "");
+        SetTgt(e, v.CodePosition, "");
         SetCode(e, v.CodePosition, code::Consumed);
         set(w() + " not");
         return Emit(e, code::Auxiliary);
     }
     if (!HasCode(e, code::Negation) && InWords<kModals>(w())) return Emit(e, code::Auxiliary);
     // A verb in its dictionary form after a modal, one or two words back: the verb group is done.
-    if (i > 2 && e.WordClass == cls::Verb && S(e, j()) == key && e.HeldPhrase.empty() &&
-        InWords<kModals>(W(e, i - 2)))
+    if (i > 2 && e.WordClass == cls::Verb && Src(e, j()) == key && e.HeldPhrase.empty() &&
+        InWords<kModals>(Tgt(e, i - 2)))
         return Emit(e, code::Verb);
-    if (i > 4 && e.WordClass == cls::Verb && S(e, j()) == key && e.HeldPhrase.empty() &&
-        InWords<kModals>(W(e, i - 4)))
+    if (i > 4 && e.WordClass == cls::Verb && Src(e, j()) == key && e.HeldPhrase.empty() &&
+        InWords<kModals>(Tgt(e, i - 4)))
         return Emit(e, code::Verb);
     // An adjective after a noun: a present participle in -va is complete; otherwise the noun is
     // consumed and a comma stands before the adjective.
@@ -100,12 +100,12 @@ Flow Negation_Modal_And_Perfect_Auxiliaries(Engine& e, Locals& v) {
         }
         if (holds([&] { return e.PreviousPendingWord.empty() & (G(e, i - 2) == 0); })) {
             SetCode(e, i - 2, code::Consumed);
-            SetW(e, i - 1, ", ");
+            SetTgt(e, i - 1, ", ");
         }
     }
-    if (LastCodeIs(e, code::Noun) && w() == "towards" && S(e, j()) == "kohden") e.WordClass = cls::Phrase;
+    if (LastCodeIs(e, code::Noun) && w() == "towards" && Src(e, j()) == "kohden") e.WordClass = cls::Phrase;
     // Genitive + "johdosta": "as a result of".
-    if (LastCodeIs(e, code::Noun) && w() == "from the leadership" && S(e, j()) == "johdosta" &&
+    if (LastCodeIs(e, code::Noun) && w() == "from the leadership" && Src(e, j()) == "johdosta" &&
         holds([&] { return G(e, i - 2) > 0; })) {
         set("as a result of");
         e.WordClass = cls::Phrase;
@@ -121,8 +121,9 @@ Flow Negation_Modal_And_Perfect_Auxiliaries(Engine& e, Locals& v) {
     // "them" before a noun is the possessive (the marker form the final repairs make "their");
     // "amount" before a plural takes "of".
     if (i > 2 && e.WordClass < cls::Verb && e.PendingWord.empty() && g() == 0) {
-        if (W(e, i - 1) == " " && W(e, i - 2) == "them") SetW(e, i - 2, "thier");
-        if (LastChars(W(e, i - 2), 7) == " amount"sv && e.PluralFlag > 0) SetW(e, i - 2, W(e, i - 2) + " of");
+        if (Tgt(e, i - 1) == " " && Tgt(e, i - 2) == "them") SetTgt(e, i - 2, "thier");
+        if (LastChars(Tgt(e, i - 2), 7) == " amount"sv && e.PluralFlag > 0)
+            SetTgt(e, i - 2, Tgt(e, i - 2) + " of");
     }
     // "tukea" after a genitive: the noun "support".
     if (LastCodeIs(e, code::Noun) && w() == "support" && e.WordClass == cls::Verb &&
@@ -132,9 +133,9 @@ Flow Negation_Modal_And_Perfect_Auxiliaries(Engine& e, Locals& v) {
     if (i > 2 && !HasCode(e, code::Negation) && LastCodeIs(e, code::Auxiliary) && e.WordClass == cls::Verb &&
         (e.Tense == 2 || e.Tense == 3)) {
         for (const PerfectAuxiliary& a : kPerfectAuxiliaries)
-            if (W(e, i - 2) == a.be) SetW(e, i - 2, std::string(e.Tense == 2 ? a.perfect : a.passive));
+            if (Tgt(e, i - 2) == a.be) SetTgt(e, i - 2, std::string(e.Tense == 2 ? a.perfect : a.passive));
         Make_Past_Form(e);
-        SetW(e, i - 2, W(e, i - 2) + " " + w());
+        SetTgt(e, i - 2, Tgt(e, i - 2) + " " + w());
         i -= 2;
         SetCode(e, i, code::Verb);
         SetTag(e, i, tag::PastParticiple);
@@ -142,24 +143,24 @@ Flow Negation_Modal_And_Perfect_Auxiliaries(Engine& e, Locals& v) {
     }
     // A perfect after a slot that begins or ends with a form of "be": the form becomes "have".
     if (!HasCode(e, code::Negation) && !HasCode(e, code::Auxiliary) && i > 2 && e.WordClass == cls::Verb &&
-        e.Tense == 2 && holds([&] { return S(e, j() - 1) == " "; })) {
+        e.Tense == 2 && holds([&] { return Src(e, j() - 1) == " "; })) {
         for (const BeInSlot& b : kBeInSlot) {
-            const std::string& slot = W(e, i - 2);
+            const std::string& slot = Tgt(e, i - 2);
             const bool found =
                 b.at_head ? FirstChars(slot, b.be.size()) == b.be : LastChars(slot, b.be.size()) == b.be;
-            if (found) SetW(e, i - 2, ReplaceWords(slot, b.be, b.have));
+            if (found) SetTgt(e, i - 2, ReplaceWords(slot, b.be, b.have));
         }
     }
     // A singular verb in its dictionary form before punctuation: the third person.
     if (!HasCode(e, code::Negation) && LastCodeIs(e, code::Noun) && e.SubjectPlural == 0 &&
-        e.WordClass == cls::Verb && cw == key && S(e, j() + 1) != " ") {
+        e.WordClass == cls::Verb && cw == key && Src(e, j() + 1) != " ") {
         e.PluralFlag = 1;
         Make_Plural_Form(e);
         return Emit(e, code::Verb);
     }
     // A number before a phrase of class 81 is a noun.
     if (LastCodeIs(e, code::Adjective) && e.WordClass == cls::Phrase &&
-        holds([&] { return Val(S(e, j() - 2)) > 0; }))
+        holds([&] { return Val(Src(e, j() - 2)) > 0; }))
         SetCode(e, i - 2, code::Noun);
     // A perfect after a sentence's consumed first word with a pending word: that word is a phrase.
     if (e.ClassCodes == code::Consumed && e.WordClass == cls::Verb && e.Tense > 1 &&
@@ -169,14 +170,14 @@ Flow Negation_Modal_And_Perfect_Auxiliaries(Engine& e, Locals& v) {
     }
     // A noun after a genitive, before "ja"/"tai": complete.
     if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && g() == 0 && e.PendingWord.empty() &&
-        holds([&] { return (G(e, i - 2) > 0) & InWords<" ja tai ">(S(e, j() + 2)); })) {
+        holds([&] { return (G(e, i - 2) > 0) & InWords<" ja tai ">(Src(e, j() + 2)); })) {
         Fix_Target_Case_And_Number(e);
         return Emit(e, code::Noun);
     }
     // "... persons" before a noun loses "persons".
     if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && e.PendingWord.empty() && g() == 0 &&
-        holds([&] { return LastChars(W(e, i - 2), 8) == " persons"sv; }))
-        AssignW(e, i - 2, [&] { return Replace(W(e, i - 2), " persons", ""); });
+        holds([&] { return LastChars(Tgt(e, i - 2), 8) == " persons"sv; }))
+        AssignW(e, i - 2, [&] { return Replace(Tgt(e, i - 2), " persons", ""); });
     // A perfect in -tta/-ttä: the participle is an adjective.
     if (e.WordClass == cls::Verb && e.Tense == 2 && InWords<" tta tt\xE4 ">(LastChars(cw, 3))) {
         Make_Past_Form(e);
@@ -187,12 +188,12 @@ Flow Negation_Modal_And_Perfect_Auxiliaries(Engine& e, Locals& v) {
     if (LastChars(w(), 9) == " does not"sv)
         return SplitInTwo(e, Left(w(), Len(w()) - 9), "does not", Seq<code::Consumed, code::Negation>);
     // A word after a quotation mark: the quoted word is consumed.
-    if (i > 2 && Trim(W(e, i - 1)) == "\"") SetCode(e, i - 2, code::Consumed);
+    if (i > 2 && Trim(Tgt(e, i - 1)) == "\"") SetCode(e, i - 2, code::Consumed);
     // The auxiliary before a perfect, with a negation in the sentence: "has", the participle.
     if (LastCodeIs(e, code::Auxiliary) && e.WordClass == cls::Verb && e.Tense == 2 && e.PendingWord.empty() &&
         g() == 0) {
-        if (holds([&] { return W(e, i - 2) == "is"; })) SetW(e, i - 2, "has");
-        if (holds([&] { return W(e, i - 2) == "are"; })) SetW(e, i - 2, "have");
+        if (holds([&] { return Tgt(e, i - 2) == "is"; })) SetTgt(e, i - 2, "has");
+        if (holds([&] { return Tgt(e, i - 2) == "are"; })) SetTgt(e, i - 2, "have");
         Make_Past_Form(e);
         EmitCode(e, code::Verb);
         SetCode(e, i - 2, code::Consumed);
@@ -205,9 +206,9 @@ Flow Negation_Modal_And_Perfect_Auxiliaries(Engine& e, Locals& v) {
         !HasCode(e, code::Negation)) {
         const int p = v.CodePosition;
         for (const AuxiliaryToHave& a : kAuxiliaryToHave)
-            if (InList(a.be, W(e, p))) SetW(e, p, std::string(a.have));
-        if (e.Tense == 3 && InWords<" has have had ">(W(e, p)) && FirstChars(w(), 7) != "become "sv)
-            SetW(e, p, W(e, p) + " been");
+            if (InList(a.be, Tgt(e, p))) SetTgt(e, p, std::string(a.have));
+        if (e.Tense == 3 && InWords<" has have had ">(Tgt(e, p)) && FirstChars(w(), 7) != "become "sv)
+            SetTgt(e, p, Tgt(e, p) + " been");
         Make_Past_Form(e);
         EmitCode(e, code::Verb);
         SetCode(e, i - 2, code::Consumed);
@@ -219,7 +220,7 @@ Flow Negation_Modal_And_Perfect_Auxiliaries(Engine& e, Locals& v) {
     // Preposition phrase, genitive participle in -va, noun before a postposition: the genitive is
     // the participle.
     if (CodesEndIn(e, Seq<code::Noun, code::Adjective>) && e.WordClass < cls::Verb && g() > 0 &&
-        IsPostposition(e, S(e, j() + 2)) && holds([&] {
+        IsPostposition(e, Src(e, j() + 2)) && holds([&] {
             return (
                 Mid(e.WordTags, i - 4, 4) ==
                 Seq<tag::Prepositional, tag::Genitive>)&InWords<" va v\xE4 ">(LastChars(e.PreviousEntryKey,
@@ -239,12 +240,12 @@ Flow Negation_Modal_And_Perfect_Auxiliaries(Engine& e, Locals& v) {
     }
     // An adjective after punctuation: the word before is consumed.
     if (LastCodeIs(e, code::Adjective) && e.WordClass < cls::Verb &&
-        holds([&] { return W(e, i - 1) != " "; }))
+        holds([&] { return Tgt(e, i - 1) != " "; }))
         SetCode(e, i - 2, code::Consumed);
-    if (w() == "judge" && BeginsUpper(S(e, j() + 2))) Handle_Proper_Name(e);
+    if (w() == "judge" && BeginsUpper(Src(e, j() + 2))) Handle_Proper_Name(e);
     // A noun after an opening bracket joins the slot before with the bracket.
     if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && g() == 0 && e.PendingWord.empty() &&
-        holds([&] { return Trim(W(e, i - 1)) == "("; })) {
+        holds([&] { return Trim(Tgt(e, i - 1)) == "("; })) {
         Fix_Target_Case_And_Number(e);
         Join(e);
         return Leave();
@@ -261,7 +262,7 @@ Flow Negation_Modal_And_Perfect_Auxiliaries(Engine& e, Locals& v) {
     }
     // A genitive noun after a "to be ...ing" phrase: "the".
     if (LastCodeIs(e, code::Other) && e.WordClass < cls::Verb && g() > 0 && holds([&] {
-            return (FirstChars(W(e, i - 2), 6) == "to be "sv) & (LastChars(W(e, i - 2), 3) == "ing"sv);
+            return (FirstChars(Tgt(e, i - 2), 6) == "to be "sv) & (LastChars(Tgt(e, i - 2), 3) == "ing"sv);
         }))
         set("the " + w());
     return Flow::GoOn;

@@ -47,21 +47,21 @@ Flow Coordination_Possession_And_Agreement(Engine& e, Locals& v) {
     int& i = e.TargetIndex;
     const auto j = [&] { return e.SourceIndex; };
     const auto w = [&]() -> const std::string& { return e.TargetWords.get(i); };
-    const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
+    const auto set = [&](std::string text) { SetTgt(e, i, std::move(text)); };
     const auto g = [&] { return e.GenitiveMarks.get(i); };
     const std::string& cw = e.CurrentSourceWord;
     const std::string& key = e.CurrentEntryKey;
 
     // A noun after a capitalised word that had a pending word: that word is consumed.
     if (i > 3 && LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && e.PendingWord.empty() &&
-        !e.PreviousPendingWord.empty() && g() == 0 && holds([&] { return BeginsUpper(S(e, j() - 2)); }))
+        !e.PreviousPendingWord.empty() && g() == 0 && holds([&] { return BeginsUpper(Src(e, j() - 2)); }))
         SetCode(e, i - 2, code::Consumed);
     // A number before a phrase of class 81 is a noun.
     if (LastCodeIs(e, code::Adjective) && e.WordClass == cls::Phrase &&
-        holds([&] { return Val(W(e, i - 2)) > 0; }))
+        holds([&] { return Val(Tgt(e, i - 2)) > 0; }))
         SetCode(e, i - 2, code::Noun);
     // A verb in its dictionary form as the sentence's last word: a "to" infinitive.
-    if (e.WordClass == cls::Verb && e.Tense == 0 && e.PendingWord.empty() && key == S(e, j()) &&
+    if (e.WordClass == cls::Verb && e.Tense == 0 && e.PendingWord.empty() && key == Src(e, j()) &&
         j() + 2 >= e.SourceLast)
         return Infinitive(e);
     // A noun after a consumed slot takes the held verb after it.
@@ -78,9 +78,9 @@ Flow Coordination_Possession_And_Agreement(Engine& e, Locals& v) {
         set(ReplaceWords(w(), "is ", "are "));
     // Two genitives joined by "and" or "or": one slot, which keeps the code of its first part.
     if (i > 4 && CodesEndIn(e, Seq<code::Noun, code::Consumed>) && e.WordClass < cls::Verb && g() > 0 &&
-        holds([&] { return (Tag(e, i - 4) == tag::Genitive) & InWords<" and or ">(W(e, i - 2)); })) {
+        holds([&] { return (Tag(e, i - 4) == tag::Genitive) & InWords<" and or ">(Tgt(e, i - 2)); })) {
         Fix_Target_Case_And_Number(e);
-        SetW(e, i - 4, W(e, i - 4) + " " + W(e, i - 2) + " " + w());
+        SetTgt(e, i - 4, Tgt(e, i - 4) + " " + Tgt(e, i - 2) + " " + w());
         SetG(e, i, 0);
         i -= 4;
         DropCodes(e);
@@ -94,12 +94,12 @@ Flow Coordination_Possession_And_Agreement(Engine& e, Locals& v) {
         e.PendingWord = "to be";
     }
     // A capitalised genitive before a lower-case "to be ..." word is consumed.
-    if (i > 3 && FirstChars(w(), 6) == "to be "sv && LastCodeIs(e, code::Noun) && BeginsLower(S(e, j())) &&
-        holds([&] { return BeginsUpper(W(e, i - 2)) & (G(e, i - 2) > 0); }))
+    if (i > 3 && FirstChars(w(), 6) == "to be "sv && LastCodeIs(e, code::Noun) && BeginsLower(Src(e, j())) &&
+        holds([&] { return BeginsUpper(Tgt(e, i - 2)) & (G(e, i - 2) > 0); }))
         SetCode(e, i - 2, code::Consumed);
     // A following "ja" or "tai" over a plain blank is consumed into the word's slot.
     for (const FollowingConjunction& c : kFollowingConjunctions) {
-        if (e.WordClass < cls::Verb && S(e, j() + 1) == " " && S(e, j() + 2) == c.finnish) {
+        if (e.WordClass < cls::Verb && Src(e, j() + 1) == " " && Src(e, j() + 2) == c.finnish) {
             Fix_Target_Case_And_Number(e);
             set(w() + std::string(c.english));
             MoveOn(e, 2);
@@ -107,17 +107,17 @@ Flow Coordination_Possession_And_Agreement(Engine& e, Locals& v) {
     }
     // A first part ending in "- and" takes the noun that completes it; the joined slot is the
     // current word again, with the noun's genitive mark.
-    if (i > 2 && e.WordClass < cls::Verb && LastChars(W(e, i - 2), 5) == "- and"sv) {
-        SetW(e, i - 2, W(e, i - 2) + " " + w());
+    if (i > 2 && e.WordClass < cls::Verb && LastChars(Tgt(e, i - 2), 5) == "- and"sv) {
+        SetTgt(e, i - 2, Tgt(e, i - 2) + " " + w());
         i -= 2;
         DropCodes(e);
         SetG(e, i, e.GenitiveMarks.get(i + 2));
     }
     // The owner in -lla/-llä and the verb after it: "the house has"; the verb is consumed.
     if (!e.PendingWord.empty() && InWords<" on with ">(e.PendingWord) &&
-        InWords<" lla ll\xE4 ">(LastChars(S(e, j()), 3))) {
+        InWords<" lla ll\xE4 ">(LastChars(Src(e, j()), 3))) {
         for (const PossessionVerb& p : kPossessionVerbs) {
-            if (S(e, j() + 2) != p.verb) continue;
+            if (Src(e, j() + 2) != p.verb) continue;
             const std::string_view verb = e.PluralFlag > 0 ? p.plural : p.singular;
             Fix_Target_Case_And_Number(e);
             set(w() + std::string(verb));
@@ -129,13 +129,13 @@ Flow Coordination_Possession_And_Agreement(Engine& e, Locals& v) {
     // has joined the adverb's slot already ("auton viime viikolla": "last week" is one slot, the
     // slot before it the car's).
     if (i > 2 && e.WordClass < cls::Verb && !e.PendingWord.empty() && i >= e.WordStartTargetIndex &&
-        holds([&] { return InWordsLower<kJoinedAdverbs>(S(e, j() - 2)); })) {
+        holds([&] { return InWordsLower<kJoinedAdverbs>(Src(e, j() - 2)); })) {
         Join(e);
         DropCodes(e);
     }
     // ... or before an adjective.
     if (i > 2 && j() > 2 && e.WordClass == cls::Adjective && e.PendingWord.empty() &&
-        holds([&] { return InWordsLower<kJoinedAdverbs>(S(e, j() - 2)); })) {
+        holds([&] { return InWordsLower<kJoinedAdverbs>(Src(e, j() - 2)); })) {
         Join(e);
         DropCodes(e);
         SetG(e, i, e.GenitiveMarks.get(i + 2));
@@ -147,11 +147,12 @@ Flow Coordination_Possession_And_Agreement(Engine& e, Locals& v) {
         v.StageMark = Len(e.PendingWord) + 1;
         if (i > 6 && holds([&] {
                 return (Mid(e.WordTags, i - 6, 6) ==
-                        Seq<tag::Prepositional, tag::None, tag::Genitive>)&InWords<" and or ">(W(e, i - 4)) &
-                       (LCase(Left(W(e, i - 6), v.StageMark)) == e.PendingWord + " ");
+                        Seq<tag::Prepositional, tag::None, tag::Genitive>)&InWords<" and or ">(Tgt(e,
+                                                                                                   i - 4)) &
+                       (LCase(Left(Tgt(e, i - 6), v.StageMark)) == e.PendingWord + " ");
             })) {
             Fix_Target_Case_And_Number(e);
-            SetW(e, i - 6, W(e, i - 6) + " " + W(e, i - 4) + " " + W(e, i - 2) + " " + w());
+            SetTgt(e, i - 6, Tgt(e, i - 6) + " " + Tgt(e, i - 4) + " " + Tgt(e, i - 2) + " " + w());
             DropCodes(e, 2);
             attempt([&] { MidSet(e.WordTags, i - 6, 6, Seq<tag::Prepositional, tag::None, tag::None>); });
             i -= 6;
@@ -161,7 +162,7 @@ Flow Coordination_Possession_And_Agreement(Engine& e, Locals& v) {
     // The pending preposition before a noun after a consumed slot: "in the house" ("in Helsinki"
     // for a capitalised word). The pending word stays.
     if (j() > 3 && LastCodeIs(e, code::Consumed) && e.WordClass < cls::Verb && !e.PendingWord.empty()) {
-        v.ChosenWord = BeginsUpper(S(e, j())) ? " " : " the ";
+        v.ChosenWord = BeginsUpper(Src(e, j())) ? " " : " the ";
         Fix_Target_Case_And_Number(e);
         set(e.PendingWord + v.ChosenWord + w());
         EmitCode(e, code::Noun);
@@ -169,37 +170,37 @@ Flow Coordination_Possession_And_Agreement(Engine& e, Locals& v) {
         return Leave();
     }
     // A capitalised noun with a pending word after a lower-case genitive: the genitive is consumed.
-    if (LastCodeIs(e, code::Noun) && !e.PendingWord.empty() && BeginsUpper(S(e, j())) &&
-        holds([&] { return (Tag(e, i - 2) == tag::Genitive) & BeginsLower(W(e, i - 2)); }))
+    if (LastCodeIs(e, code::Noun) && !e.PendingWord.empty() && BeginsUpper(Src(e, j())) &&
+        holds([&] { return (Tag(e, i - 2) == tag::Genitive) & BeginsLower(Tgt(e, i - 2)); }))
         SetCode(e, i - 2, code::Consumed);
     // "from" after a "to" word: "from the noun" goes before the previous slot.
     if (i > 2 && LastCodeIs(e, code::Noun) && e.PreviousPendingWord == "to" && e.WordClass < cls::Verb &&
         e.PendingWord == "from") {
         Fix_Target_Case_And_Number(e);
-        SetW(e, i - 2, e.PendingWord + " the " + w() + " " + W(e, i - 2));
+        SetTgt(e, i - 2, e.PendingWord + " the " + w() + " " + Tgt(e, i - 2));
         i -= 2;
         return Leave();
     }
     // A preposition phrase with the same preposition, "and"/"or" and the current noun: one slot.
     if (CodesEndIn(e, Seq<code::Noun, code::Consumed>) && e.WordClass < cls::Verb && !e.PendingWord.empty()) {
         v.StageMark = Len(e.PendingWord) + 1;
-        assign(v.ChosenWord, [&] { return Left(W(e, i - 4), v.StageMark); });
+        assign(v.ChosenWord, [&] { return Left(Tgt(e, i - 4), v.StageMark); });
         if (i > 4 && holds([&] {
-                return (LCase(v.ChosenWord) == e.PendingWord + " ") & InWords<" and or ">(W(e, i - 2));
+                return (LCase(v.ChosenWord) == e.PendingWord + " ") & InWords<" and or ">(Tgt(e, i - 2));
             })) {
             Fix_Target_Case_And_Number(e);
-            SetW(e, i - 4, W(e, i - 4) + " " + W(e, i - 2) + " " + w());
+            SetTgt(e, i - 4, Tgt(e, i - 4) + " " + Tgt(e, i - 2) + " " + w());
             i -= 4;
             DropCodes(e);
             return Leave();
         }
     }
     // "on ollut" after the owner: the possession is the perfect's ("with" or "on" is dropped).
-    if (e.PendingWord == "on" && S(e, j() + 2) == "on ollut") e.PendingWord.clear();
-    if (e.PendingWord == "with" && S(e, j() + 2) == "on ollut") e.PendingWord.clear();
+    if (e.PendingWord == "on" && Src(e, j() + 2) == "on ollut") e.PendingWord.clear();
+    if (e.PendingWord == "with" && Src(e, j() + 2) == "on ollut") e.PendingWord.clear();
     // An adjective in -sti before a phrase: the adverb is consumed.
     if (LastCodeIs(e, code::Adjective) && !e.PendingWord.empty() &&
-        holds([&] { return LastChars(S(e, j() - 2), 3) == "sti"sv; }))
+        holds([&] { return LastChars(Src(e, j() - 2), 3) == "sti"sv; }))
         SetCode(e, i - 2, code::Consumed);
     v.StageMark = (e.WordClass > cls::ProperNoun || g() > 0 || !e.PendingWord.empty()) ? 1 : 0;
     // A preposition phrase before a noun moves behind that noun with a comma; both slots are
@@ -207,42 +208,42 @@ Flow Coordination_Possession_And_Agreement(Engine& e, Locals& v) {
     if (CodesEndIn(e, Seq<code::Noun, code::Noun>) && v.StageMark > 0) {
         if (i > 4) attempt([&] { Lower(e.TargetWords[i - 4], 1); });
         if (i > 4 && holds([&] { return Mid(e.WordTags, i - 4, 4) == Seq<tag::Prepositional, tag::None>; })) {
-            SetW(e, i - 4, W(e, i - 2) + " " + W(e, i - 4) + ",");
-            SetW(e, i - 2, "");
+            SetTgt(e, i - 4, Tgt(e, i - 2) + " " + Tgt(e, i - 4) + ",");
+            SetTgt(e, i - 2, "");
             attempt([&] { MidSet(e.ClassCodes, i - 4, 4, Seq<code::Consumed, code::Consumed>); });
         }
     }
     // A noun after an "of the" phrase: the phrase is consumed.
     if (LastCodeIs(e, code::Noun) && v.StageMark > 0 &&
-        holds([&] { return InStr(W(e, i - 2), " of the ") > 0; }))
+        holds([&] { return InStr(Tgt(e, i - 2), " of the ") > 0; }))
         SetCode(e, i - 2, code::Consumed);
     v.NegationPosition = FirstCode(e, code::Negation);
     // A perfect after the sentence's "do not": "have not"; the negation slot is consumed.
     if (e.WordClass == cls::Verb && e.Tense == 2 && v.NegationPosition > 0) {
         const int n = v.NegationPosition;
-        if (W(e, n) == "don't" || W(e, n) == "do not") {
-            SetW(e, n, "have not");
+        if (Tgt(e, n) == "don't" || Tgt(e, n) == "do not") {
+            SetTgt(e, n, "have not");
             SetCode(e, n, code::Consumed);
         }
     }
-    if (LastChars(w(), 10) == " have been"sv && S(e, j()) == "ei ollut")
+    if (LastChars(w(), 10) == " have been"sv && Src(e, j()) == "ei ollut")
         set(Replace(w(), "have been", "have not had"));
     // A verb or adjective after "... of": the "of" goes (as a whole word only: "often" stays).
-    if (i > 2 && e.WordClass > cls::ProperNoun && LastChars(W(e, i - 2), 3) == " of"sv)
-        SetW(e, i - 2, ReplaceWords(W(e, i - 2), " of", ""));
+    if (i > 2 && e.WordClass > cls::ProperNoun && LastChars(Tgt(e, i - 2), 3) == " of"sv)
+        SetTgt(e, i - 2, ReplaceWords(Tgt(e, i - 2), " of", ""));
     // A passive in -neita/-neitä is a perfect.
     if (e.WordClass == cls::Verb && e.Tense == 3 && InWords<" neita neit\xE4 ">(LastChars(cw, 5)))
         e.Tense = 2;
     if (w() == "he" && e.Possessive == "her") set("she");
     // "do"/"does" before a noun by its number.
     if (i > 2 && e.WordClass < cls::Verb && e.PendingWord.empty() && g() == 0) {
-        if (e.PluralFlag == 0 && LowerCaseIs(W(e, i - 2), "do")) SetW(e, i - 2, "does");
-        if (e.PluralFlag > 0 && LowerCaseIs(W(e, i - 2), "does")) SetW(e, i - 2, "do");
+        if (e.PluralFlag == 0 && LowerCaseIs(Tgt(e, i - 2), "do")) SetTgt(e, i - 2, "does");
+        if (e.PluralFlag > 0 && LowerCaseIs(Tgt(e, i - 2), "does")) SetTgt(e, i - 2, "do");
     }
     // "palata ... kotiin": "returned home"; the adverb is consumed.
-    if (w() == "returned" && S(e, j() + 4) == "kotiin") {
+    if (w() == "returned" && Src(e, j() + 4) == "kotiin") {
         set("returned home");
-        SetS(e, j() + 4, "");
+        SetSrc(e, j() + 4, "");
     }
     return Flow::GoOn;
 }

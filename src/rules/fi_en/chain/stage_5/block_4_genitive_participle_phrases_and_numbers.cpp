@@ -36,7 +36,7 @@ Flow Genitive_Participle_Phrases_And_Numbers(Engine& e, Locals& v) {
     int& i = e.TargetIndex;
     const auto j = [&] { return e.SourceIndex; };
     const auto w = [&]() -> const std::string& { return e.TargetWords.get(i); };
-    const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
+    const auto set = [&](std::string text) { SetTgt(e, i, std::move(text)); };
     const auto g = [&] { return e.GenitiveMarks.get(i); };
     const std::string& cw = e.CurrentSourceWord;
     const std::string& key = e.CurrentEntryKey;
@@ -47,7 +47,7 @@ Flow Genitive_Participle_Phrases_And_Numbers(Engine& e, Locals& v) {
         e.PendingWord.empty() &&
         holds([&] { return Mid(e.WordTags, i - 4, 4) == Seq<tag::Prepositional, tag::None>; })) {
         Fix_Target_Case_And_Number(e);
-        SetW(e, i - 4, W(e, i - 2) + " " + w() + " " + W(e, i - 4));
+        SetTgt(e, i - 4, Tgt(e, i - 2) + " " + w() + " " + Tgt(e, i - 4));
         assign(e.ClassCodes,
                [&] { return Left(e.ClassCodes, Len(e.ClassCodes) - 4) + std::string(code::Consumed); });
         i -= 4;
@@ -67,30 +67,30 @@ Flow Genitive_Participle_Phrases_And_Numbers(Engine& e, Locals& v) {
     // A noun after a bracketed genitive: the pending preposition and "the" go before the genitive,
     // and the noun joins it.
     if (i > 2 && LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && !e.PendingWord.empty() &&
-        holds([&] { return (Trim(W(e, i - 1)) == ")") & (Tag(e, i - 2) == tag::Genitive); })) {
-        SetW(e, i - 2, e.PendingWord + " the " + W(e, i - 2) + W(e, i - 1) + w());
+        holds([&] { return (Trim(Tgt(e, i - 1)) == ")") & (Tag(e, i - 2) == tag::Genitive); })) {
+        SetTgt(e, i - 2, e.PendingWord + " the " + Tgt(e, i - 2) + Tgt(e, i - 1) + w());
         i -= 2;
         SetG(e, i, 0);
         SetTag(e, i, tag::Prepositional);
         return Leave();
     }
     // A noun before a hyphen: the word before is consumed.
-    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && S(e, j() + 1) == "- ")
+    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && Src(e, j() + 1) == "- ")
         SetCode(e, i - 2, code::Consumed);
     // A capitalised noun after a number: the number is consumed.
-    if (LastCodeIs(e, code::Adjective) && e.WordClass < cls::Verb && BeginsUpper(S(e, j())) &&
-        holds([&] { return Val(S(e, j() - 2)) > 0; }))
+    if (LastCodeIs(e, code::Adjective) && e.WordClass < cls::Verb && BeginsUpper(Src(e, j())) &&
+        holds([&] { return Val(Src(e, j() - 2)) > 0; }))
         SetCode(e, i - 2, code::Consumed);
     // A capitalised genitive and the genitive noun after it share one slot.
     if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && g() > 0 &&
-        holds([&] { return (Tag(e, i - 2) == tag::Genitive) & BeginsUpper(W(e, i - 2)); })) {
+        holds([&] { return (Tag(e, i - 2) == tag::Genitive) & BeginsUpper(Tgt(e, i - 2)); })) {
         Fix_Target_Case_And_Number(e);
         Join(e);
         return Leave();
     }
     // A capitalised genitive after a numeral that is no genitive.
-    if (LastCodeIs(e, code::Adjective) && e.WordClass < cls::Verb && BeginsUpper(S(e, j())) && g() > 0 &&
-        holds([&] { return (Tag(e, i - 2) == tag::Numeral) & (LastChars(S(e, j() - 2), 1) != "n"sv); }))
+    if (LastCodeIs(e, code::Adjective) && e.WordClass < cls::Verb && BeginsUpper(Src(e, j())) && g() > 0 &&
+        holds([&] { return (Tag(e, i - 2) == tag::Numeral) & (LastChars(Src(e, j() - 2), 1) != "n"sv); }))
         return GenitiveNoun(e);
     // A numeral and a genitive before the noun: "from" becomes "of".
     if (CodesEndIn(e, Seq<code::Adjective, code::Noun>) && e.WordClass < cls::Verb &&
@@ -107,31 +107,31 @@ Flow Genitive_Participle_Phrases_And_Numbers(Engine& e, Locals& v) {
     }
     // "... people" before a noun loses "people", unless it stands for "ihmiset".
     if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && holds([&] {
-            return (FirstChars(S(e, j() - 2), 3) != "ihm"sv) & (LastChars(W(e, i - 2), 7) == " people"sv);
+            return (FirstChars(Src(e, j() - 2), 3) != "ihm"sv) & (LastChars(Tgt(e, i - 2), 7) == " people"sv);
         }))
-        AssignW(e, i - 2, [&] { return Replace(W(e, i - 2), " people", ""); });
+        AssignW(e, i - 2, [&] { return Replace(Tgt(e, i - 2), " people", ""); });
     // A verb in its dictionary form after a modal (or "consider"/"hold", which become "should").
-    if (i > 2 && e.WordClass == cls::Verb && key == S(e, j())) {
+    if (i > 2 && e.WordClass == cls::Verb && key == Src(e, j())) {
         for (const std::string_view gloss : kShouldGlosses)
-            if (W(e, i - 2) == gloss) SetW(e, i - 2, "should");
-        if (InWordsLower<kModalsAndWill>(W(e, i - 2))) return Emit(e, code::Verb);
+            if (Tgt(e, i - 2) == gloss) SetTgt(e, i - 2, "should");
+        if (InWordsLower<kModalsAndWill>(Tgt(e, i - 2))) return Emit(e, code::Verb);
     }
     // "well" and "hyvin" before an adjective: "really".
     if (LastCodeIs(e, code::Adjective) && e.WordClass == cls::Adjective) {
-        if (holds([&] { return LowerCaseIs(W(e, i - 2), "well"); })) SetW(e, i - 2, "really");
-        if (holds([&] { return LowerCaseIs(S(e, j() - 2), "hyvin"); })) SetW(e, i - 2, "really");
+        if (holds([&] { return LowerCaseIs(Tgt(e, i - 2), "well"); })) SetTgt(e, i - 2, "really");
+        if (holds([&] { return LowerCaseIs(Src(e, j() - 2), "hyvin"); })) SetTgt(e, i - 2, "really");
     }
     // "eri", "paljon", "hyvin" before an adjective with a pending word: one slot, which is the
     // current word; only the joined slot's code goes, so every later code stays on its slot.
     if (i > 2 && LastCodeIs(e, code::Adjective) && e.WordClass == cls::Adjective && !e.PendingWord.empty() &&
-        holds([&] { return InWords<" eri paljon hyvin ">(S(e, j() - 2)); })) {
+        holds([&] { return InWords<" eri paljon hyvin ">(Src(e, j() - 2)); })) {
         Join(e);
         DropCodes(e);
     }
     if (InWords<" do does did ">(w()) && !e.HeldVerb.empty()) return Emit(e, code::Consumed);
     // A verb after a noun: the held verb follows the noun.
     if (LastCodeIs(e, code::Noun) && !e.HeldVerb.empty() && e.WordClass > cls::ProperNoun) {
-        AssignW(e, i - 2, [&] { return W(e, i - 2) + " " + e.HeldVerb; });
+        AssignW(e, i - 2, [&] { return Tgt(e, i - 2) + " " + e.HeldVerb; });
         e.HeldVerb.clear();
         e.HeldPhrase.clear();
     }
@@ -151,34 +151,34 @@ Flow Genitive_Participle_Phrases_And_Numbers(Engine& e, Locals& v) {
     if (LastCodeIs(e, code::Possessive) && e.PendingWord == e.Possessive) e.WordClass = cls::Adverbial;
     // A noun after punctuation whose word before had a pending word: that word is consumed.
     if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && e.PendingWord.empty() &&
-        !e.PreviousPendingWord.empty() && holds([&] { return W(e, i - 1) != " "; }))
+        !e.PreviousPendingWord.empty() && holds([&] { return Tgt(e, i - 1) != " "; }))
         SetCode(e, i - 2, code::Consumed);
     // Two genitives, an adjective: "X's adjective" in one slot coded "05".
     if (i > 2 && LastCodeIs(e, code::Noun) && e.WordClass == cls::Adjective && g() > 0 &&
         holds([&] { return G(e, i - 2) > 0; })) {
-        SetW(e, i - 2, W(e, i - 2) + "'s " + w());
+        SetTgt(e, i - 2, Tgt(e, i - 2) + "'s " + w());
         i -= 2;
         SetCode(e, i, code::Adjective);
         return Leave();
     }
     // A noun after "... of": complete.
     if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && g() == 0 && e.PendingWord.empty() &&
-        holds([&] { return LastChars(W(e, i - 2), 3) == " of"sv; })) {
+        holds([&] { return LastChars(Tgt(e, i - 2), 3) == " of"sv; })) {
         Fix_Target_Case_And_Number(e);
         return Emit(e, code::Noun);
     }
     // A genitive noun before the current noun goes behind it with " of the "; "the" before the
     // head after a verb, an auxiliary or a form of "be".
     if (i > 2 && LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && g() == 0 && e.PendingWord.empty() &&
-        holds([&] { return (Tag(e, i - 2) == tag::Genitive) & (LastChars(W(e, i - 2), 3) != " of"sv); })) {
+        holds([&] { return (Tag(e, i - 2) == tag::Genitive) & (LastChars(Tgt(e, i - 2), 3) != " of"sv); })) {
         v.ChosenWord =
             CodesEndIn(e, Seq<code::Verb, code::Noun>) || CodesEndIn(e, Seq<code::Auxiliary, code::Noun>)
                 ? "the "
                 : "";
-        if (i > 4 && v.ChosenWord.empty() && InWords<" am is are was were be been ">(W(e, i - 4)))
+        if (i > 4 && v.ChosenWord.empty() && InWords<" am is are was were be been ">(Tgt(e, i - 4)))
             v.ChosenWord = "the ";
         Fix_Target_Case_And_Number(e);
-        SetW(e, i - 2, v.ChosenWord + w() + " of the " + W(e, i - 2));
+        SetTgt(e, i - 2, v.ChosenWord + w() + " of the " + Tgt(e, i - 2));
         i -= 2;
         SetG(e, i, 0);
         SetCode(e, i, code::Consumed);
@@ -201,25 +201,25 @@ Flow Genitive_Participle_Phrases_And_Numbers(Engine& e, Locals& v) {
         e.PendingWord.clear();
     if (e.Possessive == "her" && InStr(w(), " he ") > 0) set(Replace(w(), " he ", " she "));
     // A compass point before a hyphen is a noun.
-    if (InWords<" north south east west ">(w()) && S(e, j() + 1) == "- ") e.WordClass = cls::Noun;
+    if (InWords<" north south east west ">(w()) && Src(e, j() + 1) == "- ") e.WordClass = cls::Noun;
     if (LastCodeIs(e, code::Noun) && w() == "towards" && e.PreviousPendingWord != "to")
         return Emit(e, code::Consumed);
     // "valvontaa": the noun "supervision".
-    if (LastCodeIs(e, code::Noun) && S(e, j()) == "valvontaa" && e.WordClass == cls::Verb &&
+    if (LastCodeIs(e, code::Noun) && Src(e, j()) == "valvontaa" && e.WordClass == cls::Verb &&
         holds([&] { return G(e, i - 2) > 0; })) {
         set("supervision");
         e.WordClass = cls::ProperNoun;
     }
-    if (LastCodeIs(e, code::Adjective) && S(e, j()) == "valvontaa" && e.WordClass == cls::Verb) {
+    if (LastCodeIs(e, code::Adjective) && Src(e, j()) == "valvontaa" && e.WordClass == cls::Verb) {
         set("supervision");
         e.WordClass = cls::ProperNoun;
     }
     // An adjective in -lisen before an adjective is an adverb.
     if (LastCodeIs(e, code::Adjective) && e.WordClass == cls::Adjective && g() == 0 &&
-        e.PendingWord.empty() && LastChars(S(e, j()), 3) != "sti"sv && holds([&] {
-            return (LastChars(S(e, j() - 2), 5) == "lisen"sv) & (LastChars(W(e, i - 2), 1) != "y"sv);
+        e.PendingWord.empty() && LastChars(Src(e, j()), 3) != "sti"sv && holds([&] {
+            return (LastChars(Src(e, j() - 2), 5) == "lisen"sv) & (LastChars(Tgt(e, i - 2), 1) != "y"sv);
         }))
-        AssignW(e, i - 2, [&] { return W(e, i - 2) + "ly"; });
+        AssignW(e, i - 2, [&] { return Tgt(e, i - 2) + "ly"; });
     // A translation ending in a digit is a number (an empty one is none).
     if (e.HeldVerb.empty() && !w().empty() && EndsInDigit(w()) && e.PendingWord.empty() && g() == 0) {
         EmitCode(e, code::Adjective);
@@ -228,11 +228,11 @@ Flow Genitive_Participle_Phrases_And_Numbers(Engine& e, Locals& v) {
     }
     // A partitive singular (the headword with -a/-ä) is no plural unless a number comes first.
     if (i > 2 && e.WordClass < cls::Verb && e.PluralFlag > 0) {
-        if (Tag(e, i - 2) != tag::Numeral && key + "a" == S(e, j())) e.PluralFlag = 0;
-        if (Tag(e, i - 2) != tag::Numeral && key + "\xE4" == S(e, j())) e.PluralFlag = 0;
+        if (Tag(e, i - 2) != tag::Numeral && key + "a" == Src(e, j())) e.PluralFlag = 0;
+        if (Tag(e, i - 2) != tag::Numeral && key + "\xE4" == Src(e, j())) e.PluralFlag = 0;
     }
     // A noun with a held verb before "ja": the conjunction is consumed into the slot.
-    if (e.WordClass < cls::Verb && e.PendingWord.empty() && !e.HeldVerb.empty() && S(e, j() + 2) == "ja") {
+    if (e.WordClass < cls::Verb && e.PendingWord.empty() && !e.HeldVerb.empty() && Src(e, j() + 2) == "ja") {
         Fix_Target_Case_And_Number(e);
         set(w() + " and");
         MoveOn(e, 2);

@@ -31,13 +31,13 @@ constexpr AuxiliaryToHave kBeforePerfect[] = {{" is ", "has"}, {" am are ", "hav
 /// Writes the perfect's "have" into the auxiliary's slot `p`.
 void MakePerfectAuxiliary(Engine& e, int p, const auto& table) {
     for (const AuxiliaryToHave& a : table)
-        if (InList(a.be, W(e, p))) SetW(e, p, std::string(a.have));
+        if (InList(a.be, Tgt(e, p))) SetTgt(e, p, std::string(a.have));
 }
 
 /// "both ... että": the source word `ahead` tokens on becomes "ja", and the current "both" is
 /// given up (its slot and the separator before it; at the first word the word has no slot).
 Flow DropBoth(Engine& e, int ahead) {
-    SetS(e, e.SourceIndex + ahead, "ja");
+    SetSrc(e, e.SourceIndex + ahead, "ja");
     e.TargetIndex -= 2;
     return Leave();
 }
@@ -48,29 +48,29 @@ Flow Phrases_Coordination_And_Become(Engine& e, Locals& v) {
     int& i = e.TargetIndex;
     const auto j = [&] { return e.SourceIndex; };
     const auto w = [&]() -> const std::string& { return e.TargetWords.get(i); };
-    const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
+    const auto set = [&](std::string text) { SetTgt(e, i, std::move(text)); };
     const auto g = [&] { return e.GenitiveMarks.get(i); };
     const std::string& cw = e.CurrentSourceWord;
     const std::string& key = e.CurrentEntryKey;
 
     // A noun before a postposition: complete.
     if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && g() == 0 && e.PendingWord.empty() &&
-        !S(e, j() + 2).empty() &&
-        holds([&] { return (Tag(e, i - 2) == tag::None) & IsPostposition(e, S(e, j() + 2)); })) {
+        !Src(e, j() + 2).empty() &&
+        holds([&] { return (Tag(e, i - 2) == tag::None) & IsPostposition(e, Src(e, j() + 2)); })) {
         Fix_Target_Case_And_Number(e);
         return Emit(e, code::Noun);
     }
     // Genitive + "johdosta": "as a result of".
-    if (LastCodeIs(e, code::Noun) && w() == "from the leadership" && S(e, j()) == "johdosta" &&
+    if (LastCodeIs(e, code::Noun) && w() == "from the leadership" && Src(e, j()) == "johdosta" &&
         holds([&] { return G(e, i - 2) > 0; })) {
         set("as a result of");
         e.WordClass = cls::Phrase;
     }
     // Genitive, "and"/"or", adjective, genitive noun: one slot.
     if (i > 6 && CodesEndIn(e, Seq<code::Noun, code::Consumed, code::Adjective>) && e.WordClass < cls::Verb &&
-        g() > 0 && holds([&] { return InWords<" and or ">(W(e, i - 4)) & (G(e, i - 6) > 0); })) {
+        g() > 0 && holds([&] { return InWords<" and or ">(Tgt(e, i - 4)) & (G(e, i - 6) > 0); })) {
         Fix_Target_Case_And_Number(e);
-        SetW(e, i - 6, W(e, i - 6) + " " + W(e, i - 4) + " " + W(e, i - 2) + W(e, i - 1) + w());
+        SetTgt(e, i - 6, Tgt(e, i - 6) + " " + Tgt(e, i - 4) + " " + Tgt(e, i - 2) + Tgt(e, i - 1) + w());
         i -= 6;
         DropCodes(e, 2);
         return Leave();
@@ -81,20 +81,20 @@ Flow Phrases_Coordination_And_Become(Engine& e, Locals& v) {
         g() == 0 && FirstChars(w(), 7) == "become "sv) {
         v.CodePosition = FirstCode(e, code::Auxiliary);
         if (e.WordFound > 0 && v.CodePosition > 0) MakePerfectAuxiliary(e, v.CodePosition, kBeforeBecome);
-        if (holds([&] { return LastChars(S(e, j() - 2), 3) == "sti"sv; })) {
-            AssignW(e, i - 2, [&] { return "become " + W(e, i - 2); });
+        if (holds([&] { return LastChars(Src(e, j() - 2), 3) == "sti"sv; })) {
+            AssignW(e, i - 2, [&] { return "become " + Tgt(e, i - 2); });
             set(Replace(w(), "become ", ""));
             return Leave();
         }
     }
     // An adverb in -ly after a verb: it goes right after "is"/"are" in an "...ing" slot before.
-    if (i > 2 && e.WordClass == cls::Adjective && LastChars(S(e, j()), 3) == "sti"sv &&
+    if (i > 2 && e.WordClass == cls::Adjective && LastChars(Src(e, j()), 3) == "sti"sv &&
         LastCodeIs(e, code::Consumed) && LastChars(w(), 2) == "ly"sv && e.PreviousWordClass == cls::Verb) {
         v.ChosenWord.clear();
-        if (FirstChars(W(e, i - 2), 3) == "is "sv) v.ChosenWord = "is ";
-        if (FirstChars(W(e, i - 2), 4) == "are "sv) v.ChosenWord = "are ";
-        if (!v.ChosenWord.empty() && LastChars(W(e, i - 2), 3) == "ing"sv) {
-            SetW(e, i - 2, ReplaceWords(W(e, i - 2), v.ChosenWord, v.ChosenWord + w() + " "));
+        if (FirstChars(Tgt(e, i - 2), 3) == "is "sv) v.ChosenWord = "is ";
+        if (FirstChars(Tgt(e, i - 2), 4) == "are "sv) v.ChosenWord = "are ";
+        if (!v.ChosenWord.empty() && LastChars(Tgt(e, i - 2), 3) == "ing"sv) {
+            SetTgt(e, i - 2, ReplaceWords(Tgt(e, i - 2), v.ChosenWord, v.ChosenWord + w() + " "));
             i -= 2;
             return Leave();
         }
@@ -115,10 +115,10 @@ Flow Phrases_Coordination_And_Become(Engine& e, Locals& v) {
         e.WordClass == cls::Adjective && !e.PendingWord.empty())
         SetCode(e, i - 2, code::Adjective);
     // A noun in its dictionary form after a phrase: the noun goes before that slot.
-    if (i > 2 && LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && key == S(e, j()) &&
+    if (i > 2 && LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && key == Src(e, j()) &&
         !e.PreviousPendingWord.empty()) {
         Lower(e.TargetWords[i - 2], 1);
-        SetW(e, i - 2, w() + " " + W(e, i - 2));
+        SetTgt(e, i - 2, w() + " " + Tgt(e, i - 2));
         i -= 2;
         SetCode(e, i, code::Consumed);
         ClearTag(e, i);
@@ -128,7 +128,7 @@ Flow Phrases_Coordination_And_Become(Engine& e, Locals& v) {
         return Emit(e, code::Verb);
     // A verb in its dictionary form before a comma: the third person after a singular noun,
     // otherwise a "to" infinitive.
-    if (e.WordClass == cls::Verb && e.Tense == 0 && key == S(e, j()) && S(e, j() + 1) == ", ") {
+    if (e.WordClass == cls::Verb && e.Tense == 0 && key == Src(e, j()) && Src(e, j() + 1) == ", ") {
         if (e.PreviousWordClass < cls::Verb && e.SubjectPlural == 0) {
             e.PluralFlag = 1;
             Make_Plural_Form(e);
@@ -139,7 +139,7 @@ Flow Phrases_Coordination_And_Become(Engine& e, Locals& v) {
     // A noun after a possessive with a pending word: "preposition possessive noun" in one slot.
     if (i > 2 && LastCodeIs(e, code::Possessive) && e.WordClass < cls::Verb && !e.PendingWord.empty()) {
         Fix_Target_Case_And_Number(e);
-        SetW(e, i - 2, e.PendingWord + " " + W(e, i - 2) + W(e, i - 1) + w());
+        SetTgt(e, i - 2, e.PendingWord + " " + Tgt(e, i - 2) + Tgt(e, i - 1) + w());
         i -= 2;
         SetCode(e, i, code::Consumed);
         return Leave();
@@ -148,11 +148,11 @@ Flow Phrases_Coordination_And_Become(Engine& e, Locals& v) {
     if (i > 2 && InWords<" over inside ">(w()) && G(e, i - 2) > 0) e.WordClass = cls::Phrase;
     // An attitude is "towards" something.
     if (i > 2 && e.WordClass < cls::Verb && e.PendingWord == "to" &&
-        InWordsLower<" attitude attitudes ">(W(e, i - 2)))
+        InWordsLower<" attitude attitudes ">(Tgt(e, i - 2)))
         e.PendingWord = "towards";
     // "both" with "että" two or three words on: "both" goes, "että" becomes "ja".
-    if (w() == "both" && S(e, j() + 4) == "ett\xE4") return DropBoth(e, 4);
-    if (w() == "both" && S(e, j() + 6) == "ett\xE4") return DropBoth(e, 6);
+    if (w() == "both" && Src(e, j() + 4) == "ett\xE4") return DropBoth(e, 4);
+    if (w() == "both" && Src(e, j() + 6) == "ett\xE4") return DropBoth(e, 6);
     // A plural noun after a consumed slot.
     if (LastCodeIs(e, code::Consumed) && e.WordClass == cls::Noun && e.PluralFlag > 0 &&
         e.PendingWord.empty() && g() == 0) {
@@ -161,42 +161,42 @@ Flow Phrases_Coordination_And_Become(Engine& e, Locals& v) {
     }
     // A plural verb after "and": its plural form.
     if (i > 2 && e.WordClass == cls::Verb && e.PendingWord.empty() && e.Tense == 0 && e.PluralFlag > 0) {
-        if (LastChars(W(e, i - 2), 4) == " and"sv) {
+        if (LastChars(Tgt(e, i - 2), 4) == " and"sv) {
             Make_Plural_Form(e);
             return Emit(e, code::Verb);
         }
-        if (W(e, i - 2) == "and") {
+        if (Tgt(e, i - 2) == "and") {
             Make_Plural_Form(e);
             return Emit(e, code::Verb);
         }
     }
     // A postposition of class 81 before punctuation is complete.
-    if (i > 2 && e.WordClass == cls::Phrase && S(e, j() - 1) != " ") return Emit(e, code::Consumed);
+    if (i > 2 && e.WordClass == cls::Phrase && Src(e, j() - 1) != " ") return Emit(e, code::Consumed);
     // Two genitives linked by "and"/"or": one slot.
     if (i > 4 && CodesEndIn(e, Seq<code::Noun, code::Consumed>) && e.WordClass < cls::Verb && g() > 0 &&
-        holds([&] { return (G(e, i - 4) > 0) & InWords<" and or ">(W(e, i - 2)); })) {
+        holds([&] { return (G(e, i - 4) > 0) & InWords<" and or ">(Tgt(e, i - 2)); })) {
         Fix_Target_Case_And_Number(e);
-        SetW(e, i - 4, W(e, i - 4) + " " + W(e, i - 2) + W(e, i - 1) + w());
+        SetTgt(e, i - 4, Tgt(e, i - 4) + " " + Tgt(e, i - 2) + Tgt(e, i - 1) + w());
         i -= 4;
         DropCodes(e);
         return Leave();
     }
     // Two untagged nouns linked by "and"/"or": one slot.
     if (i > 4 && CodesEndIn(e, Seq<code::Noun, code::Consumed>) && e.WordClass < cls::Verb && g() == 0 &&
-        holds([&] { return (Tag(e, i - 4) == tag::None) & InWords<" and or ">(W(e, i - 2)); })) {
+        holds([&] { return (Tag(e, i - 4) == tag::None) & InWords<" and or ">(Tgt(e, i - 2)); })) {
         Fix_Target_Case_And_Number(e);
-        SetW(e, i - 4, W(e, i - 4) + " " + W(e, i - 2) + W(e, i - 1) + w());
+        SetTgt(e, i - 4, Tgt(e, i - 4) + " " + Tgt(e, i - 2) + Tgt(e, i - 1) + w());
         i -= 4;
         DropCodes(e);
         return Leave();
     }
     // A capitalised source word gives its slot a capital (not at the sentence's first word).
-    if (i > 1 && BeginsUpper(S(e, j()))) Raise(e.TargetWords[i], 1);
+    if (i > 1 && BeginsUpper(Src(e, j()))) Raise(e.TargetWords[i], 1);
     // A numeral and "at kilo...": "at" goes before the number.
     if (i > 2 && LastCodeIs(e, code::Adjective) && FirstChars(w(), 7) == "at kilo"sv &&
         holds([&] { return Tag(e, i - 2) == tag::Numeral; })) {
         set(ReplaceWords(w(), "at ", ""));
-        SetW(e, i - 2, "at " + W(e, i - 2) + W(e, i - 1) + w());
+        SetTgt(e, i - 2, "at " + Tgt(e, i - 2) + Tgt(e, i - 1) + w());
         i -= 2;
         SetCode(e, i, code::Consumed);
         return Leave();
@@ -211,8 +211,8 @@ Flow Phrases_Coordination_And_Become(Engine& e, Locals& v) {
         return Emit(e, code::Possessive);
     // A number and "lippu": "tickets" in the number's slot, which takes the genitive mark.
     if (i > 2 && LastCodeIs(e, code::Adjective) && w() == "flag" &&
-        holds([&] { return Val(S(e, j() - 2)) > 0; })) {
-        SetW(e, i - 2, W(e, i - 2) + " tickets");
+        holds([&] { return Val(Src(e, j() - 2)) > 0; })) {
+        SetTgt(e, i - 2, Tgt(e, i - 2) + " tickets");
         i -= 2;
         SetCode(e, i, code::Noun);
         SetG(e, i, e.GenitiveMarks.get(i + 2));
@@ -243,7 +243,7 @@ Flow Phrases_Coordination_And_Become(Engine& e, Locals& v) {
     }
     // A plural subject and a verb in its dictionary form: complete.
     if (e.Tense == 0 && LastCodeIs(e, code::Noun) && !HasCode(e, code::Negation) &&
-        e.WordClass == cls::Verb && key == S(e, j()) && e.SubjectPlural > 0)
+        e.WordClass == cls::Verb && key == Src(e, j()) && e.SubjectPlural > 0)
         return Emit(e, code::Verb);
     return Flow::GoOn;
 }

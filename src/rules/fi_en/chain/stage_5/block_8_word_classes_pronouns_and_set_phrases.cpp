@@ -52,22 +52,22 @@ Flow Word_Classes_Pronouns_And_Set_Phrases(Engine& e, Locals& v) {
     int& i = e.TargetIndex;
     const auto j = [&] { return e.SourceIndex; };
     const auto w = [&]() -> const std::string& { return e.TargetWords.get(i); };
-    const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
+    const auto set = [&](std::string text) { SetTgt(e, i, std::move(text)); };
     const auto g = [&] { return e.GenitiveMarks.get(i); };
     const std::string& cw = e.CurrentSourceWord;
     const std::string& key = e.CurrentEntryKey;
 
     // From here on a proper noun counts as a noun.
     if (e.WordClass == cls::ProperNoun) e.WordClass = cls::Noun;
-    if (w() == "to years" && S(e, j()) == "vuoteen") set("for years");
+    if (w() == "to years" && Src(e, j()) == "vuoteen") set("for years");
     if (w() == "in accordance with") e.WordClass = cls::Phrase;
     for (const ClassBySource& c : kClassBySource)
-        if (w() == c.english && S(e, j()) == c.finnish) e.WordClass = c.word_class;
+        if (w() == c.english && Src(e, j()) == c.finnish) e.WordClass = c.word_class;
     // "group of" before a verb and an adjective: the noun "group".
     if (CodesEndIn(e, Seq<code::Noun, code::Verb, code::Adjective>) && e.WordClass > cls::ProperNoun &&
-        holds([&] { return W(e, i - 2) == "group of"; })) {
+        holds([&] { return Tgt(e, i - 2) == "group of"; })) {
         SetCode(e, i - 2, code::Noun);
-        SetW(e, i - 2, "group");
+        SetTgt(e, i - 2, "group");
     }
     // A pending "would" before a verb.
     if (e.WordClass == cls::Verb && !HasCode(e, code::Negation) && e.PendingWord == "would") {
@@ -82,10 +82,10 @@ Flow Word_Classes_Pronouns_And_Set_Phrases(Engine& e, Locals& v) {
     }
     if (LastCodeIs(e, code::Noun) && e.SubjectPlural > 0 && w() == "was") set("were");
     // "until" after punctuation is complete.
-    if (i > 2 && w() == "until" && W(e, i - 1) != " ") return Emit(e, code::Phrase);
+    if (i > 2 && w() == "until" && Tgt(e, i - 1) != " ") return Emit(e, code::Phrase);
     // A noun with a pending "to" after "to have ...": "to the noun".
     if (i > 2 && e.WordClass < cls::Verb && e.PendingWord == "to" &&
-        FirstChars(W(e, i - 2), 8) == "to have "sv) {
+        FirstChars(Tgt(e, i - 2), 8) == "to have "sv) {
         Fix_Target_Case_And_Number(e);
         set("to the " + w());
         EmitCode(e, code::Noun);
@@ -93,20 +93,22 @@ Flow Word_Classes_Pronouns_And_Set_Phrases(Engine& e, Locals& v) {
         return Leave();
     }
     // A present verb after "... of": the "of" goes (as a whole word).
-    if (i > 2 && e.WordClass == cls::Verb && e.Tense == 0 && LastChars(W(e, i - 2), 3) == " of"sv)
-        SetW(e, i - 2, ReplaceWords(W(e, i - 2), " of", ""));
-    if (i > 2 && e.WordClass < cls::Verb && g() > 0 && W(e, i - 2) == "almost the whole") SetG(e, i - 2, 1);
+    if (i > 2 && e.WordClass == cls::Verb && e.Tense == 0 && LastChars(Tgt(e, i - 2), 3) == " of"sv)
+        SetTgt(e, i - 2, ReplaceWords(Tgt(e, i - 2), " of", ""));
+    if (i > 2 && e.WordClass < cls::Verb && g() > 0 && Tgt(e, i - 2) == "almost the whole") SetG(e, i - 2, 1);
     // "puolalainen" before a noun: "polish".
-    if (i > 2 && e.WordClass < cls::Verb && g() == 0 && e.PendingWord.empty() &&
-        holds([&] { return LowerCaseIs(W(e, i - 2), "pole") & LowerCaseIs(S(e, j() - 2), "puolalainen"); }))
-        SetW(e, i - 2, "polish");
+    if (i > 2 && e.WordClass < cls::Verb && g() == 0 && e.PendingWord.empty() && holds([&] {
+            return LowerCaseIs(Tgt(e, i - 2), "pole") & LowerCaseIs(Src(e, j() - 2), "puolalainen");
+        }))
+        SetTgt(e, i - 2, "polish");
     // Preposition phrase, "being", noun: the noun goes before the phrase; "being" is given up.
     if (i > 4 && CodesEndIn(e, Seq<code::Noun, code::Consumed>) && e.WordClass < cls::Verb &&
         e.PendingWord.empty() && g() == 0 && holds([&] {
-            return (Mid(e.WordTags, i - 4, 4) == Seq<tag::Prepositional, tag::None>)&(W(e, i - 2) == "being");
+            return (Mid(e.WordTags, i - 4, 4) == Seq<tag::Prepositional, tag::None>)&(Tgt(e, i - 2) ==
+                                                                                      "being");
         })) {
         Fix_Target_Case_And_Number(e);
-        SetW(e, i - 4, w() + " " + LCase(W(e, i - 4)));
+        SetTgt(e, i - 4, w() + " " + LCase(Tgt(e, i - 4)));
         i -= 4;
         assign(e.ClassCodes,
                [&] { return Left(e.ClassCodes, Len(e.ClassCodes) - 4) + std::string(code::Consumed); });
@@ -121,22 +123,22 @@ Flow Word_Classes_Pronouns_And_Set_Phrases(Engine& e, Locals& v) {
     }
     // "is" before punctuation after a word with a pending word: "is" heads the previous slot.
     if (i > 2 && LastCodeIs(e, code::Noun) && !e.PreviousPendingWord.empty() && w() == "is" &&
-        S(e, j() + 1) != " ") {
-        SetW(e, i - 2, "is " + W(e, i - 2));
+        Src(e, j() + 1) != " ") {
+        SetTgt(e, i - 2, "is " + Tgt(e, i - 2));
         i -= 2;
         return Leave();
     }
     // A word after an opening bracket joins the previous slot with the bracket.
     if (i > 2 && LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && e.PluralFlag == 0 &&
-        e.PendingWord.empty() && g() == 0 && Trim(W(e, i - 1)) == "(") {
-        SetW(e, i - 2, W(e, i - 2) + " (" + w());
+        e.PendingWord.empty() && g() == 0 && Trim(Tgt(e, i - 1)) == "(") {
+        SetTgt(e, i - 2, Tgt(e, i - 2) + " (" + w());
         i -= 2;
         return Leave();
     }
     // A singular noun after a verb: "have ..." -> "has ...".
     if (LastCodeIs(e, code::Verb) && e.WordClass < cls::Verb && e.PluralFlag == 0 &&
-        holds([&] { return FirstChars(W(e, i - 2), 5) == "have "sv; }))
-        AssignW(e, i - 2, [&] { return ReplaceWords(W(e, i - 2), "have ", "has "); });
+        holds([&] { return FirstChars(Tgt(e, i - 2), 5) == "have "sv; }))
+        AssignW(e, i - 2, [&] { return ReplaceWords(Tgt(e, i - 2), "have ", "has "); });
     // A word tagged "xx" two words back is a noun again.
     if (CodesEndIn(e, Seq<code::Consumed, code::Verb>) && e.WordClass < cls::Verb && e.PluralFlag == 0 &&
         holds([&] { return Tag(e, i - 4) == tag::BeforePossessedAdjective; })) {
@@ -157,7 +159,7 @@ Flow Word_Classes_Pronouns_And_Set_Phrases(Engine& e, Locals& v) {
     // A possessive pending word before a noun goes.
     if (!e.PendingWord.empty() && e.WordClass < cls::Verb && InWords<" its his her their ">(e.PendingWord))
         e.PendingWord.clear();
-    if (S(e, j()) == "mink\xE4\xE4n" && w() == "any") {
+    if (Src(e, j()) == "mink\xE4\xE4n" && w() == "any") {
         SetG(e, i, 1);
         e.WordClass = cls::Adjective;
     }
@@ -193,30 +195,31 @@ Flow Word_Classes_Pronouns_And_Set_Phrases(Engine& e, Locals& v) {
         e.WordClass = cls::Adverbial;
     }
     // "laski" before a number: "dropped".
-    if (i > 2 && IsNumberWord(e, w()) && W(e, i - 2) == "calculated") SetW(e, i - 2, "dropped");
+    if (i > 2 && IsNumberWord(e, w()) && Tgt(e, i - 2) == "calculated") SetTgt(e, i - 2, "dropped");
     // A passive in the genitive: a participle used as an adjective.
     if (e.WordClass == cls::Verb && e.Tense == 3 && g() > 0) {
         Make_Past_Form(e);
         e.WordClass = cls::Adjective;
         e.Tense = 0;
     }
-    if (i > 2 && Val(w()) > 0 && W(e, i - 2) == "calculated") SetW(e, i - 2, "dropped");
-    if (j() > 4 && w() == "to years" && S(e, j() - 4) == "vuodesta") e.WordClass = cls::Adverbial;
+    if (i > 2 && Val(w()) > 0 && Tgt(e, i - 2) == "calculated") SetTgt(e, i - 2, "dropped");
+    if (j() > 4 && w() == "to years" && Src(e, j() - 4) == "vuodesta") e.WordClass = cls::Adverbial;
     // A verb in its dictionary form after "can be", "possible" or "intention".
     if (i > 2 && !HasCode(e, code::Negation) && e.WordClass == cls::Verb && key == LCase(cw) &&
         e.PluralFlag == 0 && e.Tense == 0) {
-        if (W(e, i - 2) == "can be") e.Tense = 2;
-        if (LastChars(W(e, i - 2), 8) == "possible"sv) return Infinitive(e);
-        if (LastChars(W(e, i - 2), 9) == "intention"sv) return Infinitive(e);
+        if (Tgt(e, i - 2) == "can be") e.Tense = 2;
+        if (LastChars(Tgt(e, i - 2), 8) == "possible"sv) return Infinitive(e);
+        if (LastChars(Tgt(e, i - 2), 9) == "intention"sv) return Infinitive(e);
     }
     // A verb in its dictionary form after a consumed phrase: "to".
     if (LastCodeIs(e, code::Consumed) && e.WordClass == cls::Verb && e.Tense == 0 && e.PluralFlag == 0 &&
-        key == S(e, j()) && e.PendingWord.empty() && holds([&] { return PositionOf(W(e, i - 2), ' ') > 0; }))
+        key == Src(e, j()) && e.PendingWord.empty() &&
+        holds([&] { return PositionOf(Tgt(e, i - 2), ' ') > 0; }))
         return Infinitive(e);
     // A female possessor: "his" -> "her", "she" before "on"/"oli".
     if (w() == "his" && e.Possessive == "her") {
         set("her");
-        if (InWords<" on oli ">(S(e, j() + 2))) set("she");
+        if (InWords<" on oli ">(Src(e, j() + 2))) set("she");
     }
     if (InWords<" is are am was were ">(w())) e.WordClass = cls::Auxiliary;
     return Flow::GoOn;

@@ -42,7 +42,7 @@ Flow Pronouns_Possessives_And_Names(Engine& e, Locals&) {
     int& i = e.TargetIndex;
     const auto j = [&] { return e.SourceIndex; };
     const auto w = [&]() -> const std::string& { return e.TargetWords.get(i); };
-    const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
+    const auto set = [&](std::string text) { SetTgt(e, i, std::move(text)); };
     const auto g = [&] { return e.GenitiveMarks.get(i); };
     const std::string& cw = e.CurrentSourceWord;
     const std::string& key = e.CurrentEntryKey;
@@ -50,9 +50,9 @@ Flow Pronouns_Possessives_And_Names(Engine& e, Locals&) {
     for (const std::string_view phrase : kPhrasesAfterNoun)
         if (w() == phrase && e.PreviousWordClass < cls::Verb) e.WordClass = cls::Phrase;
     // "he" for "he" (the plural pronoun): "they".
-    if (w() == "he" && LowerCaseIs(S(e, j()), "he")) set("they");
-    if (w() == "march" && FirstChars(S(e, j()), 6) == "maalis"sv) set("March");
-    if (w() == "eagle" && FirstChars(S(e, j()), 1) == "K"sv) set("Kotka");
+    if (w() == "he" && LowerCaseIs(Src(e, j()), "he")) set("they");
+    if (w() == "march" && FirstChars(Src(e, j()), 6) == "maalis"sv) set("March");
+    if (w() == "eagle" && FirstChars(Src(e, j()), 1) == "K"sv) set("Kotka");
     if (InList(e.AuxiliaryVerbs, w())) return Emit(e, code::Auxiliary);
     if (InWords<" i you we they he she it ">(w())) return Emit(e, code::Pronoun);
     if (e.Possessive == "his" && InStr(w(), "themselves") > 0) set(Replace(w(), "themselves", "himself"));
@@ -63,7 +63,7 @@ Flow Pronouns_Possessives_And_Names(Engine& e, Locals&) {
     if (FirstChars(w(), 4) == "her "sv && e.Possessive == "his") set(ReplaceWords(w(), "her ", "his "));
     // A genitive after a numeral in -n: the numeral is a genitive too, and the noun plural.
     if (LastCodeIs(e, code::Adjective) && e.WordClass < cls::Verb && g() > 0 &&
-        holds([&] { return (Tag(e, i - 2) == tag::Numeral) & (LastChars(S(e, j() - 2), 1) == "n"sv); })) {
+        holds([&] { return (Tag(e, i - 2) == tag::Numeral) & (LastChars(Src(e, j() - 2), 1) == "n"sv); })) {
         SetTag(e, i - 2, tag::Genitive);
         e.PluralFlag = 1;
     }
@@ -85,37 +85,37 @@ Flow Pronouns_Possessives_And_Names(Engine& e, Locals&) {
     }
     // "... do not get" before a verb: "must not".
     if (e.PendingWord.empty() && i > 2 && e.WordClass == cls::Verb && e.Tense == 0 &&
-        LastChars(W(e, i - 2), 11) == " do not get"sv) {
-        SetW(e, i - 2, Replace(W(e, i - 2), " do not get", " must not"));
+        LastChars(Tgt(e, i - 2), 11) == " do not get"sv) {
+        SetTgt(e, i - 2, Replace(Tgt(e, i - 2), " do not get", " must not"));
         return Emit(e, code::Verb);
     }
     // A word in its dictionary form before a capitalised word: a name.
-    if (e.WordClass < cls::Verb && e.PendingWord.empty() && g() == 0 && cw == key && S(e, j() + 1) == " " &&
-        BeginsUpper(S(e, j() + 2)) && !Trim(S(e, j() + 2)).empty())
+    if (e.WordClass < cls::Verb && e.PendingWord.empty() && g() == 0 && cw == key && Src(e, j() + 1) == " " &&
+        BeginsUpper(Src(e, j() + 2)) && !Trim(Src(e, j() + 2)).empty())
         Handle_Proper_Name(e);
     // Genitive, adjective, noun: "adjective noun of the genitive" in one slot.
     if (CodesEndIn(e, Seq<code::Noun, code::Adjective>) && e.WordClass < cls::Verb && g() == 0 &&
         e.PendingWord.empty()) {
-        if (holds([&] { return LastChars(W(e, i - 4), 2) == "'s"sv; }))
-            AssignW(e, i - 4, [&] { return Replace(W(e, i - 4), "'s", ""); });
+        if (holds([&] { return LastChars(Tgt(e, i - 4), 2) == "'s"sv; }))
+            AssignW(e, i - 4, [&] { return Replace(Tgt(e, i - 4), "'s", ""); });
         if (i > 4 && holds([&] { return Mid(e.WordTags, i - 4, 4) == Seq<tag::Genitive, tag::None>; })) {
             Fix_Target_Case_And_Number(e);
-            SetW(e, i - 4, W(e, i - 2) + W(e, i - 1) + w() + " of the " + W(e, i - 4));
+            SetTgt(e, i - 4, Tgt(e, i - 2) + Tgt(e, i - 1) + w() + " of the " + Tgt(e, i - 4));
             i -= 4;
             DropCodes(e, 2);
             return Emit(e, code::Consumed);
         }
     }
     // A genitive noun after a verb and a genitive: the genitive before is consumed.
-    if (CodesEndIn(e, Seq<code::Verb, code::Noun>) && S(e, j() + 1) == " " && e.WordClass < cls::Verb &&
+    if (CodesEndIn(e, Seq<code::Verb, code::Noun>) && Src(e, j() + 1) == " " && e.WordClass < cls::Verb &&
         g() > 0 && holds([&] { return G(e, i - 2) > 0; })) {
         SetCode(e, i - 2, code::Consumed);
         SetG(e, i - 2, 0);
     }
     // A capitalised noun: a name when a capitalised word follows; the genitive mark after it.
     if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && e.PendingWord.empty() && g() == 0 &&
-        S(e, j() + 1) == " " && BeginsUpper(S(e, j()))) {
-        if (BeginsUpper(S(e, j() + 2))) Handle_Proper_Name(e);
+        Src(e, j() + 1) == " " && BeginsUpper(Src(e, j()))) {
+        if (BeginsUpper(Src(e, j() + 2))) Handle_Proper_Name(e);
         if (e.GenitiveMarks.get(i + 1) > 0) SetG(e, i, 1);
     }
     // A noun of quantity: "dozens of".
@@ -126,14 +126,14 @@ Flow Pronouns_Possessives_And_Names(Engine& e, Locals&) {
         return Emit(e, code::Adjective);
     }
     // "toiminta" before punctuation: the noun "action".
-    if (e.WordClass != cls::Verb && w() == "function" && S(e, j() + 1) != " ") {
+    if (e.WordClass != cls::Verb && w() == "function" && Src(e, j() + 1) != " ") {
         set("action");
         e.WordClass = cls::Noun;
     }
     // A genitive after "toimia" read as a verb: the noun "action".
     if (LastCodeIs(e, code::Verb) && e.WordClass < cls::Verb && g() > 0 &&
-        holds([&] { return (W(e, i - 2) == "function") & (S(e, j() - 2) == "toimia"); }))
-        SetW(e, i - 2, "action");
+        holds([&] { return (Tgt(e, i - 2) == "function") & (Src(e, j() - 2) == "toimia"); }))
+        SetTgt(e, i - 2, "action");
     // A perfect after a pronoun with a pending "was"/"were": "was seen".
     if (LastCodeIs(e, code::Pronoun) && e.WordClass == cls::Verb && e.Tense == 2 && !e.PendingWord.empty() &&
         InWords<" was were ">(e.PendingWord)) {
@@ -145,16 +145,16 @@ Flow Pronouns_Possessives_And_Names(Engine& e, Locals&) {
     }
     // A perfect after punctuation with a pending present "be": "will be".
     if (i > 2 && e.WordClass == cls::Verb && e.Tense == 2 && !e.PendingWord.empty() &&
-        InWords<" is are am ">(e.PendingWord) && W(e, i - 1) != " ")
+        InWords<" is are am ">(e.PendingWord) && Tgt(e, i - 1) != " ")
         e.PendingWord = "will be";
     // A verb in its dictionary form after "which"/"what": the third person.
     if (i > 2 && !HasCode(e, code::Negation) && e.WordClass == cls::Verb && cw == key &&
-        e.PendingWord.empty() && e.Tense == 0 && InWordsLower<" which what ">(W(e, i - 2)))
+        e.PendingWord.empty() && e.Tense == 0 && InWordsLower<" which what ">(Tgt(e, i - 2)))
         e.PluralFlag = 1;
     // A genitive after "... by": the agent is a genitive (the "by" goes as a whole word).
     if (i > 2 && e.WordClass < cls::Verb && e.PendingWord.empty() && g() > 0 &&
-        LastChars(W(e, i - 2), 3) == " by"sv) {
-        SetW(e, i - 2, ReplaceWords(W(e, i - 2), " by", ""));
+        LastChars(Tgt(e, i - 2), 3) == " by"sv) {
+        SetTgt(e, i - 2, ReplaceWords(Tgt(e, i - 2), " by", ""));
         SetG(e, i - 2, 1);
         SetTag(e, i - 2, tag::Genitive);
     }
@@ -164,11 +164,11 @@ Flow Pronouns_Possessives_And_Names(Engine& e, Locals&) {
         e.PluralFlag = 1;
     // A noun with a pending word after a word in -nsa/-nsä: that word is consumed.
     if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && !e.PendingWord.empty() &&
-        holds([&] { return InWords<" nsa ns\xE4 ">(LastChars(S(e, j() - 2), 3)); }))
+        holds([&] { return InWords<" nsa ns\xE4 ">(LastChars(Src(e, j() - 2), 3)); }))
         SetCode(e, i - 2, code::Consumed);
     // A capitalised genitive after a lower-case genitive.
     if (LastCodeIs(e, code::Noun) && g() > 0 && BeginsUpper(cw) &&
-        holds([&] { return BeginsLower(S(e, j() - 2)) & (G(e, i - 2) > 0); })) {
+        holds([&] { return BeginsLower(Src(e, j() - 2)) & (G(e, i - 2) > 0); })) {
         Fix_Target_Case_And_Number(e);
         EmitCode(e, code::Noun);
         SetTag(e, i, tag::Genitive);
@@ -176,8 +176,8 @@ Flow Pronouns_Possessives_And_Names(Engine& e, Locals&) {
     }
     // "from ..." and "huolimatta": "despite ..."; the word's own slot is left behind.
     if (i > 2 && LastCodeIs(e, code::Noun) && w() == "despite" &&
-        holds([&] { return FirstChars(W(e, i - 2), 5) == "from "sv; })) {
-        SetW(e, i - 2, ReplaceWords(W(e, i - 2), "from ", "despite "));
+        holds([&] { return FirstChars(Tgt(e, i - 2), 5) == "from "sv; })) {
+        SetTgt(e, i - 2, ReplaceWords(Tgt(e, i - 2), "from ", "despite "));
         i -= 2;
         SetCode(e, i, code::Consumed);
         return Leave();
@@ -187,9 +187,9 @@ Flow Pronouns_Possessives_And_Names(Engine& e, Locals&) {
         return Emit(e, code::Consumed);
     // A genitive noun before the current noun, before a lower-case word: "noun of the genitive".
     if (i > 2 && LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && e.PendingWord.empty() && g() == 0 &&
-        BeginsLower(S(e, j() + 2)) && holds([&] { return Tag(e, i - 2) == tag::Genitive; })) {
+        BeginsLower(Src(e, j() + 2)) && holds([&] { return Tag(e, i - 2) == tag::Genitive; })) {
         Fix_Target_Case_And_Number(e);
-        SetW(e, i - 2, w() + " of the " + W(e, i - 2));
+        SetTgt(e, i - 2, w() + " of the " + Tgt(e, i - 2));
         i -= 2;
         SetCode(e, i, code::Consumed);
         ClearTag(e, i);

@@ -16,18 +16,18 @@ void Move_Subject_Before_Is(Engine& e, int& Fired) {
     // The verb's slot is the one before the word; the sentence's first word has none.
     if (i <= 2) return;
     int IsAreChoice = 0;
-    if (FirstChars(W(e, i - 2), 3) == "is "sv) IsAreChoice = 1;
-    if (FirstChars(W(e, i - 2), 4) == "are "sv) IsAreChoice = 2;
+    if (FirstChars(Tgt(e, i - 2), 3) == "is "sv) IsAreChoice = 1;
+    if (FirstChars(Tgt(e, i - 2), 4) == "are "sv) IsAreChoice = 2;
     if (IsAreChoice == 0) return;
     // The verb agrees with the noun, as whole words ("this" keeps its "is").
-    if (e.PluralFlag == 0 && IsAreChoice == 2) SetW(e, i - 2, ReplaceWords(W(e, i - 2), "are ", "is "));
-    if (e.PluralFlag > 0 && IsAreChoice == 1) SetW(e, i - 2, ReplaceWords(W(e, i - 2), "is ", "are "));
+    if (e.PluralFlag == 0 && IsAreChoice == 2) SetTgt(e, i - 2, ReplaceWords(Tgt(e, i - 2), "are ", "is "));
+    if (e.PluralFlag > 0 && IsAreChoice == 1) SetTgt(e, i - 2, ReplaceWords(Tgt(e, i - 2), "is ", "are "));
     Fix_Target_Case_And_Number(e);
-    SetW(e, i - 2, e.TargetWords.get(i) + " " + W(e, i - 2));
+    SetTgt(e, i - 2, e.TargetWords.get(i) + " " + Tgt(e, i - 2));
     i -= 2;
     SetCode(e, i, code::Consumed);
     ClearTag(e, i);
-    SetW(e, i - 1, ", ");
+    SetTgt(e, i - 1, ", ");
     Fired = 1;
 }
 

@@ -49,7 +49,7 @@ inline void Join(Engine& e) {
 
 /// The current word is a "to" infinitive: the verb is complete.
 inline Flow Infinitive(Engine& e) {
-    fien_rules::SetW(e, e.TargetIndex, "to " + e.TargetWords.get(e.TargetIndex));
+    fien_rules::SetTgt(e, e.TargetIndex, "to " + e.TargetWords.get(e.TargetIndex));
     return Emit(e, code::Verb);
 }
 
@@ -57,11 +57,11 @@ inline Flow Infinitive(Engine& e) {
 /// current word then; `codes` are the two words' codes. A slot past the last is not written.
 inline Flow SplitInTwo(Engine& e, std::string first, std::string_view second, std::string_view codes) {
     int& i = e.TargetIndex;
-    fien_rules::SetW(e, i, std::move(first));
+    fien_rules::SetTgt(e, i, std::move(first));
     ++i;
-    fien_rules::SetW(e, i, " ");
+    fien_rules::SetTgt(e, i, " ");
     ++i;
-    fien_rules::SetW(e, i, std::string(second));
+    fien_rules::SetTgt(e, i, std::string(second));
     return Emit(e, codes);
 }
 

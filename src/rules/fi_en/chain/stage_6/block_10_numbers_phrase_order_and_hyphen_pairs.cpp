@@ -15,8 +15,8 @@ using namespace fien_rules;
 Flow Numbers_Phrase_Order_And_Hyphen_Pairs(Engine& e, Locals&) {
     int& i = e.TargetIndex;
     const int& j = e.SourceIndex;
-    const auto w = [&](int k) -> const std::string& { return W(e, k); };
-    const auto s = [&](int k) -> const std::string& { return S(e, k); };
+    const auto w = [&](int k) -> const std::string& { return Tgt(e, k); };
+    const auto s = [&](int k) -> const std::string& { return Src(e, k); };
     const auto g = [&](int k) { return G(e, k); };
     const auto tag = [&](int k) { return Tag(e, k); };
 
@@ -26,7 +26,7 @@ Flow Numbers_Phrase_Order_And_Hyphen_Pairs(Engine& e, Locals&) {
     if (IsNumberWord(e, w(i))) e.WordClass = cls::Adjective;
     // "vaikuttaa" before a mark is "seem".
     if (LowerCaseIs(w(i), "impact on") && LowerCaseIs(s(j), "vaikuttaa") && s(j + 1) != " ") {
-        SetW(e, i, "seem");
+        SetTgt(e, i, "seem");
         e.WordClass = cls::Verb;
         e.PluralFlag = 1;
     }
@@ -41,8 +41,8 @@ Flow Numbers_Phrase_Order_And_Hyphen_Pairs(Engine& e, Locals&) {
         (holds([&] { return TagsFrom(e, i - 4, 2) == Seq<tag::Prepositional, tag::Numeral>; }) ||
          holds([&] { return TagsFrom(e, i - 4, 2) == Seq<tag::Prepositional, tag::None>; }))) {
         Fix_Target_Case_And_Number(e);
-        SetW(e, i - 2, w(i - 2) + w(i - 1) + w(i));
-        SetW(e, i - 4, w(i - 2) + " " + w(i - 4));
+        SetTgt(e, i - 2, w(i - 2) + w(i - 1) + w(i));
+        SetTgt(e, i - 4, w(i - 2) + " " + w(i - 4));
         i -= 4;
         ClearTag(e, i);
         ClearTag(e, i + 2);
@@ -52,26 +52,26 @@ Flow Numbers_Phrase_Order_And_Hyphen_Pairs(Engine& e, Locals&) {
     // A passive with a translative is a future: "will be".
     if ((StartsWith(w(i), "is ") || StartsWith(w(i), "are ")) &&
         InWords<" aan \xE4\xE4n ">(LastChars(s(j), 3)) && EndsWith(s(j + 2), "ksi")) {
-        SetW(e, i, ReplaceWords(w(i), "is ", "will be "));
-        SetW(e, i, ReplaceWords(w(i), "are ", "will be "));
+        SetTgt(e, i, ReplaceWords(w(i), "is ", "will be "));
+        SetTgt(e, i, ReplaceWords(w(i), "are ", "will be "));
     }
     // A participle phrase opening the sentence: "the man living in the house", then a comma.
     if (e.ClassCodes == Seq<code::Noun, code::Adjective> && e.WordClass < cls::Verb && g(i) == 0 &&
         e.PendingWord.empty() && i > 4 &&
         holds([&] { return TagsFrom(e, 1, 2) == Seq<tag::Prepositional, tag::MovedPreposition>; })) {
         Fix_Target_Case_And_Number(e);
-        SetW(e, i - 4, "the " + w(i) + " " + w(i - 2) + " " + w(i - 4));
+        SetTgt(e, i - 4, "the " + w(i) + " " + w(i - 2) + " " + w(i - 4));
         e.ClassCodes = code::Consumed;
         ClearTag(e, 1);
         ClearTag(e, 3);
         i -= 4;
-        SetS(e, j + 1, ", ");
+        SetSrc(e, j + 1, ", ");
         return Leave();
     }
     // "some", "part" before a genitive: "some of", "part of".
     if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && g(i) > 0) {
-        if (holds([&] { return LowerCaseIs(w(i - 2), "some"); })) SetW(e, i - 2, "some of");
-        if (holds([&] { return LowerCaseIs(w(i - 2), "part"); })) SetW(e, i - 2, "part of");
+        if (holds([&] { return LowerCaseIs(w(i - 2), "some"); })) SetTgt(e, i - 2, "some of");
+        if (holds([&] { return LowerCaseIs(w(i - 2), "part"); })) SetTgt(e, i - 2, "part of");
     }
     // A numeral + "hundred", "thousand" ...: one number.
     if (LastCodeIs(e, code::Adjective) && e.PendingWord.empty() && g(i) == 0 &&
@@ -82,9 +82,9 @@ Flow Numbers_Phrase_Order_And_Hyphen_Pairs(Engine& e, Locals&) {
     }
     // "well" + "to be good": "to be really good".
     if (StartsWith(w(i), "to be ") && i > 2 && holds([&] { return w(i - 2) == "well"; })) {
-        SetW(e, i - 2, "");
+        SetTgt(e, i - 2, "");
         SetCode(e, i - 2, code::Consumed);
-        SetW(e, i, Replace(w(i), "to be ", "to be really "));
+        SetTgt(e, i, Replace(w(i), "to be ", "to be really "));
     }
     // " of" goes before a word that is neither a noun nor an adjective.
     if (i > 2 && e.WordClass > cls::ProperNoun &&
@@ -93,13 +93,13 @@ Flow Numbers_Phrase_Order_And_Hyphen_Pairs(Engine& e, Locals&) {
     // A verb in its dictionary form after "would like": a to-infinitive.
     if (!HasCode(e, code::Negation) && i > 2 && e.WordClass == cls::Verb && s(j) == e.CurrentEntryKey &&
         holds([&] { return w(i - 2) == "would like"; })) {
-        SetW(e, i, "to " + w(i));
+        SetTgt(e, i, "to " + w(i));
         return Emit(e, code::Verb);
     }
     // A negated perfect: "do not", "does not" become "have not", "has not".
     if (i > 4 && e.WordClass == cls::Verb && e.Tense > 1) {
-        if (w(i - 4) == "do not") SetW(e, i - 4, "have not");
-        if (w(i - 4) == "does not") SetW(e, i - 4, "has not");
+        if (w(i - 4) == "do not") SetTgt(e, i - 4, "have not");
+        if (w(i - 4) == "does not") SetTgt(e, i - 4, "has not");
     }
     // A consumed slot before a phrase preposition is a noun.
     if (LastCodeIs(e, code::Consumed) && e.PreviousWordClass < cls::Verb && e.WordClass == cls::Phrase)
@@ -107,7 +107,7 @@ Flow Numbers_Phrase_Order_And_Hyphen_Pairs(Engine& e, Locals&) {
     // A genitive adjective after a genitive noun: "company's new".
     if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Adjective && g(i) > 0 && i > 2 &&
         holds([&] { return (g(i - 2) > 0) & !CodesEndIn(e, Seq<code::Verb, code::Noun>); })) {
-        SetW(e, i - 2, w(i - 2) + "'s " + w(i));
+        SetTgt(e, i - 2, w(i - 2) + "'s " + w(i));
         i -= 2;
         SetCode(e, i, code::Adjective);
         return Leave();
@@ -123,7 +123,7 @@ Flow Numbers_Phrase_Order_And_Hyphen_Pairs(Engine& e, Locals&) {
     // "X- ja Y": the first noun takes " and"; the hyphen and "ja" are passed over.
     if (s(j + 1) == "- " && s(j + 2) == "ja" && e.WordClass < cls::Verb && e.PendingWord.empty() &&
         g(i) == 0) {
-        SetW(e, i, w(i) + " and");
+        SetTgt(e, i, w(i) + " and");
         MoveOn(e, 2);
         return Emit(e, code::Noun);
     }

@@ -21,8 +21,8 @@ constexpr WordList kVerbAdverbs = " now also often still really sometimes howeve
 Flow Hyphen_Joins_Genitives_Articles_And_Adverbs(Engine& e, Locals& v) {
     int& i = e.TargetIndex;
     const int& j = e.SourceIndex;
-    const auto w = [&](int k) -> const std::string& { return W(e, k); };
-    const auto s = [&](int k) -> const std::string& { return S(e, k); };
+    const auto w = [&](int k) -> const std::string& { return Tgt(e, k); };
+    const auto s = [&](int k) -> const std::string& { return Src(e, k); };
     const auto g = [&](int k) { return G(e, k); };
     const auto tag = [&](int k) { return Tag(e, k); };
     const auto in_base_form = [&] { return s(j) == e.CurrentEntryKey; };
@@ -46,7 +46,7 @@ Flow Hyphen_Joins_Genitives_Articles_And_Adverbs(Engine& e, Locals& v) {
     // A verbal noun in -minen after a genitive, with a pending word: "for doing the X".
     if (LastCodeIs(e, code::Noun) && !e.PendingWord.empty() && EndsWith(e.CurrentEntryKey, "minen") &&
         i > 2 && holds([&] { return g(i - 2) > 0; })) {
-        SetW(e, i - 2, e.PendingWord + " " + w(i) + " the " + w(i - 2));
+        SetTgt(e, i - 2, e.PendingWord + " " + w(i) + " the " + w(i - 2));
         i -= 2;
         ClearTag(e, i);
         SetG(e, i, 0);
@@ -64,14 +64,14 @@ Flow Hyphen_Joins_Genitives_Articles_And_Adverbs(Engine& e, Locals& v) {
     // A verb in its dictionary form after a verb and a consumed slot: a to-infinitive.
     if (CodesEndIn(e, Seq<code::Verb, code::Consumed>) && e.WordClass == cls::Verb && in_base_form() &&
         e.PendingWord.empty() && e.Tense == 0 && e.PluralFlag == 0) {
-        SetW(e, i, "to " + w(i));
+        SetTgt(e, i, "to " + w(i));
         return Emit(e, code::Verb);
     }
     // A noun after a verb phrase with "would" takes "the".
     if (LastCodeIs(e, code::Verb) && e.WordClass < cls::Verb && g(i) == 0 && e.PendingWord.empty() &&
         e.PreviousTense > 1 && holds([&] { return InStr(w(i - 2), "would") > 0; })) {
         Fix_Target_Case_And_Number(e);
-        SetW(e, i, "the " + w(i));
+        SetTgt(e, i, "the " + w(i));
         return Emit(e, code::Consumed);
     }
     // A noun before a hyphen, after a noun and a verb, is complete.
@@ -96,7 +96,7 @@ Flow Hyphen_Joins_Genitives_Articles_And_Adverbs(Engine& e, Locals& v) {
     // complete as it stands.
     if (i > 2 && e.WordClass == cls::Adjective && EndsWith(s(j), "sti") && EndsWith(w(i), "ly")) {
         if (StartsWith(w(i - 2), "to be ")) {
-            SetW(e, i - 2, Replace(w(i - 2), "to be ", "to be " + w(i) + " "));
+            SetTgt(e, i - 2, Replace(w(i - 2), "to be ", "to be " + w(i) + " "));
             i -= 2;
             return Leave();
         }
@@ -125,13 +125,13 @@ Flow Hyphen_Joins_Genitives_Articles_And_Adverbs(Engine& e, Locals& v) {
     // "is" two slots back becomes "has" before a perfect.
     if (i > 4 && e.WordClass == cls::Verb && e.Tense > 1 && e.PendingWord.empty() &&
         InStr(w(i - 4), " is ") > 0)
-        SetW(e, i - 4, ReplaceWords(w(i - 4), " is ", " has "));
+        SetTgt(e, i - 4, ReplaceWords(w(i - 4), " is ", " has "));
     // An adverb of the list goes next to the previous verb: after "is", else before the verb.
     if (LastCodeIs(e, code::Verb) && InWords<kVerbAdverbs>(w(i)) && i > 2) {
         if (StartsWith(w(i - 2), "is "))
-            SetW(e, i - 2, ReplaceWords(w(i - 2), "is ", "is " + w(i) + " "));
+            SetTgt(e, i - 2, ReplaceWords(w(i - 2), "is ", "is " + w(i) + " "));
         else
-            SetW(e, i - 2, w(i) + " " + w(i - 2));
+            SetTgt(e, i - 2, w(i) + " " + w(i - 2));
         i -= 2;
         return Leave();
     }

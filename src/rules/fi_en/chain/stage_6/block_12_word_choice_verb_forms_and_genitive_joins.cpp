@@ -16,8 +16,8 @@ using namespace fien_rules;
 Flow Word_Choice_Verb_Forms_And_Genitive_Joins(Engine& e, Locals&) {
     int& i = e.TargetIndex;
     const int& j = e.SourceIndex;
-    const auto w = [&](int k) -> const std::string& { return W(e, k); };
-    const auto s = [&](int k) -> const std::string& { return S(e, k); };
+    const auto w = [&](int k) -> const std::string& { return Tgt(e, k); };
+    const auto s = [&](int k) -> const std::string& { return Src(e, k); };
     const auto g = [&](int k) { return G(e, k); };
     const auto tag = [&](int k) { return Tag(e, k); };
     const auto in_base_form = [&] { return s(j) == e.CurrentEntryKey; };
@@ -26,19 +26,19 @@ Flow Word_Choice_Verb_Forms_And_Genitive_Joins(Engine& e, Locals&) {
     if (const int p = PositionOf(w(i), ' '); p > 0 && IsCasePreposition(e, LCase(Left(w(i), p - 1)))) {
         std::string text = w(i);
         text[0] = LCaseChar(text[0]);
-        SetW(e, i, text);
+        SetTgt(e, i, text);
     }
     // "million ..." is an adjective.
     if (StartsWith(w(i), "million ") && e.WordClass < cls::Verb) e.WordClass = cls::Adjective;
     // "linjaa": the verb "outline", or after a genitive the noun "line"; a "p " tag is "pr".
     if (i > 2) {
         if (holds([&] { return (w(i) == "line") & (s(j) == "linjaa") & (w(i - 2) != " "); })) {
-            SetW(e, i, "outline");
+            SetTgt(e, i, "outline");
             e.WordClass = cls::Verb;
             e.PluralFlag = 1;
         }
         if (holds([&] { return (w(i) == "align") & (s(j) == "linjaa") & (g(i - 2) > 0); })) {
-            SetW(e, i, "line");
+            SetTgt(e, i, "line");
             e.WordClass = cls::Noun;
         }
         if (holds([&] { return tag(i - 2) == "p "sv; })) SetTag(e, i - 2, tag::Prepositional);
@@ -60,7 +60,7 @@ Flow Word_Choice_Verb_Forms_And_Genitive_Joins(Engine& e, Locals&) {
     // A verb in its dictionary form after a verb: a to-infinitive.
     if (LastCodeIs(e, code::Verb) && e.WordClass == cls::Verb && e.PendingWord.empty() && in_base_form() &&
         e.Tense == 0 && e.PluralFlag == 0) {
-        SetW(e, i, "to " + w(i));
+        SetTgt(e, i, "to " + w(i));
         return Emit(e, code::Verb);
     }
     // "could have" + a dictionary form: a perfect.
@@ -69,7 +69,7 @@ Flow Word_Choice_Verb_Forms_And_Genitive_Joins(Engine& e, Locals&) {
         e.Tense = 2;
     // "threaten" after a genitive is the noun "threat".
     if (LastCodeIs(e, code::Noun) && w(i) == "threaten" && holds([&] { return g(i - 2) > 0; })) {
-        SetW(e, i, "threat");
+        SetTgt(e, i, "threat");
         e.WordClass = cls::Noun;
         e.PluralFlag = 0;
     }
@@ -77,20 +77,20 @@ Flow Word_Choice_Verb_Forms_And_Genitive_Joins(Engine& e, Locals&) {
     if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && g(i) == 0 && e.PendingWord.empty() &&
         s(j + 1) == " -" && i > 2) {
         Fix_Target_Case_And_Number(e);
-        if (holds([&] { return g(i - 2) > 0; })) SetW(e, i - 2, w(i - 2) + "'s");
+        if (holds([&] { return g(i - 2) > 0; })) SetTgt(e, i - 2, w(i - 2) + "'s");
         JoinIntoPrevious(e, w(i - 1));
         return Leave();
     }
     // "kertaa" after a capitalised word is the verb "recall".
     if (LastCodeIs(e, code::Noun) && w(i) == "time" && s(j) == "kertaa" &&
         holds([&] { return BeginsUpper(w(i - 2)); })) {
-        SetW(e, i, "recall");
+        SetTgt(e, i, "recall");
         e.WordClass = cls::Verb;
         e.PluralFlag = 1;
     }
     // "seuraa" after a noun is the verb "follow".
     if (LastCodeIs(e, code::Noun) && w(i) == "company" && s(j) == "seuraa") {
-        SetW(e, i, "follow");
+        SetTgt(e, i, "follow");
         e.WordClass = cls::Verb;
         e.PluralFlag = 1;
     }
@@ -107,7 +107,7 @@ Flow Word_Choice_Verb_Forms_And_Genitive_Joins(Engine& e, Locals&) {
     }
     // "is waited" before "to be" is "is expected".
     if (i > 2 && StartsWith(w(i), "to be ") && holds([&] { return w(i - 2) == "is waited"; }))
-        SetW(e, i - 2, "is expected");
+        SetTgt(e, i - 2, "is expected");
     // A participle in -tta, -ttä is an adjective.
     if (e.WordClass == cls::Verb && e.Tense == 2 &&
         InWords<" tta tt\xE4 ">(LastChars(e.CurrentSourceWord, 3))) {
@@ -118,13 +118,13 @@ Flow Word_Choice_Verb_Forms_And_Genitive_Joins(Engine& e, Locals&) {
     // "be" agrees with its subject.
     if (i > 2 && e.PreviousWordClass < cls::Verb && e.WordClass == cls::Verb &&
         e.PreviousPendingWord.empty() && StartsWith(w(i), "be "))
-        SetW(e, i, ReplaceWords(w(i), "be ", e.SubjectPlural == 0 ? "is " : "are "));
+        SetTgt(e, i, ReplaceWords(w(i), "be ", e.SubjectPlural == 0 ? "is " : "are "));
     // A leading possessive goes into the pending word.
     if (const int p = PositionOf(w(i), ' '); p > 0 && LastCodeIs(e, code::Adjective) &&
                                              e.WordClass == cls::Other &&
                                              InWords<" my your our their his her its ">(Left(w(i), p - 1))) {
         e.PendingWord = Left(w(i), p - 1);
-        SetW(e, i, Right(w(i), Len(w(i)) - p));
+        SetTgt(e, i, Right(w(i), Len(w(i)) - p));
         e.WordClass = cls::Noun;
     }
     // An inessive after an adessive, both with pending words: the adessive's slot is consumed.
@@ -135,8 +135,8 @@ Flow Word_Choice_Verb_Forms_And_Genitive_Joins(Engine& e, Locals&) {
     // "myydä loppuun" is "sell out"; "loppuun" is emptied, and leaves the sentence when nothing
     // but blanks would follow it (a closing mark after it is kept).
     if (w(i) == "sell" && s(j + 4) == "loppuun") {
-        SetS(e, j + 4, " ");
-        SetW(e, i, "sell out");
+        SetSrc(e, j + 4, " ");
+        SetTgt(e, i, "sell out");
         if (j + 5 >= e.SourceLast && TrimView(s(j + 5)).empty()) e.SourceLast -= 2;
     }
     // A passive participle after a prepositional phrase.
@@ -151,7 +151,7 @@ Flow Word_Choice_Verb_Forms_And_Genitive_Joins(Engine& e, Locals&) {
     if (CodesEndIn(e, Seq<code::Noun, code::Consumed>) && e.WordClass < cls::Verb && g(i) > 0 && i > 4 &&
         holds([&] { return InWords<" and or ">(w(i - 2)) & (tag(i - 4) == tag::Genitive); })) {
         Fix_Target_Case_And_Number(e);
-        SetW(e, i - 4, w(i - 4) + " " + w(i - 2) + w(i - 1) + w(i));
+        SetTgt(e, i - 4, w(i - 4) + " " + w(i - 2) + w(i - 1) + w(i));
         i -= 4;
         DropCodes(e);
         return Leave();

@@ -23,8 +23,8 @@ constexpr std::string_view kPartitiveEndings[] = {"a", "\xE4", "ta", "t\xE4"};
 Flow Genitive_Links_Infinitives_And_Pending_Prepositions(Engine& e, Locals&) {
     int& i = e.TargetIndex;
     const int& j = e.SourceIndex;
-    const auto w = [&](int k) -> const std::string& { return W(e, k); };
-    const auto s = [&](int k) -> const std::string& { return S(e, k); };
+    const auto w = [&](int k) -> const std::string& { return Tgt(e, k); };
+    const auto s = [&](int k) -> const std::string& { return Src(e, k); };
     const auto g = [&](int k) { return G(e, k); };
     const auto tag = [&](int k) { return Tag(e, k); };
     const auto in_base_form = [&] { return s(j) == e.CurrentEntryKey; };
@@ -33,7 +33,7 @@ Flow Genitive_Links_Infinitives_And_Pending_Prepositions(Engine& e, Locals&) {
     if (LastCodeIs(e, code::Verb) && e.PendingWord.empty() && e.WordClass == cls::Verb && e.Tense == 0) {
         if (holds([&] { return w(i - 2) == "can"; })) return Emit(e, code::Verb);
         if (holds([&] { return w(i - 2) == "to can"; })) {
-            SetW(e, i - 2, "can");
+            SetTgt(e, i - 2, "can");
             return Emit(e, code::Verb);
         }
     }
@@ -47,13 +47,13 @@ Flow Genitive_Links_Infinitives_And_Pending_Prepositions(Engine& e, Locals&) {
         SetCode(e, i - 2, code::Consumed);
     // "separate" after a genitive is the noun "separation".
     if (LastCodeIs(e, code::Noun) && w(i) == "separate" && holds([&] { return g(i - 2) > 0; })) {
-        SetW(e, i, "separation");
+        SetTgt(e, i, "separation");
         e.WordClass = cls::Noun;
     }
     // A comparative after "current": "bigger than current".
     if (LastCodeIs(e, code::Adjective) && e.WordClass == cls::Adjective && EndsWith(s(j), "mmin") && i > 2 &&
         holds([&] { return w(i - 2) == "current"; })) {
-        SetW(e, i - 2, w(i) + " than " + w(i - 2));
+        SetTgt(e, i - 2, w(i) + " than " + w(i - 2));
         i -= 2;
         return Leave();
     }
@@ -69,7 +69,7 @@ Flow Genitive_Links_Infinitives_And_Pending_Prepositions(Engine& e, Locals&) {
     if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && g(i) == 0 && e.PluralFlag == 1 &&
         e.SubjectPlural == 0 && e.PendingWord.empty() && i > 2 && holds([&] { return g(i - 2) > 0; })) {
         Fix_Target_Case_And_Number(e);
-        SetW(e, i - 2, w(i - 2) + "'s " + w(i));
+        SetTgt(e, i - 2, w(i - 2) + "'s " + w(i));
         i -= 2;
         SetCode(e, i, code::Consumed);
         ClearTag(e, i);
@@ -87,13 +87,13 @@ Flow Genitive_Links_Infinitives_And_Pending_Prepositions(Engine& e, Locals&) {
         e.Tense = 2;
     // "koski" read as "rapids" before a word in -n is the past of "affect".
     if (w(i) == "rapids" && EndsWith(s(j + 2), "n")) {
-        SetW(e, i, "affect");
+        SetTgt(e, i, "affect");
         e.WordClass = cls::Verb;
         e.Tense = 1;
     }
     // "rapids" before a genitive noun is the verb "affected".
     if (i > 2 && e.WordClass < cls::Verb && g(i) > 0 && holds([&] { return w(i - 2) == "rapids"; })) {
-        SetW(e, i - 2, "affected");
+        SetTgt(e, i - 2, "affected");
         SetCode(e, i - 2, code::Verb);
     }
     // A genitive after a word with a pending word: that word is consumed.
@@ -112,7 +112,7 @@ Flow Genitive_Links_Infinitives_And_Pending_Prepositions(Engine& e, Locals&) {
                     return !e.PreviousPendingWord.empty() |
                            (s(j - 2) == e.PreviousEntryKey + std::string(ending));
                 })) {
-                SetW(e, i, "to " + w(i));
+                SetTgt(e, i, "to " + w(i));
                 return Emit(e, code::Verb);
             }
         }
@@ -120,14 +120,14 @@ Flow Genitive_Links_Infinitives_And_Pending_Prepositions(Engine& e, Locals&) {
     // The pending word that the previous English already is goes; "tuo" before it is "brings".
     if (!e.PendingWord.empty() && i > 2) {
         if (holds([&] { return LowerCaseIs(w(i - 2), e.PendingWord); })) e.PendingWord.clear();
-        if (holds([&] { return (w(i - 2) == "that") & (s(j - 2) == "tuo"); })) SetW(e, i - 2, "brings");
+        if (holds([&] { return (w(i - 2) == "that") & (s(j - 2) == "tuo"); })) SetTgt(e, i - 2, "brings");
     }
     // The pending word before the word after a consumed slot, with "the" after a case preposition.
     if (LastCodeIs(e, code::Consumed) && e.WordClass < cls::Verb && !e.PendingWord.empty()) {
         std::string article = IsCasePreposition(e, e.PendingWord) ? " the " : " ";
         if (BeginsUpper(s(j))) article = " ";
         Fix_Target_Case_And_Number(e);
-        SetW(e, i, e.PendingWord + article + w(i));
+        SetTgt(e, i, e.PendingWord + article + w(i));
         SetTag(e, i, tag::Prepositional);
         return Emit(e, code::Noun);
     }
@@ -140,7 +140,7 @@ Flow Genitive_Links_Infinitives_And_Pending_Prepositions(Engine& e, Locals&) {
         g(i) == 0 && !EndsWith(s(j), "iin") && i > 2 &&
         holds([&] { return InWords<" was were ">(w(i - 2)); })) {
         Make_Past_Form(e);
-        SetW(e, i - 2, "had " + w(i));
+        SetTgt(e, i - 2, "had " + w(i));
         i -= 2;
         SetCode(e, i, code::Verb);
         SetTag(e, i, tag::PastParticiple);

@@ -15,8 +15,8 @@ using namespace fien_rules;
 Flow Auxiliaries_And_Negation(Engine& e, Locals& v) {
     int& i = e.TargetIndex;
     const int& j = e.SourceIndex;
-    const auto w = [&](int k) -> const std::string& { return W(e, k); };
-    const auto s = [&](int k) -> const std::string& { return S(e, k); };
+    const auto w = [&](int k) -> const std::string& { return Tgt(e, k); };
+    const auto s = [&](int k) -> const std::string& { return Src(e, k); };
     const auto g = [&](int k) { return G(e, k); };
     const int& a = v.AuxiliarySlot;
     const int& n = v.NegationSlot;
@@ -26,7 +26,7 @@ Flow Auxiliaries_And_Negation(Engine& e, Locals& v) {
     // "was", "were" before a perfect: the past perfect with "had".
     if (a > 0 && e.WordClass == cls::Verb && e.Tense == 2 && e.PendingWord.empty() && g(i) == 0 &&
         !EndsWith(s(j), "iin") && InWords<" was were ">(w(a))) {
-        SetW(e, a, "had");
+        SetTgt(e, a, "had");
         SetCode(e, a, code::Consumed);
         Make_Past_Form(e);
         EmitCode(e, code::Verb);
@@ -35,65 +35,65 @@ Flow Auxiliaries_And_Negation(Engine& e, Locals& v) {
     }
     // Before a perfect or passive the be-auxiliary becomes a have-auxiliary.
     if (a > 0 && e.WordClass == cls::Verb && e.Tense > 1 && e.PendingWord.empty() && g(i) == 0) {
-        if (w(a) == "is") SetW(e, a, "has");
-        if (w(a) == "are") SetW(e, a, "have");
-        if (w(a) == "was" || w(a) == "were") SetW(e, a, "had");
+        if (w(a) == "is") SetTgt(e, a, "has");
+        if (w(a) == "are") SetTgt(e, a, "have");
+        if (w(a) == "was" || w(a) == "were") SetTgt(e, a, "had");
     }
     // "has not" two slots back before a perfect is held for the verb.
     if (i > 4 && e.WordClass == cls::Verb && e.Tense > 1 && w(i - 4) == "has not") {
-        SetW(e, i - 4, "");
+        SetTgt(e, i - 4, "");
         e.PendingWord = "has not";
     }
     // The sentence's first negative verb.
     v.NegationSlot = FirstCode(e, code::Negation);
     // "be" after a negative verb: "has not".
     if (n > 0 && w(i) == "be") {
-        SetW(e, n, "");
+        SetTgt(e, n, "");
         SetCode(e, n, code::Consumed);
-        SetW(e, i, "has not");
+        SetTgt(e, i, "has not");
     }
     // A negated perfect: "has not" is held for the verb.
     if (n > 0 && e.WordClass == cls::Verb && e.Tense == 2 && e.PendingWord.empty()) {
-        SetW(e, n, "");
+        SetTgt(e, n, "");
         SetCode(e, n, code::Consumed);
         e.PendingWord = "has not";
     }
     // A negated conditional: "would not".
     if (n > 0 && e.WordClass == cls::Verb && e.Tense == 0 && e.PendingWord == "would") {
-        SetW(e, n, "");
+        SetTgt(e, n, "");
         SetCode(e, n, code::Consumed);
-        SetW(e, i, "would not " + w(i));
+        SetTgt(e, i, "would not " + w(i));
         return Emit(e, code::Verb);
     }
     // A negated "can": "cannot".
     if (n > 0 && w(i) == "can") {
-        SetW(e, n, "");
+        SetTgt(e, n, "");
         SetCode(e, n, code::Consumed);
-        SetW(e, i, "cannot ");
+        SetTgt(e, i, "cannot ");
         return Emit(e, code::Consumed);
     }
     // The negative verb takes its form from the verb's tense.
     if (n > 0 && e.WordClass == cls::Verb) {
         if (CodesEndIn(e, Seq<code::Negation, code::Noun>) && e.Tense == 0 && i > 4) {
-            SetW(e, i - 4, "does not " + w(i));
+            SetTgt(e, i - 4, "does not " + w(i));
             i -= 2;
             return Leave();
         }
-        if (e.Tense == 0) SetW(e, n, "does not");
+        if (e.Tense == 0) SetTgt(e, n, "does not");
         if (e.Tense == 1) {
-            SetW(e, n, "did not");
+            SetTgt(e, n, "did not");
             e.Tense = 0;
         }
         if (w(n) == "don't" && e.Tense == 2) {
-            SetW(e, n, "have not");
+            SetTgt(e, n, "have not");
             SetCode(e, n, code::Consumed);
         }
         if (w(n) == "doesn't" && e.Tense == 2) {
-            SetW(e, n, "has not");
+            SetTgt(e, n, "has not");
             SetCode(e, n, code::Consumed);
         }
         if (InWords<" ta t\xE4 ">(LastChars(e.CurrentSourceWord, 2)) && e.Tense == 2) {
-            SetW(e, n, "is not");
+            SetTgt(e, n, "is not");
             SetCode(e, n, code::Consumed);
             Make_Past_Form(e);
             EmitCode(e, code::Verb);
@@ -105,8 +105,8 @@ Flow Auxiliaries_And_Negation(Engine& e, Locals& v) {
     v.FirstBlank = PositionOf(w(i), ' ');
     // A leading "has", "have", "had" goes into the auxiliary's slot.
     if (v.FirstBlank > 0 && a > 0 && InWords<" has have had ">(Left(w(i), v.FirstBlank - 1))) {
-        SetW(e, a, Left(w(i), v.FirstBlank - 1));
-        SetW(e, i, Mid(w(i), v.FirstBlank + 1));
+        SetTgt(e, a, Left(w(i), v.FirstBlank - 1));
+        SetTgt(e, i, Mid(w(i), v.FirstBlank + 1));
         SetCode(e, a, code::Consumed);
         return Emit(e, code::Verb);
     }
@@ -119,7 +119,7 @@ Flow Auxiliaries_And_Negation(Engine& e, Locals& v) {
     // "tapaa" with no genitive before it is "is meeting".
     if (LastCodeIs(e, code::Noun) && w(i) == "way" && s(j) == "tapaa" && e.PreviousPendingWord.empty() &&
         holds([&] { return g(i - 2) == 0; })) {
-        SetW(e, i, "is meeting");
+        SetTgt(e, i, "is meeting");
         return Emit(e, code::Verb);
     }
     // A noun after a verb: "the" before the verb's single word; "is accompanying" + a verb: "could".
@@ -128,7 +128,7 @@ Flow Auxiliaries_And_Negation(Engine& e, Locals& v) {
             AssignW(e, i - 2, [&] { return "the " + w(i - 2); });
         if (e.PendingWord.empty() && e.WordClass == cls::Verb && e.Tense == 0 && i > 4 &&
             holds([&] { return w(i - 4) == "is accompanying"; })) {
-            SetW(e, i - 4, "could " + w(i));
+            SetTgt(e, i - 4, "could " + w(i));
             i -= 2;
             return Leave();
         }

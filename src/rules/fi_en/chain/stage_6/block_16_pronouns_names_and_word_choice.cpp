@@ -14,40 +14,40 @@ using namespace fien_rules;
 Flow Pronouns_Names_And_Word_Choice(Engine& e, Locals&) {
     int& i = e.TargetIndex;
     const int& j = e.SourceIndex;
-    const auto w = [&](int k) -> const std::string& { return W(e, k); };
-    const auto s = [&](int k) -> const std::string& { return S(e, k); };
+    const auto w = [&](int k) -> const std::string& { return Tgt(e, k); };
+    const auto s = [&](int k) -> const std::string& { return Src(e, k); };
     const auto g = [&](int k) { return G(e, k); };
     const auto tag = [&](int k) { return Tag(e, k); };
 
     // A title noun: the name after it is handled with it.
     if (e.WordClass < cls::Verb && IsTitleNoun(e, LCase(s(j)))) Handle_Proper_Name(e);
     // Pronouns for a female referent; "female" makes the possessive "her".
-    if (StartsWith(w(i), "he ") && e.Possessive == "her") SetW(e, i, "she" + WithoutFirst(w(i), 2));
+    if (StartsWith(w(i), "he ") && e.Possessive == "her") SetTgt(e, i, "she" + WithoutFirst(w(i), 2));
     if (StartsWith(w(i), "female")) e.Possessive = "her";
-    if (EndsWith(w(i), " him") && e.Possessive == "her") SetW(e, i, Replace(w(i), " him", " her"));
+    if (EndsWith(w(i), " him") && e.Possessive == "her") SetTgt(e, i, Replace(w(i), " him", " her"));
     // An object pronoun for a plural referent.
-    if (EndsWith(w(i), " him") && e.Possessive == "their") SetW(e, i, ReplaceWords(w(i), " him", " them"));
+    if (EndsWith(w(i), " him") && e.Possessive == "their") SetTgt(e, i, ReplaceWords(w(i), " him", " them"));
     // "for instance" is an adverbial.
     if (w(i) == "for instance") e.WordClass = cls::Adverbial;
     // A pronoun for a male referent.
-    if (StartsWith(w(i), "she ") && e.Possessive == "his") SetW(e, i, ReplaceWords(w(i), "she ", "he "));
+    if (StartsWith(w(i), "she ") && e.Possessive == "his") SetTgt(e, i, ReplaceWords(w(i), "she ", "he "));
     // "people" is plural.
     if (EndsWith(w(i), "people")) e.PluralFlag = 1;
     // A number word before "aikaan" is a clock time, "päivällä" after it the day.
     if (WriteTimeOfDayAbout(e)) return Emit(e, code::Adverbial);
     // "teki" is the past of "make".
     if (w(i) == "made" && s(j) == "teki") {
-        SetW(e, i, "make");
+        SetTgt(e, i, "make");
         e.WordClass = cls::Verb;
         e.Tense = 1;
     }
     // A capitalised "Perua" is the country.
     if (w(i) == "cancel" && s(j) == "Perua") {
-        SetW(e, i, "Peru");
+        SetTgt(e, i, "Peru");
         e.WordClass = cls::ProperNoun;
     }
     // "WHO" is the abbreviation.
-    if (w(i) == "who" && s(j) == "WHO") SetW(e, i, "WHO");
+    if (w(i) == "who" && s(j) == "WHO") SetTgt(e, i, "WHO");
     // A verb ending in a long vowel is in the third person singular.
     if (InWords<" aa ee ii oo uu yy \xE4\xE4 \xF6\xF6 ">(LastChars(e.CurrentSourceWord, 2)) &&
         e.WordClass == cls::Verb && e.Tense == 0)
@@ -55,14 +55,14 @@ Flow Pronouns_Names_And_Word_Choice(Engine& e, Locals&) {
     // "kunnon" after a genitive is the noun "condition".
     if (LastCodeIs(e, code::Noun) && w(i) == "proper" && s(j) == "kunnon" &&
         holds([&] { return tag(i - 2) == tag::Genitive; })) {
-        SetW(e, i, "condition");
+        SetTgt(e, i, "condition");
         e.WordClass = cls::Noun;
     }
     // Capitalised words of a comma list: one slot.
     if (LastCodeIs(e, code::Noun) && e.PendingWord.empty() && e.WordClass < cls::Verb && BeginsUpper(s(j)) &&
         i > 2 && holds([&] { return w(i - 1) == ", "; })) {
         Fix_Target_Case_And_Number(e);
-        SetW(e, i - 2, w(i - 2) + ", " + w(i));
+        SetTgt(e, i - 2, w(i - 2) + ", " + w(i));
         i -= 2;
         return Leave();
     }
@@ -80,7 +80,7 @@ Flow Pronouns_Names_And_Word_Choice(Engine& e, Locals&) {
         SetCode(e, i - 2, code::Consumed);
     // "must not" before a word that is no verb is "does not get".
     if (i > 2 && e.WordClass != cls::Verb && holds([&] { return w(i - 2) == "must not"; }))
-        SetW(e, i - 2, "does not get");
+        SetTgt(e, i - 2, "does not get");
     return Flow::GoOn;
 }
 

@@ -16,8 +16,8 @@ using namespace fien_rules;
 Flow Fixed_Phrases_Modals_And_Participles(Engine& e, Locals& v) {
     int& i = e.TargetIndex;
     const int& j = e.SourceIndex;
-    const auto w = [&](int k) -> const std::string& { return W(e, k); };
-    const auto s = [&](int k) -> const std::string& { return S(e, k); };
+    const auto w = [&](int k) -> const std::string& { return Tgt(e, k); };
+    const auto s = [&](int k) -> const std::string& { return Src(e, k); };
     const auto g = [&](int k) { return G(e, k); };
     const auto participle_attribute = [&](std::string_view codes, std::string_view tags) {
         if (!(CodesEndIn(e, codes) && e.WordClass < cls::Verb && e.PendingWord.empty() && g(i) == 0 &&
@@ -31,18 +31,18 @@ Flow Fixed_Phrases_Modals_And_Participles(Engine& e, Locals& v) {
     // "in addition" is followed by a comma (and a blank, so the next word does not stick to it).
     if (w(i) == "in addition") {
         EmitCode(e, code::Adverbial);
-        SetS(e, j + 1, ", ");
+        SetSrc(e, j + 1, ", ");
         return Leave();
     }
     // "vähän ... jälkeen" is "little after"; "jälkeen" is consumed.
     if (LowerCaseIs(w(i), "a bit") && s(j + 4) == "j\xE4lkeen") {
-        SetW(e, i, "little after");
+        SetTgt(e, i, "little after");
         e.WordClass = cls::Adjective;
-        SetS(e, j + 4, "");
+        SetSrc(e, j + 4, "");
     }
     // "yhdessä" before a genitive is "in one".
     if (w(i) == "together" && s(j) == "yhdess\xE4" && EndsWith(s(j + 2), "n")) {
-        SetW(e, i, "in one");
+        SetTgt(e, i, "in one");
         e.WordClass = cls::Other;
     }
     // Phrase prepositions.
@@ -53,7 +53,7 @@ Flow Fixed_Phrases_Modals_And_Participles(Engine& e, Locals& v) {
         return Emit(e, code::Consumed);
     // "vaikutukset" is the noun "impact".
     if (w(i) == "impact on" && s(j) == "vaikutukset") {
-        SetW(e, i, "impact");
+        SetTgt(e, i, "impact");
         e.PluralFlag = 1;
         e.WordClass = cls::Noun;
     }
@@ -67,12 +67,12 @@ Flow Fixed_Phrases_Modals_And_Participles(Engine& e, Locals& v) {
     // A conditional passive: "would be done".
     if (e.PendingWord == "would be" && e.WordClass == cls::Verb && e.Tense == 2) {
         Make_Past_Form(e);
-        SetW(e, i, "would be " + w(i));
+        SetTgt(e, i, "would be " + w(i));
         return Emit(e, code::Verb);
     }
     // "during the year" takes the year after it.
     if (Val(s(j + 2)) > 0 && w(i) == "during the year") {
-        SetW(e, i, w(i) + " " + s(j + 2));
+        SetTgt(e, i, w(i) + " " + s(j + 2));
         MoveOn(e, 2);
         return Emit(e, code::Consumed);
     }
@@ -105,7 +105,7 @@ Flow Fixed_Phrases_Modals_And_Participles(Engine& e, Locals& v) {
     if (i > 2 && e.WordClass == cls::Verb && e.Tense == 0 && e.PendingWord.empty()) {
         if (holds([&] { return EndsWith(w(i - 2), " able"); }) ||
             holds([&] { return EndsWith(w(i - 2), " like"); })) {
-            SetW(e, i, "to " + w(i));
+            SetTgt(e, i, "to " + w(i));
             return Emit(e, code::Verb);
         }
     }

@@ -22,7 +22,7 @@ std::string HasNot(const Engine& e) {
 void MakePerfectParticiple(Engine& e) {
     Make_Past_Form(e);
     const int i = e.TargetIndex;
-    if (PositionOf(W(e, i), ' ') == 0 && e.Tense == 3) SetW(e, i, "been " + W(e, i));
+    if (PositionOf(Tgt(e, i), ' ') == 0 && e.Tense == 3) SetTgt(e, i, "been " + Tgt(e, i));
 }
 
 /// Adverbs that stand between an auxiliary and its participle ("has already gone").
@@ -30,12 +30,12 @@ constexpr WordList kAdverbsInVerbGroup = " already still also again now just nev
 
 /// "is", "are", "am" inside slot k become "has", "have", "have", one after the other.
 void BeToHave(Engine& e, int k) {
-    if (holds([&] { return InStr(W(e, k), " is ") > 0; }))
-        AssignW(e, k, [&] { return Replace(W(e, k), " is ", " has "); });
-    if (holds([&] { return InStr(W(e, k), " are ") > 0; }))
-        AssignW(e, k, [&] { return Replace(W(e, k), " are ", " have "); });
-    if (holds([&] { return InStr(W(e, k), " am ") > 0; }))
-        AssignW(e, k, [&] { return Replace(W(e, k), " am ", " have "); });
+    if (holds([&] { return InStr(Tgt(e, k), " is ") > 0; }))
+        AssignW(e, k, [&] { return Replace(Tgt(e, k), " is ", " has "); });
+    if (holds([&] { return InStr(Tgt(e, k), " are ") > 0; }))
+        AssignW(e, k, [&] { return Replace(Tgt(e, k), " are ", " have "); });
+    if (holds([&] { return InStr(Tgt(e, k), " am ") > 0; }))
+        AssignW(e, k, [&] { return Replace(Tgt(e, k), " am ", " have "); });
 }
 
 } // namespace
@@ -43,8 +43,8 @@ void BeToHave(Engine& e, int k) {
 Flow Verb_Groups_Noun_Joins_And_Postpositions(Engine& e, Locals&) {
     int& i = e.TargetIndex;
     const int& j = e.SourceIndex;
-    const auto w = [&](int k) -> const std::string& { return W(e, k); };
-    const auto s = [&](int k) -> const std::string& { return S(e, k); };
+    const auto w = [&](int k) -> const std::string& { return Tgt(e, k); };
+    const auto s = [&](int k) -> const std::string& { return Src(e, k); };
     const auto g = [&](int k) { return G(e, k); };
     const auto tag = [&](int k) { return Tag(e, k); };
     const auto in_base_form = [&] { return LowerCaseIs(s(j), e.CurrentEntryKey); };
@@ -61,7 +61,7 @@ Flow Verb_Groups_Noun_Joins_And_Postpositions(Engine& e, Locals&) {
         AssignW(e, i - 2, [&] { return w(i - 2) + " " + auxiliary; });
         EmitCode(e, code::Verb);
         SetCode(e, i - 4, "  ");
-        SetW(e, i - 4, "");
+        SetTgt(e, i - 4, "");
         return Leave();
     }
     // A negation farther back: its own slot becomes "has not" / "have not".
@@ -69,7 +69,7 @@ Flow Verb_Groups_Noun_Joins_And_Postpositions(Engine& e, Locals&) {
         const int p = FirstCode(e, code::Negation);
         const std::string auxiliary = HasNot(e);
         MakePerfectParticiple(e);
-        SetW(e, p, auxiliary);
+        SetTgt(e, p, auxiliary);
         EmitCode(e, code::Verb);
         SetCode(e, p, "  ");
         return Leave();
@@ -90,14 +90,14 @@ Flow Verb_Groups_Noun_Joins_And_Postpositions(Engine& e, Locals&) {
     // "parista" after a genitive is the postposition "in".
     if (LastCodeIs(e, code::Noun) && w(i) == "paris" && s(j) == "parista" &&
         holds([&] { return g(i - 2) > 0; })) {
-        SetW(e, i, "in");
+        SetTgt(e, i, "in");
         e.WordClass = cls::Phrase;
     }
     // A hyphenated noun takes the pending preposition in front of the whole group.
     if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && !e.PendingWord.empty() && i > 2 &&
         holds([&] { return w(i - 1) == " -"; })) {
         Fix_Target_Case_And_Number(e);
-        SetW(e, i - 2, e.PendingWord + " " + w(i - 2) + w(i - 1) + w(i));
+        SetTgt(e, i - 2, e.PendingWord + " " + w(i - 2) + w(i - 1) + w(i));
         i -= 2;
         SetTag(e, i, tag::Prepositional);
         return Leave();
@@ -108,8 +108,8 @@ Flow Verb_Groups_Noun_Joins_And_Postpositions(Engine& e, Locals&) {
         holds([&] { return (tag(i - 2) == tag::None) & (e.SubjectPlural == 0) & BeginsUpper(s(j + 2)); })) {
         std::string name = w(i);
         Raise(name, 1);
-        SetW(e, i, name);
-        SetW(e, i - 2, w(i - 2) + " " + w(i));
+        SetTgt(e, i, name);
+        SetTgt(e, i - 2, w(i - 2) + " " + w(i));
         i -= 2;
         DropCodes(e);
         Handle_Proper_Name(e);
@@ -125,7 +125,7 @@ Flow Verb_Groups_Noun_Joins_And_Postpositions(Engine& e, Locals&) {
         std::string auxiliary = e.SubjectPlural > 0 ? "have been " : " has been ";
         if (StartsWith(w(i), "be ")) auxiliary = "has ";
         Make_Past_Form(e);
-        SetW(e, i, auxiliary + w(i));
+        SetTgt(e, i, auxiliary + w(i));
         EmitCode(e, code::Verb);
         SetTag(e, i, tag::PastParticiple);
         return Leave();
@@ -133,34 +133,37 @@ Flow Verb_Groups_Noun_Joins_And_Postpositions(Engine& e, Locals&) {
     // "lupaa": the verb "promise", or after a genitive the noun "permission".
     if (LastCodeIs(e, code::Noun) && w(i) == "permit" && s(j) == "lupaa") {
         if (holds([&] { return g(i - 2) == 0; })) {
-            SetW(e, i, "promise");
+            SetTgt(e, i, "promise");
             e.WordClass = cls::Verb;
             e.PluralFlag = 1;
         }
         if (holds([&] { return g(i - 2) > 0; })) {
-            SetW(e, i, "permission");
+            SetTgt(e, i, "permission");
             e.WordClass = cls::Noun;
         }
     }
     // A perfect or passive verb: the be-auxiliaries two slots back become have-auxiliaries.
     if (i > 4 && e.WordClass == cls::Verb && e.Tense > 1) BeToHave(e, i - 4);
     // "more" before a number is "additional".
-    if (w(i) == "more" && Val(s(j + 2)) > 0) SetW(e, i, "additional");
+    if (w(i) == "more" && Val(s(j + 2)) > 0) SetTgt(e, i, "additional");
     // A perfect after "is", "are", "am": "has", "have".
     if (i > 2 && e.WordClass == cls::Verb && e.Tense == 2 && e.PendingWord.empty() && g(i) == 0 &&
         !HasCode(e, code::Negation)) {
         Make_Past_Form(e);
-        if (w(i - 2) == "is") SetW(e, i - 2, "has");
-        if (w(i - 2) == "are") SetW(e, i - 2, "have");
-        if (w(i - 2) == "am") SetW(e, i - 2, "have");
+        if (w(i - 2) == "is") SetTgt(e, i - 2, "has");
+        if (w(i - 2) == "are") SetTgt(e, i - 2, "have");
+        if (w(i - 2) == "am") SetTgt(e, i - 2, "have");
         // An adverb between the auxiliary and the participle ("oli jo mennyt": "had already
         // gone"): the auxiliary before it takes the perfect's form, "was" and "were" the past
         // perfect's.
         if (i > 4 && InWords<kAdverbsInVerbGroup>(w(i - 2))) {
             const std::string& auxiliary = w(i - 4);
-            if (auxiliary == "is") SetW(e, i - 4, "has");
-            else if (auxiliary == "are" || auxiliary == "am") SetW(e, i - 4, "have");
-            else if (auxiliary == "was" || auxiliary == "were") SetW(e, i - 4, "had");
+            if (auxiliary == "is")
+                SetTgt(e, i - 4, "has");
+            else if (auxiliary == "are" || auxiliary == "am")
+                SetTgt(e, i - 4, "have");
+            else if (auxiliary == "was" || auxiliary == "were")
+                SetTgt(e, i - 4, "had");
         }
         EmitCode(e, code::Verb);
         SetTag(e, i, tag::PastParticiple);
@@ -180,9 +183,9 @@ Flow Verb_Groups_Noun_Joins_And_Postpositions(Engine& e, Locals&) {
         e.Tense = 2;
     // "to have" after an auxiliary goes; the auxiliary takes the perfect's tense.
     if (LastCodeIs(e, code::Auxiliary) && StartsWith(w(i), "to have ")) {
-        SetW(e, i, Replace(w(i), "to have ", ""));
-        if (holds([&] { return w(i - 2) == "are"; })) SetW(e, i - 2, "have");
-        if (holds([&] { return w(i - 2) == "was"; })) SetW(e, i - 2, "had");
+        SetTgt(e, i, Replace(w(i), "to have ", ""));
+        if (holds([&] { return w(i - 2) == "are"; })) SetTgt(e, i - 2, "have");
+        if (holds([&] { return w(i - 2) == "was"; })) SetTgt(e, i - 2, "had");
     }
     return Flow::GoOn;
 }

@@ -22,8 +22,8 @@ constexpr WordList kQuestionWords = " what where when how why which ";
 Flow Adjective_Joins_Fixed_Words_And_Question_Words(Engine& e, Locals&) {
     int& i = e.TargetIndex;
     const int& j = e.SourceIndex;
-    const auto w = [&](int k) -> const std::string& { return W(e, k); };
-    const auto s = [&](int k) -> const std::string& { return S(e, k); };
+    const auto w = [&](int k) -> const std::string& { return Tgt(e, k); };
+    const auto s = [&](int k) -> const std::string& { return Src(e, k); };
     const auto g = [&](int k) { return G(e, k); };
     const auto tag = [&](int k) { return Tag(e, k); };
     const auto is_question = [&] { return s(e.SourceLast) == "?"; };
@@ -35,7 +35,7 @@ Flow Adjective_Joins_Fixed_Words_And_Question_Words(Engine& e, Locals&) {
     // "be" in the past is "was".
     if (w(i) == "be" && e.Tense == 1) {
         EmitCode(e, code::Auxiliary);
-        SetW(e, i, "was");
+        SetTgt(e, i, "was");
         return Leave();
     }
     // "has to ..." is a verb.
@@ -45,11 +45,11 @@ Flow Adjective_Joins_Fixed_Words_And_Question_Words(Engine& e, Locals&) {
     }
     // "that not": "that", a blank and "not" in three slots.
     if (w(i) == "that not") {
-        SetW(e, i, "that");
+        SetTgt(e, i, "that");
         i += 1;
-        SetW(e, i, " ");
+        SetTgt(e, i, " ");
         i += 1;
-        SetW(e, i, "not");
+        SetTgt(e, i, "not");
         return Emit(e, Seq<code::Consumed, code::Negation>);
     }
     // Before a break the sentence's first auxiliary is consumed.
@@ -73,7 +73,7 @@ Flow Adjective_Joins_Fixed_Words_And_Question_Words(Engine& e, Locals&) {
     if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && !e.PendingWord.empty() && i > 2) {
         const auto join = [&](std::string_view code) {
             Fix_Target_Case_And_Number(e);
-            SetW(e, i - 2, e.PendingWord + " the " + w(i - 2) + w(i - 1) + w(i));
+            SetTgt(e, i - 2, e.PendingWord + " the " + w(i - 2) + w(i - 1) + w(i));
             i -= 2;
             SetG(e, i, 0);
             SetCode(e, i, code);
@@ -97,36 +97,36 @@ Flow Adjective_Joins_Fixed_Words_And_Question_Words(Engine& e, Locals&) {
     }
     // "vedoten" after a noun: "citing" before it.
     if (LastCodeIs(e, code::Noun) && s(j) == "vedoten" && i > 2) {
-        SetW(e, i - 2, "citing " + w(i - 2));
+        SetTgt(e, i - 2, "citing " + w(i - 2));
         i -= 2;
         return Leave();
     }
     // "lisää" after a word that held a pending word is "more".
     if (LastCodeIs(e, code::Noun) && s(j) == "lis\xE4\xE4" && w(i) == "add" &&
         !e.PreviousPendingWord.empty()) {
-        SetW(e, i, "more");
+        SetTgt(e, i, "more");
         e.WordClass = cls::Adjective;
     }
     // "to have" opening a sentence goes.
     if (i == 1 && LowerCaseIs(FirstChars(w(i), 8), "to have ")) {
-        SetW(e, i, WithoutFirst(w(i), 8));
+        SetTgt(e, i, WithoutFirst(w(i), 8));
         e.ClassCodes = code::Adjective;
         SetTag(e, 1, tag::Genitive);
         return Leave();
     }
     // "to the home" is "home".
     if (w(i) == "to the home") {
-        SetW(e, i, "home");
+        SetTgt(e, i, "home");
         e.WordClass = cls::Adverbial;
     }
     // "his" repeated from the previous slot goes.
     if (i > 2 && StartsWith(w(i), "his ") && holds([&] { return StartsWith(w(i - 2), "his "); }))
-        SetW(e, i, ReplaceWords(w(i), "his ", ""));
+        SetTgt(e, i, ReplaceWords(w(i), "his ", ""));
     // "until" after a noun is a postposition phrase.
     if (LastCodeIs(e, code::Noun) && w(i) == "until") e.WordClass = cls::Phrase;
     // "to have" after a verb goes: a genitive adjective is left.
     if (e.PreviousWordClass == cls::Verb && StartsWith(w(i), "to have ")) {
-        SetW(e, i, Replace(w(i), "to have ", ""));
+        SetTgt(e, i, Replace(w(i), "to have ", ""));
         e.WordClass = cls::Adjective;
         SetG(e, i, 1);
     }
@@ -138,7 +138,7 @@ Flow Adjective_Joins_Fixed_Words_And_Question_Words(Engine& e, Locals&) {
     if (i > 2 && e.WordClass < cls::Verb && e.PendingWord.empty() && !is_question() &&
         holds([&] { return InWordsLower<kClauseOpeners>(w(i - 2)); })) {
         Fix_Target_Case_And_Number(e);
-        SetW(e, i, "the " + w(i));
+        SetTgt(e, i, "the " + w(i));
         return Emit(e, code::Name);
     }
     // An adjective there is complete.
@@ -152,7 +152,7 @@ Flow Adjective_Joins_Fixed_Words_And_Question_Words(Engine& e, Locals&) {
         const std::string auxiliary = e.PluralFlag == 0 ? "does the " : "do the ";
         if (holds([&] { return InWordsLower<kQuestionWords>(w(i - 2)); })) {
             Fix_Target_Case_And_Number(e);
-            SetW(e, i - 2, w(i - 2) + w(i - 1) + auxiliary + w(i));
+            SetTgt(e, i - 2, w(i - 2) + w(i - 1) + auxiliary + w(i));
             i -= 2;
             return Leave();
         }

@@ -21,8 +21,8 @@ constexpr WordList kQuantityWords = " over under about almost nearly different "
 Flow Genitive_Joins_Agreement_And_Set_Phrases(Engine& e, Locals&) {
     int& i = e.TargetIndex;
     const int& j = e.SourceIndex;
-    const auto w = [&](int k) -> const std::string& { return W(e, k); };
-    const auto s = [&](int k) -> const std::string& { return S(e, k); };
+    const auto w = [&](int k) -> const std::string& { return Tgt(e, k); };
+    const auto s = [&](int k) -> const std::string& { return Src(e, k); };
     const auto g = [&](int k) { return G(e, k); };
     const auto tag = [&](int k) { return Tag(e, k); };
 
@@ -43,9 +43,9 @@ Flow Genitive_Joins_Agreement_And_Set_Phrases(Engine& e, Locals&) {
         }
     }
     // "fair" before a number is "well over".
-    if (w(i) == "fair" && Val(s(j + 2)) > 0) SetW(e, i, "well over");
+    if (w(i) == "fair" && Val(s(j + 2)) > 0) SetTgt(e, i, "well over");
     // "for the time being" is followed by a comma.
-    if (w(i) == "for the time being" && s(j + 1) == " ") SetS(e, j + 1, ", ");
+    if (w(i) == "for the time being" && s(j + 1) == " ") SetSrc(e, j + 1, ", ");
     // Postpositions are phrase prepositions.
     if (IsPostposition(e, e.CurrentSourceWord) && e.WordClass != cls::Verb) e.WordClass = cls::Phrase;
     // "towards" after a noun that is no genitive is complete.
@@ -65,7 +65,7 @@ Flow Genitive_Joins_Agreement_And_Set_Phrases(Engine& e, Locals&) {
     // word again.
     if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && BeginsUpper(s(j)) && !e.PendingWord.empty() &&
         i > 2 && holds([&] { return (g(i - 2) > 0) & BeginsLower(w(i - 2)); })) {
-        SetW(e, i - 2, w(i - 2) + "'s " + w(i));
+        SetTgt(e, i - 2, w(i - 2) + "'s " + w(i));
         i -= 2;
         DropCodes(e);
         SetG(e, i, 0);
@@ -75,7 +75,7 @@ Flow Genitive_Joins_Agreement_And_Set_Phrases(Engine& e, Locals&) {
     if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && !e.PendingWord.empty() &&
         InWords<kPossessives>(e.PendingWord) && i > 2 && holds([&] { return g(i - 2) > 0; })) {
         Fix_Target_Case_And_Number(e);
-        SetW(e, i - 2, e.PendingWord + " " + w(i - 2) + w(i - 1) + w(i));
+        SetTgt(e, i - 2, e.PendingWord + " " + w(i - 2) + w(i - 1) + w(i));
         i -= 2;
         SetCode(e, i, code::Consumed);
         SetG(e, i, 0);
@@ -85,7 +85,7 @@ Flow Genitive_Joins_Agreement_And_Set_Phrases(Engine& e, Locals&) {
     // A comma between a lower-case genitive and a capitalised genitive.
     if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && g(i) > 0 && BeginsUpper(s(j)) &&
         holds([&] { return (g(i - 2) > 0) & BeginsLower(w(i - 2)); })) {
-        SetW(e, i - 1, ", ");
+        SetTgt(e, i - 1, ", ");
         SetCode(e, i - 2, code::Consumed);
     }
     // " persons" comes off the word before "is" and before a noun; the subject is singular.
@@ -110,12 +110,12 @@ Flow Genitive_Joins_Agreement_And_Set_Phrases(Engine& e, Locals&) {
     // "tapaa" before a plural noun is the verb "meets".
     if (i > 2 && e.WordClass < cls::Verb && e.PluralFlag > 0 &&
         holds([&] { return (w(i - 2) == "way") & (s(j - 2) == "tapaa"); })) {
-        SetW(e, i - 2, "meets");
+        SetTgt(e, i - 2, "meets");
         SetCode(e, i - 2, code::Verb);
     }
     // "over" + a number + "vuoteen": "for over N years".
     if (w(i) == "over" && Val(s(j + 2)) > 0 && s(j + 4) == "vuoteen") {
-        SetW(e, i, "for over " + s(j + 2) + " years");
+        SetTgt(e, i, "for over " + s(j + 2) + " years");
         MoveOn(e, 4);
         return Emit(e, code::Consumed);
     }
@@ -123,7 +123,7 @@ Flow Genitive_Joins_Agreement_And_Set_Phrases(Engine& e, Locals&) {
     if (w(i) == "zero" && s(j + 2) == "ja") e.WordClass = cls::Adjective;
     // "ulko- ja" is "foreign and".
     if (w(i) == "outside" && s(j + 1) == "- " && s(j + 2) == "ja") {
-        SetW(e, i, "foreign and");
+        SetTgt(e, i, "foreign and");
         MoveOn(e, 2);
     }
     // The hyphenated first half of a pair joined by "ja" or "tai" takes the conjunction.
@@ -131,7 +131,7 @@ Flow Genitive_Joins_Agreement_And_Set_Phrases(Engine& e, Locals&) {
         InWords<" ja tai ">(s(j + 2))) {
         const std::string joining = s(j + 2) == "ja" ? "and" : "or";
         Fix_Target_Case_And_Number(e);
-        SetW(e, i, w(i) + s(j + 1) + joining);
+        SetTgt(e, i, w(i) + s(j + 1) + joining);
         MoveOn(e, 2);
         return Emit(e, code::Noun);
     }
@@ -141,17 +141,17 @@ Flow Genitive_Joins_Agreement_And_Set_Phrases(Engine& e, Locals&) {
     if (w(i) == "that follows") return Emit(e, code::Adverbial);
     if (w(i) == "is in spite of that") {
         EmitCode(e, code::Adverbial);
-        SetS(e, j + 1, ", ");
+        SetSrc(e, j + 1, ", ");
         return Leave();
     }
     // "is functioned" before a mark is "will proceed".
-    if (w(i) == "is functioned" && s(j + 1) != " ") SetW(e, i, "will proceed");
+    if (w(i) == "is functioned" && s(j + 1) != " ") SetTgt(e, i, "will proceed");
     // Number words are adjectives.
     if (IsNumberWord(e, w(i)) && e.WordClass < cls::Verb && e.PendingWord.empty())
         e.WordClass = cls::Adjective;
     // A quantity word takes the figure after it.
     if (InWords<kQuantityWords>(w(i)) && s(j + 1) == " " && EndsInDigit(s(j + 2))) {
-        SetW(e, i, w(i) + " " + s(j + 2));
+        SetTgt(e, i, w(i) + " " + s(j + 2));
         EmitCode(e, code::Adjective);
         SetTag(e, i, tag::Numeral);
         MoveOn(e, 2);

@@ -15,21 +15,21 @@ using namespace fien_rules;
 Flow Verbs_After_Modals_Of_The_And_Number_Joins(Engine& e, Locals&) {
     int& i = e.TargetIndex;
     const int& j = e.SourceIndex;
-    const auto w = [&](int k) -> const std::string& { return W(e, k); };
-    const auto s = [&](int k) -> const std::string& { return S(e, k); };
+    const auto w = [&](int k) -> const std::string& { return Tgt(e, k); };
+    const auto s = [&](int k) -> const std::string& { return Src(e, k); };
     const auto g = [&](int k) { return G(e, k); };
     const auto tag = [&](int k) { return Tag(e, k); };
 
     // "jättiläinen" read as "left" after a genitive is "giant".
     if (w(i) == "left" && i > 2 && holds([&] { return g(i - 2) > 0; })) {
-        SetW(e, i, "giant");
+        SetTgt(e, i, "giant");
         e.WordClass = cls::Noun;
         e.Tense = 0;
     }
     // "ääni" after a number is a "vote".
     if (i > 2 && InWords<" sound noise voice ">(w(i)) && FirstChars(s(j), 3) == "\xE4\xE4n"sv &&
         holds([&] { return (Val(s(j - 2)) > 0) | IsNumberWord(e, w(i - 2)); })) {
-        SetW(e, i, "vote");
+        SetTgt(e, i, "vote");
         e.PluralFlag = 1;
         e.LookupClass = 1;
         e.CurrentEntryKey = "\xE4\xE4ni";
@@ -37,7 +37,7 @@ Flow Verbs_After_Modals_Of_The_And_Number_Joins(Engine& e, Locals&) {
     // A verb after a modal keeps its dictionary form.
     if (i > 2 && e.WordClass == cls::Verb && e.Tense == 0 && e.PendingWord.empty()) {
         if (holds([&] { return w(i - 2) == "does not consider"; })) {
-            SetW(e, i - 2, "should not");
+            SetTgt(e, i - 2, "should not");
             return Emit(e, code::Verb);
         }
         if (holds([&] { return EndsWith(w(i - 2), "could"); })) return Emit(e, code::Verb);
@@ -58,20 +58,20 @@ Flow Verbs_After_Modals_Of_The_And_Number_Joins(Engine& e, Locals&) {
             return Emit(e, code::Verb);
         }
         if (LastCodeIs(e, code::Auxiliary)) {
-            SetW(e, i, "to " + w(i));
+            SetTgt(e, i, "to " + w(i));
             return Emit(e, code::Verb);
         }
         if (holds([&] { return w(i - 1) != " "; })) return Emit(e, code::Verb);
         if (holds([&] { return s(j - 2) == "saattaa"; })) {
-            SetW(e, i - 2, "could");
+            SetTgt(e, i - 2, "could");
             return Emit(e, code::Verb);
         }
         if (holds([&] { return s(j - 2) == "tulisi"; })) {
-            SetW(e, i, "to " + w(i));
+            SetTgt(e, i, "to " + w(i));
             return Emit(e, code::Verb);
         }
         if (e.Tense == 0 && e.PreviousWordClass == cls::Verb && e.PreviousTense == 2) {
-            SetW(e, i, "to " + w(i));
+            SetTgt(e, i, "to " + w(i));
             return Emit(e, code::Verb);
         }
     }
@@ -79,7 +79,7 @@ Flow Verbs_After_Modals_Of_The_And_Number_Joins(Engine& e, Locals&) {
     if (CodesEndIn(e, Seq<code::Consumed, code::Noun>) && e.WordClass < cls::Verb && g(i) == 0 &&
         e.PendingWord.empty() && i > 2 && holds([&] { return tag(i - 2) == tag::Genitive; })) {
         Fix_Target_Case_And_Number(e);
-        SetW(e, i - 2, w(i) + " of the " + w(i - 2));
+        SetTgt(e, i - 2, w(i) + " of the " + w(i - 2));
         i -= 2;
         SetCode(e, i, code::Consumed);
         ClearTag(e, i);
@@ -98,7 +98,7 @@ Flow Verbs_After_Modals_Of_The_And_Number_Joins(Engine& e, Locals&) {
         e.PluralFlag = 1;
     // "is not" before a mark: "there is no" before the noun.
     if (LastCodeIs(e, code::Noun) && w(i) == "is not" && s(j + 1) != " " && i > 2) {
-        SetW(e, i - 2, "there is no " + w(i - 2));
+        SetTgt(e, i - 2, "there is no " + w(i - 2));
         i -= 2;
         SetCode(e, i, code::Consumed);
         return Leave();
@@ -120,13 +120,13 @@ Flow Verbs_After_Modals_Of_The_And_Number_Joins(Engine& e, Locals&) {
     // A number word after a figure joins it; a pending word goes before the joined number.
     if (LastCodeIs(e, code::Adjective) && IsNumberWord(e, w(i)) && i > 2 &&
         holds([&] { return Val(w(i - 2)) > 0; })) {
-        SetW(e, i - 2, w(i - 2) + w(i - 1) + w(i));
+        SetTgt(e, i - 2, w(i - 2) + w(i - 1) + w(i));
         i -= 2;
         SetG(e, i, g(i + 2));
         SetG(e, i + 2, 0);
         DropCodes(e);
         if (!e.PendingWord.empty()) {
-            SetW(e, i, e.PendingWord + " " + w(i));
+            SetTgt(e, i, e.PendingWord + " " + w(i));
             SetTag(e, i, tag::Prepositional);
             return Emit(e, code::Adjective);
         }

@@ -17,8 +17,8 @@ using namespace fien_rules;
 Flow Articles_Pending_Prepositions_And_Possessives(Engine& e, Locals& v) {
     int& i = e.TargetIndex;
     const int& j = e.SourceIndex;
-    const auto w = [&](int k) -> const std::string& { return W(e, k); };
-    const auto s = [&](int k) -> const std::string& { return S(e, k); };
+    const auto w = [&](int k) -> const std::string& { return Tgt(e, k); };
+    const auto s = [&](int k) -> const std::string& { return Src(e, k); };
     const auto g = [&](int k) { return G(e, k); };
     const auto tag = [&](int k) { return Tag(e, k); };
 
@@ -29,7 +29,7 @@ Flow Articles_Pending_Prepositions_And_Possessives(Engine& e, Locals& v) {
         holds([&] { return (tag(i - 2) != tag::PastParticiple) & (PositionOf(w(i - 2), ' ') > 0); })) {
         int slot = i;
         Choose_Article_For_Slot(e, slot, v.Article);
-        SetW(e, i, v.Article + " " + w(i));
+        SetTgt(e, i, v.Article + " " + w(i));
     }
     // A number after a genitive coded as an adjective joins it.
     if (LastCodeIs(e, code::Adjective) && EndsInDigit(w(i)) && e.PendingWord.empty() && e.SubjectPlural > 0 &&
@@ -40,7 +40,7 @@ Flow Articles_Pending_Prepositions_And_Possessives(Engine& e, Locals& v) {
     // "toimi" with no genitive before it is the verb "function".
     if (w(i) == "action" && s(j) == "toimi" && LastCodeIs(e, code::Noun) &&
         holds([&] { return g(i - 2) == 0; })) {
-        SetW(e, i, "function");
+        SetTgt(e, i, "function");
         e.WordClass = cls::Verb;
         e.Tense = 1;
     }
@@ -52,11 +52,11 @@ Flow Articles_Pending_Prepositions_And_Possessives(Engine& e, Locals& v) {
         Make_Past_Form(e);
         EmitCode(e, code::Verb);
         SetTag(e, i, tag::PastParticiple);
-        SetW(e, i, auxiliary + " " + w(i));
+        SetTgt(e, i, auxiliary + " " + w(i));
         return Leave();
     }
     // Question word order: "can we".
-    if (EndsWith(w(i), "we can") && s(e.SourceLast) == "?") SetW(e, i, Replace(w(i), "we can", "can we"));
+    if (EndsWith(w(i), "we can") && s(e.SourceLast) == "?") SetTgt(e, i, Replace(w(i), "we can", "can we"));
     // A verb in its dictionary form after a word with "'s" takes the third person.
     if (LastCodeIs(e, code::Consumed) && e.WordClass == cls::Verb &&
         e.CurrentEntryKey == e.CurrentSourceWord && e.Tense == 0 &&
@@ -78,10 +78,10 @@ Flow Articles_Pending_Prepositions_And_Possessives(Engine& e, Locals& v) {
         if (IsMonthOrDayName(e, w(i))) {
             std::string name = w(i);
             Raise(name, 1);
-            SetW(e, i, name);
+            SetTgt(e, i, name);
         }
         const std::string joint = BeginsLower(w(i)) ? " the " : " ";
-        SetW(e, i, e.PendingWord + joint + w(i));
+        SetTgt(e, i, e.PendingWord + joint + w(i));
         EmitCode(e, code::Noun);
         SetTag(e, i, tag::Prepositional);
         return Leave();
@@ -89,7 +89,7 @@ Flow Articles_Pending_Prepositions_And_Possessives(Engine& e, Locals& v) {
     // "toimia" after a genitive is the noun "action".
     if (w(i) == "function" && s(j) == "toimia" && LastCodeIs(e, code::Noun) &&
         holds([&] { return g(i - 2) > 0; })) {
-        SetW(e, i, "action");
+        SetTgt(e, i, "action");
         e.WordClass = cls::Noun;
         e.PluralFlag = 1;
     }
@@ -107,28 +107,28 @@ Flow Articles_Pending_Prepositions_And_Possessives(Engine& e, Locals& v) {
     // A phrase ending in "by" before a mark goes before the genitive noun.
     if (LastCodeIs(e, code::Noun) && EndsWith(w(i), " by") && s(j + 1) != " " && i > 2 &&
         holds([&] { return tag(i - 2) == tag::Genitive; })) {
-        SetW(e, i - 2, w(i) + " the " + w(i - 2));
+        SetTgt(e, i - 2, w(i) + " the " + w(i - 2));
         i -= 2;
         SetCode(e, i, code::Consumed);
         return Leave();
     }
     // A phrase beginning with "by" before a mark goes before the previous noun.
     if (LastCodeIs(e, code::Noun) && StartsWith(w(i), "by ") && s(j + 1) != " " && i > 2) {
-        SetW(e, i - 2, w(i) + " the " + w(i - 2));
+        SetTgt(e, i - 2, w(i) + " the " + w(i - 2));
         i -= 2;
         SetCode(e, i, code::Consumed);
         return Leave();
     }
     // "its" in the slot follows the current possessive; his, her, their set it for what follows.
     if (InStr(w(i), " its ") > 0 && e.Possessive != "its")
-        SetW(e, i, Replace(w(i), " its ", " " + e.Possessive + " "));
-    if (StartsWith(w(i), "its ")) SetW(e, i, ReplaceWords(w(i), "its ", e.Possessive + " "));
+        SetTgt(e, i, Replace(w(i), " its ", " " + e.Possessive + " "));
+    if (StartsWith(w(i), "its ")) SetTgt(e, i, ReplaceWords(w(i), "its ", e.Possessive + " "));
     if (StartsWith(w(i), "its ")) e.Possessive = "its";
     if (StartsWith(w(i), "his ")) e.Possessive = "his";
     if (StartsWith(w(i), "her ")) e.Possessive = "her";
     if (StartsWith(w(i), "their ")) e.Possessive = "their";
     // "impact on" at the end of a clause is "impact".
-    if (w(i) == "impact on" && s(j + 1) != " ") SetW(e, i, "impact");
+    if (w(i) == "impact on" && s(j + 1) != " ") SetTgt(e, i, "impact");
     return Flow::GoOn;
 }
 

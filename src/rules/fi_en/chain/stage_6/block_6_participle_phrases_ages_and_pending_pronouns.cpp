@@ -32,8 +32,8 @@ Flow RestructureParticiple(Engine& e, Locals& v) {
 Flow Participle_Phrases_Ages_And_Pending_Pronouns(Engine& e, Locals& v) {
     int& i = e.TargetIndex;
     const int& j = e.SourceIndex;
-    const auto w = [&](int k) -> const std::string& { return W(e, k); };
-    const auto s = [&](int k) -> const std::string& { return S(e, k); };
+    const auto w = [&](int k) -> const std::string& { return Tgt(e, k); };
+    const auto s = [&](int k) -> const std::string& { return Src(e, k); };
     const auto g = [&](int k) { return G(e, k); };
     const auto tag = [&](int k) { return Tag(e, k); };
 
@@ -54,14 +54,14 @@ Flow Participle_Phrases_Ages_And_Pending_Pronouns(Engine& e, Locals& v) {
     // "kuulunut" with a pending word is "belong", a perfect.
     if (LastCodeIs(e, code::Noun) && w(i) == "hear" && e.CurrentSourceWord == "kuulunut" &&
         !e.PreviousPendingWord.empty()) {
-        SetW(e, i, "belong");
+        SetTgt(e, i, "belong");
         e.WordClass = cls::Verb;
         e.Tense = 2;
     }
     // "behind" after a genitive noun goes before it.
     if (LastCodeIs(e, code::Noun) && w(i) == "behind" && i > 2 &&
         holds([&] { return tag(i - 2) == tag::Genitive; })) {
-        SetW(e, i - 2, "behind the " + w(i - 2));
+        SetTgt(e, i - 2, "behind the " + w(i - 2));
         i -= 2;
         ClearTag(e, i - 2);
         SetG(e, i, 0);
@@ -72,7 +72,7 @@ Flow Participle_Phrases_Ages_And_Pending_Pronouns(Engine& e, Locals& v) {
     if (LastCodeIs(e, code::Adjective) && e.WordClass < cls::Verb && g(i) > 0 && i > 2 &&
         holds([&] { return EndsInDigit(w(i - 2)); })) {
         Fix_Target_Case_And_Number(e);
-        SetW(e, i - 2, w(i - 2) + " " + w(i));
+        SetTgt(e, i - 2, w(i - 2) + " " + w(i));
         i -= 2;
         SetCode(e, i, code::Noun);
         SetTag(e, i, tag::Genitive);
@@ -80,7 +80,7 @@ Flow Participle_Phrases_Ages_And_Pending_Pronouns(Engine& e, Locals& v) {
     }
     // "year" takes the number after it.
     if (w(i) == "year" && g(i) > 0 && Val(s(j + 2)) > 0) {
-        SetW(e, i, w(i) + " " + s(j + 2));
+        SetTgt(e, i, w(i) + " " + s(j + 2));
         MoveOn(e, 2);
         e.WordClass = cls::Adjective;
     }
@@ -100,7 +100,7 @@ Flow Participle_Phrases_Ages_And_Pending_Pronouns(Engine& e, Locals& v) {
                        (InStr(w(i - 2), " the ") > 0);
             })) {
             const std::string replacement = " " + Right(e.PendingWord, Len(e.PendingWord) - n) + " ";
-            SetW(e, i - 2, Replace(w(i - 2), " the ", replacement));
+            SetTgt(e, i - 2, Replace(w(i - 2), " the ", replacement));
             Fix_Target_Case_And_Number(e);
             JoinIntoPrevious(e, w(i - 1));
             return Leave();
@@ -109,7 +109,7 @@ Flow Participle_Phrases_Ages_And_Pending_Pronouns(Engine& e, Locals& v) {
     // "would be" with a participle.
     if (e.PendingWord == "would be" && e.WordClass == cls::Verb && e.Tense > 0) {
         Make_Past_Form(e);
-        SetW(e, i, e.PendingWord + " " + w(i));
+        SetTgt(e, i, e.PendingWord + " " + w(i));
         return Emit(e, code::Verb);
     }
     // A noun after a numeral after a prepositional phrase, before "ja", joins the numeral.
@@ -136,7 +136,7 @@ Flow Participle_Phrases_Ages_And_Pending_Pronouns(Engine& e, Locals& v) {
         Handle_Proper_Name(e);
     // "kohteena" is "target of", a phrase preposition.
     if (LastCodeIs(e, code::Noun) && w(i) == "as target" && s(j) == "kohteena") {
-        SetW(e, i, "target of");
+        SetTgt(e, i, "target of");
         e.WordClass = cls::Phrase;
         e.PendingWord.clear();
     }
@@ -149,7 +149,7 @@ Flow Participle_Phrases_Ages_And_Pending_Pronouns(Engine& e, Locals& v) {
     // An age after "almost", "over" and the like: "aged over 50".
     if (EndsWith(w(i), "-year-old") && i > 2 &&
         holds([&] { return InWordsLower<kDegreeWords>(w(i - 2)); })) {
-        SetW(e, i - 2, "aged " + LCase(w(i - 2) + " " + Left(w(i), Len(w(i)) - 9)));
+        SetTgt(e, i - 2, "aged " + LCase(w(i - 2) + " " + Left(w(i), Len(w(i)) - 9)));
         i -= 2;
         return Leave();
     }
@@ -165,11 +165,11 @@ Flow Participle_Phrases_Ages_And_Pending_Pronouns(Engine& e, Locals& v) {
     if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Phrase && i > 2) {
         const std::string joint = holds([&] { return BeginsUpper(w(i - 2)); }) ? " " : " the ";
         if (holds([&] { return tag(i - 2) == tag::Genitive; })) {
-            SetW(e, i - 2, w(i) + joint + w(i - 2));
+            SetTgt(e, i - 2, w(i) + joint + w(i - 2));
             i -= 2;
             SetCode(e, i, code::Consumed);
             ClearTag(e, i);
-            SetS(e, j + 1, ", ");
+            SetSrc(e, j + 1, ", ");
             return Leave();
         }
     }
@@ -182,7 +182,7 @@ Flow Participle_Phrases_Ages_And_Pending_Pronouns(Engine& e, Locals& v) {
     // "from" + a verbal noun in -misesta after a genitive: "for ...ing the X".
     if (e.PendingWord == "from" && LastCodeIs(e, code::Noun) && EndsWith(w(i), "ing") &&
         InWords<" misesta misest\xE4 ">(LastChars(s(j), 7)) && i > 2 && holds([&] { return g(i - 2) > 0; })) {
-        SetW(e, i - 2, " for " + w(i) + " the " + w(i - 2));
+        SetTgt(e, i - 2, " for " + w(i) + " the " + w(i - 2));
         i -= 2;
         SetTag(e, i, tag::Prepositional);
         SetG(e, i, 0);
@@ -190,7 +190,7 @@ Flow Participle_Phrases_Ages_And_Pending_Pronouns(Engine& e, Locals& v) {
     }
     // A genitive noun after a verb, before a mark, takes "the".
     if (LastCodeIs(e, code::Verb) && e.WordClass < cls::Verb && g(i) > 0 && s(j + 1) != " ")
-        SetW(e, i, "the " + w(i));
+        SetTgt(e, i, "the " + w(i));
     // An age in "-old" joins the word before it; the joined noun is the current word again.
     if (LastCodeIs(e, code::Adjective) && EndsWith(w(i), "-old") && i > 2) {
         JoinIntoPrevious(e, w(i - 1));
@@ -201,11 +201,11 @@ Flow Participle_Phrases_Ages_And_Pending_Pronouns(Engine& e, Locals& v) {
     // "is being held" before a noun is "is thought to be".
     if (e.PendingWord.empty() && i > 2 && e.WordClass < cls::Verb && g(i) == 0 &&
         holds([&] { return w(i - 2) == "is being held"; }))
-        SetW(e, i - 2, "is thought to be");
+        SetTgt(e, i - 2, "is thought to be");
     // A pending subject pronoun goes before its verb, unless the same pronoun stands before it.
     if (!LastCodeIs(e, code::Pronoun) && !e.PendingWord.empty() && e.WordClass == cls::Verb && e.Tense == 0 &&
         InWords<kSubjectPronouns>(e.PendingWord)) {
-        if (!PendingPronounWritten(e)) SetW(e, i, e.PendingWord + " " + w(i));
+        if (!PendingPronounWritten(e)) SetTgt(e, i, e.PendingWord + " " + w(i));
         return Emit(e, code::Verb);
     }
     return Flow::GoOn;

@@ -23,10 +23,10 @@ constexpr WordList kDegreeWordsWithAbout = " over under about almost nearly diff
 void JoinCoordinated(Engine& e) {
     int& i = e.TargetIndex;
     if (i <= 4) return;
-    if (!holds([&] { return InWords<" and or ">(W(e, i - 2)) & (Tag(e, i - 4) != tag::Prepositional); }))
+    if (!holds([&] { return InWords<" and or ">(Tgt(e, i - 2)) & (Tag(e, i - 4) != tag::Prepositional); }))
         return;
     Fix_Target_Case_And_Number(e);
-    SetW(e, i - 4, W(e, i - 4) + " " + W(e, i - 2) + W(e, i - 1) + W(e, i));
+    SetTgt(e, i - 4, Tgt(e, i - 4) + " " + Tgt(e, i - 2) + Tgt(e, i - 1) + Tgt(e, i));
     i -= 4;
     DropCodes(e, 2);
 }
@@ -36,15 +36,15 @@ void JoinCoordinated(Engine& e) {
 Flow Joins_Number_Phrases_And_Agreement(Engine& e, Locals&) {
     int& i = e.TargetIndex;
     const int& j = e.SourceIndex;
-    const auto w = [&](int k) -> const std::string& { return W(e, k); };
-    const auto s = [&](int k) -> const std::string& { return S(e, k); };
+    const auto w = [&](int k) -> const std::string& { return Tgt(e, k); };
+    const auto s = [&](int k) -> const std::string& { return Src(e, k); };
     const auto g = [&](int k) { return G(e, k); };
 
     // A past verb after a held subject pronoun: the pronoun before it.
     if (!LastCodeIs(e, code::Pronoun) && e.WordClass == cls::Verb && !e.PendingWord.empty() && e.Tense == 1 &&
         InWords<kSubjectPronouns>(e.PendingWord)) {
         Make_Past_Form(e);
-        SetW(e, i, e.PendingWord + " " + w(i));
+        SetTgt(e, i, e.PendingWord + " " + w(i));
         return Emit(e, code::Verb);
     }
     // Noun and adjective phrases joined with "and" / "or".
@@ -56,7 +56,7 @@ Flow Joins_Number_Phrases_And_Agreement(Engine& e, Locals&) {
     // "loppua" after a genitive is the noun "end".
     if (LastCodeIs(e, code::Noun) && w(i) == "finish" && s(j) == "loppua" && e.WordClass == cls::Verb &&
         holds([&] { return g(i - 2) > 0; })) {
-        SetW(e, i, "end");
+        SetTgt(e, i, "end");
         e.WordClass = cls::Noun;
     }
     // Demonstratives are complete.
@@ -67,7 +67,7 @@ Flow Joins_Number_Phrases_And_Agreement(Engine& e, Locals&) {
     if (i > 2 && e.WordClass < cls::Verb && e.PluralFlag > 0 &&
         holds([&] { return EndsWith(w(i - 2), "kilos"); })) {
         Make_Plural_Form(e);
-        SetW(e, i - 2, w(i - 2) + " of " + w(i));
+        SetTgt(e, i - 2, w(i - 2) + " of " + w(i));
         i -= 2;
         ClearTag(e, i);
         return Leave();
@@ -84,12 +84,12 @@ Flow Joins_Number_Phrases_And_Agreement(Engine& e, Locals&) {
     // "kohdalla" after a genitive: "for those" before the genitive.
     if (LastCodeIs(e, code::Adjective) && w(i) == "in the position" && s(j) == "kohdalla" && i > 2 &&
         holds([&] { return EndsWith(s(j - 2), "n"); })) {
-        SetW(e, i - 2, "for those " + w(i - 2));
+        SetTgt(e, i - 2, "for those " + w(i - 2));
         i -= 2;
         return Leave();
     }
     // "maa-" before a hyphen is "Land".
-    if (w(i) == "country" && s(j) == "maa" && s(j + 1) == "- ") SetW(e, i, "Land");
+    if (w(i) == "country" && s(j) == "maa" && s(j + 1) == "- ") SetTgt(e, i, "Land");
     // "itsensä" gives its English up.
     if (w(i) == "himself" && s(j) == "itsens\xE4") {
         DropCurrentWord(e);
@@ -100,22 +100,22 @@ Flow Joins_Number_Phrases_And_Agreement(Engine& e, Locals&) {
         e.WordClass < cls::Verb && BeginsUpper(s(j + 2)))
         Handle_Proper_Name(e);
     // "be" for a past form of "olla" is "were".
-    if (w(i) == "be" && StartsWith(s(j), "oli")) SetW(e, i, "were");
+    if (w(i) == "be" && StartsWith(s(j), "oli")) SetTgt(e, i, "were");
     // "toimia" after an adjective is the noun "action".
     if (w(i) == "function" && s(j) == "toimia" && e.PreviousWordClass == cls::Adjective) {
-        SetW(e, i, "action");
+        SetTgt(e, i, "action");
         e.WordClass = cls::Noun;
         e.PluralFlag = 1;
     }
     // "supervise" with a held "i" before a mark is the noun "supervision".
     if (w(i) == "supervise" && e.PendingWord == "i" && s(j + 1) != " ") {
-        SetW(e, i, "supervision");
+        SetTgt(e, i, "supervision");
         e.PendingWord.clear();
         e.WordClass = cls::ProperNoun;
     }
     // A leading "his" goes into the pending word.
     if (StartsWith(w(i), "his ") && e.WordClass == cls::Other) {
-        SetW(e, i, ReplaceWords(w(i), "his ", ""));
+        SetTgt(e, i, ReplaceWords(w(i), "his ", ""));
         e.PendingWord = "his";
         e.WordClass = cls::ProperNoun;
     }
@@ -124,15 +124,17 @@ Flow Joins_Number_Phrases_And_Agreement(Engine& e, Locals&) {
         if (holds([&] { return (InStr(w(i - 2), " and ") > 0) & (e.PendingWord == "was"); }))
             e.PendingWord = "were";
         if (holds([&] { return (InStr(w(i - 2), " and ") > 0) & StartsWith(w(i), "was "); }))
-            SetW(e, i, ReplaceWords(w(i), "was ", "were "));
-        if (StartsWith(w(i), "was ") && e.SubjectPlural > 0) SetW(e, i, ReplaceWords(w(i), "was ", "were "));
-        if (StartsWith(w(i), "has ") && e.SubjectPlural > 0) SetW(e, i, ReplaceWords(w(i), "has ", "have "));
-        if (StartsWith(w(i), "is ") && e.SubjectPlural > 0) SetW(e, i, ReplaceWords(w(i), "is ", "are "));
+            SetTgt(e, i, ReplaceWords(w(i), "was ", "were "));
+        if (StartsWith(w(i), "was ") && e.SubjectPlural > 0)
+            SetTgt(e, i, ReplaceWords(w(i), "was ", "were "));
+        if (StartsWith(w(i), "has ") && e.SubjectPlural > 0)
+            SetTgt(e, i, ReplaceWords(w(i), "has ", "have "));
+        if (StartsWith(w(i), "is ") && e.SubjectPlural > 0) SetTgt(e, i, ReplaceWords(w(i), "is ", "are "));
     }
     // A word written in capitals stays in capitals; at the first slot it is complete.
     if (e.CurrentSourceWord == UCase(e.CurrentSourceWord) && e.WordClass < cls::Verb &&
         e.PendingWord.empty() && g(i) == 0) {
-        SetW(e, i, UCase(w(i)));
+        SetTgt(e, i, UCase(w(i)));
         if (i == 1) {
             e.ClassCodes = code::Noun;
             return Leave();

@@ -19,8 +19,8 @@ using namespace fien_rules;
 Flow Verb_Forms_First_Words_And_Perfect_Auxiliaries(Engine& e, Locals& v) {
     int& i = e.TargetIndex;
     const int& j = e.SourceIndex;
-    const auto w = [&](int k) -> const std::string& { return W(e, k); };
-    const auto s = [&](int k) -> const std::string& { return S(e, k); };
+    const auto w = [&](int k) -> const std::string& { return Tgt(e, k); };
+    const auto s = [&](int k) -> const std::string& { return Src(e, k); };
     const auto g = [&](int k) { return G(e, k); };
     const auto be_or_is = [&] { return e.SubjectPlural > 0 ? "are"s : "is"s; };
 
@@ -30,7 +30,7 @@ Flow Verb_Forms_First_Words_And_Perfect_Auxiliaries(Engine& e, Locals& v) {
         return Emit(e, code::Verb);
     // "be" after a noun with a plural subject is "are".
     if (LastCodeIs(e, code::Noun) && StartsWith(w(i), "be ") && e.SubjectPlural > 0)
-        SetW(e, i, ReplaceWords(w(i), "be ", "are "));
+        SetTgt(e, i, ReplaceWords(w(i), "be ", "are "));
     // "up front" gives its English up.
     if (w(i) == "up front") {
         DropCurrentWord(e);
@@ -38,21 +38,21 @@ Flow Verb_Forms_First_Words_And_Perfect_Auxiliaries(Engine& e, Locals& v) {
     }
     // "Uskon" opening a sentence is "I believe".
     if (w(i) == "belief" && s(j) == "Uskon" && i == 1) {
-        SetW(e, i, "believe");
+        SetTgt(e, i, "believe");
         e.WordClass = cls::Verb;
         e.PendingWord = "i";
         SetG(e, i, 0);
     }
     // A capitalised "tit" is the family name, kept untranslated.
-    if (w(i) == "tit" && BeginsUpper(s(j))) SetW(e, i, std::string(kTitFamilyName));
+    if (w(i) == "tit" && BeginsUpper(s(j))) SetTgt(e, i, std::string(kTitFamilyName));
     // "osoittaa ... mieltään" is "demonstrate"; "mieltään" is consumed.
     if (w(i) == "indicate" && s(j + 4) == "mielt\xE4\xE4n") {
-        SetW(e, i, "demonstrate");
-        SetS(e, j + 4, "");
+        SetTgt(e, i, "demonstrate");
+        SetSrc(e, j + 4, "");
     }
     // "must not" before a word that is no verb is "does not get".
     if (e.WordClass != cls::Verb && holds([&] { return w(i - 2) == "must not"; }))
-        SetW(e, i - 2, "does not get");
+        SetTgt(e, i - 2, "does not get");
     // A third-person plural in -vat/-vät is complete.
     if (!HasCode(e, code::Negation) && e.WordClass == cls::Verb &&
         InWords<" vat v\xE4t ">(LastChars(e.CurrentSourceWord, 3)) && e.Tense == 0 && e.PendingWord.empty())
@@ -72,7 +72,7 @@ Flow Verb_Forms_First_Words_And_Perfect_Auxiliaries(Engine& e, Locals& v) {
     if (IsPostposition(e, LCase(e.CurrentSourceWord)) && e.WordClass != cls::Verb) e.WordClass = cls::Phrase;
     // A held "with" goes before a word of class 9.
     if (e.PendingWord == "with" && e.WordClass == cls::Other) {
-        SetW(e, i, "with " + w(i));
+        SetTgt(e, i, "with " + w(i));
         e.PendingWord.clear();
     }
     // An emptied next word is stepped over.
@@ -89,7 +89,7 @@ Flow Verb_Forms_First_Words_And_Perfect_Auxiliaries(Engine& e, Locals& v) {
         e.PendingWord.clear();
     // "get" after a noun is "is getting" / "are getting".
     if (LastCodeIs(e, code::Noun) && w(i) == "get" && !HasCode(e, code::Negation)) {
-        SetW(e, i, be_or_is() + " getting");
+        SetTgt(e, i, be_or_is() + " getting");
         return Emit(e, code::Consumed);
     }
     // A verb that must be an -ing form.
@@ -113,7 +113,7 @@ Flow Verb_Forms_First_Words_And_Perfect_Auxiliaries(Engine& e, Locals& v) {
     if (!HasCode(e, code::Negation) && e.PluralFlag == 0 && e.Tense == 0 && e.PendingWord.empty() &&
         !FiniteVerbGroup(w(i)) && InfinitiveSpelling(s(j))) {
         if (LastCodeIs(e, code::Consumed) && e.WordClass == cls::Verb && s(j) == e.CurrentEntryKey) {
-            SetW(e, i, "to " + w(i));
+            SetTgt(e, i, "to " + w(i));
             return Emit(e, code::Verb);
         }
         if (!LastCodeIs(e, code::Consumed) && e.WordClass == cls::Verb && s(j) == e.CurrentEntryKey)
@@ -126,7 +126,7 @@ Flow Verb_Forms_First_Words_And_Perfect_Auxiliaries(Engine& e, Locals& v) {
         e.PendingWord.empty() && e.PreviousWordClass != cls::Adjective && !FiniteVerbGroup(w(i))) {
         e.IngFlag = 1;
         Make_Ing_Form(e);
-        SetW(e, i, be_or_is() + " " + w(i));
+        SetTgt(e, i, be_or_is() + " " + w(i));
         return Emit(e, code::Consumed);
     }
     // Before a perfect participle, "be", "am", "are", "is" two slots back become "have" / "has".
@@ -134,7 +134,7 @@ Flow Verb_Forms_First_Words_And_Perfect_Auxiliaries(Engine& e, Locals& v) {
         constexpr std::pair<std::string_view, std::string_view> kHaveForBe[] = {
             {" be", " have"}, {" am", " have"}, {" are", " have"}, {" is", " has"}};
         for (const auto& [be, have] : kHaveForBe)
-            if (EndsWith(w(i - 4), be)) SetW(e, i - 4, ReplaceWords(w(i - 4), be, have));
+            if (EndsWith(w(i - 4), be)) SetTgt(e, i - 4, ReplaceWords(w(i - 4), be, have));
     }
     // An adjective is complete.
     if (e.WordClass == cls::Adjective && e.PendingWord.empty() && g(i) == 0) return Emit(e, code::Adjective);

@@ -15,8 +15,8 @@ using namespace fien_rules;
 Flow And_Joins_Adverbs_Infinitives_And_Names(Engine& e, Locals&) {
     int& i = e.TargetIndex;
     const int& j = e.SourceIndex;
-    const auto w = [&](int k) -> const std::string& { return W(e, k); };
-    const auto s = [&](int k) -> const std::string& { return S(e, k); };
+    const auto w = [&](int k) -> const std::string& { return Tgt(e, k); };
+    const auto s = [&](int k) -> const std::string& { return Src(e, k); };
     const auto g = [&](int k) { return G(e, k); };
     const auto ly_adverb = [&] {
         return e.WordClass == cls::Adjective && EndsWith(s(j), "sti") && EndsWith(w(i), "ly");
@@ -26,7 +26,7 @@ Flow And_Joins_Adverbs_Infinitives_And_Names(Engine& e, Locals&) {
     if (CodesEndIn(e, Seq<code::Noun, code::Consumed>) && e.WordClass < cls::Verb && !e.PendingWord.empty() &&
         i > 4 && holds([&] { return (w(i - 2) == "and") & StartsWith(w(i - 4), e.PendingWord + " "); })) {
         Fix_Target_Case_And_Number(e);
-        SetW(e, i - 4, w(i - 4) + " and " + w(i));
+        SetTgt(e, i - 4, w(i - 4) + " and " + w(i));
         DropCodes(e);
         i -= 4;
         return Leave();
@@ -40,7 +40,7 @@ Flow And_Joins_Adverbs_Infinitives_And_Names(Engine& e, Locals&) {
     }
     // "tarkasti" before a genitive is the verb "checked".
     if (i > 2 && g(i) > 0 && holds([&] { return (w(i - 2) == "exactly") & (s(j - 2) == "tarkasti"); })) {
-        SetW(e, i - 2, "checked");
+        SetTgt(e, i - 2, "checked");
         SetCode(e, i - 2, code::Verb);
         SetTag(e, i - 2, tag::SimplePast);
     }
@@ -57,9 +57,9 @@ Flow And_Joins_Adverbs_Infinitives_And_Names(Engine& e, Locals&) {
     }
     // Negation + noun + "get": "must not", the negation's slot emptied.
     if (CodesEndIn(e, Seq<code::Negation, code::Noun>) && w(i) == "get") {
-        SetW(e, i, "must not");
+        SetTgt(e, i, "must not");
         SetCode(e, i - 4, code::Consumed);
-        SetW(e, i - 4, "");
+        SetTgt(e, i - 4, "");
         return Emit(e, code::Consumed);
     }
     // A -ly adverb after a perfect or passive verb, or after a noun, stays where it is.
@@ -69,8 +69,8 @@ Flow And_Joins_Adverbs_Infinitives_And_Names(Engine& e, Locals&) {
     // A -ly adverb after a simple verb goes before it, and the verb loses its "to".
     if (LastCodeIs(e, code::Verb) && e.PreviousTense < 2 && e.PreviousPendingWord.empty() && ly_adverb() &&
         i > 2) {
-        if (StartsWith(w(i - 2), "to ")) SetW(e, i - 2, ReplaceWords(w(i - 2), "to ", ""));
-        SetW(e, i - 2, w(i) + " " + w(i - 2));
+        if (StartsWith(w(i - 2), "to ")) SetTgt(e, i - 2, ReplaceWords(w(i - 2), "to ", ""));
+        SetTgt(e, i - 2, w(i) + " " + w(i - 2));
         i -= 2;
         return Leave();
     }
@@ -84,7 +84,7 @@ Flow And_Joins_Adverbs_Infinitives_And_Names(Engine& e, Locals&) {
     if (i > 2 && e.WordClass < cls::Verb && e.PendingWord.empty() && g(i) > 0 &&
         holds([&] { return StartsWith(w(i - 2), "is ") & EndsWith(w(i - 2), "ing"); })) {
         Fix_Target_Case_And_Number(e);
-        SetW(e, i, "the " + w(i));
+        SetTgt(e, i, "the " + w(i));
         EmitCode(e, code::Noun);
         SetTag(e, i, tag::Genitive);
         return Leave();
@@ -103,7 +103,7 @@ Flow And_Joins_Adverbs_Infinitives_And_Names(Engine& e, Locals&) {
     if (i > 2 && e.WordClass == cls::Verb && s(j) == e.CurrentEntryKey && e.Tense == 0 &&
         e.PendingWord.empty()) {
         if (holds([&] { return g(i - 2) > 0; }) || holds([&] { return InStr(w(i - 2), "to have ") > 0; })) {
-            SetW(e, i, "to " + w(i));
+            SetTgt(e, i, "to " + w(i));
             return Emit(e, code::Verb);
         }
     }
@@ -112,7 +112,7 @@ Flow And_Joins_Adverbs_Infinitives_And_Names(Engine& e, Locals&) {
         !e.PreviousPendingWord.empty() && InStr("a\xE4", LastChars(s(j), 1)) > 0 && i > 2 &&
         holds([&] { return EndsWith(s(j - 2), "n"); })) {
         Fix_Target_Case_And_Number(e);
-        SetW(e, i - 2, w(i - 2) + " " + e.PendingWord + " the " + w(i));
+        SetTgt(e, i - 2, w(i - 2) + " " + e.PendingWord + " the " + w(i));
         i -= 2;
         return Leave();
     }

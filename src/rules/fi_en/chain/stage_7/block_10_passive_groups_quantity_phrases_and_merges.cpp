@@ -32,7 +32,7 @@ constexpr std::string_view kQuantityEndings[] = {" group", " portion"};
 /// A passive or perfect participle, put behind `before` (nothing when empty), tagged "pp".
 Flow Participle(Engine& e, const std::string& before) {
     Make_Past_Form(e);
-    SetW(e, e.TargetIndex, before + e.TargetWords.get(e.TargetIndex));
+    SetTgt(e, e.TargetIndex, before + e.TargetWords.get(e.TargetIndex));
     return EmitTagged(e, code::Verb, tag::PastParticiple);
 }
 
@@ -41,9 +41,9 @@ Flow Participle(Engine& e, const std::string& before) {
 Flow ToBeAfterGenitive(Engine& e, std::string_view codes) {
     const int i = e.TargetIndex;
     if (!(CodesEndIn(e, codes) && e.WordClass == cls::Other && StartsWith(e.TargetWords.get(i), "to be ") &&
-          EndsWith(S(e, e.SourceIndex), "i")))
+          EndsWith(Src(e, e.SourceIndex), "i")))
         return Flow::GoOn;
-    if (!holds([&] { return (Tag(e, i - 2) == tag::Genitive) & BeginsUpper(W(e, i - 2)); }))
+    if (!holds([&] { return (Tag(e, i - 2) == tag::Genitive) & BeginsUpper(Tgt(e, i - 2)); }))
         return Flow::GoOn;
     SetCode(e, i - 2, code::Consumed);
     return Emit(e, code::Consumed);
@@ -55,12 +55,12 @@ Flow Degree_Words_Agreement_And_Names(Engine& e, Locals&) {
     int& i = e.TargetIndex;
     const int& j = e.SourceIndex;
     const auto w = [&]() -> const std::string& { return e.TargetWords.get(i); };
-    const auto prev = [&]() -> const std::string& { return W(e, i - 2); };
+    const auto prev = [&]() -> const std::string& { return Tgt(e, i - 2); };
 
     // "hyvin" + an adjective: "really" + the adjective in the previous slot.
     if (LastCodeIs(e, code::Adjective) && e.WordClass == cls::Adjective && e.PendingWord.empty() && i > 2) {
         if (LowerCaseIs(prev(), "well") || LowerCaseIs(prev(), "the well")) {
-            SetW(e, i - 2, "really " + w());
+            SetTgt(e, i - 2, "really " + w());
             i -= 2;
             return Leave();
         }
@@ -68,7 +68,7 @@ Flow Degree_Words_Agreement_And_Names(Engine& e, Locals&) {
     // A degree word ("eri", "paljon", "hyvin") and an adjective with a pending word: one slot,
     // the codes cut to the words before it.
     if (LastCodeIs(e, code::Adjective) && e.WordClass == cls::Adjective && !e.PendingWord.empty() &&
-        holds([&] { return InWords<" eri paljon hyvin ">(S(e, j - 2)); })) {
+        holds([&] { return InWords<" eri paljon hyvin ">(Src(e, j - 2)); })) {
         JoinWithSeparator(e);
         assign(e.ClassCodes, [&] { return Left(e.ClassCodes, i - 3); });
     }
@@ -82,16 +82,16 @@ Flow Passive_Groups_Quantity_Phrases_And_Merges(Engine& e, Locals& v) {
     int& i = e.TargetIndex;
     int& j = e.SourceIndex;
     const auto w = [&]() -> const std::string& { return e.TargetWords.get(i); };
-    const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
+    const auto set = [&](std::string text) { SetTgt(e, i, std::move(text)); };
     const auto g = [&] { return e.GenitiveMarks.get(i); };
-    const auto prev = [&]() -> const std::string& { return W(e, i - 2); };
+    const auto prev = [&]() -> const std::string& { return Tgt(e, i - 2); };
     const std::string& csw = e.CurrentSourceWord;
 
     // A noun + "ei ole" ending the sentence: "there are no" + the noun ("is not" is given up).
     if (LastCodeIs(e, code::Noun) && w() == "is not" && j + 2 >= e.SourceLast &&
         e.PreviousPendingWord.empty() && i > 2) {
-        if (i == 3) SetW(e, 1, LCase(e.TargetWords.get(1)));
-        SetW(e, i - 2, "there are no " + prev());
+        if (i == 3) SetTgt(e, 1, LCase(e.TargetWords.get(1)));
+        SetTgt(e, i - 2, "there are no " + prev());
         i -= 2;
         return Leave();
     }
@@ -111,11 +111,11 @@ Flow Passive_Groups_Quantity_Phrases_And_Merges(Engine& e, Locals& v) {
     // "one" or a number word before a plural noun: "... of the".
     if (i > 2 && e.WordClass < cls::Verb && e.PendingWord.empty() && g() == 0 && e.PluralFlag == 1) {
         if (LowerCaseIs(prev(), "one")) {
-            SetW(e, i - 2, prev() + " of the");
+            SetTgt(e, i - 2, prev() + " of the");
             e.PendingWord.clear();
         }
         if (IsNumberWord(e, LCase(prev()))) {
-            SetW(e, i - 2, prev() + " of the");
+            SetTgt(e, i - 2, prev() + " of the");
             e.PendingWord.clear();
         }
     }
@@ -131,18 +131,18 @@ Flow Passive_Groups_Quantity_Phrases_And_Merges(Engine& e, Locals& v) {
     // as typed.
     if (i > 2 && e.PluralFlag == 0 && e.Tense == 0 && e.PreviousWordClass < cls::Verb &&
         !e.PreviousPendingWord.empty() && e.WordClass == cls::Verb) {
-        if (csw != S(e, j)) return Emit(e, code::Verb);
+        if (csw != Src(e, j)) return Emit(e, code::Verb);
         set("to " + w());
         return Emit(e, code::Verb);
     }
     // Quantity phrases: a verb loses the "of" of the word before; a quantity noun takes one.
     if (i > 2 && g() == 0) {
         if (e.WordClass == cls::Verb && EndsWith(prev(), " of"))
-            SetW(e, i - 2, ReplaceWords(prev(), " of", ""));
+            SetTgt(e, i - 2, ReplaceWords(prev(), " of", ""));
         if (e.WordClass < cls::Verb || e.WordClass == cls::Adjective) {
             for (const std::string_view ending : kQuantityEndings)
-                if (EndsWith(prev(), ending)) SetW(e, i - 2, prev() + " of");
-            if (InWordsLower<kQuantityNouns>(prev())) SetW(e, i - 2, prev() + " of");
+                if (EndsWith(prev(), ending)) SetTgt(e, i - 2, prev() + " of");
+            if (InWordsLower<kQuantityNouns>(prev())) SetTgt(e, i - 2, prev() + " of");
         }
     }
     if (i > 2 && e.WordClass == cls::Verb && e.Tense == 2) Make_Perfect_Auxiliary(e);
@@ -154,7 +154,7 @@ Flow Passive_Groups_Quantity_Phrases_And_Merges(Engine& e, Locals& v) {
     // "it is not" before a perfect verb: "it has not".
     if (i > 2 && e.WordClass == cls::Verb && e.Tense == 2 && e.PendingWord.empty() && g() == 0 &&
         prev() == "it is not") {
-        SetW(e, i - 2, "it has not");
+        SetTgt(e, i - 2, "it has not");
         return Participle(e, "");
     }
     // A pending preposition and possessive whose preposition heads the previous slot.
@@ -164,16 +164,16 @@ Flow Passive_Groups_Quantity_Phrases_And_Merges(Engine& e, Locals& v) {
     }
     // A verb with a pending word after a noun with one, before punctuation: the verb goes before
     // the noun, and the joined slot is the word.
-    if (i > 3 && LastCodeIs(e, code::Noun) && S(e, j + 1) != " " && e.WordClass == cls::Verb &&
+    if (i > 3 && LastCodeIs(e, code::Noun) && Src(e, j + 1) != " " && e.WordClass == cls::Verb &&
         !e.PreviousPendingWord.empty() && e.Tense > 0 && !e.PendingWord.empty()) {
-        SetW(e, i - 2, w() + " " + prev());
+        SetTgt(e, i - 2, w() + " " + prev());
         DropCodes(e);
         i -= 2;
     }
     // A capitalised word with a pending word after a lower-case genitive: the genitive is
     // consumed.
-    if (i > 2 && e.WordClass < cls::Verb && !e.PendingWord.empty() && BeginsUpper(S(e, j)) &&
-        Tag(e, i - 2) == tag::Genitive && holds([&] { return BeginsLower(S(e, j - 2)); }))
+    if (i > 2 && e.WordClass < cls::Verb && !e.PendingWord.empty() && BeginsUpper(Src(e, j)) &&
+        Tag(e, i - 2) == tag::Genitive && holds([&] { return BeginsLower(Src(e, j - 2)); }))
         SetCode(e, i - 2, code::Consumed);
     // A genitive after a numeral: one slot; the word before it is a noun's.
     if (LastCodeIs(e, code::Adjective) && e.WordClass < cls::Verb && g() > 0 &&
@@ -186,11 +186,11 @@ Flow Passive_Groups_Quantity_Phrases_And_Merges(Engine& e, Locals& v) {
     // A preposition phrase, a numeral or untagged adjective and a noun: "adjective noun phrase"
     // in the phrase's slot, consumed.
     if (CodesEndIn(e, Seq<code::Noun, code::Adjective>) && e.WordClass < cls::Verb && e.PendingWord.empty() &&
-        g() == 0 && S(e, j + 2) != " " && e.PreviousPendingWord.empty() && i > 4 &&
+        g() == 0 && Src(e, j + 2) != " " && e.PreviousPendingWord.empty() && i > 4 &&
         Tag(e, i - 4) == tag::Prepositional &&
         (Tag(e, i - 2) == tag::Numeral || Tag(e, i - 2) == tag::None)) {
         Fix_Target_Case_And_Number(e);
-        SetW(e, i - 4, prev() + e.TargetWords.get(i - 1) + w() + " " + W(e, i - 4));
+        SetTgt(e, i - 4, prev() + e.TargetWords.get(i - 1) + w() + " " + Tgt(e, i - 4));
         DropCodes(e, 2);
         EmitCode(e, code::Consumed);
         i -= 4;
@@ -202,7 +202,7 @@ Flow Passive_Groups_Quantity_Phrases_And_Merges(Engine& e, Locals& v) {
     // The negation verb, a noun and a present verb: "does not" + verb in the negation's slot.
     if (CodesEndIn(e, Seq<code::Negation, code::Noun>) && e.WordClass == cls::Verb && e.Tense == 0 &&
         e.PendingWord.empty() && i > 4) {
-        SetW(e, i - 4, "does not " + w());
+        SetTgt(e, i - 4, "does not " + w());
         i -= 2;
         SetCode(e, i, code::Consumed);
         return Leave();
@@ -210,9 +210,9 @@ Flow Passive_Groups_Quantity_Phrases_And_Merges(Engine& e, Locals& v) {
     // The degree words, agreement repairs and name genitives once more, on the state as it now
     // stands.
     if (Degree_Words_Agreement_And_Names(e, v) == Flow::Leave) return Flow::Leave;
-    if (w() == "go" && S(e, j + 4) == "kiinni") {
+    if (w() == "go" && Src(e, j + 4) == "kiinni") {
         set("be closed");
-        SetS(e, j + 4, "");
+        SetSrc(e, j + 4, "");
     }
     // An untranslated "se" is dropped with the separator before it.
     if (w() == "se") {

@@ -48,13 +48,13 @@ Flow Word_Senses_Genitive_Links_And_Adverbials(Engine& e, Locals& v) {
     int& i = e.TargetIndex;
     int& j = e.SourceIndex;
     const auto w = [&]() -> const std::string& { return e.TargetWords.get(i); };
-    const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
+    const auto set = [&](std::string text) { SetTgt(e, i, std::move(text)); };
     const auto g = [&] { return e.GenitiveMarks.get(i); };
-    const auto prev = [&]() -> const std::string& { return W(e, i - 2); };
+    const auto prev = [&]() -> const std::string& { return Tgt(e, i - 2); };
     const std::string& csw = e.CurrentSourceWord;
 
     // "sitten ... kriisin": "since the".
-    if (w() == "then" && S(e, j) == "sitten" && StartsWith(S(e, j + 4), "krii")) set("since the");
+    if (w() == "then" && Src(e, j) == "sitten" && StartsWith(Src(e, j + 4), "krii")) set("since the");
     if (LastCodeIs(e, code::Noun)) {
         for (const VerbSense& sense : kVerbSenses) {
             if (holds([&] { return G(e, i - 2) == 0; }) && csw == sense.finnish) {
@@ -65,7 +65,7 @@ Flow Word_Senses_Genitive_Links_And_Adverbials(Engine& e, Locals& v) {
         }
     }
     // A number before "prosenttiin": "... per cent", with "to"; the Finnish word is consumed.
-    if (EndsInDigit(w()) && S(e, j + 2) == "prosenttiin") {
+    if (EndsInDigit(w()) && Src(e, j + 2) == "prosenttiin") {
         set(w() + " per cent");
         e.PendingWord = "to";
         e.WordClass = cls::ProperNoun;
@@ -73,8 +73,8 @@ Flow Word_Senses_Genitive_Links_And_Adverbials(Engine& e, Locals& v) {
     }
     // A genitive after a -van participle: the participle loses "to be".
     if (i > 2 && e.WordClass < cls::Verb && g() > 0 && e.PluralFlag == 0 && StartsWith(prev(), "to be ") &&
-        holds([&] { return InWords<kParticipleEndings>(LastChars(S(e, j - 2), 3)); }))
-        SetW(e, i - 2, Replace(prev(), "to be ", ""));
+        holds([&] { return InWords<kParticipleEndings>(LastChars(Src(e, j - 2), 3)); }))
+        SetTgt(e, i - 2, Replace(prev(), "to be ", ""));
     // A verb with " by" after an adjective: no "by".
     if (LastCodeIs(e, code::Adjective) && e.WordClass == cls::Verb && EndsWith(w(), " by"))
         set(ReplaceWords(w(), " by", ""));
@@ -89,7 +89,7 @@ Flow Word_Senses_Genitive_Links_And_Adverbials(Engine& e, Locals& v) {
     if (LastCodeIs(e, code::Adjective) && !e.PendingWord.empty() && e.WordClass < cls::Verb &&
         holds([&] { return G(e, i - 2) > 0; }))
         SetCode(e, i - 2, code::Noun);
-    if (LastCodeIs(e, code::Noun) && S(e, j) == "suhteen" && holds([&] { return G(e, i - 2) > 0; })) {
+    if (LastCodeIs(e, code::Noun) && Src(e, j) == "suhteen" && holds([&] { return G(e, i - 2) > 0; })) {
         set("in relation to");
         e.WordClass = cls::Phrase;
     }
@@ -122,28 +122,29 @@ Flow Word_Senses_Genitive_Links_And_Adverbials(Engine& e, Locals& v) {
         if (!v.WorkText.empty()) e.PendingWord = v.WorkText;
     }
     // A -ksi phrase with "to be" after an untagged word and a genitive: "to be ... the genitive".
-    if (CodesEndIn(e, Seq<code::Noun, code::Noun>) && StartsWith(w(), "to be ") && EndsWith(S(e, j), "ksi") &&
-        i > 2 && holds([&] { return (Tag(e, i - 4) == tag::None) & (Tag(e, i - 2) == tag::Genitive); })) {
-        SetW(e, i - 2, w() + " the " + prev());
+    if (CodesEndIn(e, Seq<code::Noun, code::Noun>) && StartsWith(w(), "to be ") &&
+        EndsWith(Src(e, j), "ksi") && i > 2 &&
+        holds([&] { return (Tag(e, i - 4) == tag::None) & (Tag(e, i - 2) == tag::Genitive); })) {
+        SetTgt(e, i - 2, w() + " the " + prev());
         i -= 2;
         SetCode(e, i, code::Consumed);
         return Leave();
     }
     // An adjective in its dictionary form after a noun (not after a verb and a noun).
     if (LastCodeIs(e, code::Noun) && !CodesEndIn(e, Seq<code::Verb, code::Noun>) &&
-        S(e, j) == e.CurrentEntryKey && e.PendingWord.empty() && e.WordClass == cls::Adjective)
+        Src(e, j) == e.CurrentEntryKey && e.PendingWord.empty() && e.WordClass == cls::Adjective)
         return Emit(e, code::Adjective);
     // "välisen" after a genitive: "between" is dropped (at the sentence's first slot the word
     // leaves no slot).
-    if (LastCodeIs(e, code::Noun) && w() == "between" && S(e, j) == "v\xE4lisen" &&
+    if (LastCodeIs(e, code::Noun) && w() == "between" && Src(e, j) == "v\xE4lisen" &&
         holds([&] { return Tag(e, i - 2) == tag::Genitive; })) {
         i -= 2;
         return Leave();
     }
     // "lisää" + a noun after a noun: the verb "increases".
     if (CodesEndIn(e, Seq<code::Noun, code::Adjective>) && e.WordClass < cls::Verb && g() == 1 &&
-        holds([&] { return (prev() == "more") & (S(e, j - 2) == "lis\xE4\xE4"); })) {
-        SetW(e, i - 2, "increases");
+        holds([&] { return (prev() == "more") & (Src(e, j - 2) == "lis\xE4\xE4"); })) {
+        SetTgt(e, i - 2, "increases");
         SetCode(e, i - 2, code::Verb);
     }
     // An adjective and its noun: one slot, a noun phrase (plural after a numeral).
@@ -173,19 +174,19 @@ Flow Word_Senses_Genitive_Links_And_Adverbials(Engine& e, Locals& v) {
     // on as the word.
     if (LastCodeIs(e, code::Possessive) && !e.PendingWord.empty() && i > 2 &&
         e.PendingWord == LCase(prev())) {
-        SetW(e, i - 2, w());
+        SetTgt(e, i - 2, w());
         i -= 2;
         DropCodes(e);
     }
     // "to be" for a -van participle: consumed.
-    if (StartsWith(w(), "to be ") && InWords<kParticipleEndings>(LastChars(S(e, j), 3)))
+    if (StartsWith(w(), "to be ") && InWords<kParticipleEndings>(LastChars(Src(e, j), 3)))
         return Emit(e, code::Consumed);
-    if (e.PendingWord == "to be " && InWords<kParticipleEndings>(LastChars(S(e, j), 3)))
+    if (e.PendingWord == "to be " && InWords<kParticipleEndings>(LastChars(Src(e, j), 3)))
         return Emit(e, code::Consumed);
     // "on vielä" after a noun: "there is still" + the noun.
     if (LastCodeIs(e, code::Noun) && e.PreviousPendingWord.empty() && w() == "is still" &&
-        S(e, j + 1) != "" && i > 2 && G(e, i - 2) == 0) {
-        SetW(e, i - 2, "there is still " + prev());
+        Src(e, j + 1) != "" && i > 2 && G(e, i - 2) == 0) {
+        SetTgt(e, i - 2, "there is still " + prev());
         i -= 2;
         return Leave();
     }

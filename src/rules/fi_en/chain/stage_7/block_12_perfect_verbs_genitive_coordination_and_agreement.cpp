@@ -46,9 +46,9 @@ Flow Perfect_Verbs_Genitive_Coordination_And_Agreement(Engine& e, Locals& v) {
     int& i = e.TargetIndex;
     int& j = e.SourceIndex;
     const auto w = [&]() -> const std::string& { return e.TargetWords.get(i); };
-    const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
+    const auto set = [&](std::string text) { SetTgt(e, i, std::move(text)); };
     const auto g = [&] { return e.GenitiveMarks.get(i); };
-    const auto prev = [&]() -> const std::string& { return W(e, i - 2); };
+    const auto prev = [&]() -> const std::string& { return Tgt(e, i - 2); };
     const std::string& csw = e.CurrentSourceWord;
 
     // A perfect verb after an adjective or participle: its past form joins it.
@@ -59,34 +59,34 @@ Flow Perfect_Verbs_Genitive_Coordination_And_Agreement(Engine& e, Locals& v) {
         return Leave();
     }
     // "kuvaa" after punctuation: the verb "describe".
-    if (w() == "picture" && S(e, j) == "kuvaa" && i > 2 && e.TargetWords.get(i - 1) != " ") {
+    if (w() == "picture" && Src(e, j) == "kuvaa" && i > 2 && e.TargetWords.get(i - 1) != " ") {
         set("describe");
         e.WordClass = cls::Verb;
         e.PluralFlag = 1;
     }
     // "aika" before an adjective: "quite".
     if (e.PendingWord.empty() && i > 2 && e.WordClass == cls::Adjective && LowerCaseIs(prev(), "time") &&
-        holds([&] { return LowerCaseIs(S(e, j - 2), "aika"); })) {
-        SetW(e, i - 2, "quite");
+        holds([&] { return LowerCaseIs(Src(e, j - 2), "aika"); })) {
+        SetTgt(e, i - 2, "quite");
         SetCode(e, i - 2, code::Adjective);
     }
     // A numeral in its dictionary form before a noun with a pending word: consumed.
     if (LastCodeIs(e, code::Adjective) && !e.PendingWord.empty() && e.WordClass < cls::Verb &&
-        holds([&] { return (Tag(e, i - 2) == tag::Numeral) & (S(e, j - 2) == e.PreviousEntryKey); }))
+        holds([&] { return (Tag(e, i - 2) == tag::Numeral) & (Src(e, j - 2) == e.PreviousEntryKey); }))
         SetCode(e, i - 2, code::Consumed);
     // An inessive before an adessive, both pending "in": the inessive is consumed.
     if (e.PreviousPendingWord == "in" && e.PendingWord == "in" && i > 2 &&
-        holds([&] { return InWords<" ssa ss\xE4 ">(LastChars(S(e, j - 2), 3)); }) &&
-        InWords<" lla ll\xE4 ">(LastChars(S(e, j), 3)))
+        holds([&] { return InWords<" ssa ss\xE4 ">(LastChars(Src(e, j - 2), 3)); }) &&
+        InWords<" lla ll\xE4 ">(LastChars(Src(e, j), 3)))
         SetCode(e, i - 2, code::Consumed);
     if (e.WordClass == cls::Verb && e.Tense == 2 && EndsWith(w(), " by")) {
         Make_Past_Form(e);
         return EmitTagged(e, code::Verb, tag::PastParticiple);
     }
     // "... mieltä ... vastaan" ending the sentence: "... against"; "vastaan" is consumed.
-    if (EndsWith(S(e, j), " mielt\xE4") && holds([&] { return S(e, e.SourceLast - 1) == "vastaan"; })) {
+    if (EndsWith(Src(e, j), " mielt\xE4") && holds([&] { return Src(e, e.SourceLast - 1) == "vastaan"; })) {
         set(w() + " against");
-        SetS(e, e.SourceLast - 1, "");
+        SetSrc(e, e.SourceLast - 1, "");
     }
     // A pending "from" after a verb of concern or speech: "about" (an ablative keeps "from").
     if (e.PendingWord == "from" && !InWords<" lta lt\xE4 ">(LastChars(csw, 3)) && i > 2 &&
@@ -101,19 +101,19 @@ Flow Perfect_Verbs_Genitive_Coordination_And_Agreement(Engine& e, Locals& v) {
         }
         if (i > 4 && Tag(e, i - 4) == tag::Genitive && InWords<kConjunctions>(prev())) {
             Fix_Target_Case_And_Number(e);
-            SetW(e, i - 4, W(e, i - 4) + " " + prev() + e.TargetWords.get(i - 1) + w());
+            SetTgt(e, i - 4, Tgt(e, i - 4) + " " + prev() + e.TargetWords.get(i - 1) + w());
             i -= 4;
             DropCodes(e);
             return Leave();
         }
     }
     // A capitalised genitive after a lower-case genitive noun: the noun's code is cleared.
-    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && g() > 0 && BeginsUpper(S(e, j)) &&
+    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && g() > 0 && BeginsUpper(Src(e, j)) &&
         holds([&] { return (Tag(e, i - 2) == tag::Genitive) & BeginsLower(prev()); }))
         SetCode(e, i - 2, "  ");
     // An adjective after a preposition phrase and punctuation: the phrase's tag goes.
     if (LastCodeIs(e, code::Noun) && e.PendingWord.empty() && e.WordClass == cls::Adjective &&
-        holds([&] { return Tag(e, i - 2) == tag::Prepositional; }) && S(e, j - 1) != " ")
+        holds([&] { return Tag(e, i - 2) == tag::Prepositional; }) && Src(e, j - 1) != " ")
         ClearTag(e, i - 2);
     if (LastCodeIs(e, code::Noun) && w() == "over" && holds([&] { return Tag(e, i - 2) == tag::Genitive; }))
         e.WordClass = cls::Phrase;
@@ -126,7 +126,7 @@ Flow Perfect_Verbs_Genitive_Coordination_And_Agreement(Engine& e, Locals& v) {
     if (StartsWith(w(), "was ") && EndsWith(csw, "iin"))
         return EmitTagged(e, code::Verb, tag::PastParticiple);
     // A pending possessive before a genitive noun: "possessive noun", consumed.
-    if (e.PendingWord == e.Possessive && EndsWith(S(e, j), "n") && e.WordClass < cls::Verb) {
+    if (e.PendingWord == e.Possessive && EndsWith(Src(e, j), "n") && e.WordClass < cls::Verb) {
         Fix_Target_Case_And_Number(e);
         set(e.PendingWord + " " + w());
         return Emit(e, code::Consumed);
@@ -138,7 +138,7 @@ Flow Perfect_Verbs_Genitive_Coordination_And_Agreement(Engine& e, Locals& v) {
         set("near");
     }
     for (const WordChoice& choice : kWordChoices) {
-        const std::string& finnish = choice.by_token ? S(e, j) : csw;
+        const std::string& finnish = choice.by_token ? Src(e, j) : csw;
         if (w() != choice.english || (!choice.finnish.empty() && finnish != choice.finnish)) continue;
         if (!choice.word.empty()) set(std::string(choice.word));
         e.WordClass = choice.word_class;
@@ -150,15 +150,15 @@ Flow Perfect_Verbs_Genitive_Coordination_And_Agreement(Engine& e, Locals& v) {
         e.WordClass = cls::Pronoun;
     }
     // A comma after a later word: the sentence's first auxiliary is consumed.
-    if (const int p = FirstCode(e, code::Auxiliary); p > 0 && S(e, j + 1) == ", ")
+    if (const int p = FirstCode(e, code::Auxiliary); p > 0 && Src(e, j + 1) == ", ")
         SetCode(e, p, code::Consumed);
     // "is not" before a perfect verb in a sentence without an auxiliary: the auxiliary.
     if (!HasCode(e, code::Auxiliary) && e.PreviousPendingWord.empty() && i > 2 && e.WordClass == cls::Verb &&
         e.Tense == 2 && (prev() == "is not" || prev() == "are not"))
         SetCode(e, i - 2, code::Auxiliary);
     // "valtatie 4:llä": "on the highway number 4"; the number is consumed.
-    if (w() == "highway" && EndsWith(S(e, j + 2), ":lla")) {
-        set("on the highway number " + Left(S(e, j + 2), Len(S(e, j + 2)) - 4));
+    if (w() == "highway" && EndsWith(Src(e, j + 2), ":lla")) {
+        set("on the highway number " + Left(Src(e, j + 2), Len(Src(e, j + 2)) - 4));
         MoveOn(e, 2);
         e.WordClass = cls::Adverbial;
     }
@@ -171,11 +171,11 @@ Flow Perfect_Verbs_Genitive_Coordination_And_Agreement(Engine& e, Locals& v) {
         set(" ");
         ++i;
         set(e.TargetWords.get(i - 2));
-        SetW(e, i - 2, v.WorkText);
+        SetTgt(e, i - 2, v.WorkText);
         EmitCode(e, code::Auxiliary);
     }
     // A present verb at a clause end after a noun, with a singular subject: the -s form.
-    if (LastCodeIs(e, code::Noun) && e.PendingWord.empty() && S(e, j + 1) != " " && e.SubjectPlural == 0 &&
+    if (LastCodeIs(e, code::Noun) && e.PendingWord.empty() && Src(e, j + 1) != " " && e.SubjectPlural == 0 &&
         e.WordClass == cls::Verb && e.Tense == 0) {
         e.WordClass = cls::Noun;
         Make_Plural_Form(e);
@@ -188,7 +188,7 @@ Flow Perfect_Verbs_Genitive_Coordination_And_Agreement(Engine& e, Locals& v) {
         if (e.SubjectPlural > 0) set(ReplaceWords(w(), "be ", "are "));
     }
     // "olevat" before a plural with a singular subject: "are" is dropped.
-    if (w() == "are" && S(e, j) == "olevat" && EndsWith(S(e, j + 2), "t") && e.SubjectPlural == 0) {
+    if (w() == "are" && Src(e, j) == "olevat" && EndsWith(Src(e, j + 2), "t") && e.SubjectPlural == 0) {
         i -= 2;
         return Leave();
     }

@@ -29,7 +29,7 @@ constexpr WordList kPluralVerbEndings = " vat v\xE4t ";
 /// The words around a conjunction ("X and Y") in the first one's slot, which is the word then.
 void JoinCoordination(Engine& e) {
     int& i = e.TargetIndex;
-    SetW(e, i - 4, W(e, i - 4) + " " + W(e, i - 2) + e.TargetWords.get(i - 1) + e.TargetWords.get(i));
+    SetTgt(e, i - 4, Tgt(e, i - 4) + " " + Tgt(e, i - 2) + e.TargetWords.get(i - 1) + e.TargetWords.get(i));
     i -= 4;
     DropCodes(e, 2);
 }
@@ -47,18 +47,18 @@ Flow Negation_Genitive_Phrases_And_Hand_Off(Engine& e, Locals& v) {
     int& i = e.TargetIndex;
     int& j = e.SourceIndex;
     const auto w = [&]() -> const std::string& { return e.TargetWords.get(i); };
-    const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
+    const auto set = [&](std::string text) { SetTgt(e, i, std::move(text)); };
     const auto g = [&] { return e.GenitiveMarks.get(i); };
-    const auto prev = [&]() -> const std::string& { return W(e, i - 2); };
+    const auto prev = [&]() -> const std::string& { return Tgt(e, i - 2); };
     const std::string& csw = e.CurrentSourceWord;
 
     // "kun ... ei ole" ending the sentence: "when there isn't"; "ei ole" is consumed.
-    if (w() == "when" && holds([&] { return S(e, e.SourceLast - 1) == "ei ole"; })) {
+    if (w() == "when" && holds([&] { return Src(e, e.SourceLast - 1) == "ei ole"; })) {
         set("when there isn't");
-        SetS(e, e.SourceLast - 1, "");
+        SetSrc(e, e.SourceLast - 1, "");
     }
     // "se" before "että" is dropped with the separator before it.
-    if (w() == "it" && S(e, j + 2) == "ett\xE4") {
+    if (w() == "it" && Src(e, j + 2) == "ett\xE4") {
         i -= 2;
         return Leave();
     }
@@ -71,30 +71,30 @@ Flow Negation_Genitive_Phrases_And_Hand_Off(Engine& e, Locals& v) {
     if (StartsWith(w(), "not ")) {
         set(Replace(w(), "not ", ""));
         EmitCode(e, code::Negation);
-        SetW(e, i + 2, w());
-        SetW(e, i + 1, " ");
+        SetTgt(e, i + 2, w());
+        SetTgt(e, i + 1, " ");
         i += 2;
     }
     if (e.WordClass == cls::Verb && e.PendingWord == "would be") e.Tense = 2;
     // "asema" after a lower-case word: "position".
-    if (LastCodeIs(e, code::Noun) && w() == "station" && S(e, j) == "asema" &&
-        holds([&] { return BeginsLower(S(e, j - 2)); }))
+    if (LastCodeIs(e, code::Noun) && w() == "station" && Src(e, j) == "asema" &&
+        holds([&] { return BeginsLower(Src(e, j - 2)); }))
         set("position");
     if (LastCodeIs(e, code::Possessive) && e.PendingWord == e.Possessive)
         assign(e.PendingWord, [&] { return prev(); });
-    if (i > 2 && e.WordClass == cls::Adjective && prev() == "ice") SetW(e, i - 2, "remain");
+    if (i > 2 && e.WordClass == cls::Adjective && prev() == "ice") SetTgt(e, i - 2, "remain");
     if (i > 2 && e.WordClass == cls::Adjective && e.PendingWord.empty() && prev() == "must not")
-        SetW(e, i - 2, "does not get");
+        SetTgt(e, i - 2, "does not get");
     // "näyttää" after a question word: "look".
     if (i > 4 && w() == "show" && e.WordClass == cls::Verb &&
-        InWordsLower<" what where when why how ">(W(e, i - 4)))
+        InWordsLower<" what where when why how ">(Tgt(e, i - 4)))
         set("look");
     // A pending "would be" in a negated sentence: "would not be"; the negation's slot is emptied.
     v.NegationPos = FirstCode(e, code::Negation);
     if (v.NegationPos > 0 && e.PendingWord == "would be") {
         e.PendingWord = "would not be";
         SetCode(e, v.NegationPos, code::Consumed);
-        SetW(e, v.NegationPos, "");
+        SetTgt(e, v.NegationPos, "");
     }
     // A genitive after a numeral: one slot; the word before it is tagged a genitive's.
     if (LastCodeIs(e, code::Adjective) && e.WordClass < cls::Verb && g() > 0 &&
@@ -106,21 +106,21 @@ Flow Negation_Genitive_Phrases_And_Hand_Off(Engine& e, Locals& v) {
     }
     if (InStr(w(), " person ") > 0) set(Replace(w(), " person ", " "));
     // A verb ending in " on" before punctuation: no "on".
-    if (e.WordClass == cls::Verb && EndsWith(w(), " on") && S(e, j + 1) != " ")
+    if (e.WordClass == cls::Verb && EndsWith(w(), " on") && Src(e, j + 1) != " ")
         set(ReplaceWords(w(), " on", ""));
     // A possessive before a noun with a pending "... his": the possessive goes.
-    if (LastCodeIs(e, code::Possessive) && EndsWith(e.PendingWord, " his")) SetW(e, i - 2, "");
+    if (LastCodeIs(e, code::Possessive) && EndsWith(e.PendingWord, " his")) SetTgt(e, i - 2, "");
     // A present verb in a negated sentence: "does not" + verb; the negation's slot is emptied.
     if (HasCode(e, code::Negation) && e.WordClass == cls::Verb && e.Tense == 0 && e.PluralFlag == 0 &&
         e.PendingWord.empty()) {
         v.NegationPos = FirstCode(e, code::Negation);
-        SetW(e, v.NegationPos, "");
+        SetTgt(e, v.NegationPos, "");
         SetCode(e, v.NegationPos, code::Consumed);
         set("does not " + w());
         return Emit(e, code::Verb);
     }
     // A plural verb after a noun before punctuation: the -s form.
-    if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Verb && e.PluralFlag > 0 && S(e, j + 1) != " " &&
+    if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Verb && e.PluralFlag > 0 && Src(e, j + 1) != " " &&
         e.HeldPhrase.empty()) {
         Make_Plural_Form(e);
         return Emit(e, code::Verb);
@@ -132,8 +132,8 @@ Flow Negation_Genitive_Phrases_And_Hand_Off(Engine& e, Locals& v) {
     if (CodesEndIn(e, Seq<code::Noun, code::Verb>) && e.WordClass >= cls::Adverbial && i > 4 &&
         Tag(e, i - 4) == tag::Prepositional && Tag(e, i - 2) == tag::PastParticiple &&
         StartsWith(prev(), "will be ")) {
-        SetW(e, i - 4, prev() + " " + W(e, i - 4));
-        SetW(e, i - 2, "");
+        SetTgt(e, i - 4, prev() + " " + Tgt(e, i - 4));
+        SetTgt(e, i - 2, "");
         SetCode(e, i - 2, code::Consumed);
     }
     // "to have been" after an -ly adverb: an adjective with a genitive mark.
@@ -149,7 +149,7 @@ Flow Negation_Genitive_Phrases_And_Hand_Off(Engine& e, Locals& v) {
     if (LastCodeIs(e, code::Negation) && e.WordClass < cls::Verb && g() == 0 && e.PendingWord.empty() &&
         i > 2 && prev() == "is not") {
         Fix_Target_Case_And_Number(e);
-        SetW(e, i - 2, w() + " is not");
+        SetTgt(e, i - 2, w() + " is not");
         i -= 2;
         SetCode(e, i, code::Consumed);
         return Leave();
@@ -164,8 +164,8 @@ Flow Negation_Genitive_Phrases_And_Hand_Off(Engine& e, Locals& v) {
     }
     // "by ...ing" before punctuation after a noun: "by ...ing the noun".
     if (LastCodeIs(e, code::Noun) && StartsWith(w(), "by ") && EndsWith(w(), "ing") &&
-        e.PreviousPendingWord.empty() && S(e, j + 1) != " " && i > 2) {
-        SetW(e, i - 2, w() + " the " + prev());
+        e.PreviousPendingWord.empty() && Src(e, j + 1) != " " && i > 2) {
+        SetTgt(e, i - 2, w() + " the " + prev());
         i -= 2;
         return Leave();
     }
@@ -178,19 +178,19 @@ Flow Negation_Genitive_Phrases_And_Hand_Off(Engine& e, Locals& v) {
     }
     // A genitive after punctuation before a word with a pending preposition: consumed.
     if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && !e.PendingWord.empty() &&
-        holds([&] { return Tag(e, i - 2) == tag::Genitive; }) && S(e, j - 1) != " ")
+        holds([&] { return Tag(e, i - 2) == tag::Genitive; }) && Src(e, j - 1) != " ")
         SetCode(e, i - 2, code::Consumed);
     if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Adjective && !e.PendingWord.empty() &&
-        holds([&] { return Tag(e, i - 2) == tag::Genitive; }) && S(e, j - 1) != " ")
+        holds([&] { return Tag(e, i - 2) == tag::Genitive; }) && Src(e, j - 1) != " ")
         SetCode(e, i - 2, code::Consumed);
     // A verbal noun in -mista after a genitive: a merge before a postposition, else "of the".
     if (i > 2 && e.PreviousWordClass < cls::Verb && e.WordClass < cls::Verb && EndsWith(w(), "ing") &&
-        InWords<" mista mist\xE4 ">(LastChars(S(e, j), 5)) && Tag(e, i - 2) == tag::Genitive) {
-        if (S(e, j + 1) == " " && IsPostposition(e, S(e, j + 2))) {
+        InWords<" mista mist\xE4 ">(LastChars(Src(e, j), 5)) && Tag(e, i - 2) == tag::Genitive) {
+        if (Src(e, j + 1) == " " && IsPostposition(e, Src(e, j + 2))) {
             JoinWithSeparator(e);
             return Leave();
         }
-        SetW(e, i - 2, w() + " of the " + prev());
+        SetTgt(e, i - 2, w() + " of the " + prev());
         i -= 2;
         SetG(e, i, 0);
         SetCode(e, i, code::Consumed);
@@ -198,9 +198,9 @@ Flow Negation_Genitive_Phrases_And_Hand_Off(Engine& e, Locals& v) {
     }
     // A verbal noun in -misesta with a pending "from" after a genitive or a "to" group.
     if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && e.PendingWord == "from" &&
-        EndsWith(w(), "ing") && InWords<" misesta misest\xE4 ">(LastChars(S(e, j), 7)) && i > 2 &&
+        EndsWith(w(), "ing") && InWords<" misesta misest\xE4 ">(LastChars(Src(e, j), 7)) && i > 2 &&
         (Tag(e, i - 2) == tag::Genitive || StartsWith(prev(), "to "))) {
-        SetW(e, i - 2, e.PendingWord + " " + w() + " the " + prev());
+        SetTgt(e, i - 2, e.PendingWord + " " + w() + " the " + prev());
         i -= 2;
         SetG(e, i, 0);
         SetCode(e, i, code::Consumed);
@@ -208,29 +208,29 @@ Flow Negation_Genitive_Phrases_And_Hand_Off(Engine& e, Locals& v) {
     }
     // A noun after "and"/"or" after a noun: the conjunction is consumed.
     if (CodesEndIn(e, Seq<code::Noun, code::Consumed>) && e.WordClass < cls::Verb &&
-        holds([&] { return InWords<kConjunctions>(prev()) & (S(e, j - 3) == " "); }))
+        holds([&] { return InWords<kConjunctions>(prev()) & (Src(e, j - 3) == " "); }))
         SetCode(e, i - 2, code::Consumed);
     // An untagged noun, "and"/"or" and a noun: one slot, the word.
     if (CodesEndIn(e, Seq<code::Noun, code::Consumed>) && e.WordClass < cls::Verb && i > 4 &&
-        InWords<kConjunctions>(prev()) && holds([&] { return S(e, j - 3) == " "; }) &&
+        InWords<kConjunctions>(prev()) && holds([&] { return Src(e, j - 3) == " "; }) &&
         Tag(e, i - 4) == tag::None) {
         JoinCoordination(e);
         SetG(e, i, e.GenitiveMarks.get(i + 4));
     }
     // A hyphenated first part, "and"/"or" and a noun: one slot, the word.
     if (i > 4 && e.WordClass < cls::Verb && InWords<kConjunctions>(prev()) &&
-        holds([&] { return S(e, j - 3) == "- "; })) {
+        holds([&] { return Src(e, j - 3) == "- "; })) {
         JoinCoordination(e);
         SetG(e, i, e.GenitiveMarks.get(i + 4));
     }
     // A time word before "sitten": "... ago"; "sitten" is consumed.
-    if (e.WordClass < cls::Verb && g() == 0 && e.PendingWord.empty() && S(e, j + 2) == "sitten" &&
+    if (e.WordClass < cls::Verb && g() == 0 && e.PendingWord.empty() && Src(e, j + 2) == "sitten" &&
         InWords<kTimeWords>(w())) {
         Fix_Target_Case_And_Number(e);
         set(w() + " ago");
         MoveOn(e, 2);
     }
-    if (w() == "no" && S(e, j + 1) != " ") return Emit(e, code::Consumed);
+    if (w() == "no" && Src(e, j + 1) != " ") return Emit(e, code::Consumed);
     // The sentence's first word.
     if (i == 1 && StartsWith(w(), "to have ")) {
         set(Replace(w(), "to have ", ""));
@@ -249,7 +249,7 @@ Flow Negation_Genitive_Phrases_And_Hand_Off(Engine& e, Locals& v) {
     // A question opening with "does": "does the noun" + the held verb in slot 1.
     if (i == 3 && e.WordClass < cls::Verb && !e.HeldPhrase.empty() && e.PluralFlag == 0 &&
         e.PendingWord.empty() && LowerCaseIs(e.TargetWords.get(1), "does")) {
-        SetW(e, 1, "does the " + w() + " " + e.HeldPhrase);
+        SetTgt(e, 1, "does the " + w() + " " + e.HeldPhrase);
         e.HeldPhrase.clear();
         i = 1;
         return Leave();
@@ -257,7 +257,7 @@ Flow Negation_Genitive_Phrases_And_Hand_Off(Engine& e, Locals& v) {
     if (i == 3 && e.WordClass < cls::Verb && !e.HeldPhrase.empty() && e.PluralFlag > 0 &&
         e.PendingWord.empty() && LowerCaseIs(e.TargetWords.get(1), "does")) {
         Make_Plural_Form(e);
-        SetW(e, 1, "do the " + w() + " " + e.HeldPhrase);
+        SetTgt(e, 1, "do the " + w() + " " + e.HeldPhrase);
         e.HeldPhrase.clear();
         e.HeldVerb.clear();
         i = 1;
@@ -283,12 +283,12 @@ Flow Negation_Genitive_Phrases_And_Hand_Off(Engine& e, Locals& v) {
     // "it" before a noun after a pronoun: "the".
     if (LastCodeIs(e, code::Pronoun) && e.WordClass < cls::Verb && e.PluralFlag == 0 && g() == 0 &&
         e.PendingWord.empty() && holds([&] { return prev() == "it"; }))
-        SetW(e, i - 2, "the");
+        SetTgt(e, i - 2, "the");
     // A noun after a verb and a genitive: "the genitive's noun" in the genitive's slot.
     if (CodesEndIn(e, Seq<code::Verb, code::Noun>) && e.WordClass < cls::Verb && e.PluralFlag == 0 &&
         g() == 0 && e.PendingWord.empty() && i > 2 && Tag(e, i - 2) == tag::Genitive) {
         Fix_Target_Case_And_Number(e);
-        SetW(e, i - 2, "the " + prev() + "'s " + w());
+        SetTgt(e, i - 2, "the " + prev() + "'s " + w());
         i -= 2;
         ClearTag(e, i);
         return Leave();

@@ -60,12 +60,12 @@ constexpr PerfectStep kPerfectSteps[] = {
 Flow JoinAfterLyAdverb(Engine& e) {
     int& i = e.TargetIndex;
     const int j = e.SourceIndex;
-    if (!(i > 2 && holds([&] { return EndsWith(S(e, j - 2), "sti") & EndsWith(W(e, i - 2), "ly"); })))
+    if (!(i > 2 && holds([&] { return EndsWith(Src(e, j - 2), "sti") & EndsWith(Tgt(e, i - 2), "ly"); })))
         return Flow::GoOn;
     Fix_Target_Case_And_Number(e);
-    SetW(e, i - 2,
-         e.PendingWord + " the " + e.TargetWords.get(i - 2) + e.TargetWords.get(i - 1) +
-             e.TargetWords.get(i));
+    SetTgt(e, i - 2,
+           e.PendingWord + " the " + e.TargetWords.get(i - 2) + e.TargetWords.get(i - 1) +
+               e.TargetWords.get(i));
     i -= 2;
     SetCode(e, i, code::Noun);
     SetTag(e, i, tag::Prepositional);
@@ -78,9 +78,9 @@ Flow Opening_Rules(Engine& e, Locals&) {
     int& i = e.TargetIndex;
     const int& j = e.SourceIndex;
     const auto w = [&]() -> const std::string& { return e.TargetWords.get(i); };
-    const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
+    const auto set = [&](std::string text) { SetTgt(e, i, std::move(text)); };
     const auto g = [&] { return e.GenitiveMarks.get(i); };
-    const auto prev = [&]() -> const std::string& { return W(e, i - 2); };
+    const auto prev = [&]() -> const std::string& { return Tgt(e, i - 2); };
     const auto no_pending = [&] { return e.PendingWord.empty(); };
 
     // "is" + "to have ...": one verb group.
@@ -105,11 +105,11 @@ Flow Opening_Rules(Engine& e, Locals&) {
     }
     // A lower-case noun after a genitive, the Finnish word capitalised: the genitive is consumed.
     if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && no_pending() && g() == 0 &&
-        BeginsUpper(S(e, j)) && BeginsLower(w()) && holds([&] { return G(e, i - 2) > 0; }))
+        BeginsUpper(Src(e, j)) && BeginsLower(w()) && holds([&] { return G(e, i - 2) > 0; }))
         SetCode(e, i - 2, code::Consumed);
     // A noun after an untagged adjective: one noun phrase in the adjective's slot.
     if (LastCodeIs(e, code::Adjective) && e.WordClass < cls::Verb && no_pending() && g() == 0 &&
-        BeginsLower(S(e, j)) && BeginsLower(w()) &&
+        BeginsLower(Src(e, j)) && BeginsLower(w()) &&
         holds([&] { return (G(e, i - 2) == 0) & (Tag(e, i - 2) != tag::MovedPreposition); })) {
         Fix_Target_Case_And_Number(e);
         JoinWithSeparator(e);
@@ -119,7 +119,7 @@ Flow Opening_Rules(Engine& e, Locals&) {
     // A postposition phrase after a genitive goes in front of it ("in the hands of X").
     for (const PostpositionPhrase& phrase : kPostpositionPhrases) {
         if (LastCodeIs(e, code::Noun) && w() == phrase.english && i > 2 && G(e, i - 2) > 0) {
-            SetW(e, i - 2, w() + std::string(phrase.joint) + prev());
+            SetTgt(e, i - 2, w() + std::string(phrase.joint) + prev());
             i -= 2;
             SetG(e, i, 0);
             ClearTag(e, i);
@@ -127,7 +127,7 @@ Flow Opening_Rules(Engine& e, Locals&) {
         }
     }
     // A verbal noun in -misen after a genitive joins it.
-    if (LastCodeIs(e, code::Noun) && EndsWith(w(), "ing") && EndsWith(S(e, j), "misen") &&
+    if (LastCodeIs(e, code::Noun) && EndsWith(w(), "ing") && EndsWith(Src(e, j), "misen") &&
         holds([&] { return G(e, i - 2) > 0; })) {
         JoinWithSeparator(e);
         SetG(e, i, 0);
@@ -140,7 +140,7 @@ Flow Opening_Rules(Engine& e, Locals&) {
     // A verb, a genitive and "täyskäännös": "... an about-turn" joins the verb's slot. The index
     // moves back by two only: the genitive's slot becomes the last word.
     if (CodesEndIn(e, Seq<code::Verb, code::Noun>) && w() == "about-turn" && i > 4) {
-        SetW(e, i - 4, W(e, i - 4) + " an " + w());
+        SetTgt(e, i - 4, Tgt(e, i - 4) + " an " + w());
         i -= 2;
         return Leave();
     }
@@ -150,9 +150,9 @@ Flow Opening_Rules(Engine& e, Locals&) {
         SetCode(e, i - 2, code::Consumed);
     // "tilalle", "when intervening" after a genitive: the phrase takes the genitive noun.
     for (const ReplacedPhrase& phrase : kReplacedPhrases) {
-        const std::string& word = phrase.by_source ? S(e, j) : w();
+        const std::string& word = phrase.by_source ? Src(e, j) : w();
         if (LastCodeIs(e, code::Noun) && word == phrase.word && i > 2 && G(e, i - 2) > 0) {
-            SetW(e, i - 2, std::string(phrase.phrase) + prev());
+            SetTgt(e, i - 2, std::string(phrase.phrase) + prev());
             i -= 2;
             SetCode(e, i, code::Consumed);
             return Leave();
@@ -170,17 +170,17 @@ Flow Opening_Rules(Engine& e, Locals&) {
         for (const PerfectStep& step : kPerfectSteps) {
             const std::string& before = e.TargetWords.get(i - 2);
             if (step.whole ? before == step.find : InStr(before, step.find) > 0)
-                SetW(e, i - 2,
-                     step.whole ? std::string(step.perfect) : Replace(before, step.find, step.perfect));
+                SetTgt(e, i - 2,
+                       step.whole ? std::string(step.perfect) : Replace(before, step.find, step.perfect));
         }
     }
     // An auxiliary of a question whose verb is held: consumed.
     if (InWords<" do does did ">(w()) && !e.HeldPhrase.empty()) return Emit(e, code::Consumed);
     // A verb in its dictionary form after "... be": the perfect.
-    if (i > 2 && e.WordClass == cls::Verb && e.CurrentEntryKey == S(e, j) && EndsWith(prev(), " be"))
+    if (i > 2 && e.WordClass == cls::Verb && e.CurrentEntryKey == Src(e, j) && EndsWith(prev(), " be"))
         e.Tense = 2;
     // "vuoteen" after a number: "for ... years".
-    if (i > 2 && w() == "year" && S(e, j) == "vuoteen" && holds([&] { return Val(S(e, j - 2)) > 0; })) {
+    if (i > 2 && w() == "year" && Src(e, j) == "vuoteen" && holds([&] { return Val(Src(e, j - 2)) > 0; })) {
         e.PluralFlag = 1;
         e.LookupClass = 1;
         e.WordClass = cls::Noun;
@@ -194,7 +194,7 @@ Flow Opening_Rules(Engine& e, Locals&) {
         return Leave();
     }
     // A -sti adverb rendered in -ly after a noun is complete.
-    if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Adjective && EndsWith(S(e, j), "sti") &&
+    if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Adjective && EndsWith(Src(e, j), "sti") &&
         EndsWith(w(), "ly"))
         return Emit(e, code::Adjective);
     // A noun or an adverb after a -ly adverb with a pending preposition: one phrase.

@@ -39,7 +39,7 @@ Flow Leading_Prepositions_And_Genitive_Phrases(Engine& e, Locals& v) {
     const int& j = e.SourceIndex;
     const auto w = [&]() -> const std::string& { return e.TargetWords.get(i); };
     const auto g = [&] { return e.GenitiveMarks.get(i); };
-    const auto prev = [&]() -> const std::string& { return W(e, i - 2); };
+    const auto prev = [&]() -> const std::string& { return Tgt(e, i - 2); };
     const std::string& csw = e.CurrentSourceWord;
     const auto pending = [&]() -> const std::string& { return e.PendingWord; };
 
@@ -50,7 +50,7 @@ Flow Leading_Prepositions_And_Genitive_Phrases(Engine& e, Locals& v) {
     if (pending().empty() && plural_verb && e.WordClass == cls::Verb && e.Tense == 0)
         return Emit(e, code::Verb);
     // A -ly adverb after a verb goes into the verb group.
-    if (LastCodeIs(e, code::Verb) && EndsWith(S(e, j), "sti") && EndsWith(w(), "ly") &&
+    if (LastCodeIs(e, code::Verb) && EndsWith(Src(e, j), "sti") && EndsWith(w(), "ly") &&
         e.WordClass == cls::Adjective) {
         Place_Ly_Adverb(e, v.FiredFlag);
         if (v.FiredFlag > 0) return Leave();
@@ -69,7 +69,7 @@ Flow Leading_Prepositions_And_Genitive_Phrases(Engine& e, Locals& v) {
         Detach_Leading_Preposition(e);
     }
     // "koti- ja ulkomaan": the word after the conjunction joins the hyphenated first part.
-    if (LastCodeIs(e, code::Noun) && j > 4 && InWords<" ja tai ">(S(e, j - 2)) && S(e, j - 3) == "- ") {
+    if (LastCodeIs(e, code::Noun) && j > 4 && InWords<" ja tai ">(Src(e, j - 2)) && Src(e, j - 3) == "- ") {
         JoinWithSeparator(e);
         DropCodes(e);
     }
@@ -83,33 +83,33 @@ Flow Leading_Prepositions_And_Genitive_Phrases(Engine& e, Locals& v) {
         Fix_Target_Case_And_Number(e);
         std::string participle = ReplaceWords(e.TargetWords.get(i - 2), "the ", "");
         if (participle == "using") participle = "being used";
-        SetW(e, i - 2, participle);
-        SetW(e, i - 4, w() + " " + participle + " " + e.TargetWords.get(i - 4));
+        SetTgt(e, i - 2, participle);
+        SetTgt(e, i - 4, w() + " " + participle + " " + e.TargetWords.get(i - 4));
         DropCodes(e, 2);
         EmitCode(e, code::Consumed);
         i -= 4;
-        SetS(e, j + 1, ", ");
+        SetSrc(e, j + 1, ", ");
         ClearTag(e, i);
         ClearTag(e, i + 2);
         return Leave();
     }
     // A pending preposition after a -sti adverb: the adverb is consumed.
     if (LastCodeIs(e, code::Adjective) && !pending().empty() && e.WordClass < cls::Verb &&
-        holds([&] { return EndsWith(S(e, j - 2), "sti"); }))
+        holds([&] { return EndsWith(Src(e, j - 2), "sti"); }))
         SetCode(e, i - 2, code::Consumed);
     // A pending preposition and a genitive: "preposition the genitive noun" in one slot.
     if (LastCodeIs(e, code::Noun) && !CodesEndIn(e, Seq<code::Verb, code::Noun>) && !pending().empty() &&
         e.WordClass < cls::Verb && i > 2 && Tag(e, i - 2) == tag::Genitive) {
         Fix_Target_Case_And_Number(e);
-        SetW(e, i - 2, pending() + " the " + prev() + e.TargetWords.get(i - 1) + w());
+        SetTgt(e, i - 2, pending() + " the " + prev() + e.TargetWords.get(i - 1) + w());
         i -= 2;
         SetCode(e, i, code::Consumed);
         return Leave();
     }
     // "toimi" + a pending preposition: the verb "acted".
     if (LastCodeIs(e, code::Noun) && !pending().empty() && e.WordClass < cls::Verb &&
-        holds([&] { return (LowerCaseIs(prev(), "action")) & (S(e, j - 2) == "toimi"); })) {
-        SetW(e, i - 2, "acted");
+        holds([&] { return (LowerCaseIs(prev(), "action")) & (Src(e, j - 2) == "toimi"); })) {
+        SetTgt(e, i - 2, "acted");
         SetCode(e, i - 2, code::Verb);
     }
     // An untagged noun before a pending preposition is consumed.
@@ -119,20 +119,21 @@ Flow Leading_Prepositions_And_Genitive_Phrases(Engine& e, Locals& v) {
     // Two pending prepositions over Finnish words of different endings: the earlier word is
     // consumed (a one-letter word has no letter to compare and is consumed too).
     if (LastCodeIs(e, code::Noun) && !pending().empty() && !e.PreviousPendingWord.empty() &&
-        e.WordClass < cls::Verb && holds([&] { return SecondToLast(S(e, j - 2)) != SecondToLast(S(e, j)); }))
+        e.WordClass < cls::Verb &&
+        holds([&] { return SecondToLast(Src(e, j - 2)) != SecondToLast(Src(e, j)); }))
         SetCode(e, i - 2, code::Consumed);
     // "to be ..." after a pending word that is no case preposition is consumed.
     if (!e.PreviousPendingWord.empty() && StartsWith(w(), "to be ") && i > 2 &&
         !IsCasePreposition(e, e.PreviousPendingWord))
         return Emit(e, code::Consumed);
     // A noun after a hyphen: one compound with the word before.
-    if (LastCodeIs(e, code::Noun) && j > 3 && e.WordClass < cls::Verb && g() == 0 && S(e, j - 3) == "- ") {
+    if (LastCodeIs(e, code::Noun) && j > 3 && e.WordClass < cls::Verb && g() == 0 && Src(e, j - 3) == "- ") {
         JoinWithSeparator(e);
         DropCodes(e);
     }
     // A case preposition pending after a -ly adverb: the adverb's slot takes the word.
     if (LastCodeIs(e, code::Adjective) && !pending().empty() && IsCasePreposition(e, pending()) &&
-        holds([&] { return EndsWith(S(e, j - 2), "sti") & EndsWith(prev(), "ly"); })) {
+        holds([&] { return EndsWith(Src(e, j - 2), "sti") & EndsWith(prev(), "ly"); })) {
         JoinWithSeparator(e);
         DropCodes(e);
     }
@@ -147,8 +148,8 @@ Flow Leading_Prepositions_And_Genitive_Phrases(Engine& e, Locals& v) {
         return Emit(e, code::Verb);
     }
     // A genitive noun before a postposition after a genitive: one slot.
-    if (S(e, j + 1) == " " && LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && g() > 0 &&
-        IsPostposition(e, S(e, j + 2)) && holds([&] { return G(e, i - 2) > 0; })) {
+    if (Src(e, j + 1) == " " && LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && g() > 0 &&
+        IsPostposition(e, Src(e, j + 2)) && holds([&] { return G(e, i - 2) > 0; })) {
         Fix_Target_Case_And_Number(e);
         JoinWithSeparator(e);
         return Leave();
@@ -168,10 +169,10 @@ Flow Leading_Prepositions_And_Genitive_Phrases(Engine& e, Locals& v) {
     if (CodesEndIn(e, Seq<code::Noun, code::Noun>) && !pending().empty() &&
         pending() == e.PreviousPendingWord && i > 4 && holds([&] {
             return (Tag(e, i - 4) == tag::Genitive) & (Tag(e, i - 2) == tag::Prepositional) &
-                   (FirstOfLastTwo(S(e, j - 2)) == FirstOfLastTwo(S(e, j)));
+                   (FirstOfLastTwo(Src(e, j - 2)) == FirstOfLastTwo(Src(e, j)));
         })) {
         Fix_Target_Case_And_Number(e);
-        SetW(e, i - 4, prev() + e.TargetWords.get(i - 1) + w() + " of the " + e.TargetWords.get(i - 4));
+        SetTgt(e, i - 4, prev() + e.TargetWords.get(i - 1) + w() + " of the " + e.TargetWords.get(i - 4));
         i -= 4;
         SetCode(e, i, code::Consumed);
         return Leave();
@@ -180,7 +181,7 @@ Flow Leading_Prepositions_And_Genitive_Phrases(Engine& e, Locals& v) {
     // genitive" in the genitive's slot; both are consumed, the current word goes on after them.
     if (CodesEndIn(e, Seq<code::Noun, code::Noun>) && pending() != e.PreviousPendingWord &&
         holds([&] { return (Tag(e, i - 4) == tag::Genitive) & (Tag(e, i - 2) == tag::Prepositional); })) {
-        AssignW(e, i - 4, [&] { return prev() + " of the " + W(e, i - 4); });
+        AssignW(e, i - 4, [&] { return prev() + " of the " + Tgt(e, i - 4); });
         attempt([&] { MidSet(e.ClassCodes, i - 4, 4, Seq<code::Consumed, code::Consumed>); });
         attempt([&] { MidSet(e.WordTags, i - 4, 4, Seq<tag::None, tag::None>); });
     }

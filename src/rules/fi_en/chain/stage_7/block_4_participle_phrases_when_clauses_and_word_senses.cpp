@@ -45,9 +45,9 @@ Flow Participle_Phrases_When_Clauses_And_Word_Senses(Engine& e, Locals& v) {
     int& i = e.TargetIndex;
     int& j = e.SourceIndex;
     const auto w = [&]() -> const std::string& { return e.TargetWords.get(i); };
-    const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
+    const auto set = [&](std::string text) { SetTgt(e, i, std::move(text)); };
     const auto g = [&] { return e.GenitiveMarks.get(i); };
-    const auto prev = [&]() -> const std::string& { return W(e, i - 2); };
+    const auto prev = [&]() -> const std::string& { return Tgt(e, i - 2); };
     const std::string& csw = e.CurrentSourceWord;
 
     // "luo" without a genitive before it is the verb "create".
@@ -56,14 +56,14 @@ Flow Participle_Phrases_When_Clauses_And_Word_Senses(Engine& e, Locals& v) {
         e.WordClass = cls::Verb;
     }
     // "avata ... tulen": "open fire"; the word between moves into the place of "tulen".
-    if (w() == "open" && S(e, j + 4) == "tulen") {
+    if (w() == "open" && Src(e, j + 4) == "tulen") {
         set("open fire");
-        SetS(e, j + 4, S(e, j + 2));
+        SetSrc(e, j + 4, Src(e, j + 2));
         MoveOn(e, 2);
     }
     // A noun after a participle group before punctuation.
     if (CodesEndIn(e, Seq<code::Noun, code::Auxiliary, code::Verb>) && e.WordClass < cls::Verb &&
-        e.PendingWord.empty() && g() == 0 && S(e, j + 1) != " " &&
+        e.PendingWord.empty() && g() == 0 && Src(e, j + 1) != " " &&
         holds([&] { return Tag(e, i - 2) == tag::PastParticiple; }) && Restructure(e, v) == Flow::Leave)
         return Flow::Leave;
     // A noun, a verb and a noun open the sentence.
@@ -89,8 +89,8 @@ Flow Participle_Phrases_When_Clauses_And_Word_Senses(Engine& e, Locals& v) {
         v.WorkText = Left(e.PendingWord, v.BlankPos);
         if (LCase(Left(prev(), v.BlankPos)) == v.WorkText) {
             Fix_Target_Case_And_Number(e);
-            SetW(e, i - 2, ReplaceWords(prev(), v.WorkText, e.PendingWord + " "));
-            SetW(e, i - 2, prev() + " " + w());
+            SetTgt(e, i - 2, ReplaceWords(prev(), v.WorkText, e.PendingWord + " "));
+            SetTgt(e, i - 2, prev() + " " + w());
             i -= 2;
             SetCode(e, i, code::Noun);
             return Leave();
@@ -103,7 +103,7 @@ Flow Participle_Phrases_When_Clauses_And_Word_Senses(Engine& e, Locals& v) {
         return EmitTagged(e, code::Noun, tag::Prepositional);
     }
     // A title noun before a capitalised word: the word is a name.
-    if (IsTitleNoun(e, csw) && BeginsUpper(S(e, j + 2))) Handle_Proper_Name(e);
+    if (IsTitleNoun(e, csw) && BeginsUpper(Src(e, j + 2))) Handle_Proper_Name(e);
     // A pending "when" after a genitive: "when" before the genitive subject.
     if (LastCodeIs(e, code::Noun) && e.PendingWord == "when" && holds([&] { return G(e, i - 2) > 0; })) {
         AssignW(e, i - 2, [&] { return "when " + prev(); });
@@ -111,21 +111,21 @@ Flow Participle_Phrases_When_Clauses_And_Word_Senses(Engine& e, Locals& v) {
     }
     // "from ... riippumatta": "regardless of" takes the place of "from"; the word is given up.
     if (LastCodeIs(e, code::Noun) && w() == "regardless of" && e.PreviousPendingWord == "from" && i > 2) {
-        SetW(e, i - 2, Replace(prev(), "from ", "regardless of "));
+        SetTgt(e, i - 2, Replace(prev(), "from ", "regardless of "));
         i -= 2;
         return Leave();
     }
     // A capitalised genitive after a noun: the noun is consumed.
-    if (LastCodeIs(e, code::Noun) && g() > 0 && BeginsUpper(S(e, j))) SetCode(e, i - 2, code::Consumed);
+    if (LastCodeIs(e, code::Noun) && g() > 0 && BeginsUpper(Src(e, j))) SetCode(e, i - 2, code::Consumed);
     // "much" + a plural noun: "a lot of" + the noun, which the later rules take as the word.
     if (LastCodeIs(e, code::Adjective) && e.WordClass < cls::Verb && e.PluralFlag > 0 && i > 2 &&
         prev() == "much") {
-        SetW(e, i - 2, "a lot of " + w());
+        SetTgt(e, i - 2, "a lot of " + w());
         i -= 2;
         DropCodes(e);
     }
     // "Osa" opening the sentence: "some", a quantity.
-    if (w() == "part" && LowerCaseIs(S(e, j), "osa") && i == 1) {
+    if (w() == "part" && LowerCaseIs(Src(e, j), "osa") && i == 1) {
         set("some");
         e.ClassCodes = code::Adjective;
         return Leave();
@@ -141,12 +141,12 @@ Flow Participle_Phrases_When_Clauses_And_Word_Senses(Engine& e, Locals& v) {
         e.WordClass = cls::Phrase;
     }
     for (const SenseBeforeNumber& sense : kSensesBeforeNumbers)
-        if (w() == sense.english && Val(S(e, j + sense.ahead)) > 0) set(std::string(sense.sense));
+        if (w() == sense.english && Val(Src(e, j + sense.ahead)) > 0) set(std::string(sense.sense));
     // "Tammi-" (the month) is no oak.
-    if (StartsWith(w(), "oak") && StartsWith(S(e, j), "T")) set(Replace(w(), "oak", "January"));
+    if (StartsWith(w(), "oak") && StartsWith(Src(e, j), "T")) set(Replace(w(), "oak", "January"));
     // "koski" after a word written as its headword: the verb "affect".
     if (LastCodeIs(e, code::Noun) && w() == "rapids" &&
-        holds([&] { return LCase(S(e, j - 2)) == e.PreviousEntryKey; })) {
+        holds([&] { return LCase(Src(e, j - 2)) == e.PreviousEntryKey; })) {
         set("affect");
         e.WordClass = cls::Verb;
     }
@@ -156,13 +156,13 @@ Flow Participle_Phrases_When_Clauses_And_Word_Senses(Engine& e, Locals& v) {
         SetCode(e, i - 2, code::Consumed);
     // A genitive after an auxiliary and a verb, before punctuation: "the" + noun.
     if (CodesEndIn(e, Seq<code::Auxiliary, code::Verb>) && e.WordClass < cls::Verb && g() > 0 &&
-        S(e, j + 1) != " ") {
+        Src(e, j + 1) != " ") {
         Fix_Target_Case_And_Number(e);
         set("the " + w());
         return Emit(e, code::Noun);
     }
     // "sivu" after a number: "page".
-    if (w() == "side" && i > 2 && holds([&] { return Val(S(e, j - 2)) > 0; })) set("page");
+    if (w() == "side" && i > 2 && holds([&] { return Val(Src(e, j - 2)) > 0; })) set("page");
     // A noun, a verb and an adjective open the sentence.
     if (e.ClassCodes == Seq<code::Noun, code::Verb, code::Adjective> && e.WordClass < cls::Verb && g() == 0 &&
         e.PendingWord.empty() && Restructure(e, v) == Flow::Leave)

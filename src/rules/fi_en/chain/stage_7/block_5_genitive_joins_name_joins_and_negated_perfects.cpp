@@ -38,9 +38,9 @@ Flow Genitive_Joins_Name_Joins_And_Negated_Perfects(Engine& e, Locals&) {
     int& i = e.TargetIndex;
     const int& j = e.SourceIndex;
     const auto w = [&]() -> const std::string& { return e.TargetWords.get(i); };
-    const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
+    const auto set = [&](std::string text) { SetTgt(e, i, std::move(text)); };
     const auto g = [&] { return e.GenitiveMarks.get(i); };
-    const auto prev = [&]() -> const std::string& { return W(e, i - 2); };
+    const auto prev = [&]() -> const std::string& { return Tgt(e, i - 2); };
     const std::string& csw = e.CurrentSourceWord;
 
     // A verb after a word with a pending word other than "to": the previous tag goes.
@@ -57,15 +57,15 @@ Flow Genitive_Joins_Name_Joins_And_Negated_Perfects(Engine& e, Locals&) {
         return Leave();
     }
     // "vanhemmat" after a number: "parents".
-    if (w() == "older" && i > 2 && holds([&] { return Val(S(e, j - 2)) > 0; })) {
+    if (w() == "older" && i > 2 && holds([&] { return Val(Src(e, j - 2)) > 0; })) {
         set("parent");
         e.WordClass = cls::Noun;
         e.PluralFlag = 1;
     }
     for (const SetPhrase& phrase : kSetPhrases) {
-        if (w() == phrase.english && S(e, j + 4) == phrase.finnish) {
+        if (w() == phrase.english && Src(e, j + 4) == phrase.finnish) {
             set(std::string(phrase.phrase));
-            SetS(e, j + 4, "");
+            SetSrc(e, j + 4, "");
         }
     }
     if (w() == "became apparent") return EmitTagged(e, code::Verb, tag::SimplePast);
@@ -82,14 +82,14 @@ Flow Genitive_Joins_Name_Joins_And_Negated_Perfects(Engine& e, Locals&) {
     if (CodesEndIn(e, Seq<code::Verb, code::Noun>) && e.WordClass == cls::Adjective && g() > 0 &&
         e.PluralFlag == 0 && e.SubjectPlural == 0 && i > 2 && Tag(e, i - 2) == tag::Genitive) {
         Fix_Target_Case_And_Number(e);
-        SetW(e, i - 2, prev() + "'s " + w());
+        SetTgt(e, i - 2, prev() + "'s " + w());
         i -= 2;
         SetG(e, i + 2, 0);
         DropCodes(e);
     }
     // Two capitalised words, the second a genitive: one name, a genitive, taken as the word.
-    if (LastCodeIs(e, code::Noun) && BeginsUpper(S(e, j)) && g() > 0 && e.PreviousPendingWord.empty() &&
-        holds([&] { return (G(e, i - 2) == 0) & BeginsUpper(S(e, j - 2)); })) {
+    if (LastCodeIs(e, code::Noun) && BeginsUpper(Src(e, j)) && g() > 0 && e.PreviousPendingWord.empty() &&
+        holds([&] { return (G(e, i - 2) == 0) & BeginsUpper(Src(e, j - 2)); })) {
         Fix_Target_Case_And_Number(e);
         JoinWithSeparator(e);
         SetG(e, i, 1);
@@ -98,7 +98,7 @@ Flow Genitive_Joins_Name_Joins_And_Negated_Perfects(Engine& e, Locals&) {
     }
     // A participle with "by": complete; after a comparative it joins the comparative.
     if (EndsWith(w(), " by") && i > 2 && e.WordClass == cls::Verb) {
-        if (holds([&] { return InWords<" mman mm\xE4n mmin ">(LastChars(S(e, j - 2), 4)); }) &&
+        if (holds([&] { return InWords<" mman mm\xE4n mmin ">(LastChars(Src(e, j - 2), 4)); }) &&
             e.PreviousWordClass == cls::Adjective) {
             JoinWithSeparator(e);
             DropCodes(e);
@@ -109,9 +109,9 @@ Flow Genitive_Joins_Name_Joins_And_Negated_Perfects(Engine& e, Locals&) {
     if (csw == e.CurrentEntryKey && i > 2 && e.WordClass == cls::Verb && InStr(prev(), "'s") > 0 &&
         e.SubjectPlural == 0)
         e.PluralFlag = 1;
-    if (w() == "take" && S(e, j + 4) == "kantaa") {
+    if (w() == "take" && Src(e, j + 4) == "kantaa") {
         set("take into consideration");
-        SetS(e, j + 4, "");
+        SetSrc(e, j + 4, "");
     }
     // "Niemi" opening the sentence is the name.
     if (w() == "peninsula" && i == 1) {
@@ -127,9 +127,9 @@ Flow Genitive_Joins_Name_Joins_And_Negated_Perfects(Engine& e, Locals&) {
     // phrase's slot, consumed.
     if (CodesEndIn(e, Seq<code::Noun, code::Adjective>) && e.WordClass < cls::Verb && g() == 0 &&
         e.PendingWord.empty() && i > 4 && Tag(e, i - 4) == tag::Prepositional && Tag(e, i - 2) == tag::None &&
-        W(e, i - 3) == " " && e.TargetWords.get(i - 1) == " ") {
+        Tgt(e, i - 3) == " " && e.TargetWords.get(i - 1) == " ") {
         Fix_Target_Case_And_Number(e);
-        SetW(e, i - 4, prev() + e.TargetWords.get(i - 1) + w() + " " + W(e, i - 4));
+        SetTgt(e, i - 4, prev() + e.TargetWords.get(i - 1) + w() + " " + Tgt(e, i - 4));
         DropCodes(e, 2);
         EmitCode(e, code::Consumed);
         i -= 4;
@@ -140,38 +140,38 @@ Flow Genitive_Joins_Name_Joins_And_Negated_Perfects(Engine& e, Locals&) {
         holds([&] { return G(e, i - 2) > 0; }) && e.TargetWords.get(i - 1) != " ")
         SetCode(e, i - 2, code::Consumed);
     // A capitalised word after a possessive that was held: the possessive's noun is consumed.
-    if (LastCodeIs(e, code::Noun) && e.PreviousPendingWord == e.Possessive && BeginsUpper(S(e, j)))
+    if (LastCodeIs(e, code::Noun) && e.PreviousPendingWord == e.Possessive && BeginsUpper(Src(e, j)))
         SetCode(e, i - 2, code::Consumed);
     // A capitalised word after a pending "to" and a capitalised word: one name, taken as the
     // word.
     if (LastCodeIs(e, code::Noun) && e.PendingWord == "to" && i > 3 && e.WordClass < cls::Verb &&
-        BeginsUpper(S(e, j)) && e.PreviousPendingWord.empty() && BeginsUpper(prev())) {
+        BeginsUpper(Src(e, j)) && e.PreviousPendingWord.empty() && BeginsUpper(prev())) {
         Fix_Target_Case_And_Number(e);
         JoinWithSeparator(e);
         DropCodes(e);
     }
     // "uudet koneet": "planes".
     if (LastCodeIs(e, code::Adjective) && w() == "machines" &&
-        holds([&] { return S(e, j - 2) == "uudet"; })) {
+        holds([&] { return Src(e, j - 2) == "uudet"; })) {
         set("plane");
         e.WordClass = cls::Noun;
         e.PluralFlag = 1;
     }
     // A perfect verb after a negation: "has not", "have not".
     if (e.PendingWord.empty() && i > 4 && e.WordClass == cls::Verb && e.Tense > 1) {
-        if (EndsWith(W(e, i - 4), "is no")) SetW(e, i - 4, Replace(W(e, i - 4), "is no", "has not"));
-        if (EndsWith(W(e, i - 4), "are no")) SetW(e, i - 4, Replace(W(e, i - 4), "are no", "have not"));
-        if (prev() == "no" && holds([&] { return S(e, j - 2) == "ei"; })) {
-            SetW(e, i - 2, "has not");
+        if (EndsWith(Tgt(e, i - 4), "is no")) SetTgt(e, i - 4, Replace(Tgt(e, i - 4), "is no", "has not"));
+        if (EndsWith(Tgt(e, i - 4), "are no")) SetTgt(e, i - 4, Replace(Tgt(e, i - 4), "are no", "have not"));
+        if (prev() == "no" && holds([&] { return Src(e, j - 2) == "ei"; })) {
+            SetTgt(e, i - 2, "has not");
             SetCode(e, i - 2, code::Consumed);
         }
-        if (prev() == "no" && holds([&] { return S(e, j - 2) == "eiv\xE4t"; })) {
-            SetW(e, i - 2, "have not");
+        if (prev() == "no" && holds([&] { return Src(e, j - 2) == "eiv\xE4t"; })) {
+            SetTgt(e, i - 2, "have not");
             SetCode(e, i - 2, code::Consumed);
         }
     }
     // A number after "ja" and a number: one slot with them.
-    if (j > 4 && EndsInDigit(S(e, j)) && S(e, j - 2) == "ja" && EndsInDigit(S(e, j - 4))) {
+    if (j > 4 && EndsInDigit(Src(e, j)) && Src(e, j - 2) == "ja" && EndsInDigit(Src(e, j - 4))) {
         JoinWithSeparator(e);
         return Leave();
     }

@@ -35,8 +35,8 @@ constexpr NegatedPerfect kNegatedPerfects[] = {{"is not", "has not"}, {"are not"
 
 /// The leading article `article` of slot k becomes "the".
 void LeadingArticleToThe(Engine& e, int k, std::string_view article) {
-    if (holds([&] { return StartsWith(W(e, k), article); }))
-        AssignW(e, k, [&] { return "the " + WithoutFirst(W(e, k), Len(article)); });
+    if (holds([&] { return StartsWith(Tgt(e, k), article); }))
+        AssignW(e, k, [&] { return "the " + WithoutFirst(Tgt(e, k), Len(article)); });
 }
 
 } // namespace
@@ -45,20 +45,20 @@ Flow Number_Joins_Be_Forms_And_Held_Verbs(Engine& e, Locals& v) {
     int& i = e.TargetIndex;
     const int& j = e.SourceIndex;
     const auto w = [&]() -> const std::string& { return e.TargetWords.get(i); };
-    const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
+    const auto set = [&](std::string text) { SetTgt(e, i, std::move(text)); };
     const auto g = [&] { return e.GenitiveMarks.get(i); };
-    const auto prev = [&]() -> const std::string& { return W(e, i - 2); };
+    const auto prev = [&]() -> const std::string& { return Tgt(e, i - 2); };
     const std::string& csw = e.CurrentSourceWord;
 
     // "and" after a number joins it.
     if (i > 2 && EndsInDigit(prev()) && w() == "and") {
-        SetW(e, i - 2, prev() + " and");
+        SetTgt(e, i - 2, prev() + " and");
         i -= 2;
         return Leave();
     }
     // "pitää" before a verb: "must".
-    if (e.PendingWord.empty() && i > 4 && e.WordClass == cls::Verb && e.Tense == 0 && W(e, i - 4) == "held")
-        SetW(e, i - 4, "must");
+    if (e.PendingWord.empty() && i > 4 && e.WordClass == cls::Verb && e.Tense == 0 && Tgt(e, i - 4) == "held")
+        SetTgt(e, i - 4, "must");
     if (w() == "their") e.Possessive = "their";
     // "be" after "their": "are".
     if (e.Possessive == "their" && i > 2 && e.WordClass == cls::Verb && e.Tense == 0 &&
@@ -81,7 +81,7 @@ Flow Number_Joins_Be_Forms_And_Held_Verbs(Engine& e, Locals& v) {
     }
     // A verb that ends a clause after a noun: the third person for a singular subject.
     if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Verb && e.Tense == 0 && e.PendingWord.empty() &&
-        S(e, j + 1) != " " && e.SubjectPlural == 0) {
+        Src(e, j + 1) != " " && e.SubjectPlural == 0) {
         e.PluralFlag = 1;
         Make_Plural_Form(e);
         return Emit(e, code::Verb);
@@ -95,8 +95,8 @@ Flow Number_Joins_Be_Forms_And_Held_Verbs(Engine& e, Locals& v) {
     }
     // A held verb goes after the noun ("does the dog run").
     if (LastCodeIs(e, code::Noun) && !e.HeldVerb.empty() && i > 4) {
-        if (W(e, i - 4) == "do" && e.SubjectPlural == 0) SetW(e, i - 4, "does");
-        SetW(e, i - 2, prev() + " " + e.HeldVerb);
+        if (Tgt(e, i - 4) == "do" && e.SubjectPlural == 0) SetTgt(e, i - 4, "does");
+        SetTgt(e, i - 2, prev() + " " + e.HeldVerb);
         e.HeldVerb.clear();
         e.HeldPhrase.clear();
         SetCode(e, i - 2, code::Consumed);
@@ -111,13 +111,13 @@ Flow Number_Joins_Be_Forms_And_Held_Verbs(Engine& e, Locals& v) {
         set("were");
         return Emit(e, code::Auxiliary);
     }
-    if (w() == "rose" && S(e, j) == "nousi") {
+    if (w() == "rose" && Src(e, j) == "nousi") {
         set("rise");
         e.WordClass = cls::Verb;
         e.Tense = 1;
     }
     // "lupaa" after an untagged word: the verb "promise".
-    if (LastCodeIs(e, code::Noun) && w() == "permit" && S(e, j) == "lupaa" &&
+    if (LastCodeIs(e, code::Noun) && w() == "permit" && Src(e, j) == "lupaa" &&
         holds([&] { return Tag(e, i - 2) == tag::None; })) {
         set("promise");
         e.WordClass = cls::Verb;
@@ -131,8 +131,8 @@ Flow Number_Joins_Be_Forms_And_Held_Verbs(Engine& e, Locals& v) {
     }
     // A noun in brackets after a noun: "noun (noun)" in the first slot.
     if (LastCodeIs(e, code::Noun) && e.PendingWord.empty() && e.WordClass < cls::Verb && g() == 0 &&
-        Trim(S(e, j + 1)) == ")" && i > 2 && Trim(S(e, j - 1)) == "(") {
-        SetW(e, i - 2, prev() + " (" + w() + ")");
+        Trim(Src(e, j + 1)) == ")" && i > 2 && Trim(Src(e, j - 1)) == "(") {
+        SetTgt(e, i - 2, prev() + " (" + w() + ")");
         i -= 2;
         return Leave();
     }
@@ -141,33 +141,33 @@ Flow Number_Joins_Be_Forms_And_Held_Verbs(Engine& e, Locals& v) {
         holds([&] { return BeginsUpper(prev()) & (G(e, i - 2) > 0); }))
         set("troop");
     // "toimi" without a genitive before it: the verb "function".
-    if (LastCodeIs(e, code::Noun) && w() == "action" && e.PreviousPendingWord.empty() && S(e, j) == "toimi" &&
-        holds([&] { return G(e, i - 2) == 0; })) {
+    if (LastCodeIs(e, code::Noun) && w() == "action" && e.PreviousPendingWord.empty() &&
+        Src(e, j) == "toimi" && holds([&] { return G(e, i - 2) == 0; })) {
         set("function");
         e.WordClass = cls::Verb;
         e.Tense = 1;
     }
     // A pending "his" after a possessive: dropped.
-    if (i > 4 && e.PendingWord == "his" && InWordsLower<" his her their its ">(W(e, i - 4)))
+    if (i > 4 && e.PendingWord == "his" && InWordsLower<" his her their its ">(Tgt(e, i - 4)))
         e.PendingWord.clear();
     for (const std::string_view phrase : kPrepositionPhrases)
         if (w() == phrase) e.WordClass = cls::Phrase;
     // A negation before a perfect verb.
     if (i > 4 && e.WordClass == cls::Verb && e.Tense == 2)
         for (const NegatedPerfect& n : kNegatedPerfects)
-            if (W(e, i - 4) == n.negation) SetW(e, i - 4, std::string(n.perfect));
+            if (Tgt(e, i - 4) == n.negation) SetTgt(e, i - 4, std::string(n.perfect));
     // A noun after a pending word and punctuation: the word before is consumed.
     if (LastCodeIs(e, code::Noun) && e.PendingWord.empty() && !e.PreviousPendingWord.empty() &&
         e.TargetWords.get(i - 1) != " ")
         SetCode(e, i - 2, code::Consumed);
-    if (S(e, j) == "eiv\xE4t") e.Possessive = "their";
+    if (Src(e, j) == "eiv\xE4t") e.Possessive = "their";
     // A word ending in " is": "is" in a slot of its own after it.
     if (e.PendingWord.empty() && EndsWith(w(), " is")) {
         EmitCode(e, Seq<code::Consumed, code::Auxiliary>);
         ++i;
-        SetW(e, i, " ");
+        SetTgt(e, i, " ");
         ++i;
-        SetW(e, i, "is");
+        SetTgt(e, i, "is");
         return Leave();
     }
     return Flow::GoOn;

@@ -35,9 +35,9 @@ Flow Genitive_Joins_Reordering_And_Agreement(Engine& e, Locals& v) {
     int& i = e.TargetIndex;
     const int& j = e.SourceIndex;
     const auto w = [&]() -> const std::string& { return e.TargetWords.get(i); };
-    const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
+    const auto set = [&](std::string text) { SetTgt(e, i, std::move(text)); };
     const auto g = [&] { return e.GenitiveMarks.get(i); };
-    const auto prev = [&]() -> const std::string& { return W(e, i - 2); };
+    const auto prev = [&]() -> const std::string& { return Tgt(e, i - 2); };
     const std::string& csw = e.CurrentSourceWord;
     const auto initial_genitive_state = [&] {
         return e.WordClass < cls::Verb && g() == 0 && e.PendingWord.empty();
@@ -48,31 +48,31 @@ Flow Genitive_Joins_Reordering_And_Agreement(Engine& e, Locals& v) {
         holds([&] { return G(e, i - 2) > 0; }))
         SetCode(e, i - 2, code::Adjective);
     // A verbal noun in -misen after a genitive, before a postposition: "noun genitive".
-    if (LastCodeIs(e, code::Noun) && EndsWith(csw, "misen") && S(e, j + 1) == " " && i > 2 &&
-        G(e, i - 2) > 0 && IsPostposition(e, S(e, j + 2))) {
-        SetW(e, i - 2, w() + " " + prev());
+    if (LastCodeIs(e, code::Noun) && EndsWith(csw, "misen") && Src(e, j + 1) == " " && i > 2 &&
+        G(e, i - 2) > 0 && IsPostposition(e, Src(e, j + 2))) {
+        SetTgt(e, i - 2, w() + " " + prev());
         i -= 2;
         return Leave();
     }
     // A -van participle opening the sentence: no "to be", an adjective with a genitive mark.
-    if (i == 1 && StartsWith(LCase(w()), "to be ") && InWords<kParticipleEndings>(LastChars(S(e, j), 3))) {
+    if (i == 1 && StartsWith(LCase(w()), "to be ") && InWords<kParticipleEndings>(LastChars(Src(e, j), 3))) {
         e.WordClass = cls::Adjective;
         SetG(e, i, 1);
         set(WithoutFirst(w(), 6));
     }
-    if (i == 1 && e.PendingWord == "to be " && InWords<kParticipleEndings>(LastChars(S(e, j), 3))) {
+    if (i == 1 && e.PendingWord == "to be " && InWords<kParticipleEndings>(LastChars(Src(e, j), 3))) {
         e.PendingWord.clear();
         e.WordClass = cls::Adjective;
         SetG(e, i, 1);
     }
     // "alkaen" after a number: "since the" + the number.
     if (w() == "while starting" && i > 2 && Val(prev()) > 0) {
-        SetW(e, i - 2, "since the " + prev());
+        SetTgt(e, i - 2, "since the " + prev());
         i -= 2;
         SetCode(e, i, code::Consumed);
         return Leave();
     }
-    if (w() == "left" && S(e, j) == "j\xE4ttiv\xE4t") {
+    if (w() == "left" && Src(e, j) == "j\xE4ttiv\xE4t") {
         set("leave");
         e.WordClass = cls::Verb;
         e.Tense = 1;
@@ -84,18 +84,18 @@ Flow Genitive_Joins_Reordering_And_Agreement(Engine& e, Locals& v) {
         e.WordClass = cls::Noun;
         e.PluralFlag = 1;
     }
-    if (w() == "fair" && Val(S(e, j + 2)) > 0) set("over");
+    if (w() == "fair" && Val(Src(e, j + 2)) > 0) set("over");
     // "is" before punctuation is consumed.
-    if (w() == "is" && e.WordClass == cls::Auxiliary && S(e, j + 1) != " ") e.WordClass = cls::Consumed;
+    if (w() == "is" && e.WordClass == cls::Auxiliary && Src(e, j + 1) != " ") e.WordClass = cls::Consumed;
     // "is" after a noun with a plural subject.
     if (StartsWith(w(), "is ") && e.PreviousWordClass < cls::Verb && e.SubjectPlural > 0 && i > 2)
         set(ReplaceWords(w(), "is ", "are "));
     if (e.PreviousPendingWord == "is" && e.PreviousWordClass < cls::Verb) e.PreviousPendingWord.clear();
     if (LastCodeIs(e, code::Noun) && w() == "is" && e.SubjectPlural > 0) set("are");
     // A " by" group after a genitive: "group the genitive".
-    if (LastCodeIs(e, code::Noun) && EndsWith(w(), " by") && S(e, j + 1) != " " && i > 2 &&
+    if (LastCodeIs(e, code::Noun) && EndsWith(w(), " by") && Src(e, j + 1) != " " && i > 2 &&
         Tag(e, i - 2) == tag::Genitive) {
-        SetW(e, i - 2, w() + " the " + prev());
+        SetTgt(e, i - 2, w() + " the " + prev());
         i -= 2;
         SetCode(e, i, code::Consumed);
         return Leave();
@@ -109,7 +109,7 @@ Flow Genitive_Joins_Reordering_And_Agreement(Engine& e, Locals& v) {
         e.WordClass = cls::Phrase;
     }
     // An adverbial of several Finnish words is consumed.
-    if (PositionOf(S(e, j), ' ') > 0 && e.WordClass == cls::Adverbial) return Emit(e, code::Consumed);
+    if (PositionOf(Src(e, j), ' ') > 0 && e.WordClass == cls::Adverbial) return Emit(e, code::Consumed);
     // A verb in the simple past.
     if (e.WordClass == cls::Verb && e.Tense == 1 && e.PendingWord.empty()) {
         Make_Past_Form(e);
@@ -123,12 +123,12 @@ Flow Genitive_Joins_Reordering_And_Agreement(Engine& e, Locals& v) {
         InvertGenitive(e, v) == Flow::Leave)
         return Flow::Leave;
     // "syys-" before a hyphen: "September".
-    if (w() == "autumn" && S(e, j + 1) == "- ") set("September");
+    if (w() == "autumn" && Src(e, j + 1) == "- ") set("September");
     // An -ing word for -misesta/-misestä: "for" + the word, before a genitive "for word genitive".
-    if (InWords<" misesta misest\xE4 ">(LastChars(S(e, j), 7)) && EndsWith(w(), "ing") && i > 2) {
+    if (InWords<" misesta misest\xE4 ">(LastChars(Src(e, j), 7)) && EndsWith(w(), "ing") && i > 2) {
         e.PendingWord = "for";
         if (G(e, i - 2) > 0) {
-            SetW(e, i - 2, "for " + w() + " " + prev());
+            SetTgt(e, i - 2, "for " + w() + " " + prev());
             i -= 2;
             SetG(e, i, 0);
             SetCode(e, i, code::Consumed);
@@ -136,13 +136,13 @@ Flow Genitive_Joins_Reordering_And_Agreement(Engine& e, Locals& v) {
         }
     }
     if (e.Possessive == "their" && InStr(w(), " its ") > 0) set(Replace(w(), " its ", " their "));
-    if (S(e, j) == "olivat" || S(e, j) == "ovat") e.Possessive = "their";
+    if (Src(e, j) == "olivat" || Src(e, j) == "ovat") e.Possessive = "their";
     // A hyphenated first part, "and"/"or" and the current word: one slot, taken as the word.
     if (i > 4 && e.WordClass < cls::Verb && Code(e, i - 4) == code::Noun &&
         Code(e, i - 2) == code::Consumed && InWords<" and or ">(prev()) &&
-        holds([&] { return S(e, j - 3) == "- "; })) {
+        holds([&] { return Src(e, j - 3) == "- "; })) {
         Fix_Target_Case_And_Number(e);
-        SetW(e, i - 4, W(e, i - 4) + " " + prev() + e.TargetWords.get(i - 1) + w());
+        SetTgt(e, i - 4, Tgt(e, i - 4) + " " + prev() + e.TargetWords.get(i - 1) + w());
         i -= 4;
         DropCodes(e, 2);
         SetG(e, i, e.GenitiveMarks.get(i + 4));
@@ -150,9 +150,9 @@ Flow Genitive_Joins_Reordering_And_Agreement(Engine& e, Locals& v) {
     }
     // "have" before an illative or partitive in -aan/-ään: "are".
     if (i > 2 && StartsWith(prev(), "have ") &&
-        holds([&] { return InWords<" aan \xE4\xE4n ">(LastChars(S(e, j - 2), 3)); }) &&
+        holds([&] { return InWords<" aan \xE4\xE4n ">(LastChars(Src(e, j - 2), 3)); }) &&
         e.PreviousWordClass != cls::Adverbial)
-        SetW(e, i - 2, ReplaceWords(prev(), "have ", "are "));
+        SetTgt(e, i - 2, ReplaceWords(prev(), "have ", "are "));
     // A noun with a pending case preposition after a verb and an article-led noun: the noun is
     // consumed.
     if (CodesEndIn(e, Seq<code::Verb, code::Noun>) && !e.PendingWord.empty() && e.WordClass < cls::Verb &&
@@ -165,9 +165,9 @@ Flow Genitive_Joins_Reordering_And_Agreement(Engine& e, Locals& v) {
     // A genitive noun before an adjective after punctuation: "noun's adjective" ("'" after a
     // plural subject), the adjective's code.
     if (CodesEndIn(e, Seq<code::Noun, code::Noun>) && e.WordClass == cls::Adjective && g() > 0 && i > 2 &&
-        Tag(e, i - 2) == tag::Genitive && W(e, i - 3) != " ") {
+        Tag(e, i - 2) == tag::Genitive && Tgt(e, i - 3) != " ") {
         v.WorkText = e.SubjectPlural > 0 ? "'" : "'s";
-        SetW(e, i - 2, prev() + v.WorkText + " " + w());
+        SetTgt(e, i - 2, prev() + v.WorkText + " " + w());
         i -= 2;
         SetCode(e, i, code::Adjective);
         return Leave();

@@ -45,15 +45,15 @@ Flow Verb_Groups_Agreement_And_Negation(Engine& e, Locals& v) {
     int& i = e.TargetIndex;
     int& j = e.SourceIndex;
     const auto w = [&]() -> const std::string& { return e.TargetWords.get(i); };
-    const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
+    const auto set = [&](std::string text) { SetTgt(e, i, std::move(text)); };
     const auto g = [&] { return e.GenitiveMarks.get(i); };
-    const auto prev = [&]() -> const std::string& { return W(e, i - 2); };
+    const auto prev = [&]() -> const std::string& { return Tgt(e, i - 2); };
     const std::string& csw = e.CurrentSourceWord;
     const std::string& key = e.CurrentEntryKey;
 
     // "yli" + a number word: " over two" in the previous slot, tagged as a genitive.
     if (LastCodeIs(e, code::Adjective) && IsNumberWord(e, w()) && i > 2 && prev() == "over") {
-        SetW(e, i - 2, " over " + w());
+        SetTgt(e, i - 2, " over " + w());
         i -= 2;
         SetTag(e, i, tag::Genitive);
         return Leave();
@@ -61,14 +61,14 @@ Flow Verb_Groups_Agreement_And_Negation(Engine& e, Locals& v) {
     // "from X to Y": one slot.
     if (LastCodeIs(e, code::Noun) && e.PendingWord == "to" && e.PreviousPendingWord == "from" && i > 2) {
         Fix_Target_Case_And_Number(e);
-        SetW(e, i - 2, prev() + " to " + w());
+        SetTgt(e, i - 2, prev() + " to " + w());
         i -= 2;
         return Leave();
     }
     // "to be" + a -van participle after a pending word: the participle alone, a genitive
     // adjective.
     if (LastCodeIs(e, code::Noun) && StartsWith(w(), "to be ") &&
-        InWords<kParticipleEndings>(LastChars(S(e, j), 3)) && !e.PreviousPendingWord.empty()) {
+        InWords<kParticipleEndings>(LastChars(Src(e, j), 3)) && !e.PreviousPendingWord.empty()) {
         set(Replace(w(), "to be ", ""));
         return EmitTagged(e, code::Adjective, tag::Genitive);
     }
@@ -77,7 +77,7 @@ Flow Verb_Groups_Agreement_And_Negation(Engine& e, Locals& v) {
     if (e.ClassCodes == Seq<code::Noun, code::Adjective> && e.WordClass < cls::Verb && g() == 0 &&
         e.PendingWord.empty() && i == 5 && Tag(e, 1) == tag::None && Tag(e, 3) == tag::MovedPreposition) {
         Fix_Target_Case_And_Number(e);
-        SetW(e, 1, W(e, 5) + " " + W(e, 3) + " " + W(e, 1));
+        SetTgt(e, 1, Tgt(e, 5) + " " + Tgt(e, 3) + " " + Tgt(e, 1));
         e.ClassCodes = code::Consumed;
         attempt([&] { MidSet(e.WordTags, 1, 4, Seq<tag::None, tag::None>); });
         i = 1;
@@ -90,7 +90,7 @@ Flow Verb_Groups_Agreement_And_Negation(Engine& e, Locals& v) {
         SetTag(e, i - 2, tag::Genitive);
     }
     // A passive past ("was ..." for -iin): "were" with a plural subject.
-    if (i > 2 && StartsWith(w(), "was ") && EndsWith(S(e, j), "iin") && e.WordClass >= cls::Adverbial) {
+    if (i > 2 && StartsWith(w(), "was ") && EndsWith(Src(e, j), "iin") && e.WordClass >= cls::Adverbial) {
         if (e.SubjectPlural > 0) set(Replace(w(), "was ", "were "));
         return PassivePast(e);
     }
@@ -99,10 +99,10 @@ Flow Verb_Groups_Agreement_And_Negation(Engine& e, Locals& v) {
         set(ReplaceWords(w(), "is ", "are "));
         return Emit(e, code::Consumed);
     }
-    if (StartsWith(w(), "was ") && EndsWith(S(e, j), "iin") && e.WordClass >= cls::Adverbial)
+    if (StartsWith(w(), "was ") && EndsWith(Src(e, j), "iin") && e.WordClass >= cls::Adverbial)
         return PassivePast(e);
     // A verb + "ne": "... them"; the pronoun is consumed.
-    if (e.WordClass == cls::Verb && S(e, j + 2) == "ne") {
+    if (e.WordClass == cls::Verb && Src(e, j + 2) == "ne") {
         set(w() + " them");
         MoveOn(e, 2);
     }
@@ -120,13 +120,13 @@ Flow Verb_Groups_Agreement_And_Negation(Engine& e, Locals& v) {
     }
     // A word that came through untranslated before a lower-case word: a noun, with "the" after a
     // pending preposition.
-    if (g() == 0 && SameLowerCase(w(), S(e, j)) && e.WordClass < cls::Verb && BeginsLower(S(e, j + 2))) {
+    if (g() == 0 && SameLowerCase(w(), Src(e, j)) && e.WordClass < cls::Verb && BeginsLower(Src(e, j + 2))) {
         Fix_Target_Case_And_Number(e);
         if (!e.PendingWord.empty()) set(e.PendingWord + " the " + w());
         return Emit(e, code::Noun);
     }
     // A noun in its dictionary form after has/have/had: "the" + noun.
-    if (i > 2 && e.WordClass < cls::Verb && key == S(e, j) &&
+    if (i > 2 && e.WordClass < cls::Verb && key == Src(e, j) &&
         (EndsWith(prev(), "has") || EndsWith(prev(), "have") || EndsWith(prev(), "had"))) {
         set("the " + w());
         return Emit(e, code::Noun);
@@ -144,7 +144,7 @@ Flow Verb_Groups_Agreement_And_Negation(Engine& e, Locals& v) {
     if (LastCodeIs(e, code::Verb) && e.WordClass < cls::Verb && g() > 0 && IsNumberWord(e, w()))
         e.WordClass = cls::Adjective;
     // A verb in its dictionary form after a verb: the infinitive with "to".
-    if (LastCodeIs(e, code::Verb) && e.WordClass == cls::Verb && key == S(e, j) && e.Tense == 0 &&
+    if (LastCodeIs(e, code::Verb) && e.WordClass == cls::Verb && key == Src(e, j) && e.Tense == 0 &&
         e.PluralFlag == 0) {
         set("to " + w());
         return Emit(e, code::Verb);
@@ -156,7 +156,7 @@ Flow Verb_Groups_Agreement_And_Negation(Engine& e, Locals& v) {
     // A noun with a pending word after a verb and a capitalised genitive: the genitive is
     // consumed.
     if (CodesEndIn(e, Seq<code::Verb, code::Noun>) && e.WordClass < cls::Verb && !e.PendingWord.empty() &&
-        !EndsWith(S(e, j), "n")) {
+        !EndsWith(Src(e, j), "n")) {
         AssignW(e, i - 2, [&] { return Trim(prev()); });
         if (holds([&] { return (G(e, i - 2) > 0) & BeginsUpper(prev()); })) SetCode(e, i - 2, code::Consumed);
     }
@@ -167,7 +167,7 @@ Flow Verb_Groups_Agreement_And_Negation(Engine& e, Locals& v) {
     }
     // "pitää" before a -minen noun: "consider".
     if (i > 2 && e.WordClass < cls::Verb && EndsWith(key, "minen") && prev() == "hold")
-        SetW(e, i - 2, "consider");
+        SetTgt(e, i - 2, "consider");
     // A passive perfect in -iin with a pending word: "was"/"were" + participle.
     if (i > 2 && e.WordClass == cls::Verb && EndsWith(csw, "iin") && e.Tense == 2 && !e.PendingWord.empty()) {
         e.PendingWord = e.SubjectPlural > 0 ? "were" : "was";
@@ -183,8 +183,8 @@ Flow Verb_Groups_Agreement_And_Negation(Engine& e, Locals& v) {
     }
     // A perfect verb: "is" and "are" in the previous slot become "has" and "have".
     if (i > 2 && e.WordClass == cls::Verb && e.Tense == 2) {
-        SetW(e, i - 2, Replace(prev(), " is ", " has "));
-        SetW(e, i - 2, Replace(prev(), " are ", " have "));
+        SetTgt(e, i - 2, Replace(prev(), " is ", " has "));
+        SetTgt(e, i - 2, Replace(prev(), " are ", " have "));
     }
     for (const SplitNegation& s : kSplitNegations) {
         if (w() == s.text) {
@@ -204,7 +204,7 @@ Flow Verb_Groups_Agreement_And_Negation(Engine& e, Locals& v) {
     // The negation verb, an adjective and a present verb: "does not" in the negation's slot.
     if (CodesEndIn(e, Seq<code::Negation, code::Adjective>) && e.WordClass == cls::Verb && e.Tense == 0 &&
         e.PendingWord.empty()) {
-        SetW(e, i - 4, "does not");
+        SetTgt(e, i - 4, "does not");
         SetCode(e, i - 4, code::Consumed);
         return Emit(e, code::Verb);
     }

@@ -30,13 +30,13 @@ Flow Word_Fixes_Nested_Block_And_Subject_Pronouns(Engine& e, Locals& v) {
     int& i = e.TargetIndex;
     const int& j = e.SourceIndex;
     const auto w = [&]() -> const std::string& { return e.TargetWords.get(i); };
-    const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
+    const auto set = [&](std::string text) { SetTgt(e, i, std::move(text)); };
     const auto g = [&] { return e.GenitiveMarks.get(i); };
-    const auto prev = [&]() -> const std::string& { return W(e, i - 2); };
+    const auto prev = [&]() -> const std::string& { return Tgt(e, i - 2); };
     const std::string& csw = e.CurrentSourceWord;
 
     // "kohtaa" after a number: "points".
-    if (i > 2 && S(e, j) == "kohtaa" && holds([&] { return Val(S(e, j - 2)) > 0; })) {
+    if (i > 2 && Src(e, j) == "kohtaa" && holds([&] { return Val(Src(e, j - 2)) > 0; })) {
         set("point");
         e.WordClass = cls::Noun;
         e.PluralFlag = 1;
@@ -49,13 +49,13 @@ Flow Word_Fixes_Nested_Block_And_Subject_Pronouns(Engine& e, Locals& v) {
     // A perfect verb right after the negation verb: "has not" + participle.
     if (LastCodeIs(e, code::Negation) && e.WordClass == cls::Verb && e.Tense == 2) {
         Make_Past_Form(e);
-        SetW(e, i - 2, "has not");
+        SetTgt(e, i - 2, "has not");
         SetCode(e, i - 2, code::Consumed);
         return Emit(e, code::Verb);
     }
     // An elative in -vista after an auxiliary: no "from".
     if (LastCodeIs(e, code::Auxiliary) && e.WordClass == cls::Adjective &&
-        InWords<" vista vist\xE4 ">(LastChars(S(e, j), 5)) && e.PendingWord == "from")
+        InWords<" vista vist\xE4 ">(LastChars(Src(e, j), 5)) && e.PendingWord == "from")
         e.PendingWord.clear();
     // A verb after a consumed possessor noun with "'s": the third person.
     if (LastCodeIs(e, code::Consumed) && e.WordClass == cls::Verb && e.Tense == 0 && e.PendingWord.empty() &&
@@ -73,7 +73,7 @@ Flow Word_Fixes_Nested_Block_And_Subject_Pronouns(Engine& e, Locals& v) {
     }
     // "olevalle" and the like: the word's English is dropped (at the sentence's first slot the
     // word leaves no slot, and the next word takes slot 1).
-    if (w() == "to the being" && EndsWith(S(e, j + 2), "lle")) {
+    if (w() == "to the being" && EndsWith(Src(e, j + 2), "lle")) {
         i -= 2;
         return Leave();
     }
@@ -83,15 +83,15 @@ Flow Word_Fixes_Nested_Block_And_Subject_Pronouns(Engine& e, Locals& v) {
         set("did");
         return Emit(e, code::Adverbial);
     }
-    if (i == 1 && w() == "moment" && S(e, j + 1) != " ") {
+    if (i == 1 && w() == "moment" && Src(e, j + 1) != " ") {
         set("just a minute");
         e.WordClass = cls::Adverbial;
     }
-    if (S(e, j) == "sateet" && w() == "rain") {
+    if (Src(e, j) == "sateet" && w() == "rain") {
         e.WordClass = cls::Noun;
         e.PluralFlag = 1;
     }
-    if (S(e, j) == "p\xE4\xE4ll\xE4" && w() == "is") {
+    if (Src(e, j) == "p\xE4\xE4ll\xE4" && w() == "is") {
         set("on");
         e.WordClass = cls::Phrase;
     }
@@ -102,7 +102,7 @@ Flow Word_Fixes_Nested_Block_And_Subject_Pronouns(Engine& e, Locals& v) {
     // the mark that opens the sentence ("(" before the first word), which stays.
     if (i == 3 && j == 1 && TrimView(e.TargetWords.get(1)).empty()) {
         i = 1;
-        SetW(e, 1, e.TargetWords.get(3));
+        SetTgt(e, 1, e.TargetWords.get(3));
     }
     e.SubjectPlural = e.SavedSubjectPlural;
     // "laske": "decrease", in the word slot below when it stands on a separator's.
@@ -123,8 +123,8 @@ Flow Word_Fixes_Nested_Block_And_Subject_Pronouns(Engine& e, Locals& v) {
     }
     if (e.WordClass != cls::Verb && IsPostposition(e, csw)) e.WordClass = cls::Phrase;
     // An untranslated word before a capitalised word: a name.
-    if (e.WordClass < cls::Verb && e.PendingWord.empty() && BeginsUpper(S(e, j + 2)) &&
-        SameLowerCase(w(), S(e, j))) {
+    if (e.WordClass < cls::Verb && e.PendingWord.empty() && BeginsUpper(Src(e, j + 2)) &&
+        SameLowerCase(w(), Src(e, j))) {
         Fix_Target_Case_And_Number(e);
         Handle_Proper_Name(e);
     }

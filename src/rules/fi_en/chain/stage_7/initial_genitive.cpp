@@ -18,8 +18,8 @@ namespace {
 /// phrase: the sentence so far is one slot, with a comma after it.
 void Rebuild(Engine& e, int noun, int& FiredFlag) {
     const std::string joint = e.PluralFlag > 0 ? " of " : " of the ";
-    SetW(e, 1, W(e, noun) + joint + W(e, 3) + " " + W(e, 1));
-    SetS(e, e.SourceIndex + 1, ", ");
+    SetTgt(e, 1, Tgt(e, noun) + joint + Tgt(e, 3) + " " + Tgt(e, 1));
+    SetSrc(e, e.SourceIndex + 1, ", ");
     e.TargetIndex = 1;
     e.ClassCodes = code::Consumed;
     ClearTag(e, 1);
@@ -41,7 +41,7 @@ void Invert_Initial_Genitive(Engine& e, int& FiredFlag) {
     // An adjective in slot 5, the noun in slot 7: the adjective takes the noun first.
     if (e.ClassCodes == Seq<code::Consumed, code::Noun, code::Adjective>) {
         Fix_Target_Case_And_Number(e);
-        SetW(e, 5, W(e, 5) + " " + W(e, 7));
+        SetTgt(e, 5, Tgt(e, 5) + " " + Tgt(e, 7));
         Rebuild(e, 5, FiredFlag);
     }
 }

@@ -23,18 +23,18 @@ void Place_Ly_Adverb(Engine& e, int& FiredFlag) {
     const int j = e.SourceIndex;
     const std::string& w = e.TargetWords.get(i);
     // An adverb after a verb; a sentence's first word has no verb before it.
-    if (!(LastCodeIs(e, code::Verb) && e.WordClass == cls::Adjective && EndsWith(S(e, j), "sti") &&
+    if (!(LastCodeIs(e, code::Verb) && e.WordClass == cls::Adjective && EndsWith(Src(e, j), "sti") &&
           EndsWith(w, "ly") && i > 2))
         return;
     const std::string& verb = e.TargetWords.get(i - 2);
     const int p = PositionOf(verb, ' ');
     if (p > 0) {
         if (!InWords<kAuxiliaries>(Left(verb, p - 1))) return;
-        SetW(e, i - 2, Left(verb, p) + w + " " + Mid(verb, p + 1));
+        SetTgt(e, i - 2, Left(verb, p) + w + " " + Mid(verb, p + 1));
     } else {
         // A verb written as its own headword keeps the adverb after it.
-        if (holds([&] { return S(e, j - 2) == e.PreviousEntryKey; })) return;
-        SetW(e, i - 2, w + " " + verb);
+        if (holds([&] { return Src(e, j - 2) == e.PreviousEntryKey; })) return;
+        SetTgt(e, i - 2, w + " " + verb);
     }
     i -= 2;
     FiredFlag = 1;

@@ -25,7 +25,7 @@ void Insert_Negation_Auxiliary(Engine& e, int& FiredFlag) {
     } else {
         return;
     }
-    SetW(e, p, e.PendingWord + " not");
+    SetTgt(e, p, e.PendingWord + " not");
     SetCode(e, p, code::Consumed);
     EmitCode(e, code::Verb);
     FiredFlag = 1;

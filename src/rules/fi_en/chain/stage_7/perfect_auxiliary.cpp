@@ -25,8 +25,8 @@ constexpr PerfectForm kDoForms[] = {{" do ", " have "}, {" does ", " has "}, {" 
 constexpr PerfectForm kBeForms[] = {{" is ", " has "}, {" are ", " have "}};
 
 void Rewrite(Engine& e, int k, const PerfectForm& f) {
-    if (holds([&] { return InStr(W(e, k), f.auxiliary) > 0; }))
-        AssignW(e, k, [&] { return Replace(W(e, k), f.auxiliary, f.perfect); });
+    if (holds([&] { return InStr(Tgt(e, k), f.auxiliary) > 0; }))
+        AssignW(e, k, [&] { return Replace(Tgt(e, k), f.auxiliary, f.perfect); });
 }
 
 } // namespace

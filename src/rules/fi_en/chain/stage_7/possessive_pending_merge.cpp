@@ -19,7 +19,7 @@ void Merge_Possessive_Pending(Engine& e, int& FiredFlag) {
     if (!InWords<" their his her its ">(tail)) return;
     // The preposition with its blank heads the previous slot (two empty texts for a possessive
     // alone).
-    if (!holds([&] { return Left(W(e, e.TargetIndex - 2), p) == Left(pending, p); })) return;
+    if (!holds([&] { return Left(Tgt(e, e.TargetIndex - 2), p) == Left(pending, p); })) return;
     Fix_Target_Case_And_Number(e);
     JoinWithSeparator(e);
     FiredFlag = 1;

@@ -41,15 +41,15 @@ Flow Block_1_Genitive_Marks_Verb_Order_Auxiliaries_And_Questions(Engine& e, Loca
     int& i = e.TargetIndex;
     const int& j = e.SourceIndex;
     const auto w = [&]() -> const std::string& { return e.TargetWords.get(i); };
-    const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
+    const auto set = [&](std::string text) { SetTgt(e, i, std::move(text)); };
     const auto g = [&] { return e.GenitiveMarks.get(i); };
-    const auto T = [&](int k) -> const std::string& { return W(e, i + k); };
+    const auto T = [&](int k) -> const std::string& { return Tgt(e, i + k); };
     const std::string& pw = e.PendingWord;
     const std::string& ppw = e.PreviousPendingWord;
     const std::string& csw = e.CurrentSourceWord;
 
     // A genitive before a capitalised noun is consumed by it.
-    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && g() == 0 && BeginsUpper(S(e, j)) &&
+    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && g() == 0 && BeginsUpper(Src(e, j)) &&
         holds([&] { return (G(e, i - 2) > 0) & BeginsLower(T(-2)); }))
         SetCode(e, i - 2, code::Consumed);
     // A pending word repeated from an -ing word: the word loses it and is a present participle.
@@ -75,8 +75,9 @@ Flow Block_1_Genitive_Marks_Verb_Order_Auxiliaries_And_Questions(Engine& e, Loca
         return Leave();
     }
     // A Roman numeral after a noun joins it in capitals.
-    if (LastCodeIs(e, code::Noun) && S(e, j + 1) == " " && i > 2 && InWordsLower<kRomanNumerals>(S(e, j))) {
-        TakeIntoSlot(e, i - 2, T(-2) + " " + UCase(S(e, j)));
+    if (LastCodeIs(e, code::Noun) && Src(e, j + 1) == " " && i > 2 &&
+        InWordsLower<kRomanNumerals>(Src(e, j))) {
+        TakeIntoSlot(e, i - 2, T(-2) + " " + UCase(Src(e, j)));
         return Leave();
     }
     // Whether the previous noun is marked genitive, for the verb placement below.
@@ -89,7 +90,7 @@ Flow Block_1_Genitive_Marks_Verb_Order_Auxiliaries_And_Questions(Engine& e, Loca
         return EmitTagged(e, code::Noun, tag::Prepositional);
     }
     // A verb in -aa/-ää after a genitive noun is no sentence-final verb of that noun.
-    v.ScratchNumber = InWords<" aa \xE4\xE4 ">(LastChars(S(e, j), 2)) && v.PreviousGenitiveFlag == 1 &&
+    v.ScratchNumber = InWords<" aa \xE4\xE4 ">(LastChars(Src(e, j), 2)) && v.PreviousGenitiveFlag == 1 &&
                       e.WordClass == cls::Verb;
     // The sentence's last word is a verb of one word after its object.
     const bool final_verb = v.ScratchNumber == 0 && IsSentenceFinalVerb(e);
@@ -104,9 +105,9 @@ Flow Block_1_Genitive_Marks_Verb_Order_Auxiliaries_And_Questions(Engine& e, Loca
     }
     // The pending auxiliary: "is" at the sentence's end, "is being" before a passive.
     if (j + 2 >= e.SourceLast && pw == "is being" && e.WordClass == cls::Verb) e.PendingWord = "is";
-    if (pw == "will be" && (InStr(S(e, j), "tetaan") > 0 || InStr(S(e, j), "tet\xE4\xE4n") > 0))
+    if (pw == "will be" && (InStr(Src(e, j), "tetaan") > 0 || InStr(Src(e, j), "tet\xE4\xE4n") > 0))
         e.PendingWord = "is being";
-    if (S(e, j + 1) != " " && e.Tense == 2 && e.WordClass == cls::Verb && pw == "is being")
+    if (Src(e, j + 1) != " " && e.Tense == 2 && e.WordClass == cls::Verb && pw == "is being")
         e.PendingWord = "is";
     // A numeral before a noun with a mark between them is consumed.
     if (LastCodeIs(e, code::Adjective) && e.WordClass < cls::Verb && pw.empty() && g() == 0 &&
@@ -125,7 +126,7 @@ Flow Block_1_Genitive_Marks_Verb_Order_Auxiliaries_And_Questions(Engine& e, Loca
     // A noun after "being" in a preposition phrase takes the place of "being".
     if (e.WordClass < cls::Verb && pw.empty() && g() == 0 && i > 4 && Tag(e, i - 4) == tag::Prepositional &&
         T(-2) == "being") {
-        SetW(e, i - 2, w());
+        SetTgt(e, i - 2, w());
         i -= 2;
         DropCodes(e);
     }
@@ -134,7 +135,7 @@ Flow Block_1_Genitive_Marks_Verb_Order_Auxiliaries_And_Questions(Engine& e, Loca
         set("to " + w());
     // An allative after a genitive that both took "to": the genitive is consumed.
     if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && pw == "to" && ppw == "to" &&
-        EndsWith(S(e, j), "lle") && holds([&] { return EndsWith(S(e, j - 2), "n"); })) {
+        EndsWith(Src(e, j), "lle") && holds([&] { return EndsWith(Src(e, j - 2), "n"); })) {
         SetCode(e, i - 2, code::Consumed);
         e.PreviousPendingWord = "xx";
     }
@@ -148,14 +149,14 @@ Flow Block_1_Genitive_Marks_Verb_Order_Auxiliaries_And_Questions(Engine& e, Loca
     }
     // A question word and a pronoun or a noun: "will" after the question word.
     const auto question_will = [&] {
-        if (InWordsLower<kQuestionWords>(e.TargetWords.get(1))) SetW(e, 1, e.TargetWords.get(1) + " will");
+        if (InWordsLower<kQuestionWords>(e.TargetWords.get(1))) SetTgt(e, 1, e.TargetWords.get(1) + " will");
     };
-    if (S(e, e.SourceLast) == "?" && i == 3 && InWords<kPersonalPronouns>(w())) question_will();
-    if (S(e, e.SourceLast) == "?" && i == 3 && e.WordClass < cls::Verb && pw.empty() && g() == 0)
+    if (Src(e, e.SourceLast) == "?" && i == 3 && InWords<kPersonalPronouns>(w())) question_will();
+    if (Src(e, e.SourceLast) == "?" && i == 3 && e.WordClass < cls::Verb && pw.empty() && g() == 0)
         question_will();
     // "niiden" is the genitive "their".
     if (e.WordClass < cls::Verb && i > 2 &&
-        holds([&] { return (T(-2) == "their") & (S(e, j - 2) == "niiden"); })) {
+        holds([&] { return (T(-2) == "their") & (Src(e, j - 2) == "niiden"); })) {
         SetCode(e, i - 2, code::Noun);
         SetG(e, i - 2, 1);
         SetTag(e, i - 2, tag::Genitive);
@@ -177,8 +178,8 @@ Flow Block_1_Genitive_Marks_Verb_Order_Auxiliaries_And_Questions(Engine& e, Loca
             if (EndsWith(T(-4), a.plain))
                 AssignW(e, i - 4, [&] { return ReplaceWords(T(-4), a.plain, a.perfect); });
     if (pw == "from" && i > 2) {
-        if (T(-2) == "insist on") SetW(e, i - 2, "demand");
-        if (T(-2) == "insists on") SetW(e, i - 2, "demands");
+        if (T(-2) == "insist on") SetTgt(e, i - 2, "demand");
+        if (T(-2) == "insists on") SetTgt(e, i - 2, "demands");
     }
     // A noun after a numeral is plural.
     if (i > 2 && e.WordClass < cls::Verb && Tag(e, i - 2) == tag::Numeral) e.PluralFlag = 1;
@@ -186,11 +187,11 @@ Flow Block_1_Genitive_Marks_Verb_Order_Auxiliaries_And_Questions(Engine& e, Loca
     v.ScratchNumber = 0;
     if (IsNumberWord(e, w()) && e.WordClass == cls::Adjective && LastCodeIs(e, code::Pronoun))
         v.ScratchNumber = 1;
-    if (Val(S(e, j)) > 0 && e.WordClass == cls::Adjective && LastCodeIs(e, code::Pronoun))
+    if (Val(Src(e, j)) > 0 && e.WordClass == cls::Adjective && LastCodeIs(e, code::Pronoun))
         v.ScratchNumber = 1;
     if (i > 2 && T(-2) == "it" && v.ScratchNumber > 0) {
         set("the " + w());
-        SetW(e, i - 2, "");
+        SetTgt(e, i - 2, "");
         SetTag(e, i, tag::Numeral);
     }
     // An adjective with a pending word after a genitive is a name.
@@ -199,12 +200,12 @@ Flow Block_1_Genitive_Marks_Verb_Order_Auxiliaries_And_Questions(Engine& e, Loca
         e.WordClass = cls::ProperNoun;
     // A lower-case word before a capitalised one with the same pending word is consumed.
     if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && !ppw.empty() && pw == ppw &&
-        BeginsUpper(S(e, j)) && holds([&] { return BeginsLower(S(e, j - 2)); }))
+        BeginsUpper(Src(e, j)) && holds([&] { return BeginsLower(Src(e, j - 2)); }))
         SetCode(e, i - 2, code::Consumed);
     // A possessor in -nsa/-nsä and its genitive noun: "X's Y".
     if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && g() > 0 && !ppw.empty() &&
         e.Possessive == ppw && i > 2 &&
-        holds([&] { return InWords<" nsa ns\xE4 ">(LastChars(S(e, j - 2), 3)); })) {
+        holds([&] { return InWords<" nsa ns\xE4 ">(LastChars(Src(e, j - 2), 3)); })) {
         SetG(e, i, 0);
         TakeIntoSlot(e, i - 2, T(-2) + "'s " + w());
         SetTag(e, i, tag::None);
@@ -220,7 +221,7 @@ Flow Block_1_Genitive_Marks_Verb_Order_Auxiliaries_And_Questions(Engine& e, Loca
         return Leave();
     }
     // The sentence's first word before a lower-case word is a complete noun.
-    if (i == 1 && e.WordClass < cls::Verb && pw.empty() && !BeginsUpper(S(e, j + 2))) {
+    if (i == 1 && e.WordClass < cls::Verb && pw.empty() && !BeginsUpper(Src(e, j + 2))) {
         if (g() > 0) SetTag(e, i, tag::Genitive);
         Fix_Target_Case_And_Number(e);
         e.ClassCodes = code::Noun;
@@ -249,7 +250,7 @@ Flow Block_1_Genitive_Marks_Verb_Order_Auxiliaries_And_Questions(Engine& e, Loca
         e.PendingWord = "from";
         return Leave();
     }
-    if (w() == "hopes for" && EndsWith(S(e, j), "oo")) {
+    if (w() == "hopes for" && EndsWith(Src(e, j), "oo")) {
         e.WordClass = cls::Verb;
         e.PluralFlag = 1;
         set("hope for");

@@ -38,9 +38,9 @@ Flow Block_2_Pronouns_Possessives_And_Genitive_Merges(Engine& e, Locals& v) {
     int& i = e.TargetIndex;
     const int& j = e.SourceIndex;
     const auto w = [&]() -> const std::string& { return e.TargetWords.get(i); };
-    const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
+    const auto set = [&](std::string text) { SetTgt(e, i, std::move(text)); };
     const auto g = [&] { return e.GenitiveMarks.get(i); };
-    const auto T = [&](int k) -> const std::string& { return W(e, i + k); };
+    const auto T = [&](int k) -> const std::string& { return Tgt(e, i + k); };
     const std::string& pw = e.PendingWord;
     const std::string& ppw = e.PreviousPendingWord;
     const std::string& csw = e.CurrentSourceWord;
@@ -53,7 +53,7 @@ Flow Block_2_Pronouns_Possessives_And_Genitive_Merges(Engine& e, Locals& v) {
     if (i == 1 && e.WordClass == cls::Noun && pw.empty() && g() == 0 && e.CurrentEntryKey == LCase(csw))
         return Emit(e, code::Noun);
     // "for" before a mark has nothing to take.
-    if (EndsWith(w(), " for") && S(e, j + 1) != " ") ReplaceIn(e, i, " for", "");
+    if (EndsWith(w(), " for") && Src(e, j + 1) != " ") ReplaceIn(e, i, " for", "");
     if (e.WordClass == cls::Other && StartsWith(w(), "by ") && EndsWith(w(), "ing"))
         e.WordClass = cls::Adverbial;
     // "did ..." opening a sentence: "did" stays, the rest is held for later.
@@ -72,7 +72,7 @@ Flow Block_2_Pronouns_Possessives_And_Genitive_Merges(Engine& e, Locals& v) {
         Tags(e, 1, Seq<tag::Prepositional, tag::Numeral>)) {
         e.PluralFlag = 1;
         Fix_Target_Case_And_Number(e);
-        AssignW(e, 1, [&] { return T(-2) + T(-1) + w() + " " + W(e, 1); });
+        AssignW(e, 1, [&] { return T(-2) + T(-1) + w() + " " + Tgt(e, 1); });
         i = 1;
         e.ClassCodes = code::Consumed;
         BlankTags(e, 1, 4);
@@ -116,7 +116,7 @@ Flow Block_2_Pronouns_Possessives_And_Genitive_Merges(Engine& e, Locals& v) {
         for (const PossessiveCue& cue : kPossessiveCues)
             if (EndsWith(T(-2), cue.ending)) e.Possessive = cue.possessive;
         if (EndsWith(w(), " they")) e.Possessive = "their";
-        if (e.WordClass == cls::Adjective && T(-2) == "is kept") SetW(e, i - 2, "is considered");
+        if (e.WordClass == cls::Adjective && T(-2) == "is kept") SetTgt(e, i - 2, "is considered");
     }
     // Two adjectives that share a pending word: one slot.
     if (LastCodeIs(e, code::Adjective) && e.WordClass == cls::Adjective && !pw.empty() && pw == ppw &&
@@ -129,9 +129,9 @@ Flow Block_2_Pronouns_Possessives_And_Genitive_Merges(Engine& e, Locals& v) {
         SetCode(e, i - 2, code::Consumed);
     // A capitalised name followed by a capitalised word: the proper-name handling.
     if (e.WordClass == cls::ProperNoun && BeginsUpper(csw) && SameLowerCase(w(), csw) &&
-        BeginsUpper(S(e, j + 2)))
+        BeginsUpper(Src(e, j + 2)))
         Handle_Proper_Name(e);
-    if (w() == "time" && S(e, j) == "kertaa") {
+    if (w() == "time" && Src(e, j) == "kertaa") {
         set("times");
         e.WordClass = cls::ProperNoun;
     }
@@ -159,7 +159,7 @@ Flow Block_2_Pronouns_Possessives_And_Genitive_Merges(Engine& e, Locals& v) {
     // "to" before a genitive after a verb or a consumed slot: the word before is consumed.
     for (std::string_view codes : kToAfterGenitive)
         if (CodesEndIn(e, codes) && e.WordClass < cls::Verb && !pw.empty() &&
-            holds([&] { return (Tag(e, i - 2) == tag::Genitive) & (pw == "to") & EndsWith(S(e, j), "n"); }))
+            holds([&] { return (Tag(e, i - 2) == tag::Genitive) & (pw == "to") & EndsWith(Src(e, j), "n"); }))
             SetCode(e, i - 2, code::Consumed);
     // An adjective marked genitive after a genitive: one slot.
     if (LastCodeIs(e, code::Adjective) && e.WordClass == cls::Adjective && g() > 0 && i > 2 &&
@@ -174,7 +174,7 @@ Flow Block_2_Pronouns_Possessives_And_Genitive_Merges(Engine& e, Locals& v) {
             return (e.SubjectPlural == 0) & (TagPair(e, i - 4) == Seq<tag::Prepositional, tag::Genitive>);
         })) {
         AssignW(e, i - 4, [&] { return T(-2) + " " + T(-4); });
-        SetW(e, i - 2, "");
+        SetTgt(e, i - 2, "");
         SetCode(e, i - 2, code::Consumed);
         SetTag(e, i - 2, tag::BeforePossessedAdjective);
         Make_Plural_Form(e);
@@ -197,10 +197,10 @@ Flow Block_2_Pronouns_Possessives_And_Genitive_Merges(Engine& e, Locals& v) {
         return Leave();
     }
     // A lower-case genitive before a capitalised genitive is consumed.
-    if (LastCodeIs(e, code::Noun) && BeginsUpper(S(e, j)) && g() > 0 &&
+    if (LastCodeIs(e, code::Noun) && BeginsUpper(Src(e, j)) && g() > 0 &&
         holds([&] { return (Tag(e, i - 2) == tag::Genitive) & BeginsLower(T(-2)); }))
         SetCode(e, i - 2, code::Consumed);
-    if (LastCodeIs(e, code::Noun) && StartsWith(w(), "to be ") && EndsWith(S(e, j), "ksi") && i > 2 &&
+    if (LastCodeIs(e, code::Noun) && StartsWith(w(), "to be ") && EndsWith(Src(e, j), "ksi") && i > 2 &&
         Tag(e, i - 2) == tag::Genitive) {
         JoinBeforePrevious(e, " the ");
         SetCode(e, i, code::Consumed);
@@ -219,7 +219,7 @@ Flow Block_2_Pronouns_Possessives_And_Genitive_Merges(Engine& e, Locals& v) {
     }
     // A participle before a mark goes in front of the preposition phrase before it.
     if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Verb && e.Tense == 2 && pw.empty() &&
-        S(e, j + 1) != " " && !ppw.empty() && i > 2 && Tag(e, i - 2) == tag::Prepositional) {
+        Src(e, j + 1) != " " && !ppw.empty() && i > 2 && Tag(e, i - 2) == tag::Prepositional) {
         Make_Past_Form(e);
         JoinBeforePrevious(e, " ");
         SetCode(e, i, code::Consumed);
@@ -227,7 +227,7 @@ Flow Block_2_Pronouns_Possessives_And_Genitive_Merges(Engine& e, Locals& v) {
     }
     if (CodesEndIn(e, Seq<code::Noun, code::Noun>) && !pw.empty() &&
         holds([&] { return T(-4) == "to the life"; })) {
-        SetW(e, i - 4, "to live");
+        SetTgt(e, i - 4, "to live");
         SetCode(e, i - 4, code::Verb);
         SetTag(e, i - 4, tag::None);
     }
@@ -236,7 +236,7 @@ Flow Block_2_Pronouns_Possessives_And_Genitive_Merges(Engine& e, Locals& v) {
     // The same pending word on two words: the earlier one is consumed unless both end alike.
     if (LastCodeIs(e, code::Noun) && !ppw.empty() && e.WordClass < cls::Verb && !pw.empty() && ppw == pw) {
         // A word of one letter has no letter before its last: the text keeps what it held.
-        assign(v.ScratchText1, [&] { return Mid(S(e, j - 2), Len(S(e, j - 2)) - 1, 1); });
+        assign(v.ScratchText1, [&] { return Mid(Src(e, j - 2), Len(Src(e, j - 2)) - 1, 1); });
         assign(v.ScratchText2, [&] { return Mid(csw, Len(csw) - 1, 1); });
         if (v.ScratchText2 != v.ScratchText1) SetCode(e, i - 2, code::Consumed);
     }
@@ -252,22 +252,22 @@ Flow Block_2_Pronouns_Possessives_And_Genitive_Merges(Engine& e, Locals& v) {
         e.LookupClass = e.WordClass;
     }
     if (i > 2 && e.WordClass < cls::Verb &&
-        holds([&] { return (T(-2) == "way") & (S(e, j - 2) == "tapaa"); })) {
-        SetW(e, i - 2, "is meeting");
+        holds([&] { return (T(-2) == "way") & (Src(e, j - 2) == "tapaa"); })) {
+        SetTgt(e, i - 2, "is meeting");
         SetCode(e, i - 2, code::Verb);
     }
     // A lower-case name after a verb is a noun.
     if (LastCodeIs(e, code::Verb) && e.WordClass == cls::ProperNoun && g() == 0 && pw.empty() &&
-        BeginsLower(S(e, j)) && holds([&] { return Tag(e, i - 2) != tag::PastParticiple; }))
+        BeginsLower(Src(e, j)) && holds([&] { return Tag(e, i - 2) != tag::PastParticiple; }))
         return Emit(e, code::Noun);
     // "to" and a verb after "come": "will".
     if (i > 2 && e.WordClass == cls::Verb && pw == "to" && InWordsLower<" come comes coming ">(T(-2))) {
-        SetW(e, i - 2, "will");
+        SetTgt(e, i - 2, "will");
         e.PendingWord.clear();
     }
     // A noun before a Finnish postposition is complete.
     if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && ppw.empty() && g() == 0 && pw.empty() &&
-        csw != e.CurrentEntryKey && IsPostposition(e, S(e, j + 2))) {
+        csw != e.CurrentEntryKey && IsPostposition(e, Src(e, j + 2))) {
         Fix_Target_Case_And_Number(e);
         return Emit(e, code::Noun);
     }

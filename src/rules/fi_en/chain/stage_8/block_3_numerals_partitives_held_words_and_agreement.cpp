@@ -39,9 +39,9 @@ Flow Block_3_Numerals_Partitives_Held_Words_And_Agreement(Engine& e, Locals& v) 
     int& i = e.TargetIndex;
     const int& j = e.SourceIndex;
     const auto w = [&]() -> const std::string& { return e.TargetWords.get(i); };
-    const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
+    const auto set = [&](std::string text) { SetTgt(e, i, std::move(text)); };
     const auto g = [&] { return e.GenitiveMarks.get(i); };
-    const auto T = [&](int k) -> const std::string& { return W(e, i + k); };
+    const auto T = [&](int k) -> const std::string& { return Tgt(e, i + k); };
     const std::string& pw = e.PendingWord;
     const std::string& ppw = e.PreviousPendingWord;
     const std::string& csw = e.CurrentSourceWord;
@@ -65,9 +65,9 @@ Flow Block_3_Numerals_Partitives_Held_Words_And_Agreement(Engine& e, Locals& v) 
     if (InWords<" vat v\xE4t ">(LastChars(csw, 3)) && e.WordClass == cls::Verb) e.Possessive = "their";
     // A noun after a numeral is plural.
     if (LastCodeIs(e, code::Adjective) && e.WordClass < cls::Verb &&
-        holds([&] { return (Val(e.PreviousEntryKey) > 0) | (Val(S(e, j - 2)) > 0); }))
+        holds([&] { return (Val(e.PreviousEntryKey) > 0) | (Val(Src(e, j - 2)) > 0); }))
         e.PluralFlag = 1;
-    if (w() == "woman" && S(e, j) == "naista") {
+    if (w() == "woman" && Src(e, j) == "naista") {
         e.WordClass = cls::Noun;
         e.PluralFlag = 1;
         e.Possessive = "their";
@@ -114,14 +114,14 @@ Flow Block_3_Numerals_Partitives_Held_Words_And_Agreement(Engine& e, Locals& v) 
         for (const WordSwap& a : kPerfectAuxiliaries)
             if (InStr(T(-2), a.from) > 0) AssignW(e, i - 2, [&] { return Replace(T(-2), a.from, a.to); });
     // A held phrase follows a noun before a mark.
-    if (e.WordClass < cls::Verb && S(e, j + 1) != " " && !e.HeldPhrase.empty()) {
+    if (e.WordClass < cls::Verb && Src(e, j + 1) != " " && !e.HeldPhrase.empty()) {
         Fix_Target_Case_And_Number(e);
         set(w() + " " + e.HeldPhrase);
         e.HeldPhrase.clear();
         return Emit(e, code::Consumed);
     }
     // A number before "vuoteen": "for N years".
-    if (i > 2 && csw == "vuoteen" && holds([&] { return Val(S(e, j - 2)) > 0; })) {
+    if (i > 2 && csw == "vuoteen" && holds([&] { return Val(Src(e, j - 2)) > 0; })) {
         TakeIntoSlot(e, i - 2, "for " + T(-2) + " years");
         return Leave();
     }
@@ -147,20 +147,20 @@ Flow Block_3_Numerals_Partitives_Held_Words_And_Agreement(Engine& e, Locals& v) 
         return Leave();
     }
     // A capitalised next word goes to the proper-name handling; the word stays on an odd slot.
-    if (i > 2 && e.WordClass < cls::Verb && pw.empty() && Val(S(e, j + 2)) == 0 && BeginsUpper(S(e, j + 2)) &&
-        !S(e, j + 2).empty()) {
-        if (InStr(S(e, j + 2), "-") == 0) Handle_Proper_Name(e);
+    if (i > 2 && e.WordClass < cls::Verb && pw.empty() && Val(Src(e, j + 2)) == 0 &&
+        BeginsUpper(Src(e, j + 2)) && !Src(e, j + 2).empty()) {
+        if (InStr(Src(e, j + 2), "-") == 0) Handle_Proper_Name(e);
         if (i % 2 == 0) i -= 1;
     }
     // An auxiliary "is" before a mark is consumed; before a perfect verb it is "has".
     if (LastCodeIs(e, code::Auxiliary)) {
         if (holds([&] { return (T(-2) == "is") & (T(-1) != " "); })) SetCode(e, i - 2, code::Consumed);
-        if (holds([&] { return (T(-2) == "is") & (e.Tense == 2); })) SetW(e, i - 2, "has");
+        if (holds([&] { return (T(-2) == "is") & (e.Tense == 2); })) SetTgt(e, i - 2, "has");
     }
     // "to have" after a preposition phrase before a genitive noun: a participle.
     if (i > 4 && e.WordClass < cls::Verb && g() > 0 && Tag(e, i - 4) == tag::Prepositional &&
         StartsWith(T(-2), "to have ")) {
-        SetW(e, i - 2, Replace(T(-2), "to have ", ""));
+        SetTgt(e, i - 2, Replace(T(-2), "to have ", ""));
         SetCode(e, i - 2, code::Verb);
         SetTag(e, i - 2, tag::PastParticiple);
     }
@@ -171,7 +171,7 @@ Flow Block_3_Numerals_Partitives_Held_Words_And_Agreement(Engine& e, Locals& v) 
     }
     // "Se" and a noun in its base form opening the sentence: "the" and the noun.
     if (e.ClassCodes == code::Pronoun && e.WordClass < cls::Verb && csw == e.CurrentEntryKey && i > 2 &&
-        holds([&] { return S(e, j - 2) == "Se"; })) {
+        holds([&] { return Src(e, j - 2) == "Se"; })) {
         TakeIntoSlot(e, i - 2, "the " + w());
         e.ClassCodes = code::Noun;
         return Leave();
@@ -183,7 +183,7 @@ Flow Block_3_Numerals_Partitives_Held_Words_And_Agreement(Engine& e, Locals& v) 
         JoinBeforePrevious(e, " ");
         return Leave();
     }
-    if (LastCodeIs(e, code::Noun) && w() == "very" && S(e, j) == "kovin" &&
+    if (LastCodeIs(e, code::Noun) && w() == "very" && Src(e, j) == "kovin" &&
         holds([&] { return Tag(e, i - 2) == tag::Genitive; })) {
         set("hardest");
         e.WordClass = cls::Adjective;
@@ -193,7 +193,7 @@ Flow Block_3_Numerals_Partitives_Held_Words_And_Agreement(Engine& e, Locals& v) 
         e.WordClass = cls::Phrase;
     }
     // The first part of coordinated word parts ("koti- ja puutarha"): "- and", and "ja" is passed.
-    if (e.WordClass < cls::Verb && pw.empty() && g() == 0 && S(e, j + 1) == "- " && S(e, j + 2) == "ja") {
+    if (e.WordClass < cls::Verb && pw.empty() && g() == 0 && Src(e, j + 1) == "- " && Src(e, j + 2) == "ja") {
         Fix_Target_Case_And_Number(e);
         EmitCode(e, code::Noun);
         set(w() + "- and");
@@ -215,15 +215,15 @@ Flow Block_3_Numerals_Partitives_Held_Words_And_Agreement(Engine& e, Locals& v) 
     }
     // An adverb in -sti before a noun is consumed; before a participle the participle is complete.
     if (e.PreviousWordClass == cls::Adjective && e.WordClass < cls::Verb && g() == 0 && pw.empty() &&
-        holds([&] { return EndsWith(S(e, j - 2), "sti"); }))
+        holds([&] { return EndsWith(Src(e, j - 2), "sti"); }))
         SetCode(e, i - 2, code::Consumed);
     if (e.PreviousWordClass == cls::Adjective && e.WordClass == cls::Verb && e.Tense == 2 && pw.empty() &&
-        g() == 0 && holds([&] { return EndsWith(S(e, j - 2), "sti"); })) {
+        g() == 0 && holds([&] { return EndsWith(Src(e, j - 2), "sti"); })) {
         Make_Past_Form(e);
         return EmitTagged(e, code::Verb, tag::PastParticiple);
     }
     // A capitalised genitive before a genitive noun in lower case loses "the" and joins it.
-    if (i > 2 && e.WordClass < cls::Verb && g() > 0 && BeginsLower(S(e, j))) {
+    if (i > 2 && e.WordClass < cls::Verb && g() > 0 && BeginsLower(Src(e, j))) {
         if (StartsWith(T(-2), "the ")) ReplaceIn(e, i - 2, "the ", "");
         if (Tag(e, i - 2) == tag::Genitive && BeginsUpper(T(-2))) {
             Fix_Target_Case_And_Number(e);
@@ -234,11 +234,11 @@ Flow Block_3_Numerals_Partitives_Held_Words_And_Agreement(Engine& e, Locals& v) 
     // "is" after a negation and a plural subject: "are not", and the negation word goes.
     if (CodesEndIn(e, Seq<code::Negation, code::Noun>) && e.SubjectPlural > 0 && StartsWith(w(), "is ")) {
         ReplaceIn(e, i, "is ", "are not ");
-        SetW(e, i - 4, "");
+        SetTgt(e, i - 4, "");
         SetCode(e, i - 4, code::Consumed);
     }
     // A possessor before "on": " has" or " have", and "on" is passed.
-    if (e.WordClass < cls::Verb && S(e, j + 2) == "on" && pw == "on") {
+    if (e.WordClass < cls::Verb && Src(e, j + 2) == "on" && pw == "on") {
         v.ScratchText1 = e.PluralFlag == 0 ? " has" : " have";
         Fix_Target_Case_And_Number(e);
         set(w() + v.ScratchText1);
@@ -260,15 +260,15 @@ Flow Block_3_Numerals_Partitives_Held_Words_And_Agreement(Engine& e, Locals& v) 
         e.WordClass = cls::Verb;
     }
     // A capitalised "M..." glossed "bee" is the name.
-    if (w() == proper_names::kBeeName.english && StartsWith(S(e, j), "M")) {
+    if (w() == proper_names::kBeeName.english && StartsWith(Src(e, j), "M")) {
         set(std::string(proper_names::kBeeName.name));
         e.WordClass = cls::ProperNoun;
     }
     // "se on" closing the sentence: "it is", and "on" is passed. The sentence's closing mark moves
     // into the freed separator slot, so it is still written.
-    if (w() == "it" && S(e, e.SourceLast - 1) == "on" && j < e.SourceLast - 2) {
+    if (w() == "it" && Src(e, e.SourceLast - 1) == "on" && j < e.SourceLast - 2) {
         set("it is");
-        SetS(e, e.SourceLast - 2, S(e, e.SourceLast));
+        SetSrc(e, e.SourceLast - 2, Src(e, e.SourceLast));
         e.SourceLast -= 2;
     }
     if (i > 2 && w() == "you learn") {

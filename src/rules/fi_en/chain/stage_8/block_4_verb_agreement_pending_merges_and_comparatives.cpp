@@ -31,10 +31,10 @@ constexpr WordList kLongVowels = " aa ee ii oo uu ";
 Flow Block_4_Verb_Agreement_Pending_Merges_And_Comparatives(Engine& e, Locals& v) {
     int& i = e.TargetIndex;
     const auto w = [&]() -> const std::string& { return e.TargetWords.get(i); };
-    const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
+    const auto set = [&](std::string text) { SetTgt(e, i, std::move(text)); };
     const auto g = [&] { return e.GenitiveMarks.get(i); };
-    const auto prev = [&]() -> const std::string& { return W(e, i - 2); };
-    const auto src = [&](int k) -> const std::string& { return S(e, e.SourceIndex + k); };
+    const auto prev = [&]() -> const std::string& { return Tgt(e, i - 2); };
+    const auto src = [&](int k) -> const std::string& { return Src(e, e.SourceIndex + k); };
     const std::string& csw = e.CurrentSourceWord;
     const std::string& pending = e.PendingWord;
 
@@ -152,7 +152,7 @@ Flow Block_4_Verb_Agreement_Pending_Merges_And_Comparatives(Engine& e, Locals& v
         DropCodes(e);
     }
     if (StartsWith(w(), "to be ") && i > 2 && prev() == "to showing") {
-        SetW(e, i - 2, "is seeming");
+        SetTgt(e, i - 2, "is seeming");
         return Emit(e, code::Consumed);
     }
     // A number word with a pending word: a phrase of its own, and the noun after it is plural.
@@ -185,7 +185,7 @@ Flow Block_4_Verb_Agreement_Pending_Merges_And_Comparatives(Engine& e, Locals& v
         holds([&] { return (Tag(e, i - 4) == tag::Genitive) & InWords<" and or ">(prev()); })) {
         Fix_Target_Case_And_Number(e);
         if (i > 4) {
-            TakeIntoSlot(e, i - 4, W(e, i - 4) + " " + prev() + e.TargetWords.get(i - 1) + w());
+            TakeIntoSlot(e, i - 4, Tgt(e, i - 4) + " " + prev() + e.TargetWords.get(i - 1) + w());
             DropCodes(e);
         }
         return Leave();
@@ -229,7 +229,7 @@ Flow Block_4_Verb_Agreement_Pending_Merges_And_Comparatives(Engine& e, Locals& v
         set("to " + w());
         return Emit(e, code::Verb);
     }
-    if (i > 2 && LowerCaseIs(prev(), "do") && e.PluralFlag == 0) SetW(e, i - 2, "does");
+    if (i > 2 && LowerCaseIs(prev(), "do") && e.PluralFlag == 0) SetTgt(e, i - 2, "does");
     if (w() == "as the reason" && i == 1) {
         set("the reason is");
         e.WordClass = cls::Adverbial;
@@ -277,11 +277,11 @@ Flow Block_4_Verb_Agreement_Pending_Merges_And_Comparatives(Engine& e, Locals& v
     // A capitalised genitive after a lower-case word: a comma before it.
     if (LastCodeIs(e, code::Noun) && BeginsUpper(src(0)) && g() > 0 &&
         holds([&] { return BeginsLower(src(-2)); }))
-        SetW(e, i - 1, ", ");
+        SetTgt(e, i - 1, ", ");
     // "aika" read as "time" before an adjective: "quite".
     if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Adjective && pending.empty() && g() == 0 &&
         holds([&] { return (src(-2) == "aika") & (prev() == "time"); })) {
-        SetW(e, i - 2, "quite");
+        SetTgt(e, i - 2, "quite");
         SetCode(e, i - 2, code::Adjective);
     }
     return Flow::GoOn;

@@ -44,11 +44,11 @@ constexpr WordList kQuestionWords = " what where when why how ";
 Flow Block_5_Pending_Words_Genitive_Merges_And_Gender_Words(Engine& e, Locals& v) {
     int& i = e.TargetIndex;
     const auto w = [&]() -> const std::string& { return e.TargetWords.get(i); };
-    const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
+    const auto set = [&](std::string text) { SetTgt(e, i, std::move(text)); };
     const auto g = [&] { return e.GenitiveMarks.get(i); };
-    const auto prev = [&]() -> const std::string& { return W(e, i - 2); };
-    const auto src = [&](int k) -> const std::string& { return S(e, e.SourceIndex + k); };
-    const auto question = [&] { return S(e, e.SourceLast) == "?"; };
+    const auto prev = [&]() -> const std::string& { return Tgt(e, i - 2); };
+    const auto src = [&](int k) -> const std::string& { return Src(e, e.SourceIndex + k); };
+    const auto question = [&] { return Src(e, e.SourceLast) == "?"; };
     const std::string& csw = e.CurrentSourceWord;
     std::string& pending = e.PendingWord;
 
@@ -60,12 +60,12 @@ Flow Block_5_Pending_Words_Genitive_Merges_And_Gender_Words(Engine& e, Locals& v
         set(pending + " " + w());
         return EmitTagged(e, code::Noun, tag::Prepositional);
     }
-    if (i == 3 && g() > 0 && LowerCaseIs(prev(), "in this")) SetW(e, i - 2, "here is the");
+    if (i == 3 && g() > 0 && LowerCaseIs(prev(), "in this")) SetTgt(e, i - 2, "here is the");
     // A verb after a singular noun opening the sentence: the noun takes "a".
     if (e.ClassCodes == code::Noun && e.WordClass == cls::Verb && e.PreviousWordClass == cls::Noun) {
         const std::string& first = e.TargetWords.get(1);
-        if (!SameLowerCase(first, S(e, 1)) && PositionOf(first, ' ') == 0 && e.SubjectPlural == 0)
-            SetW(e, 1, "a " + LCase(first));
+        if (!SameLowerCase(first, Src(e, 1)) && PositionOf(first, ' ') == 0 && e.SubjectPlural == 0)
+            SetTgt(e, 1, "a " + LCase(first));
     }
     // A verb after "not": complete.
     if (i > 2 && e.HeldPhrase.empty() && e.WordClass == cls::Verb && e.Tense == 0 && pending.empty() &&
@@ -73,8 +73,8 @@ Flow Block_5_Pending_Words_Genitive_Merges_And_Gender_Words(Engine& e, Locals& v
         return Emit(e, code::Verb);
     // do/does before a perfect participle: have/has.
     if (i > 2 && e.HeldPhrase.empty() && e.WordClass == cls::Verb && e.Tense == 2 && pending.empty()) {
-        if (InStr(prev(), " do ") > 0) SetW(e, i - 2, Replace(prev(), " do ", " have "));
-        if (InStr(prev(), " does ") > 0) SetW(e, i - 2, Replace(prev(), " does ", " has "));
+        if (InStr(prev(), " do ") > 0) SetTgt(e, i - 2, Replace(prev(), " do ", " have "));
+        if (InStr(prev(), " does ") > 0) SetTgt(e, i - 2, Replace(prev(), " does ", " has "));
     }
     // A pending possessive after a genitive: "possessive genitive noun" in the genitive's slot.
     if (LastCodeIs(e, code::Noun) && !pending.empty() && InWords<kPossessiveWords>(pending) &&
@@ -95,8 +95,8 @@ Flow Block_5_Pending_Words_Genitive_Merges_And_Gender_Words(Engine& e, Locals& v
     // A passive participle after is/are: has been/have been.
     if (LastCodeIs(e, code::Auxiliary) && e.WordClass == cls::Verb && e.Tense == 3 &&
         PositionOf(w(), ' ') == 0) {
-        if (prev() == "is") SetW(e, i - 2, "has been");
-        if (prev() == "are") SetW(e, i - 2, "have been");
+        if (prev() == "is") SetTgt(e, i - 2, "has been");
+        if (prev() == "are") SetTgt(e, i - 2, "have been");
     }
     if (LastCodeIs(e, code::Noun) && w() == "is" && e.SubjectPlural > 0) set("are");
     // A verb slot ending in " by" from a Finnish -n form: a participle.
@@ -149,7 +149,7 @@ Flow Block_5_Pending_Words_Genitive_Merges_And_Gender_Words(Engine& e, Locals& v
     }
     // A pronoun after "do" while a verb is held: "does he", the held verb after the pronoun.
     if (i > 2 && e.WordClass > cls::Adjective && !e.HeldPhrase.empty()) {
-        if (prev() == "do" && InWords<" he she it ">(w())) SetW(e, i - 2, "does");
+        if (prev() == "do" && InWords<" he she it ">(w())) SetTgt(e, i - 2, "does");
         set(w() + " " + e.HeldPhrase);
         e.HeldPhrase.clear();
         return Emit(e, code::Consumed);
@@ -203,7 +203,7 @@ Flow Block_5_Pending_Words_Genitive_Merges_And_Gender_Words(Engine& e, Locals& v
     if (i == 1 && w() == "would" && question()) e.HeldPhrase = "be";
     // A comparative in -mpi after "it": "the".
     if (i > 2 && e.WordClass == cls::Adjective && EndsWith(src(0), "mpi") && prev() == "it")
-        SetW(e, i - 2, "the");
+        SetTgt(e, i - 2, "the");
     if (LastCodeIs(e, code::Auxiliary) && StartsWith(w(), "to have ")) {
         set(Replace(w(), "to have ", ""));
         e.WordClass = cls::Adjective;
@@ -211,7 +211,7 @@ Flow Block_5_Pending_Words_Genitive_Merges_And_Gender_Words(Engine& e, Locals& v
     // The second word of a sentence: "such" first becomes "This is how"; "As ..." first is
     // consumed.
     if (i == 3 && e.WordClass < cls::Verb) {
-        if (LowerCaseIs(prev(), "such")) SetW(e, i - 2, "This is how");
+        if (LowerCaseIs(prev(), "such")) SetTgt(e, i - 2, "This is how");
         if (StartsWith(e.TargetWords.get(1), "As ")) SetCodes(e, 1, code::Consumed);
     }
     // A word left untranslated before a capitalised word while a phrase is held: a name.

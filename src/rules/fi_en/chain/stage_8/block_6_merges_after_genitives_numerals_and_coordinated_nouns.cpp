@@ -28,7 +28,8 @@ using namespace fien_rules;
 void MoveBeforePrepositionPhrase(Engine& e) {
     const int i = e.TargetIndex;
     if (i <= 4) return;
-    TakeIntoSlot(e, i - 4, W(e, i - 2) + e.TargetWords.get(i - 1) + e.TargetWords.get(i) + " " + W(e, i - 4));
+    TakeIntoSlot(e, i - 4,
+                 Tgt(e, i - 2) + e.TargetWords.get(i - 1) + e.TargetWords.get(i) + " " + Tgt(e, i - 4));
     DropCodes(e);
 }
 
@@ -37,10 +38,10 @@ void MoveBeforePrepositionPhrase(Engine& e) {
 Flow Block_6_Merges_After_Genitives_Numerals_And_Coordinated_Nouns(Engine& e, Locals& v) {
     int& i = e.TargetIndex;
     const auto w = [&]() -> const std::string& { return e.TargetWords.get(i); };
-    const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
+    const auto set = [&](std::string text) { SetTgt(e, i, std::move(text)); };
     const auto g = [&] { return e.GenitiveMarks.get(i); };
-    const auto prev = [&]() -> const std::string& { return W(e, i - 2); };
-    const auto src = [&](int k) -> const std::string& { return S(e, e.SourceIndex + k); };
+    const auto prev = [&]() -> const std::string& { return Tgt(e, i - 2); };
+    const auto src = [&](int k) -> const std::string& { return Src(e, e.SourceIndex + k); };
     const std::string& csw = e.CurrentSourceWord;
     std::string& pending = e.PendingWord;
 
@@ -76,7 +77,7 @@ Flow Block_6_Merges_After_Genitives_Numerals_And_Coordinated_Nouns(Engine& e, Lo
     if (CodesEndIn(e, Seq<code::Noun, code::Adjective>) && e.WordClass == cls::Phrase &&
         holds([&] { return (Val(prev()) > 0) & (TagPair(e, i - 4) == Seq<tag::Genitive, tag::None>); })) {
         if (i > 4) {
-            SetW(e, i - 4, w() + ", " + W(e, i - 4));
+            SetTgt(e, i - 4, w() + ", " + Tgt(e, i - 4));
             i -= 2;
         }
         SetCode(e, i, code::Consumed);
@@ -102,8 +103,8 @@ Flow Block_6_Merges_After_Genitives_Numerals_And_Coordinated_Nouns(Engine& e, Lo
     }
     // A perfect verb: is/are two words back become has/have.
     if (pending.empty() && i > 4 && e.WordClass == cls::Verb && e.Tense == 2) {
-        if (W(e, i - 4) == "is") SetW(e, i - 4, "has");
-        if (W(e, i - 4) == "are") SetW(e, i - 4, "have");
+        if (Tgt(e, i - 4) == "is") SetTgt(e, i - 4, "has");
+        if (Tgt(e, i - 4) == "are") SetTgt(e, i - 4, "have");
     }
     // "tapaa" after a numeral: "ways".
     if (w() == "meet" && csw == "tapaa" && holds([&] { return Tag(e, i - 2) == tag::Numeral; })) {

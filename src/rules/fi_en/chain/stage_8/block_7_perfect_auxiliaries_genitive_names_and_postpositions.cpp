@@ -41,10 +41,10 @@ constexpr PerfectAuxiliary kPerfectAuxiliaries[] = {
 Flow Block_7_Perfect_Auxiliaries_Genitive_Names_And_Postpositions(Engine& e, Locals& v) {
     int& i = e.TargetIndex;
     const auto w = [&]() -> const std::string& { return e.TargetWords.get(i); };
-    const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
+    const auto set = [&](std::string text) { SetTgt(e, i, std::move(text)); };
     const auto g = [&] { return e.GenitiveMarks.get(i); };
-    const auto prev = [&]() -> const std::string& { return W(e, i - 2); };
-    const auto src = [&](int k) -> const std::string& { return S(e, e.SourceIndex + k); };
+    const auto prev = [&]() -> const std::string& { return Tgt(e, i - 2); };
+    const auto src = [&](int k) -> const std::string& { return Src(e, e.SourceIndex + k); };
     const std::string& csw = e.CurrentSourceWord;
     const std::string& pending = e.PendingWord;
 
@@ -63,12 +63,12 @@ Flow Block_7_Perfect_Auxiliaries_Genitive_Names_And_Postpositions(Engine& e, Loc
         for (const PerfectAuxiliary& a : kPerfectAuxiliaries)
             if (EndsWith(prev(), a.ending)) ReplaceIn(e, i - 2, a.ending, a.perfect);
     if (i > 2 && e.WordClass == cls::Verb && e.Tense == 3 && InWords<" was were ">(prev()))
-        SetW(e, i - 2, "had");
+        SetTgt(e, i - 2, "had");
     if (LastCodeIs(e, code::Noun) && e.SubjectPlural > 0 && w() == "was") set("were");
     if (LastCodeIs(e, code::Name)) SetCode(e, i - 2, code::Noun);
     if (LastCodeIs(e, code::Verb) && e.WordClass == cls::Verb && g() == 0 && pending.empty() &&
         e.Tense == 0 && EndsWith(prev(), "holding"))
-        SetW(e, i - 2, "should");
+        SetTgt(e, i - 2, "should");
     // A noun after a noun and a verb: the participle phrase.
     if (e.ClassCodes == Seq<code::Noun, code::Verb> && e.WordClass < cls::Verb && g() == 0 &&
         pending.empty() && Restructured(e, v))
@@ -93,8 +93,8 @@ Flow Block_7_Perfect_Auxiliaries_Genitive_Names_And_Postpositions(Engine& e, Loc
         e.Tense = 2;
     // "do" opening a sentence before a noun: "Does the" ("Do the" before a plural).
     if (i == 3 && e.WordClass < cls::Verb && g() == 0 && pending.empty()) {
-        if (prev() == "do" && e.PluralFlag == 0) SetW(e, i - 2, "Does the");
-        if (prev() == "do" && e.PluralFlag > 0) SetW(e, i - 2, "Do the");
+        if (prev() == "do" && e.PluralFlag == 0) SetTgt(e, i - 2, "Does the");
+        if (prev() == "do" && e.PluralFlag > 0) SetTgt(e, i - 2, "Do the");
     }
     if (StartsWith(w(), "to have ")) return Emit(e, code::Consumed);
     if (w() == "year" && e.WordClass == cls::Adverbial) {
@@ -219,12 +219,12 @@ Flow Block_7_Perfect_Auxiliaries_Genitive_Names_And_Postpositions(Engine& e, Loc
         set(pending + " " + w());
         return EmitTagged(e, code::Noun, tag::Prepositional);
     }
-    if (i > 2 && e.WordClass == cls::Verb && e.Tense == 2 && prev() == "was") SetW(e, i - 2, "had");
+    if (i > 2 && e.WordClass == cls::Verb && e.Tense == 2 && prev() == "was") SetTgt(e, i - 2, "had");
     // A perfect or passive verb after an auxiliary earlier in the sentence: "has"; a passive
     // participle takes "been".
     v.ScratchPosition = FirstCode(e, code::Auxiliary);
     if (e.WordClass == cls::Verb && e.Tense > 1 && v.ScratchPosition > 0 && g() == 0 && pending.empty()) {
-        if (e.TargetWords.get(v.ScratchPosition) == "is") SetW(e, v.ScratchPosition, "has");
+        if (e.TargetWords.get(v.ScratchPosition) == "is") SetTgt(e, v.ScratchPosition, "has");
         if (v.ScratchPosition > 0 && e.Tense == 3) {
             Make_Past_Form(e);
             set("been " + w());
@@ -233,7 +233,7 @@ Flow Block_7_Perfect_Auxiliaries_Genitive_Names_And_Postpositions(Engine& e, Loc
     }
     // "entistä" before an adjective: "even".
     if (i > 2 && e.WordClass == cls::Adjective && pending.empty() && g() == 0 && prev() == "former")
-        SetW(e, i - 2, "even");
+        SetTgt(e, i - 2, "even");
     return Flow::GoOn;
 }
 

@@ -37,10 +37,10 @@ void ConsumePreviousGenitive(Engine& e) {
 Flow Block_8_Possessive_Merges_Consumed_Slots_And_Fixed_Phrases(Engine& e, Locals& v) {
     int& i = e.TargetIndex;
     const auto w = [&]() -> const std::string& { return e.TargetWords.get(i); };
-    const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
+    const auto set = [&](std::string text) { SetTgt(e, i, std::move(text)); };
     const auto g = [&] { return e.GenitiveMarks.get(i); };
-    const auto prev = [&]() -> const std::string& { return W(e, i - 2); };
-    const auto src = [&](int k) -> const std::string& { return S(e, e.SourceIndex + k); };
+    const auto prev = [&]() -> const std::string& { return Tgt(e, i - 2); };
+    const auto src = [&](int k) -> const std::string& { return Src(e, e.SourceIndex + k); };
     const auto after_mark = [&] { return e.TargetWords.get(i - 1) != " "; };
     const std::string& csw = e.CurrentSourceWord;
     const std::string& pending = e.PendingWord;
@@ -87,7 +87,7 @@ Flow Block_8_Possessive_Merges_Consumed_Slots_And_Fixed_Phrases(Engine& e, Local
     if (LastCodeIs(e, code::Noun) && !pending.empty() && e.WordClass < cls::Verb && e.PluralFlag > 0 &&
         holds([&] { return (G(e, i - 2) > 0) & (e.SubjectPlural == 0); })) {
         ConsumePreviousGenitive(e);
-        if (holds([&] { return PositionOf(prev(), ' ') == 0; })) SetW(e, i - 2, "the " + prev());
+        if (holds([&] { return PositionOf(prev(), ' ') == 0; })) SetTgt(e, i - 2, "the " + prev());
     }
     // A noun after a mark: the noun with a pending word before it, or the genitive, is consumed.
     if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && g() == 0 && pending.empty() &&
@@ -134,7 +134,7 @@ Flow Block_8_Possessive_Merges_Consumed_Slots_And_Fixed_Phrases(Engine& e, Local
         })) {
         Restructure_Participle_Phrase(e, v.FiredFlag);
         if (v.FiredFlag > 0 && src(1) == " ") {
-            SetS(e, e.SourceIndex + 1, ", ");
+            SetSrc(e, e.SourceIndex + 1, ", ");
             set("the " + w());
         }
         if (v.FiredFlag > 0) return Leave();
@@ -156,12 +156,12 @@ Flow Block_8_Possessive_Merges_Consumed_Slots_And_Fixed_Phrases(Engine& e, Local
     }
     // A held phrase after the previous word.
     if (!e.HeldPhrase.empty() && i > 2 && e.WordClass > cls::ProperNoun) {
-        SetW(e, i - 2, prev() + " " + e.HeldPhrase);
+        SetTgt(e, i - 2, prev() + " " + e.HeldPhrase);
         e.HeldPhrase.clear();
     }
     if (LastCodeIs(e, code::Auxiliary) && e.WordClass == cls::Verb && e.Tense == 2) {
-        if (prev() == "is") SetW(e, i - 2, "has");
-        if (prev() == "are") SetW(e, i - 2, "have");
+        if (prev() == "is") SetTgt(e, i - 2, "has");
+        if (prev() == "are") SetTgt(e, i - 2, "have");
     }
     if (CodesEndIn(e, Seq<code::Verb, code::Noun>) && !pending.empty() && e.WordClass < cls::Verb &&
         holds([&] { return BeginsUpper(src(-2)) & (G(e, i - 2) > 0); }))
@@ -223,14 +223,14 @@ Flow Block_8_Possessive_Merges_Consumed_Slots_And_Fixed_Phrases(Engine& e, Local
     if (i > 2 && e.WordClass == cls::Verb && e.CurrentEntryKey == src(0) && !FiniteVerbGroup(w()) &&
         InWords<" me you us them him her ">(prev())) {
         set(w() + " " + prev());
-        SetW(e, i - 2, "");
+        SetTgt(e, i - 2, "");
         e.PluralFlag = 1;
     }
     if (w() == "along with" && !e.PreviousPendingWord.empty()) set("included");
     // A noun after a postposition phrase: the phrase is consumed, a comma after it.
     if (e.WordClass < cls::Verb && e.PreviousWordClass == cls::Phrase) {
         SetCode(e, i - 2, code::Consumed);
-        SetW(e, i - 1, ", ");
+        SetTgt(e, i - 1, ", ");
         SetG(e, i - 2, 0);
     }
     // A perfect verb with the same ending as the next word: the participle.

@@ -22,41 +22,41 @@ void Place_Final_Verb_Before_Object(Engine& e) {
     if (LastCode(e) == code::Noun && e.PreviousPendingWord.empty() && holds([&] { return G(e, i - 2) == 0; }))
         return;
     // The Finnish negation verb becomes the English auxiliary and "not".
-    if (e.Tense == 0 && LastCode(e) == code::Negation) SetW(e, i - 2, "does not");
+    if (e.Tense == 0 && LastCode(e) == code::Negation) SetTgt(e, i - 2, "does not");
     if (e.Tense > 0 && LastCode(e) == code::Negation)
-        SetW(e, i - 2, holds([&] { return S(e, e.SourceIndex - 2) == "ei"; }) ? "has not" : "have not");
+        SetTgt(e, i - 2, holds([&] { return Src(e, e.SourceIndex - 2) == "ei"; }) ? "has not" : "have not");
     // The verb takes its tense and number before it joins anything.
     if (e.Tense > 0) Make_Past_Form(e);
     if (e.PluralFlag > 0) Make_Plural_Form(e);
     // A pending word that repeats the pronoun is not written twice.
-    if (LastCode(e) == code::Pronoun && holds([&] { return W(e, i - 2) == e.PendingWord; }))
+    if (LastCode(e) == code::Pronoun && holds([&] { return Tgt(e, i - 2) == e.PendingWord; }))
         e.PendingWord.clear();
     if (!e.PendingWord.empty()) {
-        AssignW(e, i, [&] { return e.PendingWord + " " + W(e, i); });
+        AssignW(e, i, [&] { return e.PendingWord + " " + Tgt(e, i); });
         e.PendingWord.clear();
     }
     // The pronoun or the negation takes the verb into its slot.
     if (LastCode(e) == code::Pronoun) {
-        AssignW(e, i - 2, [&] { return W(e, i - 2) + W(e, i - 1) + W(e, i); });
+        AssignW(e, i - 2, [&] { return Tgt(e, i - 2) + Tgt(e, i - 1) + Tgt(e, i); });
         i -= 2;
     }
     if (LastCode(e) == code::Negation) {
-        AssignW(e, i - 2, [&] { return W(e, i - 2) + W(e, i - 1) + W(e, i); });
+        AssignW(e, i - 2, [&] { return Tgt(e, i - 2) + Tgt(e, i - 1) + Tgt(e, i); });
         i -= 2;
     }
     // The object that opened the sentence had its capital from there ("Kirjan h\xE4n luki."): it
     // now follows the verb in lower case, unless it is a name.
     if (i == 3) {
         std::string object = e.TargetWords.get(1);
-        const std::string& typed = S(e, 1);
+        const std::string& typed = Src(e, 1);
         if (!SameLowerCase(object, typed) && !InMaleFirstNames(e, LCase(object)) &&
             !InFemaleFirstNames(e, LCase(object))) {
             Lower(object, 1);
-            SetW(e, 1, std::move(object));
+            SetTgt(e, 1, std::move(object));
         }
     }
     // The verb phrase goes in front of the object.
-    AssignW(e, i - 2, [&] { return W(e, i) + " the " + W(e, i - 2); });
+    AssignW(e, i - 2, [&] { return Tgt(e, i) + " the " + Tgt(e, i - 2); });
     i -= 2;
 }
 

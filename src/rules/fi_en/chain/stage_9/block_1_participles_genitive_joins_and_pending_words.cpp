@@ -28,11 +28,11 @@ Flow Participles_Genitive_Joins_And_Pending_Words(Engine& e, Locals& v) {
     int& i = e.TargetIndex;
     const int& j = e.SourceIndex;
     const auto w = [&]() -> const std::string& { return e.TargetWords.get(i); };
-    const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
+    const auto set = [&](std::string text) { SetTgt(e, i, std::move(text)); };
     const auto g = [&] { return e.GenitiveMarks.get(i); };
-    const auto prev = [&]() -> const std::string& { return W(e, i - 2); };
+    const auto prev = [&]() -> const std::string& { return Tgt(e, i - 2); };
     // The source word stands in its dictionary form (read afresh: the rules move the word on).
-    const auto base_form = [&] { return e.CurrentEntryKey == S(e, j); };
+    const auto base_form = [&] { return e.CurrentEntryKey == Src(e, j); };
 
     // "to have ..." after a noun with a pending word: a perfect participle.
     if (LastCodeIs(e, code::Noun) && StartsWith(w(), "to have ") && !e.PreviousPendingWord.empty())
@@ -56,7 +56,7 @@ Flow Participles_Genitive_Joins_And_Pending_Words(Engine& e, Locals& v) {
         e.HeldVerb.clear();
     }
     // A question's "do" before a held phrase: "be ..." turns it into "is".
-    if (w() == "do" && !e.HeldPhrase.empty() && S(e, e.SourceLast) == "?") {
+    if (w() == "do" && !e.HeldPhrase.empty() && Src(e, e.SourceLast) == "?") {
         if (StartsWith(e.HeldPhrase, "be ")) {
             set("is");
             e.HeldPhrase = Replace(e.HeldPhrase, "be ", "");
@@ -67,14 +67,14 @@ Flow Participles_Genitive_Joins_And_Pending_Words(Engine& e, Locals& v) {
     // the seventh stage makes among its degree words too (stage_7/block_10), one function for both.
     if (stage_flow::Agreement_And_Word_Fixes(e) == Flow::Leave) return Flow::Leave;
     // A number before "prosenttiin": "N per cent", "to" pending; the percent word is consumed.
-    if (EndsInDigit(w()) && S(e, j + 2) == "prosenttiin") {
+    if (EndsInDigit(w()) && Src(e, j + 2) == "prosenttiin") {
         set(w() + " per cent");
         e.PendingWord = "to";
         e.WordClass = cls::ProperNoun;
         MoveOn(e, 2);
     }
     // A word left as typed before a capitalised word: a proper name.
-    if (SameLowerCase(w(), S(e, j)) && i > 2 && e.WordClass < cls::Verb && BeginsUpper(S(e, j + 2)))
+    if (SameLowerCase(w(), Src(e, j)) && i > 2 && e.WordClass < cls::Verb && BeginsUpper(Src(e, j + 2)))
         Handle_Proper_Name(e);
     // "to have X" after a verb: X, an adjective of a genitive.
     if (LastCodeIs(e, code::Verb) && StartsWith(w(), "to have ")) {
@@ -90,13 +90,13 @@ Flow Participles_Genitive_Joins_And_Pending_Words(Engine& e, Locals& v) {
         SetG(e, i, 1);
     }
     // A capitalised genitive after a lower-case genitive: a genitive noun.
-    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && g() > 0 && BeginsUpper(S(e, j)) &&
-        holds([&] { return (G(e, i - 2) > 0) & BeginsLower(S(e, j - 2)); })) {
+    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && g() > 0 && BeginsUpper(Src(e, j)) &&
+        holds([&] { return (G(e, i - 2) > 0) & BeginsLower(Src(e, j - 2)); })) {
         Fix_Target_Case_And_Number(e);
         return EmitTagged(e, code::Noun, tag::Genitive);
     }
     // A noun before punctuation: the sentence's auxiliary is consumed.
-    if (e.WordClass < cls::Verb && S(e, j + 1) != " ") {
+    if (e.WordClass < cls::Verb && Src(e, j + 1) != " ") {
         if (const int p = FirstCode(e, code::Auxiliary); p > 0) SetCode(e, p, code::Consumed);
     }
     // A verb in its dictionary form after a genitive noun: "to" + the verb.
@@ -115,7 +115,7 @@ Flow Participles_Genitive_Joins_And_Pending_Words(Engine& e, Locals& v) {
         return Leave();
     }
     // Two genitives before a postposition: one slot.
-    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && g() > 0 && IsPostposition(e, S(e, j + 2)) &&
+    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && g() > 0 && IsPostposition(e, Src(e, j + 2)) &&
         holds([&] { return G(e, i - 2) > 0; })) {
         Fix_Target_Case_And_Number(e);
         JoinWithSeparator(e);
@@ -124,7 +124,7 @@ Flow Participles_Genitive_Joins_And_Pending_Words(Engine& e, Locals& v) {
     // A verb after a noun whose source word ends in "t" ("ihmiset"): complete as it stands.
     if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Verb && g() == 0 && e.Tense == 0 &&
         e.PendingWord.empty() &&
-        holds([&] { return (S(e, j - 2) == "ihmiset") | EndsWith(S(e, j - 2), "t"); }))
+        holds([&] { return (Src(e, j - 2) == "ihmiset") | EndsWith(Src(e, j - 2), "t"); }))
         return Emit(e, code::Verb);
     // A genitive after a possessive with "'": complete.
     if (LastCodeIs(e, code::Noun) && g() > 0 && holds([&] { return InStr(prev(), "'") > 0; })) {
@@ -149,12 +149,12 @@ Flow Participles_Genitive_Joins_And_Pending_Words(Engine& e, Locals& v) {
     // A noun or an adjective after a noun with a pending word, before a mark: complete.
     if (LastCodeIs(e, code::Noun) && (e.WordClass < cls::Verb || e.WordClass == cls::Adjective) &&
         e.PendingWord.empty() && g() == 0 && !e.PreviousPendingWord.empty() &&
-        holds([&] { return W(e, i - 1) != " "; })) {
+        holds([&] { return Tgt(e, i - 1) != " "; })) {
         Fix_Target_Case_And_Number(e);
         return Emit(e, code::Noun);
     }
     // "karttaa" before a mark: "a map", not "avoid".
-    if (w() == "avoid" && S(e, j) == "karttaa" && S(e, j + 1) != " ") {
+    if (w() == "avoid" && Src(e, j) == "karttaa" && Src(e, j + 1) != " ") {
         set("a map");
         return Emit(e, code::Noun);
     }
@@ -197,7 +197,7 @@ Flow Participles_Genitive_Joins_And_Pending_Words(Engine& e, Locals& v) {
     }
     // A genitive after a dash: joined to the word before it.
     if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && g() > 0 &&
-        holds([&] { return (S(e, j - 1) == " -") & (Tag(e, i - 2) == tag::None); })) {
+        holds([&] { return (Src(e, j - 1) == " -") & (Tag(e, i - 2) == tag::None); })) {
         Fix_Target_Case_And_Number(e);
         JoinWithSeparator(e);
         ClearTag(e, i - 2);
@@ -207,7 +207,7 @@ Flow Participles_Genitive_Joins_And_Pending_Words(Engine& e, Locals& v) {
     if (e.PendingWord == "his") e.PendingWord = e.Possessive;
     // "was"/"were" pending before a perfect verb and "jo": "... already"; "jo" is consumed.
     if (!e.PendingWord.empty() && InWords<" was were ">(e.PendingWord) && e.WordClass == cls::Verb &&
-        e.Tense == 2 && S(e, j + 2) == "jo") {
+        e.Tense == 2 && Src(e, j + 2) == "jo") {
         e.PendingWord += " already";
         MoveOn(e, 2);
     }
@@ -219,13 +219,13 @@ Flow Participles_Genitive_Joins_And_Pending_Words(Engine& e, Locals& v) {
     }
     // A question whose third word is a past verb: the opening "do"/"does" becomes "did".
     if (i == 5 && e.WordClass == cls::Verb && e.Tense == 1 && e.PendingWord.empty() &&
-        S(e, e.SourceLast) == "?") {
-        if (EndsWith(W(e, 1), " do")) {
-            SetW(e, 1, ReplaceWords(W(e, 1), " do", " did"));
+        Src(e, e.SourceLast) == "?") {
+        if (EndsWith(Tgt(e, 1), " do")) {
+            SetTgt(e, 1, ReplaceWords(Tgt(e, 1), " do", " did"));
             e.Tense = 0;
         }
-        if (EndsWith(W(e, 1), " does")) {
-            SetW(e, 1, ReplaceWords(W(e, 1), " does", " did"));
+        if (EndsWith(Tgt(e, 1), " does")) {
+            SetTgt(e, 1, ReplaceWords(Tgt(e, 1), " does", " did"));
             e.Tense = 0;
         }
     }
@@ -242,7 +242,7 @@ Flow Participles_Genitive_Joins_And_Pending_Words(Engine& e, Locals& v) {
     }
     // A noun before a postposition after a noun with a pending word: complete.
     if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && e.PendingWord.empty() && g() == 0 &&
-        !e.PreviousPendingWord.empty() && IsPostposition(e, S(e, j + 2))) {
+        !e.PreviousPendingWord.empty() && IsPostposition(e, Src(e, j + 2))) {
         Fix_Target_Case_And_Number(e);
         return Emit(e, code::Noun);
     }
@@ -264,13 +264,13 @@ Flow Participles_Genitive_Joins_And_Pending_Words(Engine& e, Locals& v) {
         SetCode(e, i - 2, code::Verb);
     // A verb in its dictionary form after a consumed slot and a blank: "to" + the verb.
     if (LastCodeIs(e, code::Consumed) && e.WordClass == cls::Verb && base_form() && e.Tense == 0 &&
-        e.PluralFlag == 0 && e.PendingWord.empty() && holds([&] { return W(e, i - 1) == " "; })) {
+        e.PluralFlag == 0 && e.PendingWord.empty() && holds([&] { return Tgt(e, i - 1) == " "; })) {
         set("to " + w());
         return Emit(e, code::Verb);
     }
     // A verb after a mark that its number asks to change.
     if (i > 2 && e.WordClass == cls::Verb && e.PluralFlag > 0 && e.PendingWord.empty() &&
-        holds([&] { return W(e, i - 1) != " "; })) {
+        holds([&] { return Tgt(e, i - 1) != " "; })) {
         Make_Plural_Form(e);
         return Emit(e, code::Verb);
     }
@@ -281,10 +281,10 @@ Flow Participles_Genitive_Joins_And_Pending_Words(Engine& e, Locals& v) {
         return EmitTagged(e, code::Noun, tag::Genitive);
     }
     // "olevaa" after a noun is skipped.
-    if (e.WordClass < cls::Verb && S(e, j + 2) == "olevaa") MoveOn(e, 2);
+    if (e.WordClass < cls::Verb && Src(e, j + 2) == "olevaa") MoveOn(e, 2);
     // "mahdollisuus" + a verb in its dictionary form: "to" + the verb.
     if (base_form() && e.WordClass == cls::Verb && i > 2 && e.Tense == 0 &&
-        holds([&] { return InWords<" mahdollisuus ">(S(e, j - 2)); })) {
+        holds([&] { return InWords<" mahdollisuus ">(Src(e, j - 2)); })) {
         set("to " + w());
         return Emit(e, code::Verb);
     }

@@ -29,10 +29,10 @@ Flow Word_Choices_Possessives_And_Numbers(Engine& e, Locals& v) {
     int& i = e.TargetIndex;
     const int& j = e.SourceIndex;
     const auto w = [&]() -> const std::string& { return e.TargetWords.get(i); };
-    const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
+    const auto set = [&](std::string text) { SetTgt(e, i, std::move(text)); };
     const auto g = [&] { return e.GenitiveMarks.get(i); };
-    const auto prev = [&]() -> const std::string& { return W(e, i - 2); };
-    const auto base_form = [&] { return S(e, j) == e.CurrentEntryKey; };
+    const auto prev = [&]() -> const std::string& { return Tgt(e, i - 2); };
+    const auto base_form = [&] { return Src(e, j) == e.CurrentEntryKey; };
 
     // A class-4 word after "yesterday": a genitive noun.
     if (i > 2 && e.WordClass == cls::Unnamed && holds([&] { return prev() == "yesterday"; })) {
@@ -59,46 +59,46 @@ Flow Word_Choices_Possessives_And_Numbers(Engine& e, Locals& v) {
     // "his" before "to have ...": "him".
     if (LastCodeIs(e, code::Possessive) && StartsWith(w(), "to have ") &&
         holds([&] { return prev() == "his"; }))
-        SetW(e, i - 2, "him");
+        SetTgt(e, i - 2, "him");
     // "group" after a capitalised word: "troop".
     if (w() == "group" && i > 3 && e.WordClass < cls::Verb && g() == 0 && e.PendingWord.empty() &&
-        holds([&] { return BeginsUpper(S(e, j - 2)); }))
+        holds([&] { return BeginsUpper(Src(e, j - 2)); }))
         set("troop");
     if (w() == "space" && i > 2 && e.WordClass < cls::Verb && e.PendingWord == "from" &&
-        holds([&] { return BeginsUpper(S(e, j - 2)); }))
+        holds([&] { return BeginsUpper(Src(e, j - 2)); }))
         set("condition");
     // The surname that is also the verb "bite" stays the name.
-    if (w() == "bite" && S(e, j) == word_stage::kVerbSurname) {
-        set(S(e, j));
+    if (w() == "bite" && Src(e, j) == word_stage::kVerbSurname) {
+        set(Src(e, j));
         e.WordClass = cls::ProperNoun;
     }
     // A perfect of a verb in -eet after "are": "have".
     if (EndsWith(e.CurrentSourceWord, "eet") && e.Tense == 2 && e.WordClass == cls::Verb && i > 2 &&
         holds([&] { return prev() == "are"; }))
-        SetW(e, i - 2, "have");
+        SetTgt(e, i - 2, "have");
     if (i > 2 && e.PreviousWordClass < cls::Noun && e.SubjectPlural == 0 && StartsWith(w(), "have "))
         set(ReplaceWords(w(), "have ", "has "));
     // A number written with a blank before its last three digits: "10" "000" is "10000".
-    if (w() == "000" && i > 2 && holds([&] { return Val(S(e, j - 2)) > 0; })) {
+    if (w() == "000" && i > 2 && holds([&] { return Val(Src(e, j - 2)) > 0; })) {
         JoinIntoPrevious(e, "");
         return Leave();
     }
     if (StartsWith(w(), "is ") && e.SubjectPlural > 0) set(ReplaceWords(w(), "is ", "are "));
-    if (w() == "between" && S(e, j) == "kesken" && e.PreviousWordClass == cls::Verb && i > 2)
+    if (w() == "between" && Src(e, j) == "kesken" && e.PreviousWordClass == cls::Verb && i > 2)
         set("in the middle of");
     if (w() == "deliberates") {
         set("deliberate");
         e.PluralFlag = 1;
         e.WordClass = cls::Verb;
     }
-    if (w() == "managing" && S(e, j) == "ehtiv\xE4t") {
+    if (w() == "managing" && Src(e, j) == "ehtiv\xE4t") {
         set("manage");
         e.Tense = 1;
         e.WordClass = cls::Verb;
     }
-    if (w() == "to it" && S(e, j + 1) != " ") set("to");
+    if (w() == "to it" && Src(e, j + 1) != " ") set("to");
     // A comma after the word: the sentence's auxiliary is consumed.
-    if (const int p = FirstCode(e, code::Auxiliary); p > 0 && S(e, j + 1) == ", ")
+    if (const int p = FirstCode(e, code::Auxiliary); p > 0 && Src(e, j + 1) == ", ")
         SetCode(e, p, code::Consumed);
     // An adverbial of several words is complete.
     if (e.WordClass == cls::Adverbial && PositionOf(w(), ' ') > 0) return Emit(e, code::Consumed);
@@ -108,9 +108,9 @@ Flow Word_Choices_Possessives_And_Numbers(Engine& e, Locals& v) {
     }
     if (e.Possessive == "their" && e.WordClass < cls::Verb && base_form()) e.Possessive = "his";
     // A capitalised word: a capital in English too; before another capitalised word, a name.
-    if (BeginsUpper(S(e, j)) && S(e, j + 1) == " " && e.WordClass < cls::Verb) {
+    if (BeginsUpper(Src(e, j)) && Src(e, j + 1) == " " && e.WordClass < cls::Verb) {
         RaiseFirst(e, i);
-        if (BeginsUpper(S(e, j + 2))) Handle_Proper_Name(e);
+        if (BeginsUpper(Src(e, j + 2))) Handle_Proper_Name(e);
     }
     // A noun, a verb and a noun with a pending word: the genitive before the verb is consumed.
     if (CodesEndIn(e, Seq<code::Noun, code::Verb, code::Noun>) && e.WordClass < cls::Verb &&
@@ -127,16 +127,16 @@ Flow Word_Choices_Possessives_And_Numbers(Engine& e, Locals& v) {
         return Emit(e, code::Adjective);
     // A verb in its base form after an adjective and a blank: "to" + the verb.
     if (LastCodeIs(e, code::Adjective) && e.WordClass == cls::Verb && e.Tense == 0 && e.PendingWord.empty() &&
-        e.CurrentSourceWord == e.CurrentEntryKey && holds([&] { return W(e, i - 1) == " "; })) {
+        e.CurrentSourceWord == e.CurrentEntryKey && holds([&] { return Tgt(e, i - 1) == " "; })) {
         set("to " + w());
         return Emit(e, code::Verb);
     }
     if (LastCodeIs(e, code::Adjective) && e.WordClass < cls::Verb &&
-        holds([&] { return (prev() == "very") & (S(e, j - 2) == "kovin"); }))
-        SetW(e, i - 2, "hardest");
+        holds([&] { return (prev() == "very") & (Src(e, j - 2) == "kovin"); }))
+        SetTgt(e, i - 2, "hardest");
     // A genitive before a noun and a postposition: the genitive is consumed.
     if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && e.PendingWord.empty() && g() == 0 &&
-        S(e, j + 1) == " " && IsPostposition(e, S(e, j + 2)) && holds([&] { return G(e, i - 2) > 0; }))
+        Src(e, j + 1) == " " && IsPostposition(e, Src(e, j + 2)) && holds([&] { return G(e, i - 2) > 0; }))
         SetCode(e, i - 2, code::Consumed);
     // "other ..." then "more": "more than other ...".
     if (LastCodeIs(e, code::Noun) && w() == "more" && i > 2 &&
@@ -149,8 +149,8 @@ Flow Word_Choices_Possessives_And_Numbers(Engine& e, Locals& v) {
     if (LastCodeIs(e, code::Noun) && !e.PreviousPendingWord.empty() && e.WordClass < cls::Verb &&
         e.PreviousPendingWord == e.PendingWord) {
         std::string before, own;
-        assign(before, [&] { return Mid(S(e, j - 2), Len(S(e, j - 2)) - 1, 1); });
-        assign(own, [&] { return Mid(S(e, j), Len(S(e, j)) - 1, 1); });
+        assign(before, [&] { return Mid(Src(e, j - 2), Len(Src(e, j - 2)) - 1, 1); });
+        assign(own, [&] { return Mid(Src(e, j), Len(Src(e, j)) - 1, 1); });
         if (before != own) {
             Fix_Target_Case_And_Number(e);
             set(e.PendingWord + " the " + w());
@@ -159,14 +159,14 @@ Flow Word_Choices_Possessives_And_Numbers(Engine& e, Locals& v) {
     }
     // The essive of a day: "on", not "as".
     if (LastCodeIs(e, code::Adjective) && e.WordClass < cls::Verb && e.PendingWord == "as" &&
-        EndsWith(S(e, j), "p\xE4iv\xE4n\xE4")) {
+        EndsWith(Src(e, j), "p\xE4iv\xE4n\xE4")) {
         e.PendingWord = "on";
         AssignW(e, i - 2, [&] { return ReplaceWords(prev(), "as ", "on "); });
     }
     // A capitalised noun after a lower-case one, both with pending words: the preposition first.
     if (i > 2 && e.PreviousWordClass < cls::Verb && e.WordClass < cls::Verb && !e.PendingWord.empty() &&
-        !e.PreviousPendingWord.empty() && BeginsUpper(S(e, j)) &&
-        holds([&] { return BeginsLower(S(e, j - 2)); })) {
+        !e.PreviousPendingWord.empty() && BeginsUpper(Src(e, j)) &&
+        holds([&] { return BeginsLower(Src(e, j - 2)); })) {
         Fix_Target_Case_And_Number(e);
         EmitTagged(e, code::Noun, tag::Prepositional);
         set(e.PendingWord + " " + w());
@@ -185,9 +185,9 @@ Flow Word_Choices_Possessives_And_Numbers(Engine& e, Locals& v) {
     }
     if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Verb &&
         holds([&] { return LowerCaseIs(prev(), "right"); }))
-        SetW(e, i - 2, "court");
+        SetTgt(e, i - 2, "court");
     // A verb after a noun and a comma: the noun is consumed.
-    if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Verb && holds([&] { return W(e, i - 1) == ", "; }))
+    if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Verb && holds([&] { return Tgt(e, i - 1) == ", "; }))
         SetCode(e, i - 2, code::Consumed);
     // A verb in its base form after a form of be: "to" + the verb.
     if (LastCodeIs(e, code::Auxiliary) && e.WordClass == cls::Verb && base_form() && e.Tense == 0 &&
@@ -196,47 +196,47 @@ Flow Word_Choices_Possessives_And_Numbers(Engine& e, Locals& v) {
         return Emit(e, code::Verb);
     }
     // A third-person plural verb in -vat/-vät is complete as it stands.
-    if (e.WordClass == cls::Verb && InWords<" vat v\xE4t ">(LastChars(S(e, j), 3)) && e.HeldPhrase.empty())
+    if (e.WordClass == cls::Verb && InWords<" vat v\xE4t ">(LastChars(Src(e, j), 3)) && e.HeldPhrase.empty())
         return Emit(e, code::Verb);
     // A pending phrase after a possessive loses the possessive's own word.
     if (LastCodeIs(e, code::Possessive) && e.WordClass < cls::Verb && PositionOf(e.PendingWord, ' ') > 0)
         assign(e.PendingWord, [&] { return ReplaceWords(e.PendingWord, " " + prev(), ""); });
-    if (S(e, j) == "j\xE4ttiv\xE4t") {
+    if (Src(e, j) == "j\xE4ttiv\xE4t") {
         e.Possessive = "their";
         e.WordClass = cls::Verb;
     }
     // "still" before "to be ...": "to be even more ...".
     if (StartsWith(w(), "to be ") && i > 2 && holds([&] { return prev() == "still"; })) {
         set(ReplaceWords(w(), "to be ", "to be even more "));
-        SetW(e, i - 2, "");
+        SetTgt(e, i - 2, "");
         set(ReplaceWords(w(), " more more ", " more "));
     }
     // A number, "per cent" and "nousussa": "up N percent"; "nousussa" is consumed.
-    if (w() == "per cent" && i > 2 && S(e, j + 2) == "nousussa" &&
+    if (w() == "per cent" && i > 2 && Src(e, j + 2) == "nousussa" &&
         holds([&] { return StartsInDigit(prev()); })) {
         TakeIntoSlot(e, i - 2, "up " + prev() + " percent");
         MoveOn(e, 2);
         return Leave();
     }
-    if (S(e, j) == "kokoaa") {
+    if (Src(e, j) == "kokoaa") {
         set("assemble");
         e.WordClass = cls::Verb;
         e.PluralFlag = 1;
     }
     // The target slot numbered as the sentence's last source token reads "pois": "carry away".
-    if (w() == "carry" && W(e, e.SourceLast) == "pois") {
+    if (w() == "carry" && Tgt(e, e.SourceLast) == "pois") {
         set("carry away");
-        SetW(e, e.SourceLast, "");
+        SetTgt(e, e.SourceLast, "");
     }
     if (w() == "in addition to" && i == 1) set("in addition");
-    if (w() == "wait" && e.WordClass == cls::Verb && Val(S(e, j + 2)) > 0) set("expect");
-    if (w() == "amount" && S(e, j) == "m\xE4\xE4r\xE4n" && e.PreviousWordClass < cls::Verb &&
+    if (w() == "wait" && e.WordClass == cls::Verb && Val(Src(e, j + 2)) > 0) set("expect");
+    if (w() == "amount" && Src(e, j) == "m\xE4\xE4r\xE4n" && e.PreviousWordClass < cls::Verb &&
         LastCodeIs(e, code::Noun)) {
         set("amount of");
         e.WordClass = cls::Phrase;
     }
     if (w() == "loads" && i == 1) set("load");
-    if (w() == "on" && S(e, j) == "on") {
+    if (w() == "on" && Src(e, j) == "on") {
         set("is");
         e.WordClass = cls::Auxiliary;
     }
@@ -259,10 +259,10 @@ Flow Word_Choices_Possessives_And_Numbers(Engine& e, Locals& v) {
     if (LastCodeIs(e, code::Adjective) && e.WordClass == cls::Adjective && !e.PendingWord.empty() &&
         !e.PreviousPendingWord.empty() && i > 2 && StartsWith(e.PendingWord, "from ") &&
         holds([&] { return StartsWith(prev(), "from "); })) {
-        SetW(e, i - 2, ReplaceWords(prev(), "from ", ""));
+        SetTgt(e, i - 2, ReplaceWords(prev(), "from ", ""));
         int previous = i - 2;
         Strip_Leading_Article(e, previous);
-        TakeIntoSlot(e, i - 2, e.PendingWord + " " + prev() + W(e, i - 1) + w());
+        TakeIntoSlot(e, i - 2, e.PendingWord + " " + prev() + Tgt(e, i - 1) + w());
         return Leave();
     }
     return Flow::GoOn;

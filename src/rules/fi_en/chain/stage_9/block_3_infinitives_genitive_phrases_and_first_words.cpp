@@ -42,9 +42,9 @@ constexpr WorthPhrase kWorthPhrases[] = {
 void NotWorth(Engine& e, bool pending_needed) {
     const int k = e.TargetIndex - 2;
     for (const WorthPhrase& p : kWorthPhrases)
-        if (holds([&] { return W(e, k) == p.support; }) &&
+        if (holds([&] { return Tgt(e, k) == p.support; }) &&
             (!pending_needed || !e.PreviousPendingWord.empty()))
-            SetW(e, k, std::string(p.worth));
+            SetTgt(e, k, std::string(p.worth));
 }
 
 } // namespace
@@ -53,14 +53,14 @@ Flow Infinitives_Genitive_Phrases_And_First_Words(Engine& e, Locals& v) {
     int& i = e.TargetIndex;
     const int& j = e.SourceIndex;
     const auto w = [&]() -> const std::string& { return e.TargetWords.get(i); };
-    const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
+    const auto set = [&](std::string text) { SetTgt(e, i, std::move(text)); };
     const auto g = [&] { return e.GenitiveMarks.get(i); };
-    const auto prev = [&]() -> const std::string& { return W(e, i - 2); };
-    const auto base_form = [&] { return S(e, j) == e.CurrentEntryKey; };
+    const auto prev = [&]() -> const std::string& { return Tgt(e, i - 2); };
+    const auto base_form = [&] { return Src(e, j) == e.CurrentEntryKey; };
 
     // A verb in its dictionary form after a verb and a blank: an infinitive.
     if (LastCodeIs(e, code::Verb) && e.WordClass == cls::Verb && base_form() && e.Tense == 0 &&
-        e.PendingWord.empty() && holds([&] { return W(e, i - 1) == " "; })) {
+        e.PendingWord.empty() && holds([&] { return Tgt(e, i - 1) == " "; })) {
         set("to " + w());
         return Emit(e, code::Verb);
     }
@@ -71,7 +71,7 @@ Flow Infinitives_Genitive_Phrases_And_First_Words(Engine& e, Locals& v) {
         return Emit(e, code::Verb);
     }
     // An adjective before punctuation is complete.
-    if (e.WordClass == cls::Adjective && S(e, j + 1) != " " && e.PendingWord.empty())
+    if (e.WordClass == cls::Adjective && Src(e, j + 1) != " " && e.PendingWord.empty())
         return Emit(e, code::Adjective);
     // A noun after a noun and a verb: a participle phrase, rebuilt when it is one.
     if (CodesEndIn(e, Seq<code::Noun, code::Verb>) && e.WordClass < cls::Verb && e.PendingWord.empty() &&
@@ -83,7 +83,7 @@ Flow Infinitives_Genitive_Phrases_And_First_Words(Engine& e, Locals& v) {
         holds([&] { return EndsWith(prev(), " for"); }))
         AssignW(e, i - 2, [&] { return ReplaceWords(prev(), " for", ""); });
     // "ohi" after a noun: a preposition phrase of several words.
-    if (LastCodeIs(e, code::Noun) && w() == "past" && S(e, j) == "ohi") e.WordClass = cls::Phrase;
+    if (LastCodeIs(e, code::Noun) && w() == "past" && Src(e, j) == "ohi") e.WordClass = cls::Phrase;
     // A noun after an untagged noun: one slot.
     if (LastCodeIs(e, code::Noun) && e.PendingWord.empty() && e.WordClass < cls::Verb && g() == 0 &&
         holds([&] { return Tag(e, i - 2) == tag::None; })) {
@@ -118,16 +118,16 @@ Flow Infinitives_Genitive_Phrases_And_First_Words(Engine& e, Locals& v) {
     // A perfect after a negation with "is" pending: "will not be" + the participle.
     if (LastCodeIs(e, code::Negation) && e.WordClass == cls::Verb && e.Tense == 2 && e.PendingWord == "is" &&
         PositionOf(w(), ' ') == 0) {
-        SetW(e, i - 2, "will not be");
+        SetTgt(e, i - 2, "will not be");
         SetCode(e, i - 2, code::Consumed);
         Make_Past_Form(e);
         return Emit(e, code::Verb);
     }
     // A possessive before "to have ...": the object pronoun.
     if (StartsWith(w(), "to have ") && i > 2) {
-        if (holds([&] { return prev() == "their"; })) SetW(e, i - 2, "them");
-        if (holds([&] { return prev() == "his"; })) SetW(e, i - 2, "him");
-        if (holds([&] { return prev() == "its"; })) SetW(e, i - 2, "it");
+        if (holds([&] { return prev() == "their"; })) SetTgt(e, i - 2, "them");
+        if (holds([&] { return prev() == "his"; })) SetTgt(e, i - 2, "him");
+        if (holds([&] { return prev() == "its"; })) SetTgt(e, i - 2, "it");
     }
     // A verb after "which" or "who" is complete.
     if (e.PendingWord.empty() && e.Tense == 0 && e.WordClass == cls::Verb && i > 2 &&
@@ -141,18 +141,18 @@ Flow Infinitives_Genitive_Phrases_And_First_Words(Engine& e, Locals& v) {
     if (LastCodeIs(e, code::Possessive) && !e.PendingWord.empty() && IsCasePreposition(e, e.PendingWord) &&
         i > 2) {
         v.JoinText = e.WordClass < cls::Verb ? code::Consumed : code::Noun;
-        TakeIntoSlot(e, i - 2, e.PendingWord + " " + prev() + W(e, i - 1) + w());
+        TakeIntoSlot(e, i - 2, e.PendingWord + " " + prev() + Tgt(e, i - 1) + w());
         SetCode(e, i, v.JoinText);
         SetTag(e, i, tag::Prepositional);
         return Leave();
     }
     // The capitalised first word "Heitä": the imperative "throw".
-    if (S(e, j) == "Heit\xE4" && i == 1) {
+    if (Src(e, j) == "Heit\xE4" && i == 1) {
         set("throw");
         e.WordClass = cls::Verb;
     }
     // "keksi" before a word in "n": the past of "invent".
-    if (w() == "biscuit" && S(e, j) == "keksi" && EndsWith(S(e, j + 2), "n")) {
+    if (w() == "biscuit" && Src(e, j) == "keksi" && EndsWith(Src(e, j + 2), "n")) {
         set("invent");
         e.WordClass = cls::Verb;
         e.Tense = 1;
@@ -168,10 +168,10 @@ Flow Infinitives_Genitive_Phrases_And_First_Words(Engine& e, Locals& v) {
         set("the " + w());
         return EmitTagged(e, code::Noun, tag::Genitive);
     }
-    if (w() == "has not been" && i > 2 && holds([&] { return prev() == "is not"; })) SetW(e, i - 2, "");
+    if (w() == "has not been" && i > 2 && holds([&] { return prev() == "is not"; })) SetTgt(e, i - 2, "");
     if (e.PendingWord == "from" && e.WordClass < cls::Verb && i > 2 &&
         holds([&] { return prev() == "changed"; }))
-        SetW(e, i - 2, "moved");
+        SetTgt(e, i - 2, "moved");
     // A passive participle as the first word.
     if (i == 1 && e.WordClass == cls::Verb && e.Tense == 3 && e.PendingWord.empty() && g() == 0) {
         Make_Past_Form(e);
@@ -179,7 +179,7 @@ Flow Infinitives_Genitive_Phrases_And_First_Words(Engine& e, Locals& v) {
     }
     // A verb in its dictionary form after a verb that stood in its own: an infinitive.
     if (LastCodeIs(e, code::Verb) && e.WordClass == cls::Verb && base_form() && e.PendingWord.empty() &&
-        e.Tense == 0 && holds([&] { return S(e, j - 2) == e.PreviousEntryKey; })) {
+        e.Tense == 0 && holds([&] { return Src(e, j - 2) == e.PreviousEntryKey; })) {
         set("to " + w());
         return Emit(e, code::Verb);
     }
@@ -193,7 +193,7 @@ Flow Infinitives_Genitive_Phrases_And_First_Words(Engine& e, Locals& v) {
         return EmitTagged(e, code::Noun, tag::Genitive);
     }
     // A past verb closing a clause after a "to" phrase goes before that phrase.
-    if (i > 2 && e.WordClass == cls::Verb && e.Tense == 1 && e.PendingWord.empty() && S(e, j + 1) != " " &&
+    if (i > 2 && e.WordClass == cls::Verb && e.Tense == 1 && e.PendingWord.empty() && Src(e, j + 1) != " " &&
         holds([&] { return (e.PreviousPendingWord == "to") | StartsWith(prev(), "to "); })) {
         Make_Past_Form(e);
         TakeIntoSlot(e, i - 2, w() + " " + prev());
@@ -201,15 +201,15 @@ Flow Infinitives_Genitive_Phrases_And_First_Words(Engine& e, Locals& v) {
     }
     // A noun after a preposition phrase and a mark: the phrase is consumed.
     if (LastCodeIs(e, code::Noun) && g() == 0 && e.WordClass < cls::Verb && e.PendingWord.empty() &&
-        holds([&] { return (Tag(e, i - 2) == tag::Prepositional) & (W(e, i - 1) != " "); }))
+        holds([&] { return (Tag(e, i - 2) == tag::Prepositional) & (Tgt(e, i - 1) != " "); }))
         SetCode(e, i - 2, code::Consumed);
     // An adjective after "to be ...".
     if (i > 2 && e.WordClass == cls::Adjective && e.PendingWord.empty() && g() == 0 &&
         holds([&] { return StartsWith(prev(), "to be "); }))
         return Emit(e, code::Adjective);
     // The given name that is also the noun "luck": a name.
-    if (w() == "luck" && S(e, j) == word_stage::kGivenNamePairRules) {
-        set(S(e, j));
+    if (w() == "luck" && Src(e, j) == word_stage::kGivenNamePairRules) {
+        set(Src(e, j));
         Handle_Proper_Name(e);
     }
     // The sentence's first word: its code is the sentence's first.
@@ -236,7 +236,7 @@ Flow Infinitives_Genitive_Phrases_And_First_Words(Engine& e, Locals& v) {
     }
     // A noun after a verb takes its pending preposition, and " the " unless a capital.
     if (LastCodeIs(e, code::Verb) && e.WordClass < cls::Verb && !e.PendingWord.empty()) {
-        v.JoinText = BeginsUpper(S(e, j)) ? " " : " the ";
+        v.JoinText = BeginsUpper(Src(e, j)) ? " " : " the ";
         Fix_Target_Case_And_Number(e);
         set(e.PendingWord + v.JoinText + w());
         return EmitTagged(e, code::Noun, tag::Prepositional);
@@ -259,19 +259,20 @@ Flow Infinitives_Genitive_Phrases_And_First_Words(Engine& e, Locals& v) {
                 e.Tense = 2;
             }
     // "yhä" two words on, before a mark: " still" for the pending word or the previous slot.
-    if (e.WordClass == cls::Verb && !e.PendingWord.empty() && S(e, j + 4) == "yh\xE4" && S(e, j + 5) != " ") {
+    if (e.WordClass == cls::Verb && !e.PendingWord.empty() && Src(e, j + 4) == "yh\xE4" &&
+        Src(e, j + 5) != " ") {
         e.PendingWord += " still";
-        SetS(e, j + 4, "");
+        SetSrc(e, j + 4, "");
     }
     if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Verb && e.PendingWord.empty() &&
-        S(e, j + 4) == "yh\xE4" && S(e, j + 5) != " ") {
-        SetS(e, j + 4, "");
+        Src(e, j + 4) == "yh\xE4" && Src(e, j + 5) != " ") {
+        SetSrc(e, j + 4, "");
         AssignW(e, i - 2, [&] { return prev() + " still"; });
     }
     // A capitalised word after a lower-case one with the same pending preposition.
     if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && !e.PendingWord.empty() &&
-        BeginsUpper(S(e, j)) && e.PreviousPendingWord == e.PendingWord &&
-        holds([&] { return BeginsLower(S(e, j - 2)); })) {
+        BeginsUpper(Src(e, j)) && e.PreviousPendingWord == e.PendingWord &&
+        holds([&] { return BeginsLower(Src(e, j - 2)); })) {
         RaiseFirst(e, i);
         set(e.PendingWord + " " + w());
         return Emit(e, code::Consumed);
@@ -285,11 +286,11 @@ Flow Infinitives_Genitive_Phrases_And_First_Words(Engine& e, Locals& v) {
     }
     // A word after a -ly adverb from a -sti adverb: the adverb is consumed.
     if (LastCodeIs(e, code::Adjective) && e.WordClass < cls::Verb &&
-        holds([&] { return EndsWith(S(e, j - 2), "sti") & EndsWith(prev(), "ly"); }))
+        holds([&] { return EndsWith(Src(e, j - 2), "sti") & EndsWith(prev(), "ly"); }))
         SetCode(e, i - 2, code::Consumed);
     // "viime" before a word with a pending preposition: a genitive.
     if (LastCodeIs(e, code::Adjective) && e.WordClass < cls::Verb && !e.PendingWord.empty() &&
-        holds([&] { return LowerCaseIs(S(e, j - 2), "viime"); })) {
+        holds([&] { return LowerCaseIs(Src(e, j - 2), "viime"); })) {
         SetG(e, i - 2, 1);
         SetTag(e, i - 2, tag::Genitive);
     }

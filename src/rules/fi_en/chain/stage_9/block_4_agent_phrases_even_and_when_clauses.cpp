@@ -56,20 +56,20 @@ Flow Agent_Phrases_Even_And_When_Clauses(Engine& e, Locals& v) {
     int& i = e.TargetIndex;
     const int& j = e.SourceIndex;
     const auto w = [&]() -> const std::string& { return e.TargetWords.get(i); };
-    const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
+    const auto set = [&](std::string text) { SetTgt(e, i, std::move(text)); };
     const auto g = [&] { return e.GenitiveMarks.get(i); };
-    const auto prev = [&]() -> const std::string& { return W(e, i - 2); };
-    const auto base_form = [&] { return e.CurrentEntryKey == S(e, j); };
+    const auto prev = [&]() -> const std::string& { return Tgt(e, i - 2); };
+    const auto base_form = [&] { return e.CurrentEntryKey == Src(e, j); };
 
     // "syyllinen" after a genitive, before a mark: "guilty party of".
-    if (LastCodeIs(e, code::Noun) && S(e, j) == "syyllinen" && w() == "guilty" && S(e, j + 1) != " " &&
+    if (LastCodeIs(e, code::Noun) && Src(e, j) == "syyllinen" && w() == "guilty" && Src(e, j + 1) != " " &&
         holds([&] { return Tag(e, i - 2) == tag::Genitive; })) {
         set("guilty party of");
         e.WordClass = cls::Phrase;
     }
     // A noun after a hyphen: joined to the previous word, whose code goes; the word goes on.
     if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && !e.PendingWord.empty() && i > 2 &&
-        holds([&] { return Trim(S(e, j - 1)) == "-"; })) {
+        holds([&] { return Trim(Src(e, j - 1)) == "-"; })) {
         JoinWithSeparator(e);
         e.ClassCodes = Left(e.ClassCodes, i - 1);
     }
@@ -77,7 +77,7 @@ Flow Agent_Phrases_Even_And_When_Clauses(Engine& e, Locals& v) {
     for (const AgentPhrase& a : kAgentPhrases)
         if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Verb && e.PendingWord == "to" &&
             InList(a.verb_endings, LastChars(e.CurrentSourceWord, 3)) &&
-            InList(a.next_endings, LastChars(S(e, j + 2), 3)) && holds([&] { return G(e, i - 2) > 0; })) {
+            InList(a.next_endings, LastChars(Src(e, j + 2), 3)) && holds([&] { return G(e, i - 2) > 0; })) {
             e.Tense = 2;
             Make_Past_Form(e);
             set(w() + " by");
@@ -86,7 +86,7 @@ Flow Agent_Phrases_Even_And_When_Clauses(Engine& e, Locals& v) {
     // A noun with a pending word: the word before it is consumed after a lower-case genitive when
     // this one is capitalised, or when it had no pending word and no mark.
     if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && !e.PendingWord.empty()) {
-        if (holds([&] { return (G(e, i - 2) > 0) & BeginsLower(S(e, j - 2)); }) && BeginsUpper(S(e, j)))
+        if (holds([&] { return (G(e, i - 2) > 0) & BeginsLower(Src(e, j - 2)); }) && BeginsUpper(Src(e, j)))
             SetCode(e, i - 2, code::Consumed);
         if (e.PreviousPendingWord.empty() && holds([&] { return G(e, i - 2) == 0; }))
             SetCode(e, i - 2, code::Consumed);
@@ -96,30 +96,30 @@ Flow Agent_Phrases_Even_And_When_Clauses(Engine& e, Locals& v) {
     if (base_form() && e.WordClass == cls::Verb && i > 2 && holds([&] { return IsRelativePronoun(prev()); }))
         e.PluralFlag = 1;
     if (StartsWith(w(), "his ") && e.Possessive == "her") set(ReplaceWords(w(), "his ", "her "));
-    if (w() == "child" && S(e, j) == "lasta") {
+    if (w() == "child" && Src(e, j) == "lasta") {
         e.WordClass = cls::Noun;
         e.PluralFlag = 1;
     }
     // "ollutta" gets no slot of its own.
-    if (w() == "been" && S(e, j) == "ollutta" && i > 2) {
+    if (w() == "been" && Src(e, j) == "ollutta" && i > 2) {
         DropCurrentWord(e);
         return Leave();
     }
     // "even" before a number written as two tokens ("10 000"): both taken into the slot.
-    if (w() == "even" && Val(S(e, j + 2)) > 0 && S(e, j + 4) == "000") {
-        set(w() + " " + S(e, j + 2) + "000");
+    if (w() == "even" && Val(Src(e, j + 2)) > 0 && Src(e, j + 4) == "000") {
+        set(w() + " " + Src(e, j + 2) + "000");
         MoveOn(e, 4);
     }
     // "even" before a number: "as much as" and the number, which is consumed. At the sentence's
     // last word there is no number to take: the step would pass the closing mark.
-    if (w() == "even" && EndsInDigit(S(e, j + 2))) {
-        const std::string number = S(e, j + 2);
+    if (w() == "even" && EndsInDigit(Src(e, j + 2))) {
+        const std::string number = Src(e, j + 2);
         set(StepWithinSentence(e, 2) ? "as much as " + number : std::string("as much as"));
         e.WordClass = cls::Adjective;
     }
     // A noun after a -ly adverb from a -sti adverb.
     if (LastCodeIs(e, code::Adjective) && e.WordClass < cls::Verb && e.PendingWord.empty() && g() == 0 &&
-        holds([&] { return EndsWith(prev(), "ly") & EndsWith(S(e, j - 2), "sti"); })) {
+        holds([&] { return EndsWith(prev(), "ly") & EndsWith(Src(e, j - 2), "sti"); })) {
         Fix_Target_Case_And_Number(e);
         return Emit(e, code::Noun);
     }
@@ -135,7 +135,7 @@ Flow Agent_Phrases_Even_And_When_Clauses(Engine& e, Locals& v) {
         if (CodesEndIn(e, p.codes) && e.WordClass < cls::Verb && !e.PendingWord.empty() && i > 2 &&
             holds([&] { return TagPair(e, i - 4) == p.tags; })) {
             Fix_Target_Case_And_Number(e);
-            TakeIntoSlot(e, i - 2, e.PendingWord + " the " + prev() + W(e, i - 1) + w());
+            TakeIntoSlot(e, i - 2, e.PendingWord + " the " + prev() + Tgt(e, i - 1) + w());
             SetCode(e, i, code::Consumed);
             ClearTag(e, i);
             SetG(e, i, 0);
@@ -143,7 +143,7 @@ Flow Agent_Phrases_Even_And_When_Clauses(Engine& e, Locals& v) {
         }
     // A verb in -maan/-mään with "to" pending: the infinitive.
     if (e.PendingWord == "to" && e.WordClass == cls::Verb && e.HeldPhrase.empty() &&
-        InWords<" maan m\xE4\xE4n ">(LastChars(S(e, j), 4))) {
+        InWords<" maan m\xE4\xE4n ">(LastChars(Src(e, j), 4))) {
         set("to " + w());
         return Emit(e, code::Verb);
     }
@@ -184,7 +184,7 @@ Flow Agent_Phrases_Even_And_When_Clauses(Engine& e, Locals& v) {
         SetTag(e, i, tag::Genitive);
         return Leave();
     }
-    if (w() == "hopes for" && S(e, j + 1) != " ") {
+    if (w() == "hopes for" && Src(e, j + 1) != " ") {
         set("hope");
         e.WordClass = cls::Verb;
         e.PluralFlag = 1;
@@ -192,17 +192,17 @@ Flow Agent_Phrases_Even_And_When_Clauses(Engine& e, Locals& v) {
     if (e.WordClass == cls::Verb && InWords<" vat v\xE4t ">(LastChars(e.CurrentSourceWord, 3)))
         e.Possessive = "their";
     // "asti" after a "from" phrase gets no slot of its own.
-    if (S(e, j) == "asti" && e.PreviousPendingWord == "from") {
+    if (Src(e, j) == "asti" && e.PreviousPendingWord == "from") {
         DropCurrentWord(e);
         return Leave();
     }
-    if (S(e, j) == "lasta" && w() == "child") {
+    if (Src(e, j) == "lasta" && w() == "child") {
         set("children");
         e.WordClass = cls::ProperNoun;
         e.PluralFlag = 1;
         e.Possessive = "their";
     }
-    if (S(e, j) == "tehty\xE4" && w() == "made") {
+    if (Src(e, j) == "tehty\xE4" && w() == "made") {
         set("be made");
         e.WordClass = cls::Verb;
         e.Tense = 3;
@@ -214,53 +214,53 @@ Flow Agent_Phrases_Even_And_When_Clauses(Engine& e, Locals& v) {
         FirstChars(w(), e.PendingWord.size()) == e.PendingWord)
         e.PendingWord.clear();
     // "vastaa" + a noun in its base form: "noun is responsible".
-    if (base_form() && e.WordClass < cls::Verb && i > 2 && holds([&] { return S(e, j - 2) == "vastaa"; })) {
+    if (base_form() && e.WordClass < cls::Verb && i > 2 && holds([&] { return Src(e, j - 2) == "vastaa"; })) {
         TakeIntoSlot(e, i - 2, w() + " is responsible");
         SetCode(e, i, code::Consumed);
         return Leave();
     }
     // A capitalised noun after a word with a possessive suffix: the pending preposition first.
-    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && BeginsUpper(S(e, j)) &&
+    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && BeginsUpper(Src(e, j)) &&
         !e.PendingWord.empty() && holds([&] {
-            return InWords<kPossessiveSuffixes>(LastChars(S(e, j - 2), 3)) & BeginsLower(S(e, j - 2));
+            return InWords<kPossessiveSuffixes>(LastChars(Src(e, j - 2), 3)) & BeginsLower(Src(e, j - 2));
         })) {
         Fix_Target_Case_And_Number(e);
         set(e.PendingWord + " " + w());
         return EmitTagged(e, code::Noun, tag::Prepositional);
     }
     if (LastCodeIs(e, code::Noun) && StartsWith(w(), "in order to ") &&
-        holds([&] { return InWords<kPossessiveSuffixes>(LastChars(S(e, j - 2), 3)); }))
+        holds([&] { return InWords<kPossessiveSuffixes>(LastChars(Src(e, j - 2), 3)); }))
         return Emit(e, code::Consumed);
-    if (S(e, j) == "vastaa" && S(e, j + 1) != " ") {
+    if (Src(e, j) == "vastaa" && Src(e, j + 1) != " ") {
         set("respond");
         e.WordClass = cls::Verb;
         e.PluralFlag = 1;
     }
-    if (S(e, j) == "Tilaa") {
+    if (Src(e, j) == "Tilaa") {
         set("order");
         e.WordClass = cls::Verb;
     }
     // The first name that is also a common noun stays the name.
-    if (S(e, j) == proper_names::kTaleName.name) {
+    if (Src(e, j) == proper_names::kTaleName.name) {
         set(std::string(proper_names::kTaleName.name));
         e.WordClass = cls::ProperNoun;
     }
-    if (S(e, j) == "ovat") e.Possessive = "their";
-    if (S(e, j) == "naista" && w() == "woman") {
+    if (Src(e, j) == "ovat") e.Possessive = "their";
+    if (Src(e, j) == "naista" && w() == "woman") {
         set("women");
         e.WordClass = cls::ProperNoun;
         e.PluralFlag = 1;
     }
     // A question whose second word is a noun: the question word takes "does" or "do".
-    if (i == 3 && e.WordClass < cls::Verb && e.PendingWord.empty() && g() == 0 && S(e, e.SourceLast) == "?" &&
-        !InWords<" on ovat oli ">(S(e, j + 2))) {
+    if (i == 3 && e.WordClass < cls::Verb && e.PendingWord.empty() && g() == 0 &&
+        Src(e, e.SourceLast) == "?" && !InWords<" on ovat oli ">(Src(e, j + 2))) {
         v.JoinText = e.PluralFlag == 0 ? " does" : " do";
         if (holds([&] { return InWordsLower<" what where when how why ">(prev()); }))
             AssignW(e, i - 2, [&] { return prev() + v.JoinText; });
     }
     // A verb in -aa/-ää in its dictionary form after "which" or "who": plural.
     if (base_form() && e.WordClass == cls::Verb && e.Tense == 0 && i > 2 &&
-        InStr("aa\xE4\xE4", LastChars(S(e, j), 2)) > 0 && holds([&] { return IsRelativePronoun(prev()); }))
+        InStr("aa\xE4\xE4", LastChars(Src(e, j), 2)) > 0 && holds([&] { return IsRelativePronoun(prev()); }))
         e.PluralFlag = 1;
     if (e.WordClass == cls::Other && StartsWith(w(), "by ") && EndsWith(w(), "ing"))
         return Emit(e, code::Verb);
@@ -274,7 +274,7 @@ Flow Agent_Phrases_Even_And_When_Clauses(Engine& e, Locals& v) {
     }
     // A plural verb after a capitalised word: the possessive is "his", not "its".
     if (j > 2 && e.Possessive == "its" && e.WordClass == cls::Verb && e.PluralFlag > 0 &&
-        e.PendingWord.empty() && holds([&] { return BeginsUpper(S(e, j - 2)); }))
+        e.PendingWord.empty() && holds([&] { return BeginsUpper(Src(e, j - 2)); }))
         e.Possessive = "his";
     // A pending "when" and a past verb after a noun: "when (the) subject verb".
     if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Verb && e.Tense > 0 && e.PendingWord == "when" &&
@@ -282,7 +282,7 @@ Flow Agent_Phrases_Even_And_When_Clauses(Engine& e, Locals& v) {
         e.Tense = 1;
         Make_Past_Form(e);
         v.JoinText = holds([&] { return BeginsUpper(prev()); }) ? " " : " the ";
-        TakeIntoSlot(e, i - 2, "when" + v.JoinText + prev() + W(e, i - 1) + w());
+        TakeIntoSlot(e, i - 2, "when" + v.JoinText + prev() + Tgt(e, i - 1) + w());
         SetCode(e, i, code::Verb);
         ClearTag(e, i);
         return Leave();

@@ -40,9 +40,9 @@ Flow Dates_Numerals_And_Of_Phrases(Engine& e, Locals& v) {
     int& i = e.TargetIndex;
     const int& j = e.SourceIndex;
     const auto w = [&]() -> const std::string& { return e.TargetWords.get(i); };
-    const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
+    const auto set = [&](std::string text) { SetTgt(e, i, std::move(text)); };
     const auto g = [&] { return e.GenitiveMarks.get(i); };
-    const auto prev = [&]() -> const std::string& { return W(e, i - 2); };
+    const auto prev = [&]() -> const std::string& { return Tgt(e, i - 2); };
 
     // A verb in its dictionary form after a negation verb.
     if (LastCodeIs(e, code::Negation) && e.CurrentSourceWord == e.CurrentEntryKey && e.WordClass == cls::Verb)
@@ -52,7 +52,7 @@ Flow Dates_Numerals_And_Of_Phrases(Engine& e, Locals& v) {
         e.PreviousPendingWord == "by" && holds([&] { return EndsWith(prev(), "ing"); }))
         SetCode(e, i - 2, code::Consumed);
     // A verb in its dictionary form after a consumed slot: an infinitive.
-    if (LastCodeIs(e, code::Consumed) && e.WordClass == cls::Verb && e.CurrentEntryKey == S(e, j) &&
+    if (LastCodeIs(e, code::Consumed) && e.WordClass == cls::Verb && e.CurrentEntryKey == Src(e, j) &&
         e.Tense == 0 && e.PendingWord.empty() && e.PluralFlag == 0) {
         set("to " + w());
         return Emit(e, code::Verb);
@@ -61,14 +61,14 @@ Flow Dates_Numerals_And_Of_Phrases(Engine& e, Locals& v) {
     WriteDayOfMonth(e);
     if (i > 2 && e.WordClass == cls::Verb && e.Tense == 0 && e.PendingWord.empty() && e.IngFlag == 0 &&
         e.HeldPhrase.empty() && holds([&] { return prev() == "only"; }))
-        SetW(e, i - 2, "just");
+        SetTgt(e, i - 2, "just");
     // A noun with a pending word after a possessive phrase: the pending word opens the phrase.
     if (i > 2 && e.WordClass < cls::Verb && !e.PendingWord.empty() && !LastCodeIs(e, code::Consumed)) {
         if (holds([&] { return PositionOf(prev(), ' ') > 0; }))
             assign(e.PreviousPendingWord, [&] { return Left(prev(), PositionOf(prev(), ' ') - 1); });
         if (!e.PreviousPendingWord.empty() && InWords<kPossessivePronouns>(e.PreviousPendingWord)) {
             Fix_Target_Case_And_Number(e);
-            TakeIntoSlot(e, i - 2, e.PendingWord + " " + prev() + W(e, i - 1) + w());
+            TakeIntoSlot(e, i - 2, e.PendingWord + " " + prev() + Tgt(e, i - 1) + w());
             return Leave();
         }
     }
@@ -84,7 +84,7 @@ Flow Dates_Numerals_And_Of_Phrases(Engine& e, Locals& v) {
         std::string word;
         if (assign(word, [&] { return prev(); })) {
             Choose_Article_For_Word(e, word, v.ArticleText);
-            SetW(e, i - 2, v.ArticleText + " " + word);
+            SetTgt(e, i - 2, v.ArticleText + " " + word);
         }
     }
     // A verb after a noun: its past form when it is past.
@@ -98,9 +98,9 @@ Flow Dates_Numerals_And_Of_Phrases(Engine& e, Locals& v) {
     }
     // "-misessa" after a genitive: "in the" + the genitive phrase.
     if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && e.PendingWord == "in" &&
-        InWords<" misessa misess\xE4 ">(LastChars(S(e, j), 7)) && i > 2 &&
+        InWords<" misessa misess\xE4 ">(LastChars(Src(e, j), 7)) && i > 2 &&
         holds([&] { return Tag(e, i - 2) == tag::Genitive; })) {
-        TakeIntoSlot(e, i - 2, "in the " + prev() + W(e, i - 1) + w());
+        TakeIntoSlot(e, i - 2, "in the " + prev() + Tgt(e, i - 1) + w());
         SetTag(e, i, tag::Prepositional);
         SetG(e, i, 0);
         return Leave();
@@ -122,14 +122,15 @@ Flow Dates_Numerals_And_Of_Phrases(Engine& e, Locals& v) {
         if (!a.in_pending && InStr(w(), a.find) > 0) set(ReplaceWords(w(), a.find, a.replacement));
     }
     // "in ..." after "on ..." of a word in -na/-nä: a preposition phrase.
-    if (e.WordClass == cls::Other && i > 2 && StartsWith(w(), "in ") &&
-        holds([&] { return StartsWith(prev(), "on ") & InWords<" na n\xE4 ">(LastChars(S(e, j - 2), 2)); })) {
+    if (e.WordClass == cls::Other && i > 2 && StartsWith(w(), "in ") && holds([&] {
+            return StartsWith(prev(), "on ") & InWords<" na n\xE4 ">(LastChars(Src(e, j - 2), 2));
+        })) {
         SetTag(e, i, tag::Prepositional);
         return Emit(e, code::Noun);
     }
     // A noun after "but" or "if" takes its article.
     if (i > 2 && e.WordClass < cls::Verb && e.PendingWord.empty() && g() == 0 && e.PluralFlag == 0 &&
-        BeginsLower(S(e, j)) && holds([&] { return InWords<" but if ">(prev()); })) {
+        BeginsLower(Src(e, j)) && holds([&] { return InWords<" but if ">(prev()); })) {
         std::string word = w();
         Choose_Article_For_Word(e, word, v.ArticleText);
         set(v.ArticleText + " " + word);
@@ -153,21 +154,21 @@ Flow Dates_Numerals_And_Of_Phrases(Engine& e, Locals& v) {
         e.WordClass = cls::Noun;
         e.PluralFlag = 1;
     }
-    if (w() == "depends on" && StartsWith(S(e, j + 4), "lip")) {
+    if (w() == "depends on" && StartsWith(Src(e, j + 4), "lip")) {
         set("hang");
         e.WordClass = cls::Verb;
         e.PluralFlag = 1;
     }
-    if (w() == "destroyed" && S(e, j) == "tuhosi") {
+    if (w() == "destroyed" && Src(e, j) == "tuhosi") {
         set("destroy");
         e.WordClass = cls::Verb;
         e.Tense = 1;
     }
     if (InStr(w(), " resident ") > 0) set(Replace(w(), " resident ", " "));
-    if (w() == "may" && StartsWith(S(e, j), "t")) set("May");
+    if (w() == "may" && StartsWith(Src(e, j), "t")) set("May");
     if (LastCodeIs(e, code::Verb) && w() == "years") set("for years");
     // A capitalised noun after the possessor's own pending pronoun: the pending word first.
-    if (LastCodeIs(e, code::Noun) && e.Possessive == e.PreviousPendingWord && BeginsUpper(S(e, j)) &&
+    if (LastCodeIs(e, code::Noun) && e.Possessive == e.PreviousPendingWord && BeginsUpper(Src(e, j)) &&
         !e.PendingWord.empty()) {
         Fix_Target_Case_And_Number(e);
         set(e.PendingWord + " " + w());
@@ -175,7 +176,7 @@ Flow Dates_Numerals_And_Of_Phrases(Engine& e, Locals& v) {
     }
     // "for" after a translative "to be ...": "to be".
     if (e.PendingWord == "for" && i > 2 &&
-        holds([&] { return StartsWith(prev(), "to be ") & EndsWith(S(e, j - 2), "ksi"); })) {
+        holds([&] { return StartsWith(prev(), "to be ") & EndsWith(Src(e, j - 2), "ksi"); })) {
         e.PendingWord = "to be";
         SetCode(e, i - 2, code::Noun);
     }
@@ -195,12 +196,12 @@ Flow Dates_Numerals_And_Of_Phrases(Engine& e, Locals& v) {
     if (i > 2 && e.WordClass < cls::Verb && e.PendingWord.empty() && g() == 0 &&
         holds([&] { return InWordsLower<" what where when why how  ">(prev()); })) {
         if (e.PluralFlag > 0) Make_Plural_Form(e);
-        set((BeginsUpper(S(e, j)) ? " " : " the ") + w());
+        set((BeginsUpper(Src(e, j)) ? " " : " the ") + w());
         return Emit(e, code::Noun);
     }
     // A noun after a capitalised word whose separator carries a genitive mark: "X's Y".
     if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && e.PendingWord.empty() && g() == 0 && i > 2 &&
-        holds([&] { return (G(e, i - 1) > 0) & BeginsUpper(S(e, j - 2)); })) {
+        holds([&] { return (G(e, i - 1) > 0) & BeginsUpper(Src(e, j - 2)); })) {
         Fix_Target_Case_And_Number(e);
         TakeIntoSlot(e, i - 2, prev() + "'s " + w());
         SetG(e, i, 0);
@@ -212,18 +213,18 @@ Flow Dates_Numerals_And_Of_Phrases(Engine& e, Locals& v) {
         holds([&] { return EndsWith(prev(), " persons"); }))
         AssignW(e, i - 2, [&] { return ReplaceWords(prev(), " persons", ""); });
     // A title noun before a capitalised word: a name.
-    if (IsTitleNoun(e, LCase(S(e, j))) && BeginsUpper(S(e, j + 2)) && S(e, j + 1) == " ")
+    if (IsTitleNoun(e, LCase(Src(e, j))) && BeginsUpper(Src(e, j + 2)) && Src(e, j + 1) == " ")
         Handle_Proper_Name(e);
     // A noun after an adjective and a mark: the adjective is consumed.
     if (LastCodeIs(e, code::Adjective) && e.WordClass < cls::Verb && e.PendingWord.empty() && g() == 0 &&
-        holds([&] { return W(e, i - 1) != " "; }))
+        holds([&] { return Tgt(e, i - 1) != " "; }))
         SetCode(e, i - 2, code::Consumed);
     if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && !e.PendingWord.empty() &&
         holds([&] { return G(e, i - 2) > 0; }))
         SetTag(e, i - 2, tag::Genitive);
     // A capitalised noun after a verb and a lower-case genitive: the genitive is consumed.
     if (CodesEndIn(e, Seq<code::Verb, code::Noun>) && e.WordClass < cls::Verb && !e.PendingWord.empty() &&
-        BeginsUpper(S(e, j)) && holds([&] { return BeginsLower(S(e, j - 2)) & (G(e, i - 2) > 0); })) {
+        BeginsUpper(Src(e, j)) && holds([&] { return BeginsLower(Src(e, j - 2)) & (G(e, i - 2) > 0); })) {
         SetCode(e, i - 2, code::Consumed);
         SetG(e, i - 2, 0);
     }
@@ -234,9 +235,9 @@ Flow Dates_Numerals_And_Of_Phrases(Engine& e, Locals& v) {
     }
     // A numeral, "year" and "täyttäneiden": "N-year-olds"; the word before the numeral is
     // consumed.
-    if (LastCodeIs(e, code::Adjective) && w() == "year" && S(e, j + 2) == "t\xE4ytt\xE4neiden" && i > 2 &&
+    if (LastCodeIs(e, code::Adjective) && w() == "year" && Src(e, j + 2) == "t\xE4ytt\xE4neiden" && i > 2 &&
         holds([&] { return Tag(e, i - 2) == tag::Numeral; })) {
-        SetW(e, i - 2, prev() + "-year-olds");
+        SetTgt(e, i - 2, prev() + "-year-olds");
         MoveOn(e, 2);
         i -= 2;
         SetCode(e, i - 2, code::Consumed);
@@ -264,7 +265,7 @@ Flow Dates_Numerals_And_Of_Phrases(Engine& e, Locals& v) {
     if (LastCodeIs(e, code::Noun) && i > 3 && e.WordClass < cls::Verb && e.PendingWord.empty() && g() == 0 &&
         e.PreviousPendingWord.empty()) {
         v.JoinText =
-            holds([&] { return BeginsUpper(S(e, j)) | BeginsUpper(S(e, j - 2)); }) ? " of " : " of the ";
+            holds([&] { return BeginsUpper(Src(e, j)) | BeginsUpper(Src(e, j - 2)); }) ? " of " : " of the ";
         if (holds([&] { return Tag(e, i - 2) == tag::Genitive; })) {
             Fix_Target_Case_And_Number(e);
             TakeIntoSlot(e, i - 2, w() + v.JoinText + prev());

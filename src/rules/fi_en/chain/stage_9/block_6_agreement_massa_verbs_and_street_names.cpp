@@ -53,21 +53,21 @@ Flow Agreement_Massa_Verbs_And_Street_Names(Engine& e, Locals& v) {
     int& i = e.TargetIndex;
     const int& j = e.SourceIndex;
     const auto w = [&]() -> const std::string& { return e.TargetWords.get(i); };
-    const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
+    const auto set = [&](std::string text) { SetTgt(e, i, std::move(text)); };
     const auto g = [&] { return e.GenitiveMarks.get(i); };
-    const auto prev = [&]() -> const std::string& { return W(e, i - 2); };
-    const auto base_form = [&] { return S(e, j) == e.CurrentEntryKey; };
+    const auto prev = [&]() -> const std::string& { return Tgt(e, i - 2); };
+    const auto base_form = [&] { return Src(e, j) == e.CurrentEntryKey; };
 
     // "does not consider" before a present verb: "should not".
     if (LastCodeIs(e, code::Consumed) && e.WordClass == cls::Verb && e.Tense == 0 && e.PendingWord.empty() &&
         holds([&] { return prev() == "does not consider"; })) {
-        SetW(e, i - 2, "should not");
+        SetTgt(e, i - 2, "should not");
         return Emit(e, code::Verb);
     }
     // The pronoun "se" before an adjective: the article.
     if (LastCodeIs(e, code::Pronoun) && e.WordClass == cls::Adjective && e.PendingWord.empty() &&
-        holds([&] { return S(e, j - 2) == "se"; })) {
-        SetW(e, i - 2, "the");
+        holds([&] { return Src(e, j - 2) == "se"; })) {
+        SetTgt(e, i - 2, "the");
         SetCode(e, i - 2, code::Consumed);
     }
     // A noun after exactly a noun, an auxiliary and a verb: a participle phrase.
@@ -76,7 +76,7 @@ Flow Agreement_Massa_Verbs_And_Street_Names(Engine& e, Locals& v) {
         Restructure_Participle_Phrase(e, v.FiredFlag);
         if (v.FiredFlag > 0) return Leave();
     }
-    if (LastCodeIs(e, code::Noun) && S(e, j) == "p\xE4\xE4st\xE4" &&
+    if (LastCodeIs(e, code::Noun) && Src(e, j) == "p\xE4\xE4st\xE4" &&
         holds([&] { return G(e, i - 2) == 0; })) {
         set("allow");
         e.WordClass = cls::Verb;
@@ -86,8 +86,9 @@ Flow Agreement_Massa_Verbs_And_Street_Names(Engine& e, Locals& v) {
         holds([&] { return StartsWith(prev(), "to be "); }))
         SetCode(e, i - 2, code::Consumed);
     // A capitalised title noun before a blank: part of a name.
-    if (IsTitleNoun(e, LCase(S(e, j))) && S(e, j + 1) == " " && BeginsUpper(S(e, j))) Handle_Proper_Name(e);
-    if (LastCodeIs(e, code::Noun) && w() == "biscuit" && S(e, j) == "keksi") {
+    if (IsTitleNoun(e, LCase(Src(e, j))) && Src(e, j + 1) == " " && BeginsUpper(Src(e, j)))
+        Handle_Proper_Name(e);
+    if (LastCodeIs(e, code::Noun) && w() == "biscuit" && Src(e, j) == "keksi") {
         set("invent");
         e.WordClass = cls::Verb;
         e.Tense = 1;
@@ -103,7 +104,7 @@ Flow Agreement_Massa_Verbs_And_Street_Names(Engine& e, Locals& v) {
     // An untagged word, a numeral and "to years": "for X N years".
     if (CodesEndIn(e, Seq<code::Adjective, code::Adjective>) && w() == "to years" && i > 4 &&
         holds([&] { return TagPair(e, i - 4) == Seq<tag::None, tag::Numeral>; })) {
-        TakeIntoSlot(e, i - 4, "for " + W(e, i - 4) + " " + W(e, i - 2) + " years");
+        TakeIntoSlot(e, i - 4, "for " + Tgt(e, i - 4) + " " + Tgt(e, i - 2) + " years");
         DropCodes(e, 2);
         EmitCode(e, code::Consumed);
         return Leave();
@@ -113,7 +114,7 @@ Flow Agreement_Massa_Verbs_And_Street_Names(Engine& e, Locals& v) {
     if (LastCodeIs(e, code::Adjective) && !e.PendingWord.empty() &&
         (e.WordClass < cls::Verb || e.WordClass == cls::Adjective))
         v.WorkNumber = 1;
-    if (v.WorkNumber > 0 && i > 2 && holds([&] { return InWords<" hieman ">(S(e, j - 2)); })) { Merge(e); }
+    if (v.WorkNumber > 0 && i > 2 && holds([&] { return InWords<" hieman ">(Src(e, j - 2)); })) { Merge(e); }
     // A perfect with "was" pending after a plural subject: "were" + the participle.
     if (LastCodeIs(e, code::Noun) && e.SubjectPlural > 0 && e.PendingWord == "was" &&
         e.WordClass == cls::Verb && e.Tense == 2) {
@@ -172,8 +173,8 @@ Flow Agreement_Massa_Verbs_And_Street_Names(Engine& e, Locals& v) {
         if (!a.in_pending && StartsWith(w(), a.from)) set(ReplaceWords(w(), a.from, a.to));
     }
     // "Lännen" before a capitalised noun with a pending word: one phrase.
-    if (BeginsUpper(S(e, j)) && i > 2 && !e.PendingWord.empty() && e.WordClass < cls::Verb &&
-        holds([&] { return S(e, j - 2) == "L\xE4nnen"; })) {
+    if (BeginsUpper(Src(e, j)) && i > 2 && !e.PendingWord.empty() && e.WordClass < cls::Verb &&
+        holds([&] { return Src(e, j - 2) == "L\xE4nnen"; })) {
         Fix_Target_Case_And_Number(e);
         TakeIntoSlot(e, i - 2, prev() + " " + e.PendingWord + " " + w());
         SetCode(e, i, code::Noun);
@@ -182,9 +183,9 @@ Flow Agreement_Massa_Verbs_And_Street_Names(Engine& e, Locals& v) {
     }
     // A singular partitive or a capitalised word before: the subject is singular.
     if (LastCodeIs(e, code::Noun)) {
-        if (holds([&] { return S(e, j - 2) == e.PreviousEntryKey + "a"; })) e.SubjectPlural = 0;
-        if (holds([&] { return S(e, j - 2) == e.PreviousEntryKey + "\xE4"; })) e.SubjectPlural = 0;
-        if (holds([&] { return BeginsUpper(S(e, j - 2)); })) e.SubjectPlural = 0;
+        if (holds([&] { return Src(e, j - 2) == e.PreviousEntryKey + "a"; })) e.SubjectPlural = 0;
+        if (holds([&] { return Src(e, j - 2) == e.PreviousEntryKey + "\xE4"; })) e.SubjectPlural = 0;
+        if (holds([&] { return BeginsUpper(Src(e, j - 2)); })) e.SubjectPlural = 0;
     }
     // A genitive "'s" in the slot: a name in the genitive.
     if (EndsWith(w(), "'s")) {
@@ -194,14 +195,14 @@ Flow Agreement_Massa_Verbs_And_Street_Names(Engine& e, Locals& v) {
     }
     // A doubled "Nu" tag repaired, wherever it stands first.
     if (const int p = InStr(e.WordTags, "Nuu"); p > 0) MidSet(e.WordTags, p, 3, " Nu");
-    if (S(e, j) == "takaa" && EndsWith(S(e, j + 2), "lle")) {
+    if (Src(e, j) == "takaa" && EndsWith(Src(e, j + 2), "lle")) {
         set("guarantees");
         e.WordClass = cls::Verb;
         EmitCode(e, code::Verb);
         e.PluralFlag = 1;
         return Flow::Leave;
     }
-    if (S(e, j) == "ylensi") {
+    if (Src(e, j) == "ylensi") {
         set("promote");
         e.WordClass = cls::Verb;
         e.Tense = 1;
@@ -209,11 +210,11 @@ Flow Agreement_Massa_Verbs_And_Street_Names(Engine& e, Locals& v) {
     // A one-word adjective before a noun in the singular partitive: "the" + the adjective.
     if (LastCodeIs(e, code::Adjective))
         for (const std::string_view ending : {"a"sv, "\xE4"sv})
-            if (S(e, j) == e.CurrentEntryKey + std::string(ending) && e.WordClass == cls::Noun &&
+            if (Src(e, j) == e.CurrentEntryKey + std::string(ending) && e.WordClass == cls::Noun &&
                 holds([&] { return PositionOf(prev(), ' ') == 0; }))
                 AssignW(e, i - 2, [&] { return "the " + prev(); });
     if (CodesEndIn(e, Seq<code::Possessive, code::Noun>) &&
-        holds([&] { return W(e, i - 4) == e.PendingWord; }))
+        holds([&] { return Tgt(e, i - 4) == e.PendingWord; }))
         e.PendingWord.clear();
     // Possessive words: recorded with their own code.
     if (w() == "his" && e.Possessive == "her") {
@@ -224,7 +225,7 @@ Flow Agreement_Massa_Verbs_And_Street_Names(Engine& e, Locals& v) {
         e.Possessive = "its";
         return Emit(e, code::Possessive);
     }
-    if (w() == "get" && StartsWith(S(e, j + 4), "j\xE4sen")) set("apply");
+    if (w() == "get" && StartsWith(Src(e, j + 4), "j\xE4sen")) set("apply");
     // A participle after a pending case preposition: an adjective.
     if (e.WordClass == cls::Verb && e.Tense > 1 && !e.PendingWord.empty() &&
         IsCasePreposition(e, e.PendingWord)) {
@@ -233,19 +234,19 @@ Flow Agreement_Massa_Verbs_And_Street_Names(Engine& e, Locals& v) {
         e.Tense = 0;
     }
     // A class-4 word before a title noun: a name; the title noun gets its capital.
-    if (e.WordClass == cls::Unnamed && IsTitleNoun(e, S(e, j + 2))) {
+    if (e.WordClass == cls::Unnamed && IsTitleNoun(e, Src(e, j + 2))) {
         e.WordClass = cls::ProperNoun;
         SetG(e, i, 1);
-        std::string next = S(e, j + 2);
+        std::string next = Src(e, j + 2);
         Raise(next, 1);
-        SetS(e, j + 2, std::move(next));
+        SetSrc(e, j + 2, std::move(next));
     }
     if (w() == "would there come") {
         set("would");
         e.HeldPhrase = "come";
     }
     // A genitive "beginning" before "jälkeen": "since the beginning of"; "jälkeen" is consumed.
-    if (LastCodeIs(e, code::Noun) && w() == "beginning" && g() == 1 && S(e, j + 2) == "j\xE4lkeen" &&
+    if (LastCodeIs(e, code::Noun) && w() == "beginning" && g() == 1 && Src(e, j + 2) == "j\xE4lkeen" &&
         holds([&] { return G(e, i - 2) > 0; })) {
         set("since the beginning of");
         e.WordClass = cls::Phrase;
@@ -255,8 +256,8 @@ Flow Agreement_Massa_Verbs_And_Street_Names(Engine& e, Locals& v) {
     if (EndsInDigit(w()) && e.WordClass == cls::Adjective && e.PendingWord.empty() && g() == 0)
         return EmitTagged(e, code::Adjective, tag::Numeral);
     // The adessive of a place before "on" or "oli": "on", not "in".
-    if (e.PendingWord == "in" && InWords<" lla ll\xE4 ">(LastChars(S(e, j), 3)) && e.WordClass < cls::Verb &&
-        (S(e, j + 2) == "on" || S(e, j + 2) == "oli"))
+    if (e.PendingWord == "in" && InWords<" lla ll\xE4 ">(LastChars(Src(e, j), 3)) &&
+        e.WordClass < cls::Verb && (Src(e, j + 2) == "on" || Src(e, j + 2) == "oli"))
         e.PendingWord = "on";
     // A noun with "to" pending after "to be ...": "to" + the noun.
     if (e.PendingWord == "to" && i > 2 && e.WordClass < cls::Verb &&
@@ -268,7 +269,7 @@ Flow Agreement_Massa_Verbs_And_Street_Names(Engine& e, Locals& v) {
     // A possessive word with a held phrase: "do" before it agrees ("does").
     if (InWordsLower<kPossessivePronouns>(w()) && !e.HeldPhrase.empty() && e.HeldPhrase != "not") {
         if (holds([&] { return InWords<" his her its ">(w()) & (i > 2) & LowerCaseIs(prev(), "do"); }))
-            SetW(e, i - 2, "does");
+            SetTgt(e, i - 2, "does");
         return Emit(e, code::Possessive);
     }
     if (InWordsLower<kPossessivePronouns>(w())) {
@@ -282,16 +283,16 @@ Flow Agreement_Massa_Verbs_And_Street_Names(Engine& e, Locals& v) {
         set(WithoutFirst(w(), v.BlankPos));
     // A capitalised noun after a verb and a capitalised genitive: the genitive is consumed.
     if (CodesEndIn(e, Seq<code::Verb, code::Noun>) && i > 3 && e.WordClass < cls::Verb &&
-        !e.PendingWord.empty() && BeginsUpper(S(e, j)) &&
-        holds([&] { return (G(e, i - 2) > 0) & BeginsUpper(S(e, j - 2)); }))
+        !e.PendingWord.empty() && BeginsUpper(Src(e, j)) &&
+        holds([&] { return (G(e, i - 2) > 0) & BeginsUpper(Src(e, j - 2)); }))
         SetCode(e, i - 2, code::Consumed);
     // A noun between a preposition phrase and the current noun moves before the phrase.
     if (CodesEndIn(e, Seq<code::Noun, code::Noun>) && e.WordClass < cls::Verb && !e.PendingWord.empty() &&
         i > 4 && holds([&] { return TagPair(e, i - 4) == Seq<tag::Prepositional, tag::None>; })) {
-        std::string moved = W(e, i - 2) + " " + W(e, i - 4);
+        std::string moved = Tgt(e, i - 2) + " " + Tgt(e, i - 4);
         Lower(moved, 1);
-        SetW(e, i - 4, std::move(moved));
-        SetW(e, i - 2, "");
+        SetTgt(e, i - 4, std::move(moved));
+        SetTgt(e, i - 2, "");
         attempt([&] { MidSet(e.ClassCodes, i - 4, 4, Seq<code::Consumed, code::Consumed>); });
     }
     // "be ..." after a singular noun: "is ...".

@@ -30,7 +30,7 @@ bool EvenSlot(const Engine& e) {
 
 /// "does not" ending slot k before a participle becomes "is not": the participle is complete.
 Flow IsNotBeforeParticiple(Engine& e, int k) {
-    SetW(e, k, ReplaceWords(W(e, k), "does ", "is "));
+    SetTgt(e, k, ReplaceWords(Tgt(e, k), "does ", "is "));
     Make_Past_Form(e);
     return EmitTagged(e, code::Verb, tag::PastParticiple);
 }
@@ -41,9 +41,9 @@ Flow Modal_Negation_And_Separator_Repairs(Engine& e, Locals& v) {
     int& i = e.TargetIndex;
     const int& j = e.SourceIndex;
     const auto w = [&]() -> const std::string& { return e.TargetWords.get(i); };
-    const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
+    const auto set = [&](std::string text) { SetTgt(e, i, std::move(text)); };
     const auto g = [&] { return e.GenitiveMarks.get(i); };
-    const auto prev = [&]() -> const std::string& { return W(e, i - 2); };
+    const auto prev = [&]() -> const std::string& { return Tgt(e, i - 2); };
 
     // The same pending preposition as the previous word's: the noun joins the previous slot.
     if (LastCodeIs(e, code::Noun) && !e.PendingWord.empty() && e.PreviousPendingWord == e.PendingWord &&
@@ -53,20 +53,20 @@ Flow Modal_Negation_And_Separator_Repairs(Engine& e, Locals& v) {
         return Leave();
     }
     // "it is" before a passive participle at a mark: "it has been".
-    if (i > 2 && e.WordClass == cls::Verb && S(e, j + 1) != " " && e.Tense == 3 && e.PendingWord.empty() &&
+    if (i > 2 && e.WordClass == cls::Verb && Src(e, j + 1) != " " && e.Tense == 3 && e.PendingWord.empty() &&
         g() == 0 && prev() == "it is") {
         Make_Past_Form(e);
-        SetW(e, i - 2, "it has been");
+        SetTgt(e, i - 2, "it has been");
         return Emit(e, code::Verb);
     }
-    if (w() == "attack" && e.WordClass == cls::Verb && S(e, j + 4) == "kimppuun") SetS(e, j + 4, "");
+    if (w() == "attack" && e.WordClass == cls::Verb && Src(e, j + 4) == "kimppuun") SetSrc(e, j + 4, "");
     if (w() == "loads" && i == 1) {
         set("load");
         e.WordClass = cls::Verb;
     }
     // "well over" and a number: one slot; the number is consumed.
-    if (w() == "well over" && Val(S(e, j + 2)) > 0) {
-        set(w() + " " + S(e, j + 2));
+    if (w() == "well over" && Val(Src(e, j + 2)) > 0) {
+        set(w() + " " + Src(e, j + 2));
         MoveOn(e, 2);
         SetTag(e, i, tag::Numeral);
         return Emit(e, code::Adjective);
@@ -81,7 +81,7 @@ Flow Modal_Negation_And_Separator_Repairs(Engine& e, Locals& v) {
     }
     // "does not" before a perfect or passive participle: "is not".
     if (i > 2 && e.WordClass == cls::Verb) {
-        SetW(e, i - 2, Trim(prev()));
+        SetTgt(e, i - 2, Trim(prev()));
         if (EndsWith(prev(), "does not") && e.PendingWord == "is" && e.Tense > 1) {
             e.PendingWord.clear();
             return IsNotBeforeParticiple(e, i - 2);
@@ -90,7 +90,7 @@ Flow Modal_Negation_And_Separator_Repairs(Engine& e, Locals& v) {
     if (i > 2 && e.WordClass == cls::Verb && e.Tense > 1 && EndsWith(prev(), "does not") && e.Tense == 2 &&
         e.PendingWord.empty())
         return IsNotBeforeParticiple(e, i - 2);
-    if (i > 4 && e.WordClass == cls::Verb && EndsWith(W(e, i - 4), "does not") && e.PendingWord == "is" &&
+    if (i > 4 && e.WordClass == cls::Verb && EndsWith(Tgt(e, i - 4), "does not") && e.PendingWord == "is" &&
         e.Tense > 1) {
         e.PendingWord.clear();
         return IsNotBeforeParticiple(e, i - 4);
@@ -100,12 +100,12 @@ Flow Modal_Negation_And_Separator_Repairs(Engine& e, Locals& v) {
         SetTag(e, i - 2, tag::Numeral);
     if (LastCodeIs(e, code::Consumed) && e.WordClass == cls::ProperNoun && IsNumberWord(e, w()))
         e.WordClass = cls::Adjective;
-    if (LastCodeIs(e, code::Adjective) && w() == "place" && S(e, j) == "luo" &&
+    if (LastCodeIs(e, code::Adjective) && w() == "place" && Src(e, j) == "luo" &&
         holds([&] { return Tag(e, i - 2) == tag::Numeral; })) {
         set("create");
         e.WordClass = cls::Verb;
     }
-    if (LastCodeIs(e, code::Noun) && S(e, j) == "vastaa" && e.SubjectPlural == 0 &&
+    if (LastCodeIs(e, code::Noun) && Src(e, j) == "vastaa" && e.SubjectPlural == 0 &&
         e.PreviousPendingWord.empty()) {
         set("answers");
         e.WordClass = cls::Verb;
@@ -118,7 +118,7 @@ Flow Modal_Negation_And_Separator_Repairs(Engine& e, Locals& v) {
         Fix_Target_Case_And_Number(e);
         return Emit(e, code::Adjective);
     }
-    if (w() == "made" && S(e, j) == "tehdyt") {
+    if (w() == "made" && Src(e, j) == "tehdyt") {
         set("carried out");
         e.WordClass = cls::Verb;
         e.Tense = 2;
@@ -133,21 +133,21 @@ Flow Modal_Negation_And_Separator_Repairs(Engine& e, Locals& v) {
     }
     // "lisää" after a noun written as its headword: the verb "increases".
     if (i > 2 && e.WordClass == cls::Adjective && w() == "more" && e.PreviousWordClass < cls::Verb &&
-        S(e, j) == "lis\xE4\xE4" && holds([&] { return e.PreviousEntryKey == LCase(S(e, j - 2)); })) {
+        Src(e, j) == "lis\xE4\xE4" && holds([&] { return e.PreviousEntryKey == LCase(Src(e, j - 2)); })) {
         set("increases");
         e.WordClass = cls::Verb;
         return Emit(e, code::Verb);
     }
     // The object "sitä" before its verb: "verb it"; the word goes on.
     if (i > 2 && e.WordClass == cls::Verb && prev() == "it" &&
-        holds([&] { return S(e, j - 2) == "sit\xE4"; })) {
+        holds([&] { return Src(e, j - 2) == "sit\xE4"; })) {
         TakeIntoSlot(e, i - 2, w() + " it");
         DropCodes(e);
     }
     // "olevat" before a plural noun gives no word.
     if (i > 2 && e.WordClass < cls::Verb && e.PluralFlag > 0 && g() == 0 && e.PendingWord.empty() &&
-        prev() == "be" && holds([&] { return S(e, j - 2) == "olevat"; })) {
-        SetW(e, i - 2, "");
+        prev() == "be" && holds([&] { return Src(e, j - 2) == "olevat"; })) {
+        SetTgt(e, i - 2, "");
         SetCode(e, i - 2, code::Consumed);
     }
     // A class-4 word after a number word: one genitive slot.
@@ -158,23 +158,23 @@ Flow Modal_Negation_And_Separator_Repairs(Engine& e, Locals& v) {
         SetTag(e, i, tag::Genitive);
         return Leave();
     }
-    if (w() == "on" && S(e, j) == "on") {
+    if (w() == "on" && Src(e, j) == "on") {
         set("is");
         e.WordClass = cls::Auxiliary;
         return Emit(e, code::Auxiliary);
     }
     // A word that repeats its separator slot on an even slot: back onto the separator.
-    if (i > 1 && W(e, i - 1) == w() && EvenSlot(e)) i -= 1;
+    if (i > 1 && Tgt(e, i - 1) == w() && EvenSlot(e)) i -= 1;
     if (LastCodeIs(e, code::Noun) && InStr(w(), " his") > 0 && e.SubjectPlural > 0) e.Possessive = "their";
-    if (w() == "oligarch" && S(e, j + 1) == " " && BeginsUpper(S(e, j + 2))) Handle_Proper_Name(e);
+    if (w() == "oligarch" && Src(e, j + 1) == " " && BeginsUpper(Src(e, j + 2))) Handle_Proper_Name(e);
     if (w() == "were" && e.PendingWord.empty()) e.WordClass = cls::Auxiliary;
     // The word "n" is blanked; it keeps a code of its own, so the codes stay aligned.
     if (w() == "n") {
         set(" ");
         return Emit(e, stage_flow::ClosingCode(e.WordClass));
     }
-    if (w() == "he" && LowerCaseIs(S(e, j), "he")) set("they");
-    if (w() == "into" && LowerCaseIs(S(e, j), "into")) {
+    if (w() == "he" && LowerCaseIs(Src(e, j), "he")) set("they");
+    if (w() == "into" && LowerCaseIs(Src(e, j), "into")) {
         set("eagerness");
         e.WordClass = cls::ProperNoun;
     }
@@ -191,12 +191,12 @@ Flow Modal_Negation_And_Separator_Repairs(Engine& e, Locals& v) {
     v.WorkNumber = FirstCode(e, code::Negation);
     if (w() == "can" && v.WorkNumber > 0) {
         set("cannot");
-        SetW(e, v.WorkNumber, "");
+        SetTgt(e, v.WorkNumber, "");
         SetCode(e, v.WorkNumber, code::Consumed);
     }
     if (InWords<" could would should must will have ">(w()) && v.WorkNumber > 0) {
         set(w() + " not");
-        SetW(e, v.WorkNumber, "");
+        SetTgt(e, v.WorkNumber, "");
         SetCode(e, v.WorkNumber, code::Consumed);
     }
     // A number in digits (or nothing): a numeral, on a word slot.
@@ -204,9 +204,9 @@ Flow Modal_Negation_And_Separator_Repairs(Engine& e, Locals& v) {
         if (EvenSlot(e)) i -= 1;
         return EmitTagged(e, code::Adjective, tag::Numeral);
     }
-    if (i > 2 && e.WordClass < cls::Verb && BeginsUpper(S(e, j))) RaiseFirst(e, i);
+    if (i > 2 && e.WordClass < cls::Verb && BeginsUpper(Src(e, j))) RaiseFirst(e, i);
     if (i > 2 && e.WordClass == cls::Other && EndsWith(prev(), " does not"))
-        SetW(e, i - 2, ReplaceWords(prev(), " does not", " not"));
+        SetTgt(e, i - 2, ReplaceWords(prev(), " does not", " not"));
     if (i > 2 && e.WordClass < cls::Verb && !e.PendingWord.empty() && EndsWith(prev(), "-old"))
         SetCode(e, i - 2, code::Consumed);
     // A word of one character, on a word slot.
@@ -221,7 +221,7 @@ Flow Modal_Negation_And_Separator_Repairs(Engine& e, Locals& v) {
         SetG(e, i, 1);
     }
     // A genitive noun after a verb, before a mark, takes its article.
-    if (LastCodeIs(e, code::Verb) && e.WordClass < cls::Verb && g() > 0 && S(e, j + 1) != " ") {
+    if (LastCodeIs(e, code::Verb) && e.WordClass < cls::Verb && g() > 0 && Src(e, j + 1) != " ") {
         std::string word = w();
         Choose_Article_For_Word(e, word, v.ArticleText);
         set(v.ArticleText + " " + word);
@@ -229,26 +229,26 @@ Flow Modal_Negation_And_Separator_Repairs(Engine& e, Locals& v) {
     // A word on a separator slot moves to the next slot, with a blank before it.
     if (EvenSlot(e)) {
         i += 1;
-        SetW(e, i, W(e, i - 1));
-        SetW(e, i - 1, " ");
+        SetTgt(e, i, Tgt(e, i - 1));
+        SetTgt(e, i - 1, " ");
     }
-    if (w() == "does" && S(e, j) == "Tuliko") {
+    if (w() == "does" && Src(e, j) == "Tuliko") {
         set("did");
         e.HeldPhrase = "come";
     }
     if (i > 2 && e.WordClass < cls::Verb && e.PluralFlag == 0 && LowerCaseIs(prev(), "do"))
-        SetW(e, i - 2, "does");
+        SetTgt(e, i - 2, "does");
     // "extremely" before "to be ...": "to be extremely ...".
     if (LastCodeIs(e, code::Adjective) && StartsWith(w(), "to be ") && i > 2 &&
         holds([&] { return prev() == "extremely"; })) {
         set(ReplaceWords(w(), "to be ", ""));
-        TakeIntoSlot(e, i - 2, "to be " + prev() + W(e, i - 1) + w());
+        TakeIntoSlot(e, i - 2, "to be " + prev() + Tgt(e, i - 1) + w());
         SetCode(e, i, code::Consumed);
         return Leave();
     }
     // A capitalised noun after a lower-case one with the same pending preposition.
     if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && !e.PreviousPendingWord.empty() &&
-        e.PreviousPendingWord == e.PendingWord && BeginsUpper(S(e, j)) &&
+        e.PreviousPendingWord == e.PendingWord && BeginsUpper(Src(e, j)) &&
         holds([&] { return BeginsLower(prev()); })) {
         Fix_Target_Case_And_Number(e);
         set(e.PendingWord + " " + w());
@@ -280,7 +280,7 @@ Flow Modal_Negation_And_Separator_Repairs(Engine& e, Locals& v) {
     }
     // The entry key and the source slot as the look-up found and the user typed them.
     e.CurrentEntryKey = e.FoundHeadword;
-    SetS(e, j, e.CurrentSourceWord);
+    SetSrc(e, j, e.CurrentSourceWord);
     if (!e.HeldPhrase.empty() && !e.HeldVerb.empty()) e.HeldVerb.clear();
     // A numeral whose tag stands one character late: the tag moves onto its slot.
     if (e.WordClass == cls::Adjective && e.PendingWord.empty() && g() == 0 && Val(w()) > 0 &&

@@ -38,13 +38,13 @@ Flow Last_Genitive_And_Name_Rules(Engine& e, Locals& v) {
     int& i = e.TargetIndex;
     const int& j = e.SourceIndex;
     const auto w = [&]() -> const std::string& { return e.TargetWords.get(i); };
-    const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
+    const auto set = [&](std::string text) { SetTgt(e, i, std::move(text)); };
     const auto g = [&] { return e.GenitiveMarks.get(i); };
-    const auto prev = [&]() -> const std::string& { return W(e, i - 2); };
-    const auto base_form = [&] { return e.CurrentEntryKey == S(e, j); };
+    const auto prev = [&]() -> const std::string& { return Tgt(e, i - 2); };
+    const auto base_form = [&] { return e.CurrentEntryKey == Src(e, j); };
 
     // A listed first name before a capitalised word: a name.
-    if (v.WorkNumber == 1 && S(e, j + 1) == " " && BeginsUpper(S(e, j + 2))) Handle_Proper_Name(e);
+    if (v.WorkNumber == 1 && Src(e, j + 1) == " " && BeginsUpper(Src(e, j + 2))) Handle_Proper_Name(e);
     // A previous slot that begins with the pending word: the word joins it.
     if (e.WordClass < cls::Verb && e.PreviousWordClass != cls::Verb && i > 2 && !e.PendingWord.empty()) {
         v.WorkNumber = Len(e.PendingWord) + 1;
@@ -67,7 +67,7 @@ Flow Last_Genitive_And_Name_Rules(Engine& e, Locals& v) {
     if (LastCodeIs(e, code::Negation) && e.WordClass == cls::Verb && e.Tense == 2 && e.PendingWord == "is") {
         Make_Past_Form(e);
         set("is not " + w());
-        SetW(e, i - 2, "");
+        SetTgt(e, i - 2, "");
         SetCode(e, i - 2, code::Consumed);
         return Emit(e, stage_flow::ClosingCode(e.WordClass));
     }
@@ -78,8 +78,8 @@ Flow Last_Genitive_And_Name_Rules(Engine& e, Locals& v) {
     }
     // A verb in its dictionary form after a noun in -uus/-yys: "to" + the verb.
     if (base_form() && e.WordClass == cls::Verb && e.PreviousWordClass < cls::Verb && e.HeldPhrase.empty() &&
-        e.PendingWord.empty() && e.Tense == 0 && i > 1 && W(e, i - 1) == " " &&
-        holds([&] { return InWords<" uus yys ">(LastChars(S(e, j - 2), 3)); })) {
+        e.PendingWord.empty() && e.Tense == 0 && i > 1 && Tgt(e, i - 1) == " " &&
+        holds([&] { return InWords<" uus yys ">(LastChars(Src(e, j - 2), 3)); })) {
         set("to " + w());
         return Emit(e, code::Verb);
     }
@@ -98,7 +98,7 @@ Flow Last_Genitive_And_Name_Rules(Engine& e, Locals& v) {
         e.HeldPhrase = e.HeldVerb;
         e.HeldVerb.clear();
     }
-    if (IsPostposition(e, S(e, j))) e.WordClass = cls::Phrase;
+    if (IsPostposition(e, Src(e, j))) e.WordClass = cls::Phrase;
     // A noun in its base form after a verb and "to ...": "the" + the noun.
     if (LastCodeIs(e, code::Verb) && e.WordClass < cls::Verb && base_form() &&
         holds([&] { return StartsWith(prev(), "to "); })) {
@@ -109,10 +109,10 @@ Flow Last_Genitive_And_Name_Rules(Engine& e, Locals& v) {
         e.WordClass = cls::Possessive;
     if (LastCodeIs(e, code::Possessive) && !e.PendingWord.empty() &&
         holds([&] { return InStr(e.PendingWord, " " + prev()) > 0; }))
-        SetW(e, i - 2, "");
+        SetTgt(e, i - 2, "");
     if (LastCodeIs(e, code::Adjective) && e.PreviousPendingWord == "as" && e.WordClass == cls::Other)
         SetCode(e, i - 2, code::Consumed);
-    if (w() == "can" && LowerCaseIs(S(e, j), "saako")) e.HeldPhrase = "get";
+    if (w() == "can" && LowerCaseIs(Src(e, j), "saako")) e.HeldPhrase = "get";
     // A genitive noun after a genitive: one slot ("a couple of", "a ... of" for "the ...").
     if (LastCodeIs(e, code::Adjective) && e.WordClass < cls::Verb && g() > 0 &&
         holds([&] { return Tag(e, i - 2) == tag::Genitive; })) {
@@ -126,18 +126,18 @@ Flow Last_Genitive_And_Name_Rules(Engine& e, Locals& v) {
     }
     // A genitive after a noun and a verb, before a word with a case ending.
     if (CodesEndIn(e, Seq<code::Noun, code::Verb>) && e.WordClass < cls::Verb && g() > 0 &&
-        InList(e.FinnishCaseEndings, LastChars(S(e, j + 2), 3)) && e.PreviousTense < 2) {
+        InList(e.FinnishCaseEndings, LastChars(Src(e, j + 2), 3)) && e.PreviousTense < 2) {
         SetCode(e, i - 2, code::Consumed);
         Fix_Target_Case_And_Number(e);
         SetTag(e, i, tag::Genitive);
         return Emit(e, code::Noun);
     }
     if (LastCodeIs(e, code::Consumed) && e.WordClass == cls::Verb && e.Tense == 0 && e.PluralFlag == 0 &&
-        e.PendingWord.empty() && InWords<" vat v\xE4t ">(LastChars(S(e, j), 3)))
+        e.PendingWord.empty() && InWords<" vat v\xE4t ">(LastChars(Src(e, j), 3)))
         return Emit(e, code::Verb);
     if (e.Possessive == "his" && InStr(w(), " her ") > 0) set(Replace(w(), " her ", " his "));
     // "kiinni muiden ...": "dependant on".
-    if (w() == "closed" && S(e, j) == "kiinni" && S(e, j + 2) == "muiden") {
+    if (w() == "closed" && Src(e, j) == "kiinni" && Src(e, j + 2) == "muiden") {
         set("dependant on");
         return Emit(e, code::Consumed);
     }
@@ -166,18 +166,18 @@ Flow Last_Genitive_And_Name_Rules(Engine& e, Locals& v) {
         TakeIntoSlot(e, i - 2, w() + " than " + prev());
         DropCodes(e);
     }
-    if (e.WordClass == cls::Phrase && i > 2 && W(e, i - 1) != " ") e.WordClass = cls::Adverbial;
+    if (e.WordClass == cls::Phrase && i > 2 && Tgt(e, i - 1) != " ") e.WordClass = cls::Adverbial;
     // "can" in a question that opens with a question word: behind that word.
-    if (w() == "can" && i > 2 && S(e, e.SourceLast) == "?" &&
-        InWords<" what where when why how ">(W(e, 1))) {
-        SetW(e, 1, W(e, 1) + " can");
+    if (w() == "can" && i > 2 && Src(e, e.SourceLast) == "?" &&
+        InWords<" what where when why how ">(Tgt(e, 1))) {
+        SetTgt(e, 1, Tgt(e, 1) + " can");
         i -= 2;
         return Leave();
     }
     // A capitalised word left untranslated, not a number: a name.
-    if (BeginsUpper(S(e, j)) && Val(w()) == 0 && LCase(S(e, j)) == w()) Handle_Proper_Name(e);
+    if (BeginsUpper(Src(e, j)) && Val(w()) == 0 && LCase(Src(e, j)) == w()) Handle_Proper_Name(e);
     // A genitive in -misen after a noun: "X's" ("Xs" after a plural) and one slot.
-    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && g() > 0 && EndsWith(S(e, j), "misen")) {
+    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && g() > 0 && EndsWith(Src(e, j), "misen")) {
         AssignW(e, i - 2, [&] { return prev() + (e.SubjectPlural == 0 ? "'s" : "s"); });
         Fix_Target_Case_And_Number(e);
         JoinWithSeparator(e);
@@ -191,18 +191,18 @@ Flow Last_Genitive_And_Name_Rules(Engine& e, Locals& v) {
     // A genitive after a noun with a pending word: that noun is consumed, a comma before.
     if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && !e.PreviousPendingWord.empty() && g() > 0) {
         SetCode(e, i - 2, code::Consumed);
-        SetW(e, i - 1, ", ");
+        SetTgt(e, i - 1, ", ");
     }
     if (LastCodeIs(e, code::Verb) && e.WordClass < cls::Verb && g() > 0 && e.HeldPhrase.empty()) {
         Fix_Target_Case_And_Number(e);
         return EmitTagged(e, code::Noun, tag::Genitive);
     }
-    if (LastCodeIs(e, code::Noun) && w() == "near" && S(e, j) == "l\xE4hell\xE4" &&
+    if (LastCodeIs(e, code::Noun) && w() == "near" && Src(e, j) == "l\xE4hell\xE4" &&
         holds([&] { return G(e, i - 2) == 0; }))
         e.WordClass = cls::Adjective;
     // "going" before "olevat": a perfect; "olevat" is consumed.
     if (LastCodeIs(e, code::Noun) && !e.PreviousPendingWord.empty() && w() == "going" &&
-        S(e, j + 2) == "olevat") {
+        Src(e, j + 2) == "olevat") {
         MoveOn(e, 2);
         e.WordClass = cls::Verb;
         e.Tense = 2;
@@ -219,13 +219,13 @@ Flow Last_Genitive_And_Name_Rules(Engine& e, Locals& v) {
         return Leave();
     }
     if (LastCodeIs(e, code::Noun) && !e.PreviousPendingWord.empty() && e.WordClass == cls::Verb &&
-        holds([&] { return S(e, j - 1) == ", "; }))
-        SetW(e, i - 1, ", ");
+        holds([&] { return Src(e, j - 1) == ", "; }))
+        SetTgt(e, i - 1, ", ");
     // "and not" before a final "ole": "ole" is dropped; the closing mark moves into the freed
     // separator slot, so the sentence keeps it.
-    if (StartsWith(w(), "and not") && S(e, e.SourceLast - 1) == "ole" && j < e.SourceLast - 2) {
-        SetS(e, e.SourceLast - 1, "");
-        SetS(e, e.SourceLast - 2, S(e, e.SourceLast));
+    if (StartsWith(w(), "and not") && Src(e, e.SourceLast - 1) == "ole" && j < e.SourceLast - 2) {
+        SetSrc(e, e.SourceLast - 1, "");
+        SetSrc(e, e.SourceLast - 2, Src(e, e.SourceLast));
         e.SourceLast -= 2;
     }
     if (LastCodeIs(e, code::Consumed) && e.WordClass == cls::Phrase) SetCode(e, i - 2, code::Noun);
@@ -235,7 +235,7 @@ Flow Last_Genitive_And_Name_Rules(Engine& e, Locals& v) {
     // word goes on.
     if (CodesEndIn(e, Seq<code::Verb, code::Noun>) && e.WordClass < cls::Verb && !e.PendingWord.empty() &&
         IsCasePreposition(e, e.PendingWord) && i > 2 &&
-        !InList(e.FinnishCaseEndings, LastChars(S(e, j), 3)) && holds([&] { return G(e, i - 2) > 0; })) {
+        !InList(e.FinnishCaseEndings, LastChars(Src(e, j), 3)) && holds([&] { return G(e, i - 2) > 0; })) {
         v.JoinText = e.SubjectPlural > 0 ? "'" : "'s";
         TakeIntoSlot(e, i - 2, prev() + v.JoinText + " " + w());
         SetG(e, i, 0);
@@ -243,10 +243,10 @@ Flow Last_Genitive_And_Name_Rules(Engine& e, Locals& v) {
         DropCodes(e);
     }
     // A title noun opening the sentence: part of a name.
-    if (i == 1 && e.PendingWord.empty() && g() == 0 && S(e, j + 1) == " " && IsTitleNoun(e, w()))
+    if (i == 1 && e.PendingWord.empty() && g() == 0 && Src(e, j + 1) == " " && IsTitleNoun(e, w()))
         Handle_Proper_Name(e);
     if (CodesEndIn(e, Seq<code::Verb, code::Noun>) && e.WordClass < cls::Verb && g() > 0 &&
-        holds([&] { return StartsWith(prev(), "to be ") & EndsWith(S(e, j - 2), "n"); })) {
+        holds([&] { return StartsWith(prev(), "to be ") & EndsWith(Src(e, j - 2), "n"); })) {
         AssignW(e, i - 2, [&] { return ReplaceWords(prev(), "to be ", ""); });
         SetG(e, i - 2, 1);
     }
@@ -257,10 +257,10 @@ Flow Last_Genitive_And_Name_Rules(Engine& e, Locals& v) {
         return Emit(e, code::Noun);
     }
     // A word copied from the source before a capitalised word: a name.
-    if (e.WordClass < cls::Verb && S(e, j) == w() && S(e, j + 1) == " " && BeginsUpper(S(e, j + 2)))
+    if (e.WordClass < cls::Verb && Src(e, j) == w() && Src(e, j + 1) == " " && BeginsUpper(Src(e, j + 2)))
         Handle_Proper_Name(e);
     // "päällä" after a genitive: "on" before it. Not at the sentence's first word.
-    if (e.PreviousWordClass < cls::Verb && w() == "on" && S(e, j) == "p\xE4\xE4ll\xE4" && i > 2 &&
+    if (e.PreviousWordClass < cls::Verb && w() == "on" && Src(e, j) == "p\xE4\xE4ll\xE4" && i > 2 &&
         holds([&] { return G(e, i - 2) > 0; })) {
         TakeIntoSlot(e, i - 2, "on " + prev());
         SetCode(e, i, code::Consumed);

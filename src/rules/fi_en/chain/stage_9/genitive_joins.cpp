@@ -12,7 +12,7 @@ void JoinAsOfTheGenitive(Engine& e) {
     const int i = e.TargetIndex;
     if (i <= 4) return;
     Fix_Target_Case_And_Number(e);
-    TakeIntoSlot(e, i - 4, W(e, i - 2) + W(e, i - 1) + e.TargetWords.get(i) + " of the " + W(e, i - 4));
+    TakeIntoSlot(e, i - 4, Tgt(e, i - 2) + Tgt(e, i - 1) + e.TargetWords.get(i) + " of the " + Tgt(e, i - 4));
     DropCodes(e, 2);
     ClearTag(e, e.TargetIndex);
     SetG(e, e.TargetIndex, 0);

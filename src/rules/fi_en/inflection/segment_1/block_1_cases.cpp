@@ -14,7 +14,7 @@ using namespace suffix_rules;
 
 bool Block1AfterNumeral(Engine& e) {
     return holds([&] { return LastCode(e) == code::Adjective; }) &&
-           holds([&] { return TagAt(e, e.TargetIndex - 1) == tag::Numeral; });
+           holds([&] { return Tag(e, e.TargetIndex - 1) == tag::Numeral; });
 }
 bool Block1AfterNoun(Engine& e) {
     return holds([&] { return LastCode(e) == code::Noun; });
@@ -219,7 +219,7 @@ Flow Segment_1_Block_1(Engine& e, Segment1Run& run) {
     if (EndsIn(key, 6, " laiset l\xE4iset "_endings)) {
         LookUp(e, 3, "nen");
         if (Found(e)) {
-            if (holds([&] { return EndsWith(S(e, e.SourceIndex), "t"); })) e.WordClass = cls::Adjective;
+            if (holds([&] { return EndsWith(Src(e, e.SourceIndex), "t"); })) e.WordClass = cls::Adjective;
             e.PluralFlag = 1;
             return Flow::Leave;
         }

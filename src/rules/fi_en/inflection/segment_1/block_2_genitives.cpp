@@ -21,19 +21,20 @@ bool Block2NotIllative(Engine& e) {
     return Tail(e.LookupKey, 3) != "iin";
 }
 bool Block2AfterTheyPronoun(Engine& e) {
-    return holds([&] { return (e.TargetIndex > 1) & InList(" he ne ", LCase(S(e, e.SourceIndex - 2))); });
+    return holds([&] { return (e.TargetIndex > 1) & InList(" he ne ", LCase(Src(e, e.SourceIndex - 2))); });
 }
 bool Block2BeforeOn(Engine& e) {
     // A season or a time of the day tells when, never who has ("Kes\xE4ll\xE4 on l\xE4mmin.").
     if (!Time_Adessive_Preposition(e.LookupKey).empty()) return false;
-    return holds([&] { return S(e, e.SourceIndex + 2) == "on"sv; });
+    return holds([&] { return Src(e, e.SourceIndex + 2) == "on"sv; });
 }
 bool Block2BeforeWordInT(Engine& e) {
-    return holds([&] { return EndsWith(S(e, e.SourceIndex + 2), "t"); });
+    return holds([&] { return EndsWith(Src(e, e.SourceIndex + 2), "t"); });
 }
 /// The source word before is a first- or second-person subject pronoun.
 bool Block2AfterPersonalSubject(Engine& e) {
-    return e.SourceIndex > 2 && holds([&] { return InList(" min\xE4 sin\xE4 me te ", LCase(S(e, e.SourceIndex - 2))); });
+    return e.SourceIndex > 2 &&
+           holds([&] { return InList(" min\xE4 sin\xE4 me te ", LCase(Src(e, e.SourceIndex - 2))); });
 }
 /// The word right after the question word that opens a question and closing it ("Mit\xE4 teet?"):
 /// its person ending is the subject.
@@ -228,7 +229,7 @@ constexpr auto kBlock2PastForms = table<Row>({
 
 /// Partitive after a numeral: the noun is plural in English ("kolme taloa", three houses).
 void Block2PluralAfterNumeral(Engine& e) {
-    if (holds([&] { return TagAt(e, e.TargetIndex - 2) == tag::Numeral; })) e.PluralFlag = 1;
+    if (holds([&] { return Tag(e, e.TargetIndex - 2) == tag::Numeral; })) e.PluralFlag = 1;
 }
 
 } // namespace
@@ -395,14 +396,15 @@ Flow Segment_1_Block_2(Engine& e, Segment1Run& run) {
     // -vat: third person plural, with the subject cues of the neighbouring words.
     if (EndsIn(key, 3, " vat v\xE4t "_endings)) {
         if (e.SourceIndex > 2) {
-            if (holds(
-                    [&] { return EndsWith(S(e, e.SourceIndex + 2), "t") & !e.PreviousPendingWord.empty(); }))
+            if (holds([&] {
+                    return EndsWith(Src(e, e.SourceIndex + 2), "t") & !e.PreviousPendingWord.empty();
+                }))
                 e.PluralFlag = 1;
             if (holds([&] {
-                    return EndsWith(S(e, e.SourceIndex - 2), "t") & (e.PreviousWordClass < cls::Verb);
+                    return EndsWith(Src(e, e.SourceIndex - 2), "t") & (e.PreviousWordClass < cls::Verb);
                 }))
                 e.SubjectPlural = 1;
-            if (holds([&] { return LCase(S(e, e.SourceIndex - 2)) == "jotka"; })) e.SubjectPlural = 1;
+            if (holds([&] { return LCase(Src(e, e.SourceIndex - 2)) == "jotka"; })) e.SubjectPlural = 1;
         }
         if (e.SubjectPlural > 0 && e.PreviousWordClass < cls::Verb) LookUp(e, 4, "la");
         if (!Found(e)) LookUp(e, 3, "a");

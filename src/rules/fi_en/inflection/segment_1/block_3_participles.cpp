@@ -13,7 +13,7 @@ namespace {
 using namespace suffix_rules;
 
 bool Block3Capitalised(Engine& e) {
-    return holds([&] { return word_stage::IsCapitalised(S(e, e.SourceIndex)); });
+    return holds([&] { return word_stage::IsCapitalised(Src(e, e.SourceIndex)); });
 }
 bool Block3AfterGenitive(Engine& e) {
     return holds([&] { return e.TargetIndex > 1; }) &&
@@ -36,14 +36,14 @@ bool Block3AfterNounNoAuxiliary(Engine& e) {
     return (LastCode(e) == code::Noun) & (FirstCode(e, code::Auxiliary) == 0);
 }
 bool Block3BeforeWordInT(Engine& e) {
-    return holds([&] { return Tail(S(e, e.SourceIndex + 2), 1) == "t"; });
+    return holds([&] { return Tail(Src(e, e.SourceIndex + 2), 1) == "t"; });
 }
 bool Block3AfterNounWithPending(Engine& e) {
     return (LastCode(e) == code::Noun) & !e.PreviousPendingWord.empty();
 }
 bool Block3AfterOtherAdjective(Engine& e) {
     return holds([&] { return LastCode(e) == code::Adjective; }) &&
-           holds([&] { return S(e, e.SourceIndex - 2) != e.PreviousEntryKey; });
+           holds([&] { return Src(e, e.SourceIndex - 2) != e.PreviousEntryKey; });
 }
 bool Block3SentenceStart(Engine& e) {
     return e.TargetIndex == 0;
@@ -232,7 +232,7 @@ Flow Segment_1_Block_3(Engine& e, Segment1Run&) {
         if (Found(e)) TakeBack(e);
         FirstHit(e, {{2, "a"}, {2, "taa"}});
         if (TakeBackUnless(e, Keep::Verb)) {
-            e.PendingWord = holds([&] { return Tail(S(e, e.SourceIndex), 1) == "n"; }) ? "i" : "you";
+            e.PendingWord = holds([&] { return Tail(Src(e, e.SourceIndex), 1) == "n"; }) ? "i" : "you";
             e.Tense = 1;
             return Flow::Leave;
         }
@@ -261,7 +261,7 @@ Flow Segment_1_Block_3(Engine& e, Segment1Run&) {
         LookUp(e, 2, "a");
         if (TakeBackUnless(e, Keep::Verb)) {
             const int p = FirstCode(e, code::Negation);
-            MidSet(e.ClassCodes, p, 2, code::Adverbial);
+            SetCode(e, p, code::Adverbial);
             e.TargetWords.set(p, "");
             e.Tense = 2;
             e.PendingWord = "is not";

@@ -31,11 +31,11 @@ bool Block4AfterNounWithoutPending(Engine& e) {
 }
 bool Block4AfterPartitiveOfPreviousBase(Engine& e) {
     return Block4AfterNounWithoutPending(e) &&
-           holds([&] { return S(e, e.SourceIndex - 2) == e.PreviousEntryKey + "a"; });
+           holds([&] { return Src(e, e.SourceIndex - 2) == e.PreviousEntryKey + "a"; });
 }
 bool Block4AfterWordInT(Engine& e) {
     return holds([&] { return e.SourceIndex > 2; }) &&
-           holds([&] { return EndsWith(S(e, e.SourceIndex - 2), "t"); });
+           holds([&] { return EndsWith(Src(e, e.SourceIndex - 2), "t"); });
 }
 bool Block4AfterThey(Engine& e) {
     return holds([&] { return LastCode(e) == code::Pronoun; }) &&

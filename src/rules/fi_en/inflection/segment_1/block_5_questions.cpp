@@ -20,7 +20,7 @@ std::string Block5PreviousSlot(Engine& e) {
     return T(e, e.TargetIndex - 1);
 }
 std::string Block5PreviousSource(Engine& e) {
-    return S(e, e.SourceIndex - 2);
+    return Src(e, e.SourceIndex - 2);
 }
 
 /// The word before is the negative imperative "älä" or "älkää" ("älkää menkö").
@@ -33,7 +33,8 @@ constexpr std::string_view kImperativeInfinitiveEndings[] = {
     "a", "\xE4", "da", "d\xE4", "la", "l\xE4", "na", "n\xE4", "ra", "r\xE4", "ta", "t\xE4"};
 
 bool Block5AfterNonBlank(Engine& e) {
-    return holds([&] { return e.SourceIndex > 1; }) && holds([&] { return S(e, e.SourceIndex - 1) != " "sv; });
+    return holds([&] { return e.SourceIndex > 1; }) &&
+           holds([&] { return Src(e, e.SourceIndex - 1) != " "sv; });
 }
 bool Block5AfterHaveOrSomething(Engine& e) {
     return holds([&] { return e.TargetIndex > 1; }) && holds([&] {
@@ -63,10 +64,11 @@ bool Block5LongKey(Engine& e) {
     return Len(e.LookupKey) > 7;
 }
 bool Block5AfterAdverbNotBeforeT(Engine& e) {
-    return holds([&] { return (LastCode(e) == code::Adverbial) & !EndsWith(S(e, e.SourceIndex + 2), "t"); });
+    return holds(
+        [&] { return (LastCode(e) == code::Adverbial) & !EndsWith(Src(e, e.SourceIndex + 2), "t"); });
 }
 bool Block5AfterAdjectiveBeforeT(Engine& e) {
-    return holds([&] { return (LastCode(e) == code::Adjective) & EndsWith(S(e, e.SourceIndex + 2), "t"); });
+    return holds([&] { return (LastCode(e) == code::Adjective) & EndsWith(Src(e, e.SourceIndex + 2), "t"); });
 }
 bool Block5AfterLaiset(Engine& e) {
     return holds([&] { return e.SourceIndex > 2; }) &&
@@ -296,8 +298,8 @@ Flow Segment_1_Block_5(Engine& e, Segment1Run& run) {
     if (Run(e, kBlock5AfterClitic) == Flow::Leave) return Flow::Leave;
 
     // A listed surname, written as typed.
-    if (holds([&] { return InList(kCapitalisedSurnames, S(e, e.SourceIndex)); })) {
-        WriteWord(e, S(e, e.SourceIndex), cls::ProperNoun);
+    if (holds([&] { return InList(kCapitalisedSurnames, Src(e, e.SourceIndex)); })) {
+        WriteWord(e, Src(e, e.SourceIndex), cls::ProperNoun);
         clear_fault();
         return Flow::Leave;
     }
@@ -325,13 +327,13 @@ Flow Segment_1_Block_5(Engine& e, Segment1Run& run) {
     // -ttamasta before a word in -sta: the agent participle + "by". A noun or name found here is
     // left standing for the second segment.
     if (EndsIn(key, 8, " ttamasta tt\xE4m\xE4st\xE4 "_endings) && holds([&] {
-            return (e.TargetIndex > 1) & InList(" sta st\xE4 ", Right(S(e, e.SourceIndex + 2), 3));
+            return (e.TargetIndex > 1) & InList(" sta st\xE4 ", Right(Src(e, e.SourceIndex + 2), 3));
         })) {
         LookUp(e, 5, "a");
         if (Found(e) && e.WordClass == cls::Verb) {
             e.Tense = 2;
-            if (holds([&] { return TagAt(e, e.TargetIndex - 2) == tag::Genitive; }))
-                attempt([&] { MidSet(e.WordTags, e.TargetIndex - 2, 2, tag::None); });
+            if (holds([&] { return Tag(e, e.TargetIndex - 2) == tag::Genitive; }))
+                SetTag(e, e.TargetIndex - 2, tag::None);
             SetTW(e, TW(e) + " by");
             return Flow::Leave;
         }

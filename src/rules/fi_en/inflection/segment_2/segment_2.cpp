@@ -17,10 +17,10 @@ namespace {
 using namespace suffix_rules;
 
 std::string Segment2PreviousSource(Engine& e) {
-    return S(e, e.SourceIndex - 2);
+    return Src(e, e.SourceIndex - 2);
 }
 std::string Segment2NextSource(Engine& e) {
-    return S(e, e.SourceIndex + 2);
+    return Src(e, e.SourceIndex + 2);
 }
 
 bool Segment2BeforeWordInAAfterGenitive(Engine& e) {
@@ -156,7 +156,8 @@ Flow Segment2FirstHalf(Engine& e) {
 
     // "on" + -vaa: the necessive -> "must" + verb. At the first word the previous word cannot be
     // read and counts as "on"; the write before the first slot is then skipped.
-    if (EndsIn(key, 3, " vaa v\xE4\xE4 "_endings) && holds([&] { return S(e, e.SourceIndex + 1) != " "sv; }) &&
+    if (EndsIn(key, 3, " vaa v\xE4\xE4 "_endings) &&
+        holds([&] { return Src(e, e.SourceIndex + 1) != " "sv; }) &&
         holds([&] { return Segment2PreviousSource(e) == "on"; })) {
         LookUp(e, 3, "a");
         if (Found(e)) {
@@ -187,7 +188,7 @@ Flow Segment2FirstHalf(Engine& e) {
     if (Run(e, kSegment2Plurals) == Flow::Leave) return Flow::Leave;
 
     // "pelkäävät" after a plural subject: fear.
-    if (holds([&] { return InList(" vat v\xE4t ", Right(S(e, e.SourceIndex), 3)); }) &&
+    if (holds([&] { return InList(" vat v\xE4t ", Right(Src(e, e.SourceIndex), 3)); }) &&
         key == "pelk\xE4\xE4v\xE4t"sv && e.SubjectPlural > 0) {
         WriteWord(e, "fear", cls::Verb);
         return Flow::Leave;
@@ -215,7 +216,7 @@ Flow Segment2SecondHalf(Engine& e) {
         for (const Pronoun& p : kPronouns)
             if (previous == p.finnish) subject = p.english;
         if (!subject.empty()) {
-            attempt([&] { MidSet(e.ClassCodes, e.TargetIndex - 1, 2, code::Pronoun); });
+            SetCode(e, e.TargetIndex - 1, code::Pronoun);
             attempt([&] { e.TargetWords[e.TargetIndex - 1] = subject; });
         }
     }

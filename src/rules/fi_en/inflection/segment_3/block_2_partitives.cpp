@@ -21,7 +21,7 @@ bool Block2BeforeSeparatorWord(Engine& e) {
 }
 bool Block2AfterNumeral(Engine& e) {
     return holds([&] { return LastCode(e) == code::Adjective; }) &&
-           holds([&] { return TagAt(e, e.TargetIndex - 1) == tag::Numeral; });
+           holds([&] { return Tag(e, e.TargetIndex - 1) == tag::Numeral; });
 }
 bool Block2AfterNounWithPluralSubject(Engine& e) {
     return holds([&] { return (e.SubjectPlural > 0) & (LastCode(e) == code::Noun); });

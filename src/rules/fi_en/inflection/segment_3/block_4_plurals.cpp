@@ -193,7 +193,7 @@ Flow Segment_3_Block_4(Engine& e, Segment3Run&) {
         LookUp(e, 5, "a");
         if (TakeBackUnless(e, Keep::Verb)) {
             if (LastCode(e) == code::Noun &&
-                holds([&] { return TagAt(e, e.TargetIndex - 2) == tag::Genitive; })) {
+                holds([&] { return Tag(e, e.TargetIndex - 2) == tag::Genitive; })) {
                 Apply(e, {past_form(2), tense(0), word_class(5), pending("on")});
             } else {
                 Apply(e, {ing_form(), prefix("by "), word_class(9)});

@@ -132,7 +132,7 @@ Flow Segment_3_Block_8(Engine& e, Segment3Run& run) {
         if (TakeBackUnless(e, Keep::Verb)) {
             const int d = Mid(e.ClassCodes, e.TargetIndex - 2) == code::Negation ? 2 : 4;
             attempt([&] { e.TargetWords[e.TargetIndex - d] = ""; });
-            attempt([&] { MidSet(e.ClassCodes, e.TargetIndex - d, 2, code::Adverbial); });
+            SetCode(e, e.TargetIndex - d, code::Adverbial);
             e.PendingWord = "is not";
             e.Tense = 2;
             return Flow::Leave;

@@ -17,7 +17,7 @@ struct Segment3Run {
 
 /// Source token `n` places from the current one (-2 the previous word, +2 the next).
 inline std::string Near(Engine& e, int n) {
-    return suffix_rules::S(e, e.SourceIndex + n);
+    return suffix_rules::Src(e, e.SourceIndex + n);
 }
 /// The previous English word while the current word has no find yet.
 inline std::string PreviousEnglish(Engine& e) {

@@ -95,7 +95,7 @@ constexpr auto kBlock6Plurals = table<Row>({
 
 /// The previous word is a number word or tagged as a number.
 bool AfterNumber(Engine& e) {
-    return (TagAt(e, e.TargetIndex - 1) == tag::Numeral) | InList(e.NumberWords, PreviousEnglish(e));
+    return (Tag(e, e.TargetIndex - 1) == tag::Numeral) | InList(e.NumberWords, PreviousEnglish(e));
 }
 
 // -aa after a verb, an adjective, a genitive or "been": the partitive; after a number a plural.

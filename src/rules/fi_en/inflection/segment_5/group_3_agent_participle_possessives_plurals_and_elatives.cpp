@@ -107,7 +107,7 @@ constexpr auto kElativesAfterTheCaseAnalysis = table<Row>({
         ends(3, " sta st\xE4 "),
         +[](Engine& e) {
             return holds([&] { return e.TargetIndex > 1; }) &&
-                   holds([&] { return Capitalised(S(e, e.SourceIndex)); });
+                   holds([&] { return Capitalised(Src(e, e.SourceIndex)); });
         },
         look({{3, ""}}, {pending("from")})),
     row(

@@ -90,14 +90,14 @@ constexpr auto kElativesByNeighbours = table<Row>({
     // -sta before punctuation: an adjective in -nen
     row(
         ends(3, " sta st\xE4 "),
-        +[](Engine& e) { return holds([&] { return Trim(S(e, e.SourceIndex + 1)) != ""; }); },
+        +[](Engine& e) { return holds([&] { return Trim(Src(e, e.SourceIndex + 1)) != ""; }); },
         look({{3, "nen"}})),
     // -sta after a numeral or a genitive: "from", else the adjective in -nen
     row(
         ends(3, " sta st\xE4 "),
         +[](Engine& e) {
             return holds([&] { return e.TargetIndex > 1; }) &&
-                   holds([&] { return (TagAt(e, e.TargetIndex - 1) == tag::Numeral) | AfterGenitive(e); });
+                   holds([&] { return (Tag(e, e.TargetIndex - 1) == tag::Numeral) | AfterGenitive(e); });
         },
         look({{3, ""}}, {pending("from")}), look({{3, "nen"}})),
     row(ends(5, " ssani ss\xE4ni "), look({{5, ""}}, {pending("in my")}),

@@ -80,7 +80,7 @@ constexpr auto kLast = table<Row>({
 
 /// The previous word is tagged a numeral while the current word has no find.
 bool AfterNumeral(Engine& e) {
-    return holds([&] { return TagAt(e, e.TargetIndex - 1) == tag::Numeral; });
+    return holds([&] { return Tag(e, e.TargetIndex - 1) == tag::Numeral; });
 }
 
 /// -vin: "most" before an adjective, any other find completes the word; without a find the
@@ -136,7 +136,7 @@ Flow PartitiveAfterPronounOrNumeral(Engine& e, Segment6Run& run) {
 /// otherwise, or without a find, the noun stem with the current possessive.
 Flow IllativeOrPossessive(Engine& e, Segment6Run& run) {
     int flag = 0;
-    if (holds([&] { return Capitalised(S(e, e.SourceIndex)); })) flag = 1;
+    if (holds([&] { return Capitalised(Src(e, e.SourceIndex)); })) flag = 1;
     if (holds([&] { return e.SourceIndex > 2; }) && holds([&] { return Tail(Near(e, -2), 5) == "sesti"; }))
         flag = 1;
     if (Tail(e.LookupKey, 7) == "kirjaan") flag = 1;
@@ -160,7 +160,7 @@ Flow IllativeOrPossessive(Engine& e, Segment6Run& run) {
 /// -aa after a noun that is no numeral, no genitive and does not end in a or ä: the verb.
 bool VerbAfterNoun(Engine& e) {
     return LastCode(e) == code::Noun && holds([&] {
-               return (TagAt(e, e.TargetIndex - 1) != tag::Numeral) &
+               return (Tag(e, e.TargetIndex - 1) != tag::Numeral) &
                       (e.GenitiveMarks[e.TargetIndex - 1] == 0) &
                       EndsIn(e.LookupKey, 2, " aa \xE4\xE4 "_endings) &
                       !TailWithin(Near(e, -2), 1, "a\xE4"_chars);

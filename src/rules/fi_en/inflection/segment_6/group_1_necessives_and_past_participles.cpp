@@ -103,7 +103,7 @@ void PerfectAuxiliaries(Engine& e) {
     if (e.Possessive == "its"sv) e.PendingWord = "after it was";
     if (holds([&] { return KeyIn(T(e, e.TargetIndex - 2), " their his its "_endings); })) {
         attempt([&] { e.TargetWords[e.TargetIndex - 2] = ""; });
-        attempt([&] { MidSet(e.ClassCodes, e.TargetIndex - 2, 2, code::Emptied); });
+        SetCode(e, e.TargetIndex - 2, code::Emptied);
     }
 }
 

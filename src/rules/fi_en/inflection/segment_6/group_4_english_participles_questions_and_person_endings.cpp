@@ -121,7 +121,7 @@ Flow Segment_6_Group_4_English_Participles_Questions_And_Person_Endings(Engine& 
         if (Found(e)) {
             if (e.WordClass == cls::Verb) {
                 Apply(e, {past_form(1), tense(0)});
-                const bool you = Tail(S(e, e.SourceIndex), 2) == "si";
+                const bool you = Tail(Src(e, e.SourceIndex), 2) == "si";
                 clear_fault();
                 SetTW(e, (you ? "when you " : "when i ") + TW(e));
                 e.WordClass = cls::Phrase;
@@ -134,7 +134,7 @@ Flow Segment_6_Group_4_English_Participles_Questions_And_Person_Endings(Engine& 
     // -tuja after a noun in a prepositional phrase: "be" + participle
     if (EndsIn(e.LookupKey, 4, " tuja tyj\xE4 "_endings) &&
         holds([&] { return LastCode(e) == code::Noun; }) &&
-        holds([&] { return TagAt(e, e.TargetIndex - 1) == tag::Prepositional; })) {
+        holds([&] { return Tag(e, e.TargetIndex - 1) == tag::Prepositional; })) {
         Hit(e, run, {{4, "a"}});
         TakeBackUnless(e, Keep::Verb);
         if (!Found(e)) Hit(e, run, {{3, "aa"}, {4, "da"}});

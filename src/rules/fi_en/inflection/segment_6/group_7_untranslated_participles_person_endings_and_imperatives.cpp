@@ -45,7 +45,7 @@ constexpr auto kAfterParticiples = table<Row>({
         ends(2, " aa \xE4\xE4 "),
         +[](Engine& e) {
             return holds([&] { return e.TargetIndex > 1; }) && holds([&] {
-                       return (TagAt(e, e.TargetIndex - 1) == tag::PastParticiple) |
+                       return (Tag(e, e.TargetIndex - 1) == tag::PastParticiple) |
                               (e.PreviousWordClass == cls::Adjective);
                    });
         },
@@ -165,7 +165,7 @@ Flow Imperative(Engine& e, Segment6Run& run) {
     if (Found(e)) {
         if (holds([&] { return e.TargetIndex > 2; }) && holds([&] {
                 return (Val(T(e, e.TargetIndex - 2)) > 0) | (Val(Near(e, -2)) > 0) |
-                       (TagAt(e, e.TargetIndex - 2) == tag::Numeral);
+                       (Tag(e, e.TargetIndex - 2) == tag::Numeral);
             }))
             e.PluralFlag = 1;
         return Flow::Leave;
@@ -226,7 +226,7 @@ Flow Segment_6_Group_7_Untranslated_Participles_Person_Endings_And_Imperatives(E
         Hit(e, run, {{5, "nen"}});
         if (Found(e)) {
             Apply(e, {prefix("for "), word_class(81)});
-            attempt([&] { MidSet(e.WordTags, e.TargetIndex - 2, 2, tag::Genitive); });
+            SetTag(e, e.TargetIndex - 2, tag::Genitive);
             return Flow::Leave;
         }
     }

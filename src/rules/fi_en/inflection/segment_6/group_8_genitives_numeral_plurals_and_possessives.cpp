@@ -19,7 +19,7 @@ constexpr auto kGenitivesAndClitics = table<Row>({
         ends(5, " aista \xE4ist\xE4 "),
         +[](Engine& e) {
             return holds([&] { return e.TargetIndex > 1; }) &&
-                   holds([&] { return TagAt(e, e.TargetIndex - 1) == tag::Numeral; });
+                   holds([&] { return Tag(e, e.TargetIndex - 1) == tag::Numeral; });
         },
         look({{3, "nen"}}, {plural()})),
     row(ends(6, " oisten \xF6isten "), look({{4, "nen"}}, {genitive()})),
@@ -43,7 +43,7 @@ constexpr auto kPossessives = table<Row>({
     // -sejaan of a capitalised word: the current possessive, plural
     row(
         ends(6, " sejaan sej\xE4\xE4n "),
-        +[](Engine& e) { return holds([&] { return Capitalised(S(e, e.SourceIndex)); }); },
+        +[](Engine& e) { return holds([&] { return Capitalised(Src(e, e.SourceIndex)); }); },
         look({{5, "i"}}, {pending_possessive(), plural()})),
 });
 
@@ -76,7 +76,7 @@ constexpr auto kLast = table<Row>({
         ends(2, " aa \xE4\xE4 "),
         +[](Engine& e) {
             return holds([&] { return LastCode(e) == code::Noun; }) &&
-                   holds([&] { return TagAt(e, e.TargetIndex - 1) == tag::Numeral; });
+                   holds([&] { return Tag(e, e.TargetIndex - 1) == tag::Numeral; });
         },
         look({{1, ""}}, {plural()})),
     row(ends(3, " kui kyi "), look({{1, "a"}}, {tense(1)})),
@@ -93,7 +93,7 @@ Flow ToBe(Engine& e, Segment6Run& run) {
     Hit(e, run, {{3, ""}});
     if (!Found(e)) return Flow::GoOn;
     if (holds([&] {
-            return (TagAt(e, e.TargetIndex - 2) != tag::Prepositional) &
+            return (Tag(e, e.TargetIndex - 2) != tag::Prepositional) &
                    (e.GenitiveMarks[e.TargetIndex - 2] == 0);
         })) {
         if (Left(TW(e), 6) != "to be ") SetTW(e, "to be " + TW(e));
@@ -110,11 +110,11 @@ Flow ToBe(Engine& e, Segment6Run& run) {
 void JoinWithPreviousAdjective(Engine& e) {
     attempt([&] {
         e.TargetWords[e.TargetIndex - 2] =
-            T(e, e.TargetIndex - 2) + S(e, e.SourceIndex - 1) + T(e, e.TargetIndex);
+            T(e, e.TargetIndex - 2) + Src(e, e.SourceIndex - 1) + T(e, e.TargetIndex);
     });
     attempt([&] { e.ClassCodes = Left(e.ClassCodes, Len(e.ClassCodes) - 2); });
     e.TargetIndex -= 2;
-    attempt([&] { MidSet(e.WordTags, e.TargetIndex, 2, tag::None); });
+    SetTag(e, e.TargetIndex, tag::None);
     attempt([&] { e.GenitiveMarks[e.TargetIndex] = 0; });
 }
 

@@ -31,11 +31,11 @@ Flow ParticipleGenitives(Engine& e) {
     }
     if (holds([&] { return i > 3; }) && holds([&] {
             return (e.LookupKey == "lis\xE4\xE4v\xE4n"sv) | (e.PreviousPendingWord == "also") |
-                   ((Mark(e, i - 3) > 0) & (TagAt(e, i - 1) == tag::PastParticiple));
+                   ((Mark(e, i - 3) > 0) & (Tag(e, i - 1) == tag::PastParticiple));
         }) &&
         FirstTrial(e, {lw(1)})) {
         Before(e, "to be ");
-        attempt([&] { MidSet(e.WordTags, e.TargetIndex - 2, 2, tag::None); });
+        SetTag(e, e.TargetIndex - 2, tag::None);
         e.WordClass = cls::Other;
         return Flow::Leave;
     }
@@ -54,8 +54,8 @@ Flow ParticipleGenitives(Engine& e) {
         holds([&] { return Mark(e, i - 1) > 0; }) && FirstTrial(e, {lw(1)})) {
         const int j = e.TargetIndex - 2;
         SetMark(e, j, 0);
-        attempt([&] { MidSet(e.ClassCodes, j, 2, code::Other); });
-        attempt([&] { MidSet(e.WordTags, j, 2, tag::None); });
+        SetCode(e, j, code::Other);
+        SetTag(e, j, tag::None);
         Before(e, "to be ");
         return Flow::Leave;
     }
@@ -73,8 +73,8 @@ Flow ParticipleGenitives(Engine& e) {
         const int j = e.TargetIndex - 2;
         SetMark(e, e.TargetIndex);
         SetMark(e, j, 0);
-        attempt([&] { MidSet(e.ClassCodes, j, 2, code::Other); });
-        attempt([&] { MidSet(e.WordTags, j, 2, tag::None); });
+        SetCode(e, j, code::Other);
+        SetTag(e, j, tag::None);
         return Flow::Leave;
     }
     if (holds([&] { return i > 1; }) && holds([&] {
@@ -235,7 +235,7 @@ Flow Partitives(Engine& e) {
     if (holds([&] { return Val(Near(e, -2)) != 0; })) FirstTrial(e, {lw(2)});
     if (!Found(e) && holds([&] { return (e.SubjectPlural > 0) & (LastCode(e) == code::Adjective); }))
         FirstTrial(e, {lw(2)});
-    if (!Found(e) && holds([&] { return TagAt(e, i - 1) == tag::Numeral; })) FirstTrial(e, {lw(2)});
+    if (!Found(e) && holds([&] { return Tag(e, i - 1) == tag::Numeral; })) FirstTrial(e, {lw(2)});
     if (Found(e)) {
         e.PluralFlag = 1;
         return Flow::Leave;

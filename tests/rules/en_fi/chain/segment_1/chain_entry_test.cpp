@@ -156,7 +156,7 @@ TEST(ChainEntry, EndingCodesAnswerAsEndsWith) {
         for (const char* c : tested) {
             SCOPED_TRACE(std::string(codes) + " / " + c);
             t.e.ClassCodes = codes;
-            EXPECT_EQ(enfi_chain::Ends(t.e, c), EndsWith(codes, c));
+            EXPECT_EQ(enfi_chain::CodesEndIn(t.e, c), EndsWith(codes, c));
             EXPECT_EQ(std::string(enfi_chain::LastCode(t.e)), word_stage::LastCode(t.e));
         }
 }

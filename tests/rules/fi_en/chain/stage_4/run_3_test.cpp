@@ -581,7 +581,7 @@ constexpr stage_4::WordRow kTestWordRows[] = {
 stage_4::Flow PlainWordRows(Engine& e, std::span<const stage_4::WordRow> rows) {
     for (const stage_4::WordRow& r : rows) {
         if (e.TargetWords.get(e.TargetIndex) != r.word) continue;
-        if (!r.becomes.empty()) fien_rules::SetW(e, e.TargetIndex, std::string(r.becomes));
+        if (!r.becomes.empty()) fien_rules::SetTgt(e, e.TargetIndex, std::string(r.becomes));
         if (r.word_class > 0) e.WordClass = r.word_class;
         if (r.plural) e.PluralFlag = 1;
         if (!r.code.empty()) slots::EmitCode(e, r.code);
