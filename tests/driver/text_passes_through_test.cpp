@@ -114,7 +114,7 @@ TEST(TextPassesThrough, EveryBracketOfTheTextComesOutInItsOrder) {
 }
 
 TEST(TextPassesThrough, StrayAndEmptyBracketsStay) {
-    Program p;
+    BuiltProgram p{BuiltProgram::StartUp::AsWindow};
     Check_Rows(p, {
                       // A closing bracket that closes nothing, before the first word; the
                       // sentence's capital is the first letter's.
@@ -136,7 +136,7 @@ TEST(TextPassesThrough, StrayAndEmptyBracketsStay) {
 }
 
 TEST(TextPassesThrough, ArticleAloneInBracketsGoesWithThemIntoFinnish) {
-    Program p;
+    BuiltProgram p{BuiltProgram::StartUp::AsWindow};
     Check_Rows(p, {
                       // "the" or "an" alone in brackets before a word: brackets and article go,
                       // and the sentence reads as it does without them.
@@ -154,7 +154,7 @@ TEST(TextPassesThrough, ArticleAloneInBracketsGoesWithThemIntoFinnish) {
 }
 
 TEST(TextPassesThrough, BracketStaysWhereTheFinnishRulesJoinWordsOverIt) {
-    Program p;
+    BuiltProgram p{BuiltProgram::StartUp::AsWindow};
     Check_Rows(p,
                {
                    // A genitive joined to the bracketed noun after it keeps the bracket.
