@@ -96,9 +96,10 @@ int Compare_Headword_Plain(const std::string& bucket, uint32_t lf, std::string_v
 /// whether the headword found equals the key: the line after the range is always one compared
 /// as not before the key (or the bucket's end), so the last such comparison answers for it. For a
 /// key without ";" the same comparison gives `found_same`, the length of the common beginning of
-/// the key and the headword found (0 at the bucket's end).
+/// the key and the headword found (0 at the bucket's end), and `before_same` (where asked) that of
+/// the key and the headword before it: the last one compared as before the key (0 when none is).
 size_t Lower_Bound(const HeadwordIndex& index, const std::string& bucket, size_t n, std::string_view key,
-                   bool& equal, size_t& found_same) {
+                   bool& equal, size_t& found_same, size_t* before_same = nullptr) {
     const bool plain = key.find(';') == std::string_view::npos;
     size_t from = index.First[n];
     size_t count = index.First[n + 1] - from;
@@ -122,6 +123,7 @@ size_t Lower_Bound(const HeadwordIndex& index, const std::string& bucket, size_t
         }
     }
     found_same = high_same;
+    if (before_same) *before_same = low_same;
     return from;
 }
 
@@ -477,17 +479,9 @@ int Bucket_Longest_Line_Start(const Engine& e, std::string_view text) {
     const size_t n = static_cast<size_t>(e.BucketNumber);
     bool equal = false;
     size_t same = 0;
-    const size_t at = Lower_Bound(*index, bucket, n, text, equal, same);
-    size_t longest = at != index->First[n + 1] ? same : 0;
-    if (at > index->First[n]) {
-        const std::string_view before = HeadwordIndex::HeadwordAt(bucket, index->Lines[at - 1]);
-        const size_t most = std::min(before.size(), text.size());
-        size_t k = 0;
-        while (k < most && before[k] == text[k])
-            ++k;
-        longest = std::max(longest, k);
-    }
-    return static_cast<int>(longest);
+    size_t before_same = 0;
+    const size_t at = Lower_Bound(*index, bucket, n, text, equal, same, &before_same);
+    return static_cast<int>(std::max(at != index->First[n + 1] ? same : 0, before_same));
 }
 
 int BucketKeyPositions::BucketAt(int p) const {
