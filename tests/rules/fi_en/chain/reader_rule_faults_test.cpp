@@ -212,6 +212,26 @@ TEST(ReaderRuleFaultsTest, ADayOfAMonth) {
         // A month and a number without "p\xE4iv\xE4n\xE4" keep their own form.
         {"H\xE4n tuli toukokuun 5.", {"may 5"}, {"on the 5th"}},
     });
+    // The date's month keeps its capital where the month is also a modal's spelling; other
+    // phrases headed by a preposition still lose theirs.
+    BuiltProgram p;
+    EXPECT_EQ(p.TranslateAsWritten("Ombrix_SE", "H\xE4n tuli toukokuun 5 p\xE4iv\xE4n\xE4."), "He came on the 5th of May.");
+    EXPECT_EQ(p.TranslateAsWritten("Ombrix_SE", "Toukokuun 5 p\xE4iv\xE4n\xE4 h\xE4n tuli."), "On the 5th of May he came.");
+    EXPECT_EQ(p.TranslateAsWritten("Ombrix_SE", "H\xE4n tuli toukokuussa."), "He came in May.");
+    EXPECT_EQ(p.TranslateAsWritten("Ombrix_SE", "H\xE4n tuli maanantaina."), "He came on Monday.");
+}
+
+// "kohden" after a noun that follows the noun it counts: a rate, "per inhabitant"; after a verb
+// it is the direction "towards".
+TEST(ReaderRuleFaultsTest, KohdenAfterACountedNounIsPer) {
+    ExpectRows({
+        {"Yksi auto asukasta kohden.", {"one car per inhabitant."}, {"towards", "car inhabitant"}},
+        {"Hinta on kymmenen euroa henke\xE4 kohden.", {"ten euros per"}, {"towards"}},
+        // The direction keeps its own result.
+        {"H\xE4n k\xE4veli taloa kohden.", {"walked towards the house"}, {"per"}},
+        // Two nouns without "kohden" are still one noun group.
+        {"Yksi auto asukasta.", {"car inhabitant"}, {"per"}},
+    });
 }
 
 // A question word, "on" and a person's adessive: a question with "have"; a thing's adessive is
