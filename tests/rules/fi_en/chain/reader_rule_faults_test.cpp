@@ -245,5 +245,17 @@ TEST(ReaderRuleFaultsTest, AQuestionWithHave) {
     });
 }
 
+// An allative after the object of a verb of putting is the surface the thing goes on: "on the
+// table"; after another verb, and for a recipient, it keeps "to".
+TEST(ReaderRuleFaultsTest, AnAllativeAfterAVerbOfPutting) {
+    ExpectRows({
+        {"Laita kirja p\xF6yd\xE4lle.", {"put", "book on the table."}, {"to the table"}},
+        {"Laita kuppi hyllylle.", {"on the shelf."}, {"to the shelf"}},
+        // Another verb keeps its "to".
+        {"H\xE4n antoi kirjan pojalle.", {"gave the book to the boy"}, {"on the boy"}},
+        {"H\xE4n meni talon katolle.", {"to the house roof"}, {"on the"}},
+    });
+}
+
 } // namespace
 } // namespace ombrix::testing
