@@ -209,8 +209,10 @@ TEST(ReaderRuleFaultsTest, ADayOfAMonth) {
     ExpectRows({
         {"H\xE4n tuli toukokuun 5 p\xE4iv\xE4n\xE4.", {"came on the 5th of may"}, {"as may", "day"}},
         {"H\xE4n tuli kes\xE4kuun 22 p\xE4iv\xE4n\xE4.", {"on the 22nd of june"}, {}},
-        // A month and a number without "p\xE4iv\xE4n\xE4" keep their own form.
-        {"H\xE4n tuli toukokuun 5.", {"may 5"}, {"on the 5th"}},
+        // A month and a number without "p\xE4iv\xE4n\xE4" keep their own form, as a time and not as
+        // a genitive with its article.
+        {"H\xE4n tuli toukokuun 5.", {"came may 5."}, {"on the 5th", "the may"}},
+        {"Kes\xE4kuun 5 h\xE4n tuli.", {"june 5 he came."}, {"the june"}},
     });
     // The date's month keeps its capital where the month is also a modal's spelling; other
     // phrases headed by a preposition still lose theirs.
@@ -219,6 +221,7 @@ TEST(ReaderRuleFaultsTest, ADayOfAMonth) {
     EXPECT_EQ(p.TranslateAsWritten("Ombrix_SE", "Toukokuun 5 p\xE4iv\xE4n\xE4 h\xE4n tuli."), "On the 5th of May he came.");
     EXPECT_EQ(p.TranslateAsWritten("Ombrix_SE", "H\xE4n tuli toukokuussa."), "He came in May.");
     EXPECT_EQ(p.TranslateAsWritten("Ombrix_SE", "H\xE4n tuli maanantaina."), "He came on Monday.");
+    EXPECT_EQ(p.TranslateAsWritten("Ombrix_SE", "H\xE4n tuli toukokuun 5."), "He came May 5.");
 }
 
 // "kohden" after a noun that follows the noun it counts: a rate, "per inhabitant"; after a verb
