@@ -513,6 +513,11 @@ inline std::string DayOrdinal(std::string_view number) {
     const char* suffix = teen ? "th" : last == '1' ? "st" : last == '2' ? "nd" : last == '3' ? "rd" : "th";
     return std::string(number) + suffix;
 }
+/// The next word is "kohden", which counts by the noun before it alone ("asukasta kohden": "per
+/// inhabitant", written by the postposition's own rule): that noun joins no noun before it.
+inline bool CountedByKohden(const Engine& e) {
+    return Src(e, e.SourceIndex + 2) == "kohden";
+}
 /// A month or weekday, a day number and "p\xE4iv\xE4n\xE4" ("toukokuun 5 p\xE4iv\xE4n\xE4"): "on the 5th
 /// of May" in the current slot, the number and "p\xE4iv\xE4n\xE4" used up, the word an adverbial.
 /// Answers whether it wrote the date.

@@ -209,8 +209,31 @@ TEST(ReaderRuleFaultsTest, ADayOfAMonth) {
     ExpectRows({
         {"H\xE4n tuli toukokuun 5 p\xE4iv\xE4n\xE4.", {"came on the 5th of may"}, {"as may", "day"}},
         {"H\xE4n tuli kes\xE4kuun 22 p\xE4iv\xE4n\xE4.", {"on the 22nd of june"}, {}},
-        // A month and a number without "p\xE4iv\xE4n\xE4" keep their own form.
-        {"H\xE4n tuli toukokuun 5.", {"may 5"}, {"on the 5th"}},
+        // A month and a number without "p\xE4iv\xE4n\xE4" keep their own form, as a time and not as
+        // a genitive with its article.
+        {"H\xE4n tuli toukokuun 5.", {"came may 5."}, {"on the 5th", "the may"}},
+        {"Kes\xE4kuun 5 h\xE4n tuli.", {"june 5 he came."}, {"the june"}},
+    });
+    // The date's month keeps its capital where the month is also a modal's spelling; other
+    // phrases headed by a preposition still lose theirs.
+    BuiltProgram p;
+    EXPECT_EQ(p.TranslateAsWritten("Ombrix_SE", "H\xE4n tuli toukokuun 5 p\xE4iv\xE4n\xE4."), "He came on the 5th of May.");
+    EXPECT_EQ(p.TranslateAsWritten("Ombrix_SE", "Toukokuun 5 p\xE4iv\xE4n\xE4 h\xE4n tuli."), "On the 5th of May he came.");
+    EXPECT_EQ(p.TranslateAsWritten("Ombrix_SE", "H\xE4n tuli toukokuussa."), "He came in May.");
+    EXPECT_EQ(p.TranslateAsWritten("Ombrix_SE", "H\xE4n tuli maanantaina."), "He came on Monday.");
+    EXPECT_EQ(p.TranslateAsWritten("Ombrix_SE", "H\xE4n tuli toukokuun 5."), "He came May 5.");
+}
+
+// "kohden" after a noun that follows the noun it counts: a rate, "per inhabitant"; after a verb
+// it is the direction "towards".
+TEST(ReaderRuleFaultsTest, KohdenAfterACountedNounIsPer) {
+    ExpectRows({
+        {"Yksi auto asukasta kohden.", {"one car per inhabitant."}, {"towards", "car inhabitant"}},
+        {"Hinta on kymmenen euroa henke\xE4 kohden.", {"ten euros per"}, {"towards"}},
+        // The direction keeps its own result.
+        {"H\xE4n k\xE4veli taloa kohden.", {"walked towards the house"}, {"per"}},
+        // Two nouns without "kohden" are still one noun group.
+        {"Yksi auto asukasta.", {"car inhabitant"}, {"per"}},
     });
 }
 
@@ -222,6 +245,18 @@ TEST(ReaderRuleFaultsTest, AQuestionWithHave) {
         {"Mit\xE4 lapsilla on?", {"what do the children have?"}, {"on the children"}},
         {"Mit\xE4 p\xF6yd\xE4ll\xE4 on?", {"what is on the table?"}, {"have"}},
         {"Mit\xE4 talossa on?", {"what is in the house?"}, {"have"}},
+    });
+}
+
+// An allative after the object of a verb of putting is the surface the thing goes on: "on the
+// table"; after another verb, and for a recipient, it keeps "to".
+TEST(ReaderRuleFaultsTest, AnAllativeAfterAVerbOfPutting) {
+    ExpectRows({
+        {"Laita kirja p\xF6yd\xE4lle.", {"put", "book on the table."}, {"to the table"}},
+        {"Laita kuppi hyllylle.", {"on the shelf."}, {"to the shelf"}},
+        // Another verb keeps its "to".
+        {"H\xE4n antoi kirjan pojalle.", {"gave the book to the boy"}, {"on the boy"}},
+        {"H\xE4n meni talon katolle.", {"to the house roof"}, {"on the"}},
     });
 }
 

@@ -91,11 +91,21 @@ Flow Verbal_Nouns_Clock_Times_And_Modals(Engine& e, Locals& v) {
     }
     // A month or weekday, its number and "p\xE4iv\xE4n\xE4" are a date ("toukokuun 5 p\xE4iv\xE4n\xE4": "on
     // the 5th of May"), as the later rule of dates has it, before the number joins the name.
-    // Otherwise a month or weekday with its number: "may 5". The number must be there: at the
-    // sentence's end there is none, and the full stop after the name must not be stepped over.
+    // Otherwise a month or weekday with its number: "May 5" (the name takes its capital here, as
+    // in the date above: the final repairs cannot give "may" one). Standing by itself it is a time
+    // adverbial and no genitive any more, as the month before "alun" below; before a form of
+    // "p\xE4iv\xE4" the genitive stays for that noun ("tammikuun 1. p\xE4iv\xE4ksi"). The number must
+    // be there: at the sentence's end there is none, and the full stop after the name must not be
+    // stepped over.
     if (!WriteDayOfMonth(e) && !Src(e, j + 2).empty() && EndsInDigit(Src(e, j + 2)) &&
         IsMonthOrDayName(e, w())) {
-        set(w() + " " + Src(e, j + 2));
+        std::string name = w();
+        Raise(name, 1);
+        set(name + " " + Src(e, j + 2));
+        if (FirstChars(Src(e, j + 4), 4) != "p\xE4iv"sv) {
+            SetG(e, i, 0);
+            e.WordClass = cls::Adverbial;
+        }
         MoveOn(e, 2);
     }
     if (CodesEndIn(e, code::Verb) && e.PreviousTense == 2 && e.WordClass < cls::Verb && g() > 0) {

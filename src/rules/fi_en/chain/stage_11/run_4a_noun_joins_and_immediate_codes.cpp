@@ -153,8 +153,8 @@ Flow Run_4_Noun_Joins_Immediate_Codes_And_Repairs(Engine& e, Locals& v) {
     // The company's name, not a plane.
     if (Left(Src(e, s), 1) == "K" && w() == proper_names::kPlaneName.english && s > 2)
         WriteW(e, t, std::string(proper_names::kPlaneName.name));
-    // A comma after "... of them".
-    if (Right(w(), 8) == " of them") WriteS(e, s + 1, ", ");
+    // A comma after "... of them", over a plain blank only: the sentence's closing mark stays.
+    if ((Right(w(), 8) == " of them") & (Src(e, s + 1) == " ")) WriteS(e, s + 1, ", ");
     if (Right(w(), 7) == " sister") e.Possessive = "her";
     // "muuta" after a negation and a noun: the verb "change", the noun with its article.
     if (CodesEndIn(e, Seq<code::Negation, code::Noun>) && Src(e, s) == "muuta") {

@@ -166,9 +166,16 @@ Flow Coordination_Names_And_Word_Senses(Engine& e, Locals& v) {
         return Emit(e, code::Verb);
     }
     if (LastCodeIs(e, code::Noun) && w() == "made by") return EmitTagged(e, code::Verb, tag::PastParticiple);
-    // A phrase headed by a case preposition is in lower case.
+    // A phrase headed by a case preposition is in lower case; a date's month or weekday name
+    // closing it keeps its capital ("on the 5th of May").
     v.BlankPos = PositionOf(w(), ' ');
-    if (v.BlankPos > 0 && IsCasePreposition(e, LCase(Left(w(), v.BlankPos - 1)))) set(LCase(w()));
+    if (v.BlankPos > 0 && IsCasePreposition(e, LCase(Left(w(), v.BlankPos - 1)))) {
+        const std::string_view name = LastWordOf(w());
+        const bool month_or_day = BeginsUpper(name) && IsMonthOrDayName(e, LCase(name));
+        std::string lowered = LCase(w());
+        if (month_or_day) lowered.replace(lowered.size() - name.size(), name.size(), name);
+        set(std::move(lowered));
+    }
     // A verb in its dictionary form after a word for possibility: the infinitive.
     if (i > 2 && e.WordClass == cls::Verb && e.CurrentEntryKey == Src(e, j)) {
         const int k = i - 2;

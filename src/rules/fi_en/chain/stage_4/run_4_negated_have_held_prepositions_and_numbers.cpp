@@ -18,6 +18,10 @@ using namespace fien_rules;
 
 /// English degree and time words that go with the word after them.
 constexpr WordList kDegreeWords = " extremely all almost over next already still also again after ";
+/// English verbs of putting: the allative after their object is where the thing is put ("put the
+/// book on the table").
+constexpr WordList kPuttingVerbs =
+    " put puts putting place places placed placing set sets setting lay lays laid laying ";
 
 /// "has"/"have" at the end of the slot after a negation word: the negated verb.
 struct NegatedHave {
@@ -111,12 +115,18 @@ Flow Run_4b_Held_Prepositions_Quantities_And_Numbers(Engine& e, Locals& v) {
         StepBack(e, 2);
         return Leave();
     }
-    // The held preposition before a noun after an untagged word that is no genitive.
+    // The held preposition before a noun after an untagged word that is no genitive. An allative
+    // after the object of a verb of putting is the surface the thing goes on: "on", not "to".
     if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && held() &&
         IsCasePreposition(e, e.PendingWord)) {
         v.JoiningText = article_before(BeginsUpper(Src(e, j)));
-        if (holds([&] { return (Tag(e, i - 2) == tag::None) & (G(e, i - 2) == 0); }))
+        if (holds([&] { return (Tag(e, i - 2) == tag::None) & (G(e, i - 2) == 0); })) {
+            if (e.PendingWord == "to" && LastChars(e.CurrentSourceWord, 3) == "lle"sv &&
+                CodesEndIn(e, Seq<code::Verb, code::Noun>) &&
+                holds([&] { return InWordsLower<kPuttingVerbs>(Tgt(e, i - 4)); }))
+                e.PendingWord = "on";
             return HeldPrepositionBefore(e, v.JoiningText);
+        }
     }
     // Codes of earlier words after a participle.
     if (LastCodeIs(e, code::Adjective) && e.WordClass < cls::Verb &&

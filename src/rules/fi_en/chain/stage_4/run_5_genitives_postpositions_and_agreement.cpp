@@ -77,6 +77,13 @@ Flow Run_5_Genitives_Postpositions_And_Agreement(Engine& e, Locals& v) {
         SetTag(e, i, tag::Genitive);
         return Leave();
     }
+    // "kohden" after a noun that follows another noun gives the rate: "one car per inhabitant";
+    // its own slot is given up and the noun keeps its code. After a verb it is "towards".
+    if (CodesEndIn(e, Seq<code::Noun, code::Noun>) && w() == "towards" && csw == "kohden") {
+        SetTgt(e, i - 2, "per " + prev());
+        StepBack(e, 2);
+        return Leave();
+    }
     // A postposition after its noun: "behind the house", a comma after it when it opens the
     // sentence.
     if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Phrase) {

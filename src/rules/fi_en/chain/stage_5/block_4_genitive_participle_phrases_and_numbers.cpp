@@ -98,10 +98,13 @@ Flow Genitive_Participle_Phrases_And_Numbers(Engine& e, Locals& v) {
             return (Mid(e.WordTags, i - 4, 4) == Seq<tag::Numeral, tag::Genitive>)&(e.PendingWord == "from");
         }))
         e.PendingWord = "of";
-    // Two nouns in a row, the first untagged: one slot.
+    // Two nouns in a row, the first untagged: one slot. Before "kohden" the second noun stays by
+    // itself, complete: the postposition counts by it ("auto asukasta kohden": "car per
+    // inhabitant").
     if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && e.PendingWord.empty() && g() == 0 &&
         holds([&] { return Tag(e, i - 2) == tag::None; })) {
         Fix_Target_Case_And_Number(e);
+        if (CountedByKohden(e)) return Emit(e, code::Noun);
         Join(e);
         return Leave();
     }

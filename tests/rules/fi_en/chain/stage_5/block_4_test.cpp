@@ -66,6 +66,29 @@ TEST(Stage5GenitivePhrasesTest, GenitivesAndPhrasesAreReordered) {
     });
 }
 
+// Two nouns in a row become one noun group; a noun before "kohden" stays by itself, for the
+// postposition that counts by it.
+TEST(Stage5GenitivePhrasesTest, TwoNounsJoinUnlessKohdenFollows) {
+    Expect({
+        {.name = "two nouns, the first untagged: one slot with the first one's code",
+         .context = {.source = {"auto", "asukasta"}, .english = {"car", "inhabitant"}, .codes = "01"},
+         .want = "car inhabitant",
+         .codes = "01",
+         .ends_word = true,
+         .target_index = 1},
+        {.name = "before \"kohden\": the noun is complete in its own slot",
+         .context = {.source = {"auto", "asukasta", "kohden"},
+                     .index = 2,
+                     .english = {"car", "inhabitant"},
+                     .codes = "01"},
+         .want = "inhabitant",
+         .codes = "0101",
+         .ends_word = true,
+         .target_index = 3,
+         .words = {{1, "car"}}},
+    });
+}
+
 TEST(Stage5GenitivePhrasesTest, VerbGroupsComplete) {
     Expect({
         {.name = "\"consider\" before a dictionary-form verb: \"should\"",
