@@ -613,3 +613,17 @@ i know | only
 // made "kaikkensan" ("select all" gave "valitse kaikkensan"): the curated "kaikki" is the whole
 // entry, the pronoun that stands for everything as an object too (valitse kaikki).
 all | only
+
+// "switch" held an adjective sense whose gloss is the English word itself, which the class choice
+// took after a plural noun and which stayed in the Finnish ("The small flags switch the language"
+// gave "liput switch kieli"): the verb of changing one thing for another and the device are the
+// whole entry.
+switch | v | vaihtaa
+switch | n | kytkin
+switch | only
+
+// "lower" had only the verb (laskea), so "the lower one" after a preposition gave the verb's stem
+// with a case ending ("laskeelle yksi"): the comparative adjective of "low" as well, beside the
+// verb.
+lower | adj | alempi
+lower | v | laskea
