@@ -602,3 +602,28 @@ meeting | n | kokous
 // "rose" gave the colour adjective "ruusunpunainen" first ("The flower is a rose." gave "Kukka on
 // ruusunpunainen."): a reader means the flower; the colour stays a later sense.
 rose | n | ruusu
+
+// "i know" gave the one word "tiedän" for the pronoun and the verb, which took the place of
+// "know" before every object ("I know him." gave "Tiedän hänet."): left out, so "know" is the
+// verb of its own that the rules choose by its object (tunnen hänet, tiedän sen) and "I" is
+// dropped before it as before every other verb.
+i know | only
+
+// "all" as an object took the dictionary's noun "kaikkensa" (one's all), which the object's case
+// made "kaikkensan" ("select all" gave "valitse kaikkensan"): the curated "kaikki" is the whole
+// entry, the pronoun that stands for everything as an object too (valitse kaikki).
+all | only
+
+// "switch" held an adjective sense whose gloss is the English word itself, which the class choice
+// took after a plural noun and which stayed in the Finnish ("The small flags switch the language"
+// gave "liput switch kieli"): the verb of changing one thing for another and the device are the
+// whole entry.
+switch | v | vaihtaa
+switch | n | kytkin
+switch | only
+
+// "lower" had only the verb (laskea), so "the lower one" after a preposition gave the verb's stem
+// with a case ending ("laskeelle yksi"): the comparative adjective of "low" as well, beside the
+// verb.
+lower | adj | alempi
+lower | v | laskea

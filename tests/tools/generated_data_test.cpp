@@ -230,9 +230,10 @@ TEST_F(GeneratedData, EnglishPhraseHeadwordsDoNotTakeOverEverydayWords) {
     for (const char* headword :
          {"i do",      "you see", "you know",   "i see",         "that is",  "your mother", "go to",
           "come from", "come at", "on # table", "under # table", "on earth", "in bed",      "at one",
-          "sleep in",  "go by",   "works",      "looks",         "sat",      "felt",        "found"})
+          "sleep in",  "go by",   "works",      "looks",         "sat",      "felt",        "found",
+          "i know"})
         EXPECT_EQ(english->lines.count(headword), 0u) << headword;
-    for (const char* headword : {"i don't know", "in bed with", "in two shakes", "at one time", "i know"})
+    for (const char* headword : {"i don't know", "in bed with", "in two shakes", "at one time"})
         EXPECT_EQ(english->lines.count(headword), 1u) << headword;
 }
 

@@ -139,11 +139,23 @@ Composed Compose_Nominal(const Tables& t, const std::string& word) {
             c.slot[k] = h >= pos + skip ? p.substr(pos + skip, h - pos - skip) : "";
             pos = h + 1;
         }
-        // a word of front and neutral vowels only takes front tails
-        if (low.find_first_of("aou") == std::string::npos && low.find_first_of("ei\xE4\xF6y") != std::string::npos)
+        // a word of front and neutral vowels only takes front tails, one of back and neutral
+        // vowels back tails past its last back vowel (no dictionary here tells a compound)
+        const size_t back = low.find_last_of("aou");
+        const bool front = low.find_first_of("\xE4\xF6y") != std::string::npos;
+        if (back == std::string::npos && (front || low.find_first_of("ei") != std::string::npos))
             for (int k = 1; k <= 9; ++k)
                 for (char& ch : c.slot[k])
                     ch = ch == 'a' ? '\xE4' : ch == 'o' ? '\xF6' : ch == 'u' ? 'y' : ch;
+        if (back != std::string::npos && !front) {
+            const size_t end = back + 1 + static_cast<size_t>(c.cut);
+            const size_t keep = end <= low.size() ? 0 : end - low.size();
+            for (int k = 1; k <= 9; ++k)
+                for (size_t q = keep; q < c.slot[k].size(); ++q) {
+                    char& ch = c.slot[k][q];
+                    ch = ch == '\xE4' ? 'a' : ch == '\xF6' ? 'o' : ch == 'y' ? 'u' : ch;
+                }
+        }
     }
     if (!c.slot[1].empty()) {
         c.slot[5] = c.slot[1].substr(0, c.slot[1].size() - 1);

@@ -158,5 +158,36 @@ TEST(ReaderNounPhrases, ObjectNounAfterItsAdjectiveTakesTheSameCase) {
     ExpectRows(rows);
 }
 
+// A heading or a button's name in capitals kept its words after the first as typed ("SUUNTA AND
+// LANGUAGE", "Avaa OWN DATABASE"): a word of capitals beside another is an everyday word. A short
+// abbreviation, a name and a word of capitals alone stay as they were.
+TEST(ReaderNounPhrases, WordsOfAHeadingInCapitalsAreTranslated) {
+    static constexpr Row rows[] = {
+        {"DIRECTION AND LANGUAGE", "suunta ja kieli", "and"},
+        {"Open OWN DATABASE now.", "avaa oma tietokanta", "database"},
+        // must not act
+        {"NATO and EU meet.", "nato ja eu", ""},
+        {"We use CC BY-SA texts.", "cc", ""},
+        {"Press FIND to go on.", "find", ""},
+    };
+    ExpectRows(rows);
+}
+
+// "switch" after a plural noun took an adjective sense whose gloss is the English word ("liput
+// switch kieli"), and "the lower one" the verb laskea with a case ending ("laskeelle"): the verb
+// vaihtaa and the adjective alempi. The verb laskea and the noun kytkin stay.
+TEST(ReaderNounPhrases, SwitchAndLowerTakeTheirEverydaySenses) {
+    static constexpr Row rows[] = {
+        {"The small flags switch the language of the menus.", "liput vaihtavat", "switch"},
+        {"The upper language is translated into the lower one.", "alemmalle", "laskee"},
+        {"The lower box is empty.", "alempi laatikko", ""},
+        // must not act
+        {"Lower the flag.", "laske lippu", ""},
+        {"They lower the prices.", "laskevat", ""},
+        {"The switch is broken.", "kytkin on", ""},
+    };
+    ExpectRows(rows);
+}
+
 } // namespace
 } // namespace ombrix::testing

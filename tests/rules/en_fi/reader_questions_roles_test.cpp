@@ -1,6 +1,6 @@
 // English sentences through the main window's translation on the built data, as a Finnish reader
-// meets them: an -ing adjective after "be", a question opened by a question word, and "as" after
-// an object pronoun.
+// meets them: an -ing adjective after "be", a question opened by a question word, "as" after an
+// object pronoun, and "know" before a person.
 #include "core/text.h"
 #include "support/built_program.h"
 
@@ -93,6 +93,27 @@ TEST(ReaderQuestionsRoles, AsAfterAnObjectPronounIsTheEssive) {
                        "n\xE4"
                        "en sen.",
                        ""},
+                  });
+}
+
+// "know" before a person was the "tiet\xE4\xE4" of facts, and "as a ..." after it "kun" ("Tied\xE4n
+// h\xE4net kun yst\xE4v\xE4."): knowing a person is "tuntea", and a pronoun in the accusative that a
+// verb takes is its object, whose role is the essive. A thing or a clause after "know" keeps
+// "tiet\xE4\xE4".
+TEST(ReaderQuestionsRoles, KnowingAPersonIsTuntea) {
+    BuiltProgram p;
+    ExpectRows(p, {
+                      {"I know him as a friend.", "tunnen h\xE4net yst\xE4v\xE4n\xE4.", "kun"},
+                      {"We know him as a friend.", "tunnemme h\xE4net yst\xE4v\xE4n\xE4.", "tied"},
+                      {"I knew him.", "tunsin h\xE4net.", ""},
+                      {"He knows me as a teacher.", "h\xE4n tuntee minut opettajana.", ""},
+                      {"We saw him as a child.", "n\xE4imme h\xE4net lapsena.", "kun"},
+                      // must not act
+                      {"I know it.", "tied\xE4n sen.", ""},
+                      {"I know.", "tied\xE4n.", ""},
+                      {"I know that he is here.", "tied\xE4n ett\xE4 h\xE4n on t\xE4\xE4ll\xE4.", ""},
+                      {"I see him.", "n\xE4" "en h\xE4net.", ""},
+                      {"I use him as a tool.", "k\xE4yt\xE4n h\xE4nt\xE4 ty\xF6kaluna.", ""},
                   });
 }
 

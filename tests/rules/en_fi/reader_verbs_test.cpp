@@ -197,5 +197,40 @@ TEST(ReaderVerbs, WouldAndABaseFormIsTheConditional) {
                   });
 }
 
+// alkaa took its strong stem in the first and second persons and the imperative ("Alkan.",
+// "Alkat nyt.", "Alka ty\xF6."), and a verb right after the "that" of a noun took the imperative
+// stem ("Ilmaukset ett\xE4 alka sanan kanssa"): the weak stem ala-, and the third person of the
+// noun before "that". A "that" followed by its own subject keeps its verb's person.
+TEST(ReaderVerbs, AlkaaAndTheVerbAfterThat) {
+    BuiltProgram p;
+    ExpectRows(p, {
+                      {"I begin.", "alan.", "alkan"},
+                      {"You begin now.", "alat nyt.", "alkat"},
+                      {"We begin.", "alamme.", "alkamme"},
+                      {"Phrases that begin with the word follow it.", "ilmaukset ett\xE4 alkavat", "alka "},
+                      // must not act
+                      {"They begin today.", "he alkavat t\xE4n\xE4\xE4n.", ""},
+                      {"He began.", "h\xE4n alkoi.", ""},
+                      {"The meeting begins.", "kokous alkaa.", ""},
+                      {"I know that he is here.", "ett\xE4 h\xE4n on", ""},
+                  });
+}
+
+// "all" as an object took the dictionary's noun "kaikkensa" in the genitive ("valitse
+// kaikkensan"), and an adverb after a preposition before a closing bracket took the preposition's
+// case ("kerranilla"): "kaikki", and the adverb as it stands.
+TEST(ReaderVerbs, AllAsAnObjectAndAnAdverbAfterAPreposition) {
+    BuiltProgram p;
+    ExpectRows(p, {
+                      {"The usual keys cut, copy, paste and select all.", "ja valitse kaikki.", "kaikkensa"},
+                      {"Select all.", "valitse kaikki.", "kaikkensa"},
+                      {"(A double-click looks it up at once).", "kerran)", "kerranilla"},
+                      // must not act
+                      {"All people are here.", "kaikki ihmiset ovat", ""},
+                      {"Press the key at once.", "heti", ""},
+                      {"The cable is in the box.", "laatikossa", ""},
+                  });
+}
+
 } // namespace
 } // namespace ombrix::testing

@@ -298,6 +298,22 @@ void Translate_Have(Engine& e, int& FiredFlag) {
         FiredFlag = 1;
         return;
     }
+    // A verb right after the "that" of a noun, with no subject of its own, has the noun as its
+    // subject: the third person, plural after a noun in the nominative plural (Ilmaukset, jotka
+    // alkavat ...), not the imperative
+    if (e.Tense == 0 && e.PendingWord.empty() && i > 4 && LastCodeIs(e, code::Adverbial) &&
+        holds([&] { return (before() == std::string_view("ett\xE4")) & (Code(e, i - 4) == code::Noun); })) {
+        const bool plural = holds([&] { return EndsWith(Tgt(e, i - 4), "t"); });
+        std::string person;
+        if (assign(person, [&] {
+                return Present_Person_Form(e, verb, plural ? (front_vowels ? "v\xE4t" : "vat") : "");
+            }) && !person.empty()) {
+            verb = person + rest;
+            EmitCode(e, code::Verb);
+            FiredFlag = 1;
+            return;
+        }
+    }
     if (e.Tense == 0 && e.PendingWord.empty()) {
         // with no subject before it, at the sentence's start or after "Ole hyvä ja" (Please), the
         // present stem is the imperative: the tag "iv" tells the object's rules

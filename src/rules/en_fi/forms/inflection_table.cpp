@@ -4,6 +4,7 @@
 #include "core/engine.h"
 #include "core/fault.h"
 #include "core/text.h"
+#include "data/dictionary.h"
 #include "rules/en_fi/forms/ending_index.h"
 #include "rules/en_fi/forms/forms.h"
 #include "rules/en_fi/forms/nominal_overrides_1.h"
@@ -73,17 +74,50 @@ void Copy_Paradigm(Engine& e, const FillCall& call, MatchKind kind) {
     }
 }
 
-/// A word whose vowels are all front or neutral (e, i) takes front endings whatever the words that
-/// gave its ending's paradigm take: Helsinki and messinki share the tails of "inki" with
-/// maininki, and a three-letter match takes the tails of another four-letter ending.
-void Front_Tails_For_Front_Word(Engine& e, const std::string& word) {
+/// Whether the letters from `from` on end a compound whose last part is a word of its own, of
+/// three letters at least and opening with a consonant: the rest of the word before it a word
+/// too (tietokone-peli, auto-tie), or a first part of four letters at least that ends in a
+/// vowel, or in a vowel and n as a genitive does, since the dictionary does not list every first
+/// part (tasa-peli, opinto-piste, taivaan-sini). kaapeli is no compound: "kaa" is no first part.
+bool Ends_In_Compound_Part(const Engine& e, const std::string& lower, size_t from) {
+    const std::string_view word(lower);
+    for (size_t k = std::max<size_t>(from, 3); k + 3 <= word.size(); ++k) {
+        if (IsFinnishVowel(word[k]) || !Is_Dictionary_Headword(e, word.substr(k), true)) continue;
+        const std::string_view head = word.substr(0, k);
+        // a first part in its basic form ends in a vowel, one in the genitive in a vowel and n
+        const bool vowel_end = IsFinnishVowel(head.back()) ||
+                               (head.back() == 'n' && IsFinnishVowel(head[head.size() - 2]));
+        if ((head.size() >= 4 && vowel_end) || Is_Dictionary_Headword(e, head, true)) return true;
+    }
+    return false;
+}
+
+/// The paradigm of an ending is shared by words of both harmonies (Helsinki and messinki share
+/// the tails of "inki" with maininki, kaapeli those of "peli" with the front word), and a
+/// three-letter match takes the tails of another four-letter ending: the word's own vowels decide
+/// the tails' a/\xE4, o/\xF6, u/y. A word of e and i alone and one of front vowels take front
+/// tails; one of back vowels takes back tails (kaapelissa, painikkeella), unless its e and i after
+/// the last back vowel are a compound's last part (tietokonepelist\xE4, autotiell\xE4). A word of
+/// both kinds (a compound or a loan) keeps its paradigm's.
+void Harmonise_Tails(Engine& e, const std::string& word) {
     const std::string lower = LCase(word);
-    if (lower.find_first_of("aou") != std::string::npos) return;
-    if (lower.find_first_of("ei\xE4\xF6y") == std::string::npos) return;
+    const size_t back = lower.find_last_of("aou");
+    const bool has_front = lower.find_first_of("\xE4\xF6y") != std::string::npos;
+    if (back != std::string::npos && has_front) return;
+    if (back == std::string::npos && !has_front && lower.find_first_of("ei") == std::string::npos) return;
+    const bool front = back == std::string::npos || Ends_In_Compound_Part(e, lower, back + 1);
+    // A compound's first part keeps its own vowels where a tail spells its last letters again
+    // (rautatie: the tails of "atie" begin with the a of rauta).
+    const size_t keep = back == std::string::npos || back + 1 + e.InflectionCut <= lower.size()
+                            ? 0
+                            : back + 1 + e.InflectionCut - lower.size();
     for (int k = 1; k <= 9; ++k) {
         std::string tail = e.InflectionTable.get(k);
-        for (char& c : tail)
-            c = c == 'a' ? '\xE4' : c == 'o' ? '\xF6' : c == 'u' ? 'y' : c;
+        for (size_t t = keep; t < tail.size(); ++t) {
+            char& c = tail[t];
+            c = front ? (c == 'a' ? '\xE4' : c == 'o' ? '\xF6' : c == 'u' ? 'y' : c)
+                      : (c == '\xE4' ? 'a' : c == '\xF6' ? 'o' : c == 'y' ? 'u' : c);
+        }
         e.InflectionTable.set(k, tail);
     }
 }
@@ -240,7 +274,7 @@ void Fill_Word_Table(Engine& e, int FormClass, std::string& Word) {
     const MatchKind kind = Look_Up_Ending(e, call, Word);
     if (call.EndingMatch > 0) {
         Copy_Paradigm(e, call, kind);
-        Front_Tails_For_Front_Word(e, Word);
+        Harmonise_Tails(e, Word);
     }
     Derive_Slots(e);
     Apply_Rows_Of<kNominalOverrides1>(e, call, Word);

@@ -117,6 +117,15 @@ void Apply_Preposition_Case(Engine& e, int& FiredFlag) {
             SetCode(e, i - 2, code::Consumed);
             return;
         }
+        // An adverb of one word takes no case ending: it says alone what the English preposition
+        // and adverb say together (at once: kerran), and the preposition goes; an adverbial of
+        // several words (kello kuusi) takes the case on its last word
+        if (e.WordClass == cls::Adverbial && holds([&] { return PositionOf(Tgt(e, i), ' ') == 0; })) {
+            attempt([&] { TgtRef(e, i - 2) = ""; });
+            SetCode(e, i - 2, code::Consumed);
+            FiredFlag = 1;
+            return;
+        }
         c.Case_Ending(i - 2);
         c.Fill_Table(e.PluralFlag);
         c.Check_Illative(i - 2);

@@ -69,8 +69,8 @@ inline constexpr std::array<Row, 29> kVerbCorrections2{{
     // -tella, -tellä
     {WordTest::Ends, "tella", {{{4, "tellut"}, {7, "ttelisi"}}}},
     {WordTest::Ends, "tell\xE4", {{{7, "ttelisi"}}}},
-    // alkaa: present stem alka
-    {WordTest::IsExactly, "alkaa", {{{1, "alka"}}}},
+    // alkaa: the weak present stem ala (alan, alamme, ala!), as its list entry has it
+    {WordTest::IsExactly, "alkaa", {{{1, "ala"}}}},
     // -tympiä
     {WordTest::Ends, "tympi\xE4",
      {{{1, "mmin"}, {2, "mpi"}, {3, "mpitty"}, {4, "mpinyt"}, {5, "mpineet"}, {6, "mmittiin"},

@@ -14,6 +14,15 @@ namespace ombrix::source_pass {
 
 namespace {
 
+/// A word of three letters or more, all of them capitals (an abbreviation of two letters, or one
+/// with a hyphen or a digit, is none).
+bool Is_Capitals_Word(const std::string& word) {
+    if (word.size() < 3) return false;
+    for (const char c : word)
+        if (LCaseChar(c) == c || UCaseChar(c) != c) return false;
+    return true;
+}
+
 /// "back" after a plural noun: a phrasal verb of the dictionary ("back up") is left to the word
 /// stage; otherwise the verb is read as "support".
 Exit Read_Back(Engine& e) {
@@ -287,10 +296,17 @@ Exit Apply_Context_Sense_Rules(Engine& e, SourcePass&) {
     // A title and the name after it.
     if (InWords<kTitles>(key)) return Join_Title(e);
     // A capitalised word inside the sentence keeps its translation only when it begins like the
-    // word itself (a name the dictionary gives back as it is).
+    // word itself (a name the dictionary gives back as it is). A word of capitals beside another
+    // of capitals is an everyday word of a heading or a button's name (DIRECTION AND LANGUAGE,
+    // OWN DATABASE, FIND NEXT): it keeps the dictionary's translation.
     if (IsCapitalised(Src(e, i)) && i > 2) {
         LookUp(e, 0);
-        if (e.WordFound > 0 && holds([&] { return Left(key, 3) == Left(Tgt(e, e.TargetIndex), 3); }))
+        if (e.WordFound > 0 && holds([&] {
+                return (Left(key, 3) == Left(Tgt(e, e.TargetIndex), 3)) ||
+                       (Is_Capitals_Word(Src(e, i)) &&
+                        (Is_Capitals_Word(Src(e, i - 2)) ||
+                         (i + 2 <= e.SourceLast && Is_Capitals_Word(Src(e, i + 2)))));
+            }))
             return Exit::Emitted;
         if (e.WordFound > 0) Withdraw(e);
     }

@@ -32,7 +32,9 @@ Exit Apply_Fixed_Expression_Rules(Engine& e, SourcePass& pass) {
         Emit(e, "takaisin", cls::Other);
         return Exit::Emitted;
     }
-    if (key == "n") {
+    // The capital N is the compass point; a lower-case n is a letter or a label ("(n) noun"),
+    // left as typed.
+    if (key == "n" && EndsWith(Src(e, i), "N")) {
         Emit(e, "pohjois", cls::Noun);
         return Exit::Emitted;
     }

@@ -90,15 +90,18 @@ std::vector<std::pair<std::string, std::string>> Frequent_Nouns(size_t n) {
 
 // The prepositions whose cases the builders attach, each in the singular and the plural, the
 // partitive and the genitive the chain asks for, and the principal parts the other builders
-// compose. The misses left: the vowel harmony of a word whose last vowels are e or i after a back
-// vowel (kaapeli: kaapelissä, painike: painikkeellä), words the dictionary gives in the plural
-// (lehdet, markkinat), -ys and -us nouns (risteydessä), words whose forms need an apostrophe
-// (reikä), and translations that are no nouns (milloin, ei).
+// compose. The misses left: words the dictionary gives in the plural (lehdet, markkinat), -ys and
+// -us nouns (risteydessä), words whose forms need an apostrophe (reikä), stems the ending's
+// paradigm does not fit (hovi: hovessa, veri: vereissä), the harmony of a loan or compound of both
+// kinds of vowel (käyräsapeli) or of a compound whose last part the dictionary lacks
+// (taivaansini), and translations that are no nouns (milloin, ei).
 TEST(FrequentNounsForms, CaseFormsOfTheFirstTranslationsAreFinnishWords) {
     ASSERT_TRUE(Voikko().ok()) << Voikko().error();
     const auto nouns = Frequent_Nouns(2000);
     ASSERT_EQ(nouns.size(), 2000u);
     GeneratedFormsEngine t;
+    // the Finnish dictionary tells a compound's last part, whose vowels decide its endings
+    Use_Built_Data(t, "Ombrix_ES");
     int built = 0;
     std::vector<std::string> misses;
     auto check = [&](const std::string& english, const std::string& finnish, const std::string& what,
@@ -147,7 +150,7 @@ TEST(FrequentNounsForms, CaseFormsOfTheFirstTranslationsAreFinnishWords) {
     for (const std::string& m : misses)
         list += "\n  " + m;
     const double accepted = 1.0 - static_cast<double>(misses.size()) / built;
-    EXPECT_GE(accepted, 0.97) << misses.size() << " of " << built << " forms refused:" << list;
+    EXPECT_GE(accepted, 0.979) << misses.size() << " of " << built << " forms refused:" << list;
     std::printf("%zu of %d forms refused:%s\n", misses.size(), built, list.c_str());
 }
 

@@ -1,6 +1,7 @@
 // The inflection table and the form builders on the grammar tables of the generated resource
 // file: real words, and the fill against the grammar tools' model of the list stage.
 #include "forms_fixture.h"
+#include "support/built_data.h"
 #include "grammar_model.h"
 #include "override_cuts.h"
 #include "rules/en_fi/forms/nominal_overrides_1.h"
@@ -58,7 +59,7 @@ TEST(GeneratedTables, VerbParts) {
                   {"tavata", 1, "tapaa"},
                   {"vaihtaa", 2, "vaihtoi"},
                   {"ruveta", 2, "rupesi"},
-                  {"alkaa", 1, "alka"},
+                  {"alkaa", 1, "ala"},
                   {"uhata", 1, "uhkaa"},
                   // -ttaa: the passive past in -tettiin
                   {"kirjoittaa", 6, "kirjoitettiin"},
@@ -405,6 +406,7 @@ TEST(GeneratedTables, VerbFillAgreesWithTheModelOfTheListStage) {
 // ending's back-vowel tails.
 TEST(GeneratedTables, CommonWordsGetFormsOfTheirOwn) {
     GeneratedFormsEngine t;
+    Use_Built_Data(t, "Ombrix_ES"); // the dictionary tells the compound rauta-tie
     Expect_Forms(t, kVerbParts,
                  {{"k\xE4yd\xE4", 1, "k\xE4y"},
                   {"k\xE4yd\xE4", 2, "k\xE4vi"},
@@ -477,8 +479,11 @@ TEST(GeneratedTables, PersonFormsTakeTheirGrade) {
 
 // The case of a preposition in the harmony of the word: a compound whose last part is tie keeps
 // tie's front vowels, a word of front and neutral vowels takes front ones.
+// A compound takes the harmony of its last part, a single word that of its back vowels, whatever
+// the word that gave its ending's tails takes.
 TEST(GeneratedTables, PrepositionCasesOfTieCompoundsAndFrontWords) {
     GeneratedFormsEngine t;
+    Use_Built_Data(t, "Ombrix_ES"); // the dictionary tells a compound's last part
     const struct {
         const char* preposition;
         const char* noun;
@@ -486,7 +491,18 @@ TEST(GeneratedTables, PrepositionCasesOfTieCompoundsAndFrontWords) {
     } rows[] = {{"in", "rautatie", "rautatiess\xE4"},
                 {"from", "maantie", "maantielt\xE4"},
                 {"in", "Helsinki", "Helsingiss\xE4"},
-                {"in", "talo", "talossa"}};
+                {"in", "talo", "talossa"},
+                // back vowels, then e and i of the same word: back endings
+                {"in", "kaapeli", "kaapelissa"},
+                {"on", "painike", "painikkeella"},
+                {"in", "paperi", "paperissa"},
+                // e and i that are a compound's last part: front endings
+                {"in", "tietokonepeli", "tietokonepeliss\xE4"},
+                {"in", "tasapeli", "tasapeliss\xE4"},
+                {"on", "opintopiste", "opintopisteell\xE4"},
+                // front vowels, or both kinds: the tails as they were
+                {"in", "kyl\xE4", "kyl\xE4ss\xE4"},
+                {"in", "ty\xF6kalupalkki", "ty\xF6kalupalkissa"}};
     for (const auto& r : rows) {
         Put_Words(t.e, {r.preposition, r.noun}, {r.preposition, "house"});
         t.e.ClassCodes = "90";

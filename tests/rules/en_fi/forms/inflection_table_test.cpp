@@ -218,10 +218,9 @@ TEST(InflectionTable, EndOfTheNominalPath) {
                       "aoinen",
                       4, "isen|isten|iset|isi\xE4|ise|isi|ist\xE4|iseen|isiin"},
                      {"S\xC4\xC4inen", 4, "isen|isten|iset|isi\xE4|ise|isi|ist\xE4|iseen|isiin"},
-                     // -mpi: back vowels before the ending give a; the stems follow the genitive
-                     {"parempi", 4,
-                      "emm\xE4n|empien|emm\xE4t|empia|emma|emmi|emp\xE4"
-                      "a|emp\xE4\xE4n|mpiin"},
+                     // -mpi: back vowels before the ending give a in every tail (paremman,
+                     // parempaa), whatever the list's tails; the stems follow the genitive
+                     {"parempi", 4, "emman|empien|emmat|empia|emma|emmi|empaa|empaan|mpiin"},
                      // housut keeps five letters for its tails
                      {"housut", 5, "usujen|usujen|usujet|usuja|usuje|usui|usuja|usuihin|usuihin"},
                  });

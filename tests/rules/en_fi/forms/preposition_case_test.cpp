@@ -76,6 +76,9 @@ TEST(PrepositionCase, BeforePunctuation) {
         {"kello time after at", {"at", "kello yhdeks\xE4n"}, {"at", "nine o'clock"}, "90", {8}, {0, {"", "kello yhdeks\xE4n"}, "88", 8}},
         {"kello time, more words follow", {"at", "kello kuusi"}, {"at", "six o'clock", "every"}, "90", {8}, {0, {"", "kello kuusi"}, "88", 8}},
         {"kello time after another preposition", {"in", "kello kuusi"}, {"in", "six o'clock"}, "90", {8}, {1, {"in", "kello kuusissa"}, "88", 8}},
+        // an adverb of one word: no case, the preposition goes (at once: kerran, not "kerranilla")
+        {"adverb after at", {"at", "kerran"}, {"at", "once"}, "90", {8}, {1, {"", "kerran"}, "88", 8}},
+        {"adverb after in", {"in", "ylh\xE4\xE4ll\xE4"}, {"in", "above"}, "90", {8}, {1, {"", "ylh\xE4\xE4ll\xE4"}, "88", 8}},
         // any other word takes the case; the preposition keeps its text, its code becomes 88
         {"noun", {"in", "talo"}, {"in", "house"}, "90", {}, {1, {"in", "talossa"}, "88", 8}},
         {"plural", {"in", "talo"}, {"in", "houses"}, "90", {1, "", 1}, {1, {"in", "taloissa"}, "88", 8}},

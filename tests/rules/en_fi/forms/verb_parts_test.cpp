@@ -49,7 +49,7 @@ TEST(VerbParts, Corrections) {
                      {"vaigaista", 6, "kaise|kaisi|gaisisi|gaissut|gaisseet|gaistiin|gaisisi||"},
                      {"kaivata", 4, "ipaa|ipasi||ivannut||ivattiin|||"},
                      // whole-word tests: letter case counts for some
-                     {"alkaa", 4, "alka||||||||"},
+                     {"alkaa", 4, "ala||||||||"},
                      {"Alkaa", 4, "||||||||"},
                      {"Tiet\xE4\xE4", 4, "|iesi|||||||"},
                      // a passive past in -tuttiin becomes -tettiin, and a -da verb's participle follows it

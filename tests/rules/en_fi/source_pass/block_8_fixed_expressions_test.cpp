@@ -25,7 +25,9 @@ INSTANTIATE_TEST_SUITE_P(
                 5,
                 Written({"otti", " ", "rahat", " "}, "0301").Only(Apply_Fixed_Expression_Rules),
                 Emits("takaisin", 9)},
-        PassRow{"NorthAbbreviated", {"n", " ", "Wales", "."}, 1, kFirst, Emits("pohjois", 1)},
+        PassRow{"NorthAbbreviated", {"N", " ", "Wales", "."}, 1, kFirst, Emits("pohjois", 1)},
+        // a lower-case n is a letter or a label ("(n) noun"), not the compass point
+        PassRow{"LowerCaseNGoesOn", {"n", " ", "noun", "."}, 1, kFirst, NoSlot("n")},
         PassRow{"ThankYou", {"thank", " ", "you", "."}, 1, kFirst, Emits("kiitoksia", 9).Moved(2)},
         PassRow{"NumberSign", {"at", " ", "No", " ", "10", "."}, 3, After("at", "90"), Emits("Nu", 9)},
         PassRow{"NoOpeningASentenceIsNo", {"No", " ", "way", "."}, 1, kFirst, Emits("ei", 9)},

@@ -164,6 +164,14 @@ Flow Apply_Word_Choice_Rules(Engine& e, ChainCall&) {
         }))
         attempt([&] { TgtRef(e, i) = "tallentaa"; });
 
+    // "know" with a person as its object, an object pronoun right after it, is being acquainted
+    // with them, "tuntea" (Tunnen h\xE4net); the "tiet\xE4\xE4" of knowing a fact stays before a
+    // clause or a thing (Tied\xE4n, ett\xE4 ..., Tied\xE4n sen).
+    if (e.WordClass == cls::Verb && holds([&] {
+            return (word() == "tiet\xE4\xE4"sv) & InWordsLower<" me you him her us them ">(Src(e, j + 2));
+        }))
+        attempt([&] { TgtRef(e, i) = "tuntea"; });
+
     // "Bill" with a capital is a bill of law.
     if (holds([&] { return (word() == "lasku"sv) & (Src(e, j) == "Bill"sv); }))
         attempt([&] { TgtRef(e, i) = "lakiehdotus"; });

@@ -223,6 +223,16 @@ Flow Apply_Verb_Object_And_Genitive_Join_Rules(Engine& e, ChainCall& call) {
             Fill_Empty_Separator(e);
             return Flow::Leave;
         }
+        // After a verb that takes the accusative the pronoun keeps its form and is the verb's
+        // object all the same, so that a role after it is the object's (Tunnen h\xE4net
+        // yst\xE4v\xE4n\xE4).
+        if (row == nullptr && !negated && holds([&] {
+                return !Governed_Pronoun(word(), GovernedCase::Partitive).empty() & (word() != "sen"sv);
+            })) {
+            EmitCode(e, code::Pronoun);
+            Fill_Empty_Separator(e);
+            return Flow::Leave;
+        }
     }
     // A singular noun in the object's place right before another noun is the modifier of an
     // English noun compound (the toolbar settings, the school bus): the genitive that owns the
