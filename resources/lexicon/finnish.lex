@@ -1300,12 +1300,14 @@ ranta | n | shore
 // Frequent words of real Finnish manuals and help pages that the dictionary lacks, left Finnish
 // as typed: verbs of what a program does with a file or an option ("se ohittaa em. tiedoston",
 // "valinta sivuutetaan", "selittää"), the comparative of "usea" as "usea" itself stands, a word of
-// quantity ("useampi kuin yksi": more than one; "useammin": more often), and "etuala" beside
+// quantity ("useampi kuin yksi": more than one; "useammin": more often; the plural "useampia",
+// several, as the analysis would read it through "useampi": more), and "etuala" beside
 // "tausta" (the foreground and the background of a colour setting).
 ohittaa | v | skip
 sivuuttaa | v | ignore
 selittää | v | explain
 useampi | other | more
+useampia | other | several
 useammin | adv | more often
 etuala | n | foreground
 // The tokenizer joins "ei enää" into one token and the "ole" after it too, as it joins "ei ole

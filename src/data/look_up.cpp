@@ -214,9 +214,11 @@ constexpr WordList kPassiveEndings = " taan t\xE4\xE4n tiin ttu tty ttava tt\xE4
 // and the past ("muutan", "muutit", "muutamme", "muuttivat"), the past's "-i" and the perfect
 // participle ("muuttanut"); the imperative is left out ("Muuta": the command "change").
 constexpr WordList kFiniteEndings = " n t i mme tte vat v\xE4t nut nyt neet ";
-// The verbal nouns and infinitives among those shapes ("muuttamisen", "muuttamaan", "muuttamaton",
+// The verbal nouns and infinitives among those shapes ("muuttaminen", "muuttamaan", "muuttamaton",
 // "muuttaaksesi", "muuttaen"), which are no finite forms.
-constexpr WordList kNonFiniteEndings = " misen maan m\xE4\xE4n maton m\xE4t\xF6n ksi ksesi kseni aen \xE4en ";
+constexpr WordList kNonFiniteEndings =
+    " minen misen maan m\xE4\xE4n maton m\xE4t\xF6n ksi ksesi kseni aen \xE4"
+    "en ";
 // The subjects that stand before a third person that is spelt as its infinitive ("h\xE4n muuttaa").
 constexpr WordList kSubjectPronouns = " h\xE4n se joka kuka mik\xE4 he ne jotka ";
 // The adverbs of a direction gone in ("muutti pois": moved away).
