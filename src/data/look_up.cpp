@@ -220,7 +220,7 @@ constexpr WordList kNonFiniteEndings =
     " minen misen maan m\xE4\xE4n maton m\xE4t\xF6n ksi ksesi kseni aen \xE4"
     "en ";
 // The subjects that stand before a third person that is spelt as its infinitive ("h\xE4n muuttaa").
-constexpr WordList kSubjectPronouns = " h\xE4n se joka kuka mik\xE4 he ne jotka ";
+constexpr WordList kThirdPersonSubjects = " h\xE4n se joka kuka mik\xE4 he ne jotka ";
 // The adverbs of a direction gone in ("muutti pois": moved away).
 constexpr WordList kDirectionAdverbs = " pois kotiin takaisin ulos sis\xE4\xE4n kauas t\xE4nne sinne ";
 // The elatives of the pronouns that end in -t\xE4 ("pid\xE4n siit\xE4").
@@ -259,7 +259,8 @@ void Choose_Sense_By_Complement(Engine& e, std::string& list, const std::string&
     if (typed != e.LookupText && !ends_in([](std::string_view t) { return InWords<kFiniteEndings>(t); }, 4))
         return;
     if (typed == e.LookupText && !holds([&] {
-            return e.SourceIndex > 2 && InWords<kSubjectPronouns>(LCase(e.SourceWords[e.SourceIndex - 2]));
+            return e.SourceIndex > 2 &&
+                   InWords<kThirdPersonSubjects>(LCase(e.SourceWords[e.SourceIndex - 2]));
         }))
         return;
     const bool clause_ends =

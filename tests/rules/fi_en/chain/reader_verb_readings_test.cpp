@@ -188,6 +188,8 @@ TEST(ReaderVerbReadingsTest, DoIsDoesOnlyForTheThirdPerson) {
         {"En tee sit\xE4.", {"i do not do"}, {"does"}},
         // the third person, the noun "tee" and a question keep theirs
         {"H\xE4n tekee sen.", {"he does it"}, {}},
+        // the continuous of the third person "does" is built on "do"
+        {"Tytt\xF6 tekee ruokaa.", {"is doing"}, {"doesing"}},
         {"Tee on kuumaa.", {"tea is hot"}, {"do"}},
         {"Juon teet\xE4.", {"i drink tea"}, {}},
         {"Tuleeko h\xE4n?", {"does he come"}, {}},
