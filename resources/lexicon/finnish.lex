@@ -1296,3 +1296,28 @@ sulkeutua | v | close
 // "ranta" is any shore, of a lake, a river or the sea; the dictionary gives only "beach" ("Joen
 // rannalla on talo." gave "River beach ...", "Talo on joen rannalla." "on the river beach").
 ranta | n | shore
+
+// Frequent words of real Finnish manuals and help pages that the dictionary lacks, left Finnish
+// as typed: verbs of what a program does with a file or an option ("se ohittaa em. tiedoston",
+// "valinta sivuutetaan", "selittää"), the comparative of "usea" as "usea" itself stands, a word of
+// quantity ("useampi kuin yksi": more than one; "useammin": more often; the plural "useampia",
+// several, as the analysis would read it through "useampi": more), and "etuala" beside
+// "tausta" (the foreground and the background of a colour setting).
+ohittaa | v | skip
+sivuuttaa | v | ignore
+selittää | v | explain
+useampi | other | more
+useampia | other | several
+useammin | adv | more often
+etuala | n | foreground
+// The tokenizer joins "ei enää" into one token and the "ole" after it too, as it joins "ei ole
+// enää": "riippuvuusongelmia ei enää ole" kept "ei enää ole" Finnish.
+ei enää ole | other | is not any longer
+eivät enää ole | other | are not any longer
+// "tahansa" after a question word makes it free choice ("mistä tahansa": from anywhere); the word
+// alone is no headword, so "voivat alkaa mistä tahansa" kept it Finnish.
+mistä tahansa | adv | from anywhere
+missä tahansa | adv | anywhere
+milloin tahansa | adv | at any time
+kuka tahansa | other | anyone
+mitä tahansa | other | anything

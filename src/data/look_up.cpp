@@ -5,6 +5,7 @@
 #include "core/literal_lists.h"
 #include "core/text.h"
 #include "core/word_set.h"
+#include "data/complement_senses.h"
 #include "data/dictionary.h"
 #include "data/english_entry_choice.h"
 #include "data/entries.h"
@@ -21,6 +22,8 @@
 #include <utility>
 
 namespace ombrix {
+
+using namespace std::literals;
 
 namespace {
 
@@ -180,6 +183,115 @@ bool Sense_Named_After_A_Name(const Engine& e, const std::string& list, const st
     return IsLetter1252(first) && first == UCaseChar(first) && first != LCaseChar(first);
 }
 
+// The forms of "olla" and the negation verbs, which follow a clause's subject.
+constexpr WordList kFiniteBeAndNegation = " on ovat oli olivat olisi ei eiv\xE4t ";
+
+// Whether a Finnish word as typed, whose first entry is a determiner ("koko": whole) and which has
+// a noun's entry too ("size"), is the noun: after a genitive, with no noun after it for the
+// determiner to qualify (the clause ends, or "olla" or a negation verb follows): "Talon koko on
+// suuri." is the house's size; "pinon koko sis\xE4ll\xF6n" and "Koko perhe" keep "whole". A
+// postposition after a genitive stays one ("sen vuoksi on": because of it).
+bool Determiner_Is_The_Genitives_Noun(Engine& e, const std::string& list, const std::string& source) {
+    if (!SourceIs(e, Language::Finnish) || !Holds_Tag(list, ":1") || e.TargetIndex < 2) return false;
+    if (LCase(source) != e.LookupText ||
+        e.PostpositionSet.InList(e.FinnishPostpositions, e.LookupText, e.FixedListsRun))
+        return false;
+    if (!holds([&] {
+            return (e.GenitiveMarks[e.TargetIndex - 1] > 0) |
+                   (Mid(e.WordTags, e.TargetIndex - 1, 2) == tag::Genitive);
+        }))
+        return false;
+    if (e.SourceIndex + 2 > e.SourceLast) return true;
+    const std::string& separator = e.SourceWords.get(e.SourceIndex + 1);
+    if (separator.find_first_of(",.;:?!()") != std::string::npos) return true;
+    return InWords<kFiniteBeAndNegation>(LCase(e.SourceWords.get(e.SourceIndex + 2)));
+}
+
+// The passive's endings ("muutetaan", "muutettiin", "muutettu", "muutettava"): the passive of a
+// verb has its object as its subject, so no complement after it tells the verb's sense.
+constexpr WordList kPassiveEndings = " taan t\xE4\xE4n tiin ttu tty ttava tt\xE4v\xE4 ttavat tt\xE4v\xE4t ";
+// The endings of a finite form of the active after the verb's stem, the persons of the present
+// and the past ("muutan", "muutit", "muutamme", "muuttivat"), the past's "-i" and the perfect
+// participle ("muuttanut"); the imperative is left out ("Muuta": the command "change").
+constexpr WordList kFiniteEndings = " n t i mme tte vat v\xE4t nut nyt neet ";
+// The verbal nouns and infinitives among those shapes ("muuttaminen", "muuttamaan", "muuttamaton",
+// "muuttaaksesi", "muuttaen"), which are no finite forms.
+constexpr WordList kNonFiniteEndings =
+    " minen misen maan m\xE4\xE4n maton m\xE4t\xF6n ksi ksesi kseni aen \xE4"
+    "en ";
+// The subjects that stand before a third person that is spelt as its infinitive ("h\xE4n muuttaa").
+constexpr WordList kThirdPersonSubjects = " h\xE4n se joka kuka mik\xE4 he ne jotka ";
+// The adverbs of a direction gone in ("muutti pois": moved away).
+constexpr WordList kDirectionAdverbs = " pois kotiin takaisin ulos sis\xE4\xE4n kauas t\xE4nne sinne ";
+// The elatives of the pronouns that end in -t\xE4 ("pid\xE4n siit\xE4").
+constexpr WordList kPronounElatives = " siit\xE4 niist\xE4 ";
+
+// A Finnish word in a case of a place gone to or come from: the illative (-Vn after a long vowel,
+// -hVn, -seen), the allative, the elative and the ablative.
+bool In_A_Case_Of_Place(std::string_view w) {
+    const size_t n = w.size();
+    if (n < 4) return false;
+    const std::string_view tail = w.substr(n - 3);
+    if (tail == "lle"sv || tail == "lta"sv || tail == "lt\xE4"sv || tail == "sta"sv || tail == "st\xE4"sv)
+        return true;
+    if (w[n - 1] != 'n') return false;
+    return (IsFinnishVowel(w[n - 2]) && w[n - 2] == w[n - 3]) ||
+           (w[n - 3] == 'h' && IsFinnishVowel(w[n - 2])) || w.ends_with("seen"sv);
+}
+
+// The verb's sense that the word after it decides (complement_senses.h): the list is walked on to
+// the verb's entry of that sense where the complement of the row follows an active form of the
+// verb as typed. A form spelt as the infinitive counts as the third person only after a subject
+// pronoun ("h\xE4n muuttaa Helsinkiin"), for the infinitive has its own complements ("voi muuttaa
+// asetustiedostoon"). Without such an entry the list stays as it is.
+void Choose_Sense_By_Complement(Engine& e, std::string& list, const std::string& source) {
+    const ComplementSense* row = Find_Complement_Sense(e.LookupText);
+    if (row == nullptr || !SourceIs(e, Language::Finnish)) return;
+    const std::string typed = LCase(source);
+    const auto ends_in = [&](auto in_list, size_t longest) {
+        for (size_t n = 1; n <= longest && n <= typed.size(); ++n)
+            if (in_list(LastChars(typed, n))) return true;
+        return false;
+    };
+    if (ends_in([](std::string_view t) { return InWords<kPassiveEndings>(t); }, 6) ||
+        ends_in([](std::string_view t) { return InWords<kNonFiniteEndings>(t); }, 5))
+        return;
+    if (typed != e.LookupText && !ends_in([](std::string_view t) { return InWords<kFiniteEndings>(t); }, 4))
+        return;
+    if (typed == e.LookupText && !holds([&] {
+            return e.SourceIndex > 2 &&
+                   InWords<kThirdPersonSubjects>(LCase(e.SourceWords[e.SourceIndex - 2]));
+        }))
+        return;
+    const bool clause_ends =
+        e.SourceIndex + 2 > e.SourceLast ||
+        e.SourceWords.get(e.SourceIndex + 1).find_first_of(",.;:?!()") != std::string::npos;
+    const std::string next = clause_ends ? std::string() : LCase(e.SourceWords.get(e.SourceIndex + 2));
+    bool follows = false;
+    switch (row->complement) {
+    case Complement::Elative:
+        follows = !clause_ends && ((next.size() > 4 && (EndsWith(next, "sta") || EndsWith(next, "st\xE4"))) ||
+                                   InWords<kPronounElatives>(next));
+        break;
+    case Complement::PlaceOrNone:
+        follows = clause_ends || In_A_Case_Of_Place(next) || InWords<kDirectionAdverbs>(next);
+        break;
+    }
+    if (!follows) return;
+    std::string rest = list;
+    std::string line;
+    while (First_Entry_Tag(rest) == ":3") {
+        if (Read_First_Entry_Line(e, rest, line) &&
+            Trimmed(std::string_view(line).substr(0, line.find(';'))) == row->english) {
+            list = rest;
+            return;
+        }
+        const size_t comma = rest.find(',', rest.find(':'));
+        if (comma == std::string::npos) return;
+        rest.erase(0, comma + 1);
+    }
+}
+
 // The choice for all lines that no earlier step settled.
 void Choose_Entry_Generic(Engine& e, const std::string& Ending, int Cut) {
     std::string& list = e.EntryList;
@@ -197,6 +309,7 @@ void Choose_Entry_Generic(Engine& e, const std::string& Ending, int Cut) {
         if (selector == ":5" && codes2 == code::Noun && Holds_Tag(list, ":1")) selector = ":1";
     }
     if (selector.empty() || !Holds_Tag(list, selector.c_str())) selector = First_Entry_Tag(list);
+    if (selector == ":9" && Determiner_Is_The_Genitives_Noun(e, list, source)) selector = ":1";
     // A Finnish word written with a capital inside the sentence, or in a case at its start, is a
     // name: of a word with a proper-noun sense, that sense ("Suomessa" Finland, "Ruotsiin" Sweden;
     // "suomea" in lower case stays the language).
@@ -220,6 +333,7 @@ void Choose_Entry_Generic(Engine& e, const std::string& Ending, int Cut) {
         return;
     }
     Walk_Entries(list, selector);
+    if (selector == ":3") Choose_Sense_By_Complement(e, list, source);
     std::string line;
     if (!Read_First_Entry_Line(e, TrimView(list).empty() ? copy : list, line)) {
         e.WordFound = 0;
@@ -342,7 +456,9 @@ bool Plain_Pair_Key(std::string_view key) {
 constexpr uint32_t kPairFilterBits = 1 << 16;
 
 uint32_t Pair_Filter_Bit(std::string_view key) {
-    const auto at = [&](size_t k) { return key.empty() ? 0u : static_cast<uint32_t>(static_cast<unsigned char>(key[k])); };
+    const auto at = [&](size_t k) {
+        return key.empty() ? 0u : static_cast<uint32_t>(static_cast<unsigned char>(key[k]));
+    };
     uint32_t h = static_cast<uint32_t>(key.size()) * 0x9E3779B1u;
     h ^= at(0) * 0x85EBCA77u;
     h ^= at(key.size() / 2) * 0xC2B2AE3Du;
@@ -380,7 +496,8 @@ void Build_User_Pair_Index(UserPairIndex& index, const std::string& pairs) {
     const auto line = [&](const std::pair<uint32_t, uint32_t>& l) {
         return std::string_view(text).substr(l.first, l.second);
     };
-    std::sort(index.lines.begin(), index.lines.end(), [&](const auto& a, const auto& b) { return line(a) < line(b); });
+    std::sort(index.lines.begin(), index.lines.end(),
+              [&](const auto& a, const auto& b) { return line(a) < line(b); });
 }
 
 const UserPairIndex& User_Pair_Index(Engine& e) {
@@ -425,8 +542,9 @@ bool User_Pair_Line_Starts_With(Engine& e, std::string_view prefix) {
     }
     const UserPairIndex& index = User_Pair_Index(e);
     const std::string_view text = index.text;
-    const auto it = std::lower_bound(index.lines.begin(), index.lines.end(), prefix,
-                                     [&](const auto& l, std::string_view p) { return text.substr(l.first, l.second) < p; });
+    const auto it = std::lower_bound(
+        index.lines.begin(), index.lines.end(), prefix,
+        [&](const auto& l, std::string_view p) { return text.substr(l.first, l.second) < p; });
     return it != index.lines.end() && text.substr(it->first, it->second).starts_with(prefix);
 }
 
@@ -489,7 +607,8 @@ namespace {
         if (holds([&] {
                 const std::string& back = e.SourceWords[e.SourceIndex - 2];
                 const size_t n = back.size();
-                return (n >= 1 && back[n - 1] == '\'') | (n >= 2 && back[n - 2] == '\'' && back[n - 1] == 's');
+                return (n >= 1 && back[n - 1] == '\'') |
+                       (n >= 2 && back[n - 2] == '\'' && back[n - 1] == 's');
             }))
             e.PreferNominalSense = 1;
     }
@@ -540,7 +659,8 @@ void Look_Up_Word(Engine& e, int& Cut, std::string& Ending) {
     // The stem is the key less the cut (a Left of a length never below 0, which raises no fault),
     // read in place; an ending that is the key or the text itself gets the stem held apart.
     std::string_view stem = e.LookupKey;
-    if (Cut > 0) stem = std::string_view(e.LookupKey.data(), static_cast<size_t>(std::max(0, Len(e.LookupKey) - Cut)));
+    if (Cut > 0)
+        stem = std::string_view(e.LookupKey.data(), static_cast<size_t>(std::max(0, Len(e.LookupKey) - Cut)));
     std::string stem_apart;
     const bool ending_apart = &Ending != &e.LookupKey && &Ending != &e.LookupText;
     if (!ending_apart) {

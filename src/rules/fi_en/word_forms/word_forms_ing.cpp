@@ -29,6 +29,12 @@ void Make_Ing_Form(Engine& e) {
     // The word is lower-cased whatever happens next
     w = LCase(w);
 
+    // "does", the third person the lexicon gives "tekee", is the verb "do": "doing", not "doesing"
+    if (w == "does") {
+        w = "doing";
+        return;
+    }
+
     // focus keeps a single s
     if (w == "focus") {
         w = "focusing";

@@ -32,7 +32,8 @@ int Take_Negation_Word(Engine& e) {
 
 bool Diphthong_Stem_Of_Entry(const Engine& e) {
     const std::string& source = e.CurrentSourceWord;
-    return source.size() >= 2 && (e.CurrentEntryKey == source + "da" || e.CurrentEntryKey == source + "d\xE4");
+    return source.size() >= 2 &&
+           (e.CurrentEntryKey == source + "da" || e.CurrentEntryKey == source + "d\xE4");
 }
 
 bool PluralVerbSubjectBefore(const Engine& e, int verb, int negation) {
@@ -254,10 +255,12 @@ Flow Plural_Form_First_Rules(Engine& e) {
         attempt([&] { SetTag(e, i - 2, tag::Numeral); });
     if (i > 2 && e.WordClass == cls::Verb && LowerCaseIs(T(e, -2), "children")) return Flow::Leave;
     if (e.WordClass == cls::Verb && e.PendingWord == "would") return Flow::Leave;
-    // A verb after a possessive phrase
-    if (i > 2 && !InWords<" aa ee ii oo uu \xE4\xE4 ">(LastChars(S(e, 0), 2)) && T(e, -1) == " " &&
-        !e.PreviousPendingWord.empty() && e.WordClass == cls::Verb && e.Tense == 0 && e.PendingWord.empty() &&
-        e.PreviousWordClass < cls::Verb && InWords<" my your our their his her its ">(e.PreviousPendingWord))
+    // A verb after a possessive phrase, unless its form as typed is the third person (the word
+    // stage may have put the verb's dictionary form into the source slot: "asuu" as "asua")
+    if (i > 2 && !InWords<" aa ee ii oo uu \xE4\xE4 ">(LastChars(FirstWord(e.CurrentSourceWord), 2)) &&
+        T(e, -1) == " " && !e.PreviousPendingWord.empty() && e.WordClass == cls::Verb && e.Tense == 0 &&
+        e.PendingWord.empty() && e.PreviousWordClass < cls::Verb &&
+        InWords<" my your our their his her its ">(e.PreviousPendingWord))
         return Flow::Leave;
     if (EndsWith(w, " person")) return ends(w + "s");
     if (w == "child") return ends("children");

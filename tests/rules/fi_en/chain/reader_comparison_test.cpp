@@ -77,7 +77,7 @@ TEST(ReaderComparisonTest, CaseFormsAndAdverbs) {
         {"Haluan isompia autoja.", {"bigger cars"}, {}},
         {"Parhaat autot ovat t\xE4\xE4ll\xE4.", {"the best cars are here"}, {}},
         {"H\xE4n juoksee nopeammin kuin min\xE4.", {"he runs faster than"}, {"fast than"}},
-        {"Tule useammin.", {"come several"}, {"the several"}},
+        {"Tule useammin.", {"come more often"}, {"several"}},
         // the translative: "to be" + the comparative, "more" once
         {"Kaupunki kasvoi isommaksi kuin ennen.", {"to be bigger than before"}, {"isommaksi"}},
         {"Hinta nousi suuremmaksi.", {"to be bigger"}, {"more bigger"}},

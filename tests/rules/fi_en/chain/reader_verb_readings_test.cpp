@@ -188,6 +188,8 @@ TEST(ReaderVerbReadingsTest, DoIsDoesOnlyForTheThirdPerson) {
         {"En tee sit\xE4.", {"i do not do"}, {"does"}},
         // the third person, the noun "tee" and a question keep theirs
         {"H\xE4n tekee sen.", {"he does it"}, {}},
+        // the continuous of the third person "does" is built on "do"
+        {"Tytt\xF6 tekee ruokaa.", {"is doing"}, {"doesing"}},
         {"Tee on kuumaa.", {"tea is hot"}, {"do"}},
         {"Juon teet\xE4.", {"i drink tea"}, {}},
         {"Tuleeko h\xE4n?", {"does he come"}, {}},
@@ -246,6 +248,64 @@ TEST(ReaderVerbReadingsTest, TheSingularPartitiveOfANounInIStaysSingular) {
         {"Pistokkeen nime\xE4 ei saatu selvitetty\xE4.", {"name"}, {"names"}},
         // the plural partitive stays plural
         {"Ostin kirjoja.", {"books"}, {}},
+    });
+}
+
+// A verb whose English turns on the word after it: "muuttaa" with no object, or with a place it
+// goes to or comes from, is "move"; "pitää" with an elative is "like". An object after the verb,
+// the passive, an infinitive after a modal and another complement keep the first sense.
+TEST(ReaderVerbReadingsTest, TheComplementChoosesTheVerbsSense) {
+    ExpectRows({
+        {"Kolme vuotta sitten h\xE4n muutti.", {"three years ago he moved"}, {"changed"}},
+        {"H\xE4n muutti Helsinkiin.", {"he moved to helsinki"}, {"changed"}},
+        {"H\xE4n muuttaa Helsinkiin.", {"moves"}, {"changes"}},
+        {"Muutimme Tampereelle viime vuonna.", {"we moved"}, {"changed"}},
+        {"H\xE4n on muuttanut Helsinkiin.", {"has moved"}, {"changed"}},
+        {"Pid\xE4n sinusta.", {"i like you"}, {"must", "about"}},
+        {"Pid\xE4n kirjoista.", {"i like", "books"}, {"must", "from"}},
+        {"H\xE4n pit\xE4\xE4 kirjasta.", {"he likes", "book"}, {"must", "from"}},
+        // an object, the passive, the infinitive and another complement
+        {"H\xE4n muutti asetuksia.", {"changed"}, {"moved"}},
+        {"Muuta asetuksia.", {"change"}, {"move"}},
+        {"Asetukset muutettiin.", {"changed"}, {"moved"}},
+        {"Voit muuttaa asetuksia.", {"change"}, {"move"}},
+        {"Kokoa voi muuttaa kirjoittamalla.", {"change"}, {"move"}},
+        {"Minun pit\xE4\xE4 menn\xE4.", {"go"}, {"like"}},
+        {"H\xE4n pit\xE4\xE4 kirjaa.", {}, {"like"}},
+    });
+}
+
+// "koko" after a genitive, with no noun after it for it to qualify, is the noun "size"; before a
+// noun, and with no genitive before it, it stays "whole".
+TEST(ReaderVerbReadingsTest, KokoAfterAGenitiveWithNoNounAfterItIsTheSize) {
+    ExpectRows({
+        {"Talon koko on suuri.", {"size is big"}, {"whole"}},
+        {"Tiedoston koko ei muutu.", {"size does not change"}, {"whole"}},
+        {"Tiedoston koko.", {"size"}, {"whole"}},
+        // a noun after it, or no genitive before it
+        {"Koko perhe oli kotona.", {"whole family"}, {"size"}},
+        {"Asun koko maassa.", {"whole country"}, {"size"}},
+        {"H\xE4n poisti pinon koko sis\xE4ll\xF6n.", {"whole content"}, {"size"}},
+        // a postposition after a genitive stays one
+        {"Sen vuoksi on t\xE4rke\xE4\xE4 lukea.", {}, {"tide"}},
+    });
+}
+
+// The verb agrees with its subject as the English writes it: a plural takes "do", a singular
+// noun with a possessive the third person's -s.
+TEST(ReaderVerbReadingsTest, TheVerbAgreesWithItsSubject) {
+    ExpectRows({
+        {"Tyt\xF6t tekev\xE4t ruokaa.", {"girls do"}, {"does"}},
+        {"Lapset tekev\xE4t sen.", {"children do it"}, {"does"}},
+        {"Veljeni asuu Jyv\xE4skyl\xE4ss\xE4.", {"my brother lives in jyv\xE4skyl\xE4"}, {}},
+        {"Autoni toimii hyvin.", {"my car functions well"}, {}},
+        // the third person singular, the other persons and the plural pronoun keep theirs
+        {"H\xE4n tekee sen.", {"he does it"}, {}},
+        {"He tekev\xE4t ruokaa.", {"they do"}, {"does"}},
+        {"Me teemme ruokaa.", {"we do"}, {"does"}},
+        {"Veljeni juoksee kotiin.", {"my brother runs"}, {}},
+        {"Asun Oulussa.", {"i live in oulu"}, {"lives"}},
+        {"Asumme Porissa.", {"we live in pori"}, {"lives"}},
     });
 }
 

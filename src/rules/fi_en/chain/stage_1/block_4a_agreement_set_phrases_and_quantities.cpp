@@ -44,7 +44,6 @@ constexpr WordFix kWordFixes[] = {
     {"you", "teill\xE4", "on roads", 9},
 };
 
-
 } // namespace
 
 Flow Agreement_Set_Phrases_And_Quantities(Engine& e, Locals& v) {
@@ -113,7 +112,9 @@ Flow Agreement_Set_Phrases_And_Quantities(Engine& e, Locals& v) {
     }
     // "do" of a singular present: "does". Not for the infinitive after a modal ("can do"), a
     // question's modal and its subject ("can you do"), a plural in -vat/-vät ("they do"), nor a
-    // Finnish form of another person or the imperative ("teen", "teet", "tee": I do, you do, do).
+    // Finnish form of another person or the imperative ("teen", "teet", "tee", "tekev\xE4t": I do,
+    // you do, do, they do; the word stage may have put the verb's dictionary form into the source
+    // slot, so the form is read as typed).
     const auto after_modal = [&] {
         return i > 2 && holds([&] {
                    return InWords<" can could would should must may might will ">(Tgt(e, i - 2)) ||
@@ -122,7 +123,7 @@ Flow Agreement_Set_Phrases_And_Quantities(Engine& e, Locals& v) {
     };
     const auto other_person = [&] {
         const word_stage::CommonVerbForm* form = word_stage::Common_Verb_Form(e, LCase(e.CurrentSourceWord));
-        return form != nullptr && form->person != 3 && form->person != 6 && !form->third_too;
+        return form != nullptr && form->person != 3 && !form->third_too;
     };
     if (w() == "do" && e.PluralFlag == 0 && e.PluralVerbEndingFlag == 0 && !after_modal() && !other_person())
         set("does");
