@@ -115,5 +115,23 @@ TEST(ReaderArticlesTest, APlaceOnAndAnIndefiniteSubjectReadThereIsOrThereAre) {
     });
 }
 
+// An open place in the adessive (a yard, a street, a field: Finnish is on it, English in it) says
+// where a thing is, never who has it; a person, a pronoun, a name and any other noun still own.
+TEST(ReaderArticlesTest, AnOpenPlaceInTheAdessiveIsWhereThereIsSomething) {
+    ExpectRows({
+        {"Pihalla on koira.", {"there is a dog in the yard."}, {"has"}},
+        {"Pihalla oli koira.", {"there was a dog in the yard."}, {"had"}},
+        {"Kadulla on paljon autoja.", {"in the street"}, {"has", "have"}},
+        {"Py\xF6r\xE4ni on pihalla.", {"my bicycle is in the yard."}, {"on the yard"}},
+        {"Lapset leikkiv\xE4t pihalla.", {"in the yard"}, {"on the yard"}},
+        // owners keep "have", and a surface keeps "on"
+        {"Minulla on koira.", {"i have a dog."}, {"there"}},
+        {"Pojalla on kirja.", {"boy has a book."}, {"there"}},
+        {"Matilla on koira.", {"matti has a dog."}, {"there"}},
+        {"Talolla on katto.", {"house has a roof."}, {"there"}},
+        {"H\xE4n istuu p\xF6yd\xE4ll\xE4.", {"on the table"}, {"in the table"}},
+    });
+}
+
 } // namespace
 } // namespace ombrix::testing
