@@ -35,10 +35,11 @@ constexpr PassiveAuxiliary kPassiveAuxiliaries[] = {
 };
 
 /// Whether the sentence's first word is the subject of the word after it: that word follows a
-/// blank and reads as a finite verb (above); a relative clause of the word opens after a comma
-/// ("Mies, joka asuu t\xE4\xE4ll\xE4, on opettaja."); or "ja" or "tai" joins a second subject to
-/// it, the verb after at most three words ("Nainen ja h\xE4nen lapsensa istuivat."). A label
-/// before a colon, a heading and a noun before a number or a name are no subjects.
+/// blank and reads as a finite verb (`ReadsAsFiniteVerb`); a relative clause of the word opens
+/// after a comma ("Mies, joka asuu t\xE4\xE4ll\xE4, on opettaja."); or "ja" or "tai" joins a
+/// second subject to it, the verb after at most three words ("Nainen ja h\xE4nen lapsensa
+/// istuivat."). A label before a colon, a heading and a noun before a number or a name are no
+/// subjects.
 bool VerbFollowsFirstWord(Engine& e) {
     const int j = e.SourceIndex;
     if (j != 1) return false;

@@ -291,7 +291,9 @@ Flow Verb_Forms_Merges_And_Months(Engine& e, Locals& v) {
     if (LastCodeIs(e, code::Adjective) && e.WordClass < cls::Verb && e.PendingWord.empty() && g() == 0 &&
         Src(e, j + 1) != " " && holds([&] { return Tag(e, i - 2) != tag::MovedPreposition; })) {
         Fix_Target_Case_And_Number(e);
-        const bool superlative = IsSuperlative(Tgt(e, i - 2), Src(e, j - 2));
+        // A genitive owner before the adjective determines the phrase itself ("Finland's biggest").
+        const bool owned = holds([&] { return (Tag(e, i - 4) == tag::Genitive) | (G(e, i - 4) > 0); });
+        const bool superlative = !owned && IsSuperlative(Tgt(e, i - 2), Src(e, j - 2));
         const bool complement = BeginsLower(Tgt(e, i - 2)) && ComplementOfBe(e, 1);
         JoinIntoPrevious(e, " ");
         SetCode(e, i, code::Noun);
