@@ -43,6 +43,7 @@ TEST(ReaderArticlesTest, TheFirstSubjectTakesTheInEveryShape) {
         {"Miss\xE4 on l\xE4hin apteekki?", {"where is the nearest pharmacy?"}, {}},
         // where it must not act
         {"Matti ja Liisa tulivat kotiin.", {"matti and"}, {"the matti"}},
+        {"Vesi ja s\xE4hk\xF6 ovat kalliita.", {"water and electricity"}, {"the water"}},
         {"Is\xE4ni on l\xE4\xE4k\xE4ri.", {"my father"}, {"the my"}},
         {"Kolme koiraa haukkuu.", {"three dogs"}, {"the three"}},
         {"Suomen talous kasvoi.", {"finland's economy"}, {"the fin"}},

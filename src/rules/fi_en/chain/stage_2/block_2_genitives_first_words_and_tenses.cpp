@@ -136,8 +136,11 @@ Flow Genitives_First_Words_And_Tenses(Engine& e, Locals& v) {
             // A common noun in its dictionary form or its nominative plural opening the sentence
             // before its verb is its subject: "the" ("Koira haukkuu.": "The dog is barking.";
             // "Kaupat sulkeutuvat.": "The shops close.").
+            // Coordinated mass nouns are said of the matter in general ("Vesi ja s\xE4hk\xF6 ovat
+            // kalliita.": "Water and electricity are expensive.").
             v.ArticleText.clear();
-            if (SubjectForm(e) && VerbFollowsFirstWord(e))
+            const bool generic_matter = InWords<" ja tai ">(Src(e, j + 2)) && InWords<kMassNouns>(LCase(w()));
+            if (SubjectForm(e) && !generic_matter && VerbFollowsFirstWord(e))
                 Choose_Article_For_Role(e, i, NounRole::FirstSubject, v.ArticleText);
             Fix_Target_Case_And_Number(e);
             if (!v.ArticleText.empty()) {
