@@ -162,7 +162,7 @@ TEST(TextPassesThrough, BracketStaysWhereTheFinnishRulesJoinWordsOverIt) {
                    // A comma parts the two nouns: no genitive reaches across it.
                    {true, "Kupin, teet\xC3\xA4.", "Cup, tea."},
                    // Without a mark between them the nouns join as before.
-                   {true, "Talon katto on punainen.", "House's roof is red."},
+                   {true, "Talon katto on punainen.", "The house's roof is red."},
                    {true, "H\xC3\xA4n (opettaja) tuli.", "He (teacher) came."},
                    {true, "Talo [iso] on t\xC3\xA4ss\xC3\xA4.", "House [big] is here."},
                    {true, "Se maksaa 5 \xE2\x82\xAC (alv 24 %).", "It is paying 5 \xE2\x82\xAC (alv 24 %)."},

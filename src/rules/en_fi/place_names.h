@@ -1,7 +1,7 @@
 // Finnish place names by the local cases they take. Most towns are places one is in (Helsingiss\xE4,
 // Turussa, Oulusta), but a Finnish reader says some of them with the outer cases, as of an open
 // place one is on: Tampereella, Vantaalle, Rovaniemelt\xE4. Which ones do is a property of each
-// name, listed here.
+// name, listed here; so is whether a common noun names an open place said with the outer cases.
 #pragma once
 
 #include "core/literal_lists.h"
@@ -19,6 +19,16 @@ inline constexpr WordList kOuterLocalPlaceNames =
 /// `name` is a place name that takes the outer local cases (Tampere: Tampereella).
 inline bool Takes_Outer_Local_Cases(std::string_view name) {
     return InWords<kOuterLocalPlaceNames>(name);
+}
+
+/// Finnish nouns of open places that one is on, not in, though English says "in" (in the street:
+/// kadulla, in the yard: pihalla). Their adessive says where a thing is, never who has it
+/// ("Pihalla on koira.": "There is a dog in the yard.").
+inline constexpr WordList kOpenPlaceNouns = " katu tori piha kentt\xE4 pelto aukio ";
+
+/// `noun`, a Finnish noun in its dictionary form, names an open place (piha: pihalla).
+inline bool Is_Open_Place_Noun(std::string_view noun) {
+    return InWords<kOpenPlaceNouns>(noun);
 }
 
 } // namespace ombrix

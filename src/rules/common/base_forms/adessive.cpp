@@ -3,6 +3,7 @@
 // its English preposition. The last step of the case-ending analysis.
 #include "rules/common/base_forms/adessive_lists.h"
 #include "rules/common/base_forms/base_form_rules.h"
+#include "rules/en_fi/place_names.h"
 #include "rules/fi_en/helpers/fien_helpers.h"
 #include "rules/fi_en/word_forms/word_forms.h"
 #include "rules/vocabulary.h"
@@ -151,10 +152,12 @@ Flow Possession_Rules(Engine& e, const std::string& word) {
 
     // The default preposition; before punctuation or at the sentence end it stands, but a place
     // name (a proper noun, capitalised inside the sentence) takes "in" ("Kävin Tampereella.": "in
-    // Tampere").
+    // Tampere"), and so does an open place that Finnish is on ("Py\xF6r\xE4ni on pihalla.": "in the
+    // yard").
     e.PendingWord = "on";
     if (!Trim(Sep(e)).empty() || e.SourceIndex + 2 >= e.SourceLast) {
         if (e.TargetIndex > 1 && IsCapitalised(word) && e.WordClass == cls::ProperNoun) e.PendingWord = "in";
+        if (Is_Open_Place_Noun(e.CurrentEntryKey)) e.PendingWord = "in";
         return Flow::Leave;
     }
 

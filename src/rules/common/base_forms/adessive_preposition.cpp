@@ -3,6 +3,7 @@
 // A failing statement ends the choice; what it chose so far stands.
 #include "rules/common/base_forms/adessive_lists.h"
 #include "rules/common/base_forms/base_form_rules.h"
+#include "rules/en_fi/place_names.h"
 
 namespace ombrix::base_forms {
 
@@ -55,6 +56,11 @@ void Choose_Adessive_Preposition(Engine& e, int Cut, const std::string& Ending) 
     }
     // On a lake: "in".
     if (InStr(e.CurrentEntry, "j\xE4rvi{") > 0) e.PendingWord = "in";
+    // An open place that Finnish is on and English is in: "in the yard", "in the street".
+    if (Is_Open_Place_Noun(e.CurrentEntryKey)) {
+        e.PendingWord = "in";
+        return;
+    }
 
     if (Choose_By_Ending(e, kPlaceEndings, word)) return;
     if (LastChars(e.CurrentEntryKey, 4) == "meri") {

@@ -42,10 +42,6 @@ constexpr WordList kPlacesOneIsInside =
     " yliopisto koulu sairaala kirjasto ravintola hotelli toimisto museo teatteri kahvila kauppa pankki "
     "kirkko kampaamo apteekki elokuvateatteri puisto kaupunki vankila keitti\xF6 ";
 
-/// Finnish nouns of open places that one is on, not in, though English says "in" (in the street:
-/// kadulla, in the yard: pihalla).
-constexpr WordList kPlacesOneIsOn = " katu tori piha kentt\xE4 pelto aukio ";
-
 /// The hours of the clock as English number words and the ablative of each, which "at" gives a
 /// clock time (at eight: kahdeksalta, at six: kuudelta, not the "kuusi" of the tree).
 struct ClockHour {
@@ -118,7 +114,7 @@ void Attach_Case_Ending(Engine& e, std::string& Word, std::string& Ending, int& 
         InWords<kPlacesOneIsInside>(Word))
         Ending = "ssa";
     if (Ending == "ssa" && holds([&] { return LCaseEquals(Tgt(e, Position), "in"); }) &&
-        InWords<kPlacesOneIsOn>(Word))
+        Is_Open_Place_Noun(Word))
         Ending = "lla";
     // tie, and words in -ko, take the ablative with l
     if (Ending == "sta" && EndsWith(Word, "tie")) Ending = "lt\xE4";

@@ -203,19 +203,26 @@ bool OpensDefinite(const PhraseAtSlot& p) {
 template <NounRole R> bool HasRole(const PhraseAtSlot& p) {
     return p.role == R;
 }
+/// The sentence's first noun as its subject names the things the sentence is about, also in the
+/// plural ("Kaupat sulkeutuvat.": "The shops close.").
+bool PluralFirstSubject(const PhraseAtSlot& p) {
+    return p.role == NounRole::FirstSubject && IsPlural(p);
+}
 
 /// One case of the choice: when it applies, the article it gives.
 struct ArticleCase {
     bool (*applies)(const PhraseAtSlot&);
     ArticleKind article;
 };
-/// The cases in order; the first that applies decides. A noun in a place case takes "the" (also
-/// a plural: "in the houses"); a singular countable noun takes "the" as the sentence's first noun,
-/// "a" or "an" as an object, a complement of "be" and what "have" has.
+/// The cases in order; the first that applies decides. A noun in a place case and the sentence's
+/// first noun as its subject take "the" (also a plural: "in the houses", "The shops close."); a
+/// singular countable noun takes "a" or "an" as an object, a complement of "be" and what "have"
+/// has.
 constexpr ArticleCase kArticleCases[] = {
     {IsName, ArticleKind::None},
     {IsDetermined, ArticleKind::None},
     {HasRole<NounRole::Place>, ArticleKind::Definite},
+    {PluralFirstSubject, ArticleKind::Definite},
     {IsPlural, ArticleKind::None},
     {OpensDefinite, ArticleKind::Definite},
     {IsMassAmount, ArticleKind::None},

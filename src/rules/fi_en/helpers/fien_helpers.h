@@ -36,8 +36,9 @@ enum class NounRole {
 
 /// Chooses the article of target slot `Index` for a noun phrase in `role` into `Article` ("",
 /// "the", "a" or "an"), the caller putting it in front: none for a name, a phrase its first word
-/// already determines (a determiner, possessive or number), a plural and an amount of a mass
-/// noun; otherwise the article of the role. Moves no index. Reads the current Finnish word as
+/// already determines (a determiner, possessive or number), a plural (but for "the" of a place
+/// and of the sentence's first noun as its subject) and an amount of a mass noun; otherwise the
+/// article of the role. Moves no index. Reads the current Finnish word as
 /// the slot's source when `Index` is the current slot.
 void Choose_Article_For_Role(Engine& e, int Index, NounRole role, std::string& Article);
 

@@ -184,11 +184,12 @@ inline bool IsFormOfBe(std::string_view group) {
 /// Whether the current noun is the complement of "be": the slot before is a form of "be" and the
 /// Finnish word right before that, in the same clause, is no phrase of place or time in the
 /// inessive or the adessive, which makes a sentence without a subject ("T\xE4\xE4ll\xE4 on
-/// kylm\xE4.": "Here it is cold."; but "Mies, joka asuu t\xE4\xE4ll\xE4, on opettaja.").
-inline bool ComplementOfBe(Engine& e) {
-    const int i = e.TargetIndex;
+/// kylm\xE4.": "Here it is cold."; but "Mies, joka asuu t\xE4\xE4ll\xE4, on opettaja."). With
+/// `before` words of its phrase before it (an adjective: "pieni maa"), "be" stands before those.
+inline bool ComplementOfBe(Engine& e, int before = 0) {
+    const int i = e.TargetIndex - 2 * before;
     if (i <= 2 || !holds([&] { return IsFormOfBe(Tgt(e, i - 2)); })) return false;
-    const int j = e.SourceIndex;
+    const int j = e.SourceIndex - 2 * before;
     if (j <= 4 || Src(e, j - 3) != " ") return true;
     return !InWords<" ssa ss\xE4 lla ll\xE4 ">(LastChars(LCase(Src(e, j - 4)), 3));
 }
@@ -249,13 +250,14 @@ inline constexpr WordList kMassNouns =
     "food money music snow rain oil petrol ";
 /// Whether the English `english` of the Finnish `source` (dictionary form `key`) is an amount of a
 /// mass noun, the noun's partitive ("juon kahvia": "I drink coffee"), which takes no article.
-/// Coordinated mass nouns are one amount ("leip\xE4\xE4 ja juustoa": "bread and cheese").
+/// Coordinated mass nouns are one amount ("leip\xE4\xE4 ja juustoa": "bread and cheese"); a noun
+/// phrase is as its last word, its head ("hyv\xE4\xE4 kahvia": "good coffee").
 inline bool MassAmount(std::string_view source, std::string_view key, std::string_view english) {
     if (!PartitiveSpelling(source, key)) return false;
     for (;;) {
         const size_t joint = std::min(english.find(" and "), english.find(" or "));
-        if (joint == std::string_view::npos) return InWords<kMassNouns>(english);
-        if (!InWords<kMassNouns>(english.substr(0, joint))) return false;
+        if (joint == std::string_view::npos) return InWords<kMassNouns>(LastWordOf(english));
+        if (!InWords<kMassNouns>(LastWordOf(english.substr(0, joint)))) return false;
         english.remove_prefix(joint + (english.substr(joint, 5) == " and " ? 5 : 4));
     }
 }
@@ -459,6 +461,14 @@ inline std::string_view TagsFrom(const Engine& e, int k, int slots) {
 /// The first character is a digit; an empty text passes.
 inline bool StartsInDigit(std::string_view w) {
     return w.empty() || (w.front() >= '0' && w.front() <= '9');
+}
+/// Whether the Finnish `word` reads as a finite verb of the third person: "on", "oli", "ei", a
+/// present in a long vowel ("haukkuu"), a past in -i ("kasvoi"), a plural in -vat ("sulkeutuvat",
+/// "istuivat", "ovat", "eiv\xE4t").
+inline bool ReadsAsFiniteVerb(std::string_view word) {
+    if (word.empty() || !BeginsLower(word) || StartsInDigit(word)) return false;
+    return InWords<" on oli ei ">(word) || InWords<" aa ee ii oo uu \xE4\xE4 \xF6\xF6 yy ">(LastChars(word, 2)) ||
+           InWords<" vat v\xE4t ">(LastChars(word, 3)) || word.back() == 'i';
 }
 /// The current word gives up its English: i two back. At a sentence's first slot this is the
 /// "no slot" state -1 (the driver then writes the separator into slot 0 and the next word into

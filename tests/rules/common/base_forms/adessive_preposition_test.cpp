@@ -107,6 +107,11 @@ TEST(AdessivePrepositionTest, EndingsAndDictionaryFormInOrder) {
          .want = "with"},
         {.name = "plural instruments", .source = {"se", "autoilla"}, .entry_key = "auto", .want = "with"},
         {.name = "-kolla", .source = {"se", "tikolla"}, .want = "by"},
+        {.name = "an open place that Finnish is on: in", .source = {"se", "pihalla"}, .entry_key = "piha", .want = "in"},
+        {.name = "a surface that is no open place keeps on",
+         .source = {"se", "p\xF6yd\xE4ll\xE4"},
+         .entry_key = "p\xF6yt\xE4",
+         .want = "on"},
         {.name = "no rule: on", .source = {"se", "talolla"}, .want = "on"},
     };
     for (const ChoiceRow& r : rows) {

@@ -195,10 +195,15 @@ TEST(AdessivePhraseTest, PrepositionOfAnAdessiveWord) {
          .entry_key = "auto",
          .want_pending = "by"},
         {.name = "before on: on",
+         .source = {"katolla", "on", "lintu"},
+         .target = "roof",
+         .entry_key = "katto",
+         .want_pending = "on"},
+        {.name = "an open place before on: in",
          .source = {"pihalla", "on", "auto"},
          .target = "yard",
          .entry_key = "piha",
-         .want_pending = "on"},
+         .want_pending = "in"},
         {.name = "stones before on: with",
          .source = {"kivill\xE4", "on", "heitetty"},
          .target = "stone",
@@ -284,7 +289,8 @@ TEST(AdessivePhraseTest, PrepositionOfAnAdessiveWord) {
 }
 
 // A word followed by punctuation, or at the end of the sentence, keeps "on": the possession
-// forms after that point and the later choices are not looked at.
+// forms after that point and the later choices are not looked at. An open place that Finnish is
+// on is "in" there too.
 TEST(AdessivePhraseTest, PunctuationOrTheSentenceEndKeepsOn) {
     ExpectPhraseRows({
         {.name = "punctuation before ole",
@@ -304,6 +310,12 @@ TEST(AdessivePhraseTest, PunctuationOrTheSentenceEndKeepsOn) {
          .entry_key = "auto",
          .separator = " ",
          .want_pending = "on"},
+        {.name = "an open place at the end takes in",
+         .source = {"se", "on", "pihalla"},
+         .index = 3,
+         .target = "yard",
+         .entry_key = "piha",
+         .want_pending = "in"},
         {.name = "vehicle before punctuation",
          .source = {"autolla", "ja", "junalla"},
          .target = "car",

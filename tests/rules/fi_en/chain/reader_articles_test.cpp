@@ -15,15 +15,42 @@ TEST(ReaderArticlesTest, ASentencesFirstNounAsItsSubjectTakesThe) {
         {"Ikkuna on auki.", {"the window is open"}, {}},
         {"Koira haukkuu.", {"the dog is barking"}, {}},
         {"Kirja on p\xF6yd\xE4ll\xE4.", {"the book is"}, {}},
-        // names, words in capitals, plurals and a sentence-initial postposition phrase take none
+        // a plural as well
+        {"Koirat haukkuvat.", {"the dogs"}, {}},
+        // names, words in capitals and a sentence-initial postposition phrase take none
         {"Matti tuli kotiin.", {"matti"}, {"the matti"}},
         {"Suomi on kaunis maa.", {}, {"the fin"}},
         {"NATO on liittouma.", {}, {"the "}},
-        {"Koirat haukkuvat.", {"dogs"}, {"the dogs"}},
         {"P\xF6yd\xE4n alla on kissa.", {"under the table"}, {"the under"}},
         // a label before a colon and a noun before a number are no subjects
         {"Varoitus: muisti loppui.", {"warning:"}, {"the warning"}},
         {"Luku 2 kertoo kaiken.", {"number 2"}, {"the number"}},
+    });
+}
+
+// The sentence's first noun as its subject takes "the" also in the plural, coordinated, after an
+// adjective, as the owner in a genitive, before its relative clause; a superlative makes its
+// phrase definite. Names, possessives, numbers, words in capitals and phrases with no verb after
+// them take none.
+TEST(ReaderArticlesTest, TheFirstSubjectTakesTheInEveryShape) {
+    ExpectRows({
+        {"Kaupat sulkeutuvat kello yhdeks\xE4n.", {"the shops close"}, {}},
+        {"Nainen ja h\xE4nen lapsensa istuivat.", {"the woman and her child sat."}, {}},
+        {"Iso koira haukkuu.", {"the big dog"}, {}},
+        {"Koko perhe oli kotona.", {"the whole family was"}, {}},
+        {"L\xE4pp\xE4rin akku on tyhj\xE4.", {"the laptop's battery is empty."}, {}},
+        {"Mies, joka asuu t\xE4\xE4ll\xE4, on opettaja.", {"the man who lives here"}, {}},
+        {"Miss\xE4 on l\xE4hin apteekki?", {"where is the nearest pharmacy?"}, {}},
+        // where it must not act
+        {"Matti ja Liisa tulivat kotiin.", {"matti and"}, {"the matti"}},
+        {"Vesi ja s\xE4hk\xF6 ovat kalliita.", {"water and electricity"}, {"the water"}},
+        {"Is\xE4ni on l\xE4\xE4k\xE4ri.", {"my father"}, {"the my"}},
+        {"Kolme koiraa haukkuu.", {"three dogs"}, {"the three"}},
+        {"Suomen talous kasvoi.", {"finland's economy"}, {"the fin"}},
+        {"HTTP-palvelimen arvoaluetuki on rikki.", {}, {"the http"}},
+        {"Virheellinen merkkiluokan nimi.", {}, {"the "}},
+        {"Hyv\xE4 idea!", {"good idea"}, {"the good"}},
+        {"Talo on iso.", {"the house is big."}, {"the big"}},
     });
 }
 
@@ -71,6 +98,22 @@ TEST(ReaderArticlesTest, TheComplementOfBeTakesAOrAn) {
     });
 }
 
+// An adjective and a noun after "be" are its complement as a lone noun is: "a" or "an"; an amount
+// of a mass noun, a plural, a superlative and a sentence without a subject after a phrase of place
+// take none.
+TEST(ReaderArticlesTest, AnAdjectiveAndNounAfterBeTakeAOrAn) {
+    ExpectRows({
+        {"Suomi on pieni maa.", {"finland is a small country."}, {}},
+        {"H\xE4n on hyv\xE4 opettaja.", {"he is a good teacher."}, {}},
+        {"Se oli pitk\xE4 p\xE4iv\xE4.", {"it was a long day."}, {}},
+        {"Se on iso omena.", {"it is a big apple."}, {"an big"}},
+        {"Se on hyv\xE4\xE4 kahvia.", {"it is good coffee."}, {"a good"}},
+        {"He ovat hyvi\xE4 opettajia.", {"they are good teachers."}, {"a good"}},
+        {"H\xE4n on paras opettaja.", {"he is the best teacher."}, {"a best", "a the"}},
+        {"T\xE4\xE4ll\xE4 on kylm\xE4 ilma.", {}, {"a cold"}},
+    });
+}
+
 TEST(ReaderArticlesTest, MassNounsAndPlaceNamesTakeNoArticle) {
     ExpectRows({
         {"Me sy\xF6mme leip\xE4\xE4 ja juustoa aamulla.",
@@ -112,6 +155,24 @@ TEST(ReaderArticlesTest, APlaceOnAndAnIndefiniteSubjectReadThereIsOrThereAre) {
         {"Puistossa lapset leikkiv\xE4t.", {}, {"there"}},
         // the negated form stays as it was
         {"Rahaa ei ole.", {"there is no money"}, {}},
+    });
+}
+
+// An open place in the adessive (a yard, a street, a field: Finnish is on it, English in it) says
+// where a thing is, never who has it; a person, a pronoun, a name and any other noun still own.
+TEST(ReaderArticlesTest, AnOpenPlaceInTheAdessiveIsWhereThereIsSomething) {
+    ExpectRows({
+        {"Pihalla on koira.", {"there is a dog in the yard."}, {"has"}},
+        {"Pihalla oli koira.", {"there was a dog in the yard."}, {"had"}},
+        {"Kadulla on paljon autoja.", {"in the street"}, {"has", "have"}},
+        {"Py\xF6r\xE4ni on pihalla.", {"my bicycle is in the yard."}, {"on the yard"}},
+        {"Lapset leikkiv\xE4t pihalla.", {"in the yard"}, {"on the yard"}},
+        // owners keep "have", and a surface keeps "on"
+        {"Minulla on koira.", {"i have a dog."}, {"there"}},
+        {"Pojalla on kirja.", {"boy has a book."}, {"there"}},
+        {"Matilla on koira.", {"matti has a dog."}, {"there"}},
+        {"Talolla on katto.", {"house has a roof."}, {"there"}},
+        {"H\xE4n istuu p\xF6yd\xE4ll\xE4.", {"on the table"}, {"in the table"}},
     });
 }
 

@@ -38,19 +38,23 @@ TEST(ReaderEnglishOrderTest, ATimeOrMannerAdverbGoesAfterTheObjectOrPlace) {
     });
 }
 
-// "ett\xE4" joins its clause without a comma; a relative clause after a common noun later in the
-// sentence restricts it and loses the comma before it, after a name or the sentence's first noun
-// it keeps its commas; a person takes "who", a thing "which".
+// "ett\xE4" joins its clause without a comma; a relative clause after a common noun restricts it
+// and loses the comma before it, after a name it keeps its commas; a person takes "who", a thing
+// "which". A clause of the sentence's first noun loses both where the main clause's verb and more
+// words follow it.
 TEST(ReaderEnglishOrderTest, ThatAndRestrictingRelativeClausesStandWithoutCommas) {
     ExpectRows({
         {"H\xE4n tiesi, ett\xE4 sin\xE4 tulit.", {"he knew that you came."}, {", that"}},
         {"N\xE4in miehen, joka asui t\xE4\xE4ll\xE4.", {"man who lived here."}, {"man,"}},
         {"Ostin kirjan, joka oli kallis.", {"book which was expensive."}, {"book,"}},
-        // The sentence's first noun: "who", and both commas stay.
-        {"Mies, joka asuu t\xE4\xE4ll\xE4, on opettaja.", {"man, who lives here, is"}, {"which"}},
-        {"Kirja, joka oli p\xF6yd\xE4ll\xE4, oli kallis.", {"book, which was on the table,"}, {}},
+        // The sentence's first noun: "who", and no commas.
+        {"Mies, joka asuu t\xE4\xE4ll\xE4, on opettaja.", {"the man who lives here is a teacher."}, {",", "which"}},
+        {"Kirja, joka oli p\xF6yd\xE4ll\xE4, oli kallis.", {"the book which was on the table"}, {","}},
         // After a name the clause only adds to it: its commas stay.
         {"Matti, joka asuu t\xE4\xE4ll\xE4, on opettaja.", {"matti, who lives here,"}, {}},
+        // A verb that ends the sentence, or a conjunction after the clause, leaves both commas.
+        {"Mies, joka asuu t\xE4\xE4ll\xE4, nukkuu.", {"man, who lives here,"}, {}},
+        {"Mies, joka asuu t\xE4\xE4ll\xE4, ja h\xE4nen vaimonsa tulivat.", {"man, who lives here,"}, {}},
     });
 }
 

@@ -283,7 +283,7 @@ TEST(ReaderSentencesTest, MonthsAndDaysTellWhen) {
         const char* want;
     } rows[] = {
         {"H\xE4n syntyi toukokuussa.", "He was born in May."},
-        {"Koulut alkavat elokuussa.", "Schools begin in August."},
+        {"Koulut alkavat elokuussa.", "The schools begin in August."},
         {"Maaliskuussa sataa.", "In March"},
         {"Joulukuussa on pime\xE4\xE4.", "In December"},
         {"Tule maanantaina.", "Come on Monday."},
@@ -422,6 +422,21 @@ TEST(ReaderSentencesTest, WaitForAndListenTo) {
         {"H\xE4n odottaa minua asemalla.", {"waits for me at the station"}, {}},
         {"Kuuntelen musiikkia.", {"i listen to music."}, {}},
         {"Odotan bussia.", {"wait for the bus"}, {"for for"}},
+    });
+}
+
+// A phrase of place, a verb other than "olla" and a plural quantity with its noun: the subject
+// goes first, the verb agrees with it and the place ends the clause. "on" keeps "there are"; a
+// subject without a quantity keeps the Finnish order.
+TEST(ReaderSentencesTest, ASubjectAfterAPlaceAndItsVerbGoesFirst) {
+    ExpectRows({
+        {"Mets\xE4ss\xE4 el\xE4\xE4 monta el\xE4int\xE4.", {"many animals live in the forest."}, {"lives"}},
+        {"Puistossa leikkii monta lasta.", {"many children are playing in the park."}, {"is playing"}},
+        {"Mets\xE4ss\xE4 kasvaa useita puita.", {"several trees are growing in the forest."}, {}},
+        {"Mets\xE4ss\xE4 el\xE4\xE4 monta el\xE4int\xE4, kuten hirvi\xE4.", {"many animals live in the forest,"}, {}},
+        // where it must not act
+        {"Puistossa on monta lasta.", {"there are many children in the park."}, {}},
+        {"Mets\xE4ss\xE4 el\xE4\xE4 karhu.", {"in the forest"}, {"bear lives"}},
     });
 }
 

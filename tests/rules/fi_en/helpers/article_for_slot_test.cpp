@@ -75,9 +75,10 @@ void ExpectRoleRows(const std::vector<RoleRow>& rows) {
     }
 }
 
-// The article of a noun phrase by what it is in its clause: a singular countable noun takes "the"
-// as the sentence's first noun and in a place case, "a" or "an" as an object, a complement or
-// what "have" has; names, determined phrases, plurals and amounts of a mass noun take none.
+// The article of a noun phrase by what it is in its clause: a noun takes "the" as the sentence's
+// first noun (also a plural) and in a place case; a singular countable noun "a" or "an" as an
+// object, a complement or what "have" has; names, determined phrases, other plurals and amounts of
+// a mass noun take none.
 TEST(ArticleForSlotTest, TheArticleOfANounPhraseByItsRole) {
     ExpectRoleRows({
         {"the sentence's first noun",
@@ -152,10 +153,18 @@ TEST(ArticleForSlotTest, TheArticleOfANounPhraseByItsRole) {
         {"a plural first noun",
          {.source = {"Koirat"}, .english = {"dogs"}, .plural = 1},
          NounRole::FirstSubject,
+         "the"},
+        {"a plural first noun after a number",
+         {.source = {"Kolme"}, .english = {"three dogs"}, .plural = 1},
+         NounRole::FirstSubject,
          ""},
         {"an amount of a mass noun",
          {.source = {"onko", "rahaa"}, .english = {"do you have", "money"}, .entry_key = "raha"},
          NounRole::Possessed,
+         ""},
+        {"an amount of a mass noun with its adjective",
+         {.source = {"on", "kahvia"}, .english = {"is", "good coffee"}, .entry_key = "kahvi"},
+         NounRole::Complement,
          ""},
         {"coordinated mass nouns",
          {.source = {"sy\xF6mme", "juustoa"}, .english = {"eat", "bread and cheese"}, .entry_key = "juusto"},

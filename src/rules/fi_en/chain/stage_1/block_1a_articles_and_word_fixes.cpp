@@ -51,6 +51,20 @@ bool ClosesTheFactThatClause(const Engine& e, int k) {
     return true;
 }
 
+/// Whether the separator in slot k closes a relative clause of the sentence's first noun whose
+/// opening comma is gone ("the man who lives here, is"): the Finnish clause opened with ", joka"
+/// or ", jotka", the English with "who" or "which" in slot 3 and a blank before it, and no other
+/// separator stands in the clause.
+bool ClosesFirstNounsRelativeClause(const Engine& e, int k) {
+    if (k < 6 || e.TargetWords.get(k) != ", " || e.TargetWords.get(2) != " " ||
+        !IsRelativePronoun(e.TargetWords.get(3)) || e.SourceWords.get(2) != ", " ||
+        !InWordsLower<" joka jotka ">(e.SourceWords.get(3)))
+        return false;
+    for (int m = 4; m < k; m += 2)
+        if (e.TargetWords.get(m) != " ") return false;
+    return true;
+}
+
 } // namespace
 
 Flow Articles_And_Word_Fixes(Engine& e, Locals& v) {
@@ -65,6 +79,12 @@ Flow Articles_And_Word_Fixes(Engine& e, Locals& v) {
     // as the clause's end.
     if (i > 2 && (LastCodeIs(e, code::Verb) || LastCodeIs(e, code::Auxiliary)) &&
         ClosesTheFactThatClause(e, i - 3))
+        SetTgt(e, i - 3, " ");
+    // Nor does the verb after a relative clause that restricts the sentence's first noun, once
+    // the clause has lost the comma before it ("The man who lives here is a teacher."); the comma
+    // goes at the word after the verb, as above.
+    if (i > 2 && (LastCodeIs(e, code::Verb) || LastCodeIs(e, code::Auxiliary)) &&
+        ClosesFirstNounsRelativeClause(e, i - 3))
         SetTgt(e, i - 3, " ");
     // A plural noun after a noun: "a" and "an" inside the previous phrase become "the".
     if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && e.PluralFlag > 0 && e.PendingWord.empty() &&

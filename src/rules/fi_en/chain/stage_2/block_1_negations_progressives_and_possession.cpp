@@ -5,6 +5,7 @@
 // its words, and an adessive possessor before "on", "oli", "ei ole", "ei ollut" or "tulee olla"
 // turned into "has", "had", "does not have", "did not have" or "must have", or after "onko" into
 // "does ... have".
+#include "rules/en_fi/place_names.h"
 #include "rules/fi_en/chain/stage_2/stage_2.h"
 #include "rules/fi_en/helpers/fien_helpers.h"
 #include "rules/fi_en/participles/participles.h"
@@ -99,6 +100,17 @@ bool ExistentialSubject(Engine& e, const ExistentialQuantity*& quantity, int& ve
 }
 
 } // namespace
+
+bool PluralSubjectAfterPlaceAndVerb(const Engine& e) {
+    if (e.SourceLast < 7 || Src(e, 2) != " " || Src(e, 4) != " " || Src(e, 6) != " ") return false;
+    if (Tag(e, 1) != tag::Prepositional || InWords<" on oli ">(Src(e, 3))) return false;
+    const std::string place = LCase(Src(e, 1));
+    if (!InWords<" ssa ss\xE4 lla ll\xE4 ">(LastChars(place, 3)) || !Time_Adessive_Preposition(place).empty())
+        return false;
+    for (const ExistentialQuantity& q : kExistentialQuantities)
+        if (q.plural && SameLowerCase(Src(e, 5), q.finnish)) return true;
+    return false;
+}
 
 Flow Verb_Negations_And_Progressives(Engine& e, Locals& v) {
     int& i = e.TargetIndex;
@@ -250,6 +262,27 @@ Flow Joins_Articles_And_Possession(Engine& e, Locals& v) {
         set((v.ArticleText.empty() ? "" : v.ArticleText + " ") + w() + " " + place);
         return Emit(e, code::Noun);
     }
+    // The same with a verb other than "olla": the subject goes first, the verb (agreeing with it)
+    // after it and the place last ("Mets\xE4ss\xE4 el\xE4\xE4 monta el\xE4int\xE4.": "Many animals
+    // live in the forest.").
+    if (i == 7 && j == 7 && e.WordClass < cls::Verb && e.PendingWord.empty() && g() == 0 && Src(e, j + 1) != " " &&
+        BeginsLower(csw) && Code(e, 3) == code::Verb &&
+        PluralSubjectAfterPlaceAndVerb(e)) {
+        e.PluralFlag = 1;
+        Fix_Target_Case_And_Number(e);
+        const std::string place = e.TargetWords.get(1);
+        SetTgt(e, 1, e.TargetWords.get(5));
+        SetCode(e, 1, code::Adjective);
+        ClearTag(e, 1);
+        const std::string verb = e.TargetWords.get(3);
+        SetTgt(e, 3, w());
+        SetCode(e, 3, code::Noun);
+        SetTgt(e, 5, verb);
+        SetCode(e, 5, code::Verb);
+        set(place);
+        SetTag(e, i, tag::Prepositional);
+        return Emit(e, code::Noun);
+    }
     // A capitalised genitive before a lower-case genitive noun is consumed by it.
     if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && g() > 0 && BeginsLower(Src(e, j)) &&
         holds([&] { return (Tag(e, i - 2) == tag::Genitive) & BeginsUpper(Tgt(e, i - 2)); }))
@@ -312,12 +345,13 @@ Flow Joins_Articles_And_Possession(Engine& e, Locals& v) {
         InWords<kLongVowels>(LastChars(csw, 2)) && !base_form) {
         // A state verb names no action going on, nor does a habitual present: the simple present
         // ("lives", "knows", "speaks English well"), and a "nyt" after it stays an adverb of its
-        // own.
+        // own. After a phrase of place the verb agrees with the plural subject after it.
+        const bool plural = e.SubjectPlural > 0 || (j == 3 && PluralSubjectAfterPlaceAndVerb(e));
         if (IsStateVerb(w()) || HabitualPresent(e)) {
-            if (e.SubjectPlural == 0) Make_Plural_Form(e);
+            if (!plural) Make_Plural_Form(e);
             return Emit(e, code::Verb);
         }
-        v.AuxText = e.SubjectPlural > 0 ? "are " : "is ";
+        v.AuxText = plural ? "are " : "is ";
         if (Src(e, j + 2) == "nyt") {
             v.AuxText += "now ";
             MoveOn(e, 2);
@@ -404,9 +438,10 @@ Flow Joins_Articles_And_Possession(Engine& e, Locals& v) {
         return Leave();
     }
     // An adessive possessor before "on", "oli", "ei ole" or "tulee olla": "has", "had", "does not
-    // have", "must have".
+    // have", "must have". An open place has nothing: what is there is in it ("Pihalla on koira.").
     if (Src(e, j + 1) == " " && InWords<" lla ll\xE4 ">(LastChars(Src(e, j), 3)) &&
-        InWords<" at in on with ">(e.PendingWord) && !e.PendingWord.empty() && e.WordClass < cls::Verb) {
+        InWords<" at in on with ">(e.PendingWord) && !e.PendingWord.empty() && e.WordClass < cls::Verb &&
+        !Is_Open_Place_Noun(e.CurrentEntryKey)) {
         v.AuxText.clear();
         if (Src(e, j + 2) == "tulee" && Src(e, j + 4) == "olla") {
             v.AuxText = "must have";

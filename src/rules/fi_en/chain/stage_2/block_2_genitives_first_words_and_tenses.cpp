@@ -34,20 +34,44 @@ constexpr PassiveAuxiliary kPassiveAuxiliaries[] = {
     {" are", " have been"},
 };
 
-/// Finnish verb endings of the third person: the present in a long vowel ("haukkuu") and the
-/// past in -i ("kasvoi").
-constexpr WordList kThirdPersonEndings = " aa ee ii oo uu \xE4\xE4 \xF6\xF6 yy ";
-
 /// Whether the sentence's first word is the subject of the word after it: that word follows a
-/// blank and reads as a finite verb ("on", "oli", "ei", a present in a long vowel, a past in -i).
-/// A label before a colon, a heading and a noun before a number or a name are no subjects.
+/// blank and reads as a finite verb (`ReadsAsFiniteVerb`); a relative clause of the word opens
+/// after a comma ("Mies, joka asuu t\xE4\xE4ll\xE4, on opettaja."); or "ja" or "tai" joins a
+/// second subject to it, the verb after at most three words ("Nainen ja h\xE4nen lapsensa
+/// istuivat."). A label before a colon, a heading and a noun before a number or a name are no
+/// subjects.
 bool VerbFollowsFirstWord(Engine& e) {
     const int j = e.SourceIndex;
-    if (j != 1 || Src(e, j + 1) != " ") return false;
+    if (j != 1) return false;
     const std::string& next = Src(e, j + 2);
-    if (next.empty() || !BeginsLower(next) || StartsInDigit(next)) return false;
-    return InWords<" on oli ei ">(next) || InWords<kThirdPersonEndings>(LastChars(next, 2)) ||
-           next.back() == 'i';
+    if (Src(e, j + 1) == ", ") return Src(e, j + 3) == " " && InWords<" joka jotka ">(next);
+    if (Src(e, j + 1) != " ") return false;
+    if (InWords<" ja tai ">(next)) {
+        for (int k = j + 6; k <= j + 10 && k <= e.SourceLast && Src(e, k - 1) == " "; k += 2)
+            if (ReadsAsFiniteVerb(Src(e, k))) return true;
+        return false;
+    }
+    return ReadsAsFiniteVerb(next);
+}
+/// Whether the sentence's first word, a genitive, owns the subject after it: a lower-case word
+/// that is no postposition, then a finite verb ("L\xE4pp\xE4rin akku on tyhj\xE4."). A genitive
+/// with capitals inside ("HTTP-palvelimen") holds an abbreviation or a name.
+bool OwnerOfFirstSubject(Engine& e) {
+    const int j = e.SourceIndex;
+    if (j != 1 || Src(e, j + 1) != " " || Src(e, j + 3) != " ") return false;
+    const std::string rest = Mid(e.CurrentSourceWord, 2);
+    if (LCase(rest) != rest) return false;
+    const std::string& owned = Src(e, j + 2);
+    if (owned.empty() || !BeginsLower(owned) || StartsInDigit(owned) || IsPostposition(e, LCase(owned)))
+        return false;
+    return ReadsAsFiniteVerb(Src(e, j + 4));
+}
+/// Whether the sentence's first word is a noun in its dictionary form or in the nominative
+/// plural ("kaupat"), the forms of a subject.
+bool SubjectForm(const Engine& e) {
+    const std::string& word = e.CurrentSourceWord;
+    if (SameLowerCase(word, e.CurrentEntryKey)) return true;
+    return e.PluralFlag > 0 && !word.empty() && word.back() == 't';
 }
 
 } // namespace
@@ -109,10 +133,14 @@ Flow Genitives_First_Words_And_Tenses(Engine& e, Locals& v) {
             // ("Nainen ja hänen lapsensa": "her child"); the word has its first capital only
             // because it opens the sentence.
             TakePossessorGender(e, LCase(w()));
-            // A common noun in its dictionary form opening the sentence before its verb is its
-            // subject: "the" ("Koira haukkuu.": "The dog is barking.").
+            // A common noun in its dictionary form or its nominative plural opening the sentence
+            // before its verb is its subject: "the" ("Koira haukkuu.": "The dog is barking.";
+            // "Kaupat sulkeutuvat.": "The shops close.").
+            // Coordinated mass nouns are said of the matter in general ("Vesi ja s\xE4hk\xF6 ovat
+            // kalliita.": "Water and electricity are expensive.").
             v.ArticleText.clear();
-            if (SameLowerCase(csw, e.CurrentEntryKey) && VerbFollowsFirstWord(e))
+            const bool generic_matter = InWords<" ja tai ">(Src(e, j + 2)) && InWords<kMassNouns>(LCase(w()));
+            if (SubjectForm(e) && !generic_matter && VerbFollowsFirstWord(e))
                 Choose_Article_For_Role(e, i, NounRole::FirstSubject, v.ArticleText);
             Fix_Target_Case_And_Number(e);
             if (!v.ArticleText.empty()) {
@@ -124,7 +152,17 @@ Flow Genitives_First_Words_And_Tenses(Engine& e, Locals& v) {
             return Leave();
         }
         if (g() > 0 && e.WordClass < cls::Verb) {
+            // A genitive before its noun and the verb: the subject's owner takes the subject's
+            // "the" ("L\xE4pp\xE4rin akku on tyhj\xE4.": "The laptop's battery is empty."); a
+            // postposition after it makes a phrase of place ("P\xF6yd\xE4n alla").
+            v.ArticleText.clear();
+            if (OwnerOfFirstSubject(e)) Choose_Article_For_Role(e, i, NounRole::FirstSubject, v.ArticleText);
             Fix_Target_Case_And_Number(e);
+            if (!v.ArticleText.empty()) {
+                std::string noun = w();
+                Lower(noun, 1);
+                set(v.ArticleText + " " + noun);
+            }
             e.ClassCodes = code::Noun;
             SetTag(e, i, tag::Genitive);
             return Leave();

@@ -54,6 +54,16 @@ constexpr IndefinitePronouns kIndefinitePronouns[] = {
     {" someone anyone everyone ", 3},
 };
 
+/// Whether the English adjective `english` of the Finnish `finnish` is a superlative, which
+/// makes its noun phrase definite: "best", "worst", "least", "most ...", or an English form in
+/// -est of a Finnish superlative in -in ("l\xE4hin": "nearest"). A phrase that an article or
+/// another determiner opens already is none.
+bool IsSuperlative(const std::string& english, const std::string& finnish) {
+    const std::string first = FirstWord(english);
+    if (InWords<" best worst least most ">(first)) return true;
+    return EndsWith(first, "est") && EndsWith(LCase(finnish), "in");
+}
+
 } // namespace
 
 Flow Verb_Forms_Merges_And_Months(Engine& e, Locals& v) {
@@ -124,15 +134,18 @@ Flow Verb_Forms_Merges_And_Months(Engine& e, Locals& v) {
     // A verb after the sentence's single noun: "is" (or "are") and the -ing form, with "now"
     // when "nyt" follows ("Boy is now singing."). A perfect or modal group joined into one token
     // is finite already ("have been", "may be"). A state verb names no action going on: the
-    // simple present ("Man knows it."), and so does a habitual present ("Boy reads often.").
+    // simple present ("Man knows it."), and so does a habitual present ("Boy reads often."). After
+    // a phrase of place the verb agrees with the plural subject after it ("Many animals live in
+    // the forest.").
     if (e.ClassCodes == code::Noun && e.Tense == 0 && e.WordClass == cls::Verb && DictionaryForm(e) &&
         !FiniteVerbGroup(w())) {
+        const bool plural = e.SubjectPlural > 0 || (j == 3 && PluralSubjectAfterPlaceAndVerb(e));
         if (IsStateVerb(w()) || HabitualPresent(e)) {
-            if (e.SubjectPlural == 0) Make_Plural_Form(e);
+            if (!plural) Make_Plural_Form(e);
             return Emit(e, code::Verb);
         }
         v.AuxText = "is ";
-        if (e.SubjectPlural > 0) v.AuxText = "are ";
+        if (plural) v.AuxText = "are ";
         if (Src(e, j + 2) == "nyt") {
             v.AuxText += " now ";
             MoveOn(e, 2);
@@ -271,12 +284,25 @@ Flow Verb_Forms_Merges_And_Months(Engine& e, Locals& v) {
     if (LastCodeIs(e, code::Noun) && w() == "point-of-view" && j > 2 &&
         holds([&] { return BeginsUpper(Src(e, j - 2)); }))
         set("population");
-    // A noun at a clause's end after an adjective joins it.
+    // A noun at a clause's end after an adjective joins it. After "be" the two are its
+    // complement and take its article, as a lone noun does ("Suomi on pieni maa.": "Finland is a
+    // small country."); a superlative makes the phrase definite ("Miss\xE4 on l\xE4hin apteekki?":
+    // "Where is the nearest pharmacy?").
     if (LastCodeIs(e, code::Adjective) && e.WordClass < cls::Verb && e.PendingWord.empty() && g() == 0 &&
         Src(e, j + 1) != " " && holds([&] { return Tag(e, i - 2) != tag::MovedPreposition; })) {
         Fix_Target_Case_And_Number(e);
+        // A genitive owner before the adjective determines the phrase itself ("Finland's biggest").
+        const bool owned = holds([&] { return (Tag(e, i - 4) == tag::Genitive) | (G(e, i - 4) > 0); });
+        const bool superlative = !owned && IsSuperlative(Tgt(e, i - 2), Src(e, j - 2));
+        const bool complement = BeginsLower(Tgt(e, i - 2)) && ComplementOfBe(e, 1);
         JoinIntoPrevious(e, " ");
         SetCode(e, i, code::Noun);
+        if (superlative) {
+            set("the " + w());
+        } else if (complement) {
+            Choose_Article_For_Role(e, i, NounRole::Complement, v.ArticleText);
+            if (!v.ArticleText.empty()) set(v.ArticleText + " " + w());
+        }
         return Leave();
     }
     // "toimi" after a noun without a pending word: "acted".

@@ -64,6 +64,11 @@ std::span<const MultiwordPreposition> Multiword_Prepositions();
 bool Multiword_Preposition_May_Fire(std::string_view text, std::string_view token);
 // The eighth block: third person, infinitives, progressives, merges and months.
 Flow Verb_Forms_Merges_And_Months(Engine& e, Locals& v);
+/// Whether the sentence opens with a phrase of place in the inessive or the adessive, a verb
+/// other than "olla" and a plural quantity word ("monta", "useita"): the verb's subject follows
+/// it, a number of things that are or do something there ("Mets\xE4ss\xE4 el\xE4\xE4 monta
+/// el\xE4int\xE4.": "Many animals live in the forest."). The verb agrees with it.
+bool PluralSubjectAfterPlaceAndVerb(const Engine& e);
 
 /// Calls a procedure that takes the stage's fired flag (at 0); the word ends when it comes back
 /// above 0.

@@ -58,10 +58,21 @@ Flow Run_2_Auxiliaries_Participles_And_Negations(Engine& e, Locals& v) {
     const std::string& csw = e.CurrentSourceWord;
     const std::string& cek = e.CurrentEntryKey;
 
-    // The first word of a sentence, a noun before a lower-case word: its codes start afresh.
+    // The first word of a sentence, a noun before a lower-case word: its codes start afresh. A
+    // noun the words before it joined in that slot and a verb after it are the subject, which
+    // takes its "the" ("Koko perhe oli kotona.": "The whole family ...").
     if (e.PendingWord.empty() && i == 1 && e.WordClass < cls::Verb && g() == 0 &&
         BeginsLower(Src(e, j + 2))) {
+        v.Article.clear();
+        if (j > 1 && SameLowerCase(csw, cek) && Src(e, j - 1) == " " && Src(e, j + 1) == " " &&
+            ReadsAsFiniteVerb(Src(e, j + 2)))
+            Choose_Article_For_Role(e, i, NounRole::FirstSubject, v.Article);
         Fix_Target_Case_And_Number(e);
+        if (!v.Article.empty()) {
+            std::string subject = w();
+            Lower(subject, 1);
+            set(v.Article + " " + subject);
+        }
         e.ClassCodes = code::Noun;
         return Leave();
     }

@@ -18,6 +18,21 @@ namespace {
 using namespace fien_rules;
 
 constexpr std::string_view kDigits = "0123456789";
+/// Finnish conjunctions that open a clause of their own after a comma.
+constexpr WordList kClauseConjunctions =
+    " ja tai mutta vaan sek\xE4 jos kun koska vaikka ett\xE4 jotta kuin kunnes ennen ";
+
+/// The relative clause the current "joka" opens ends at a comma after which the main clause goes
+/// on with its verb and at least one word more: no conjunction opens another clause there.
+bool MainClauseGoesOnAfterClause(const Engine& e) {
+    for (int k = e.SourceIndex + 1; k < e.SourceLast; k += 2) {
+        const std::string& separator = Src(e, k);
+        if (separator == " ") continue;
+        return separator == ", " && k + 3 <= e.SourceLast && Src(e, k + 2) == " " &&
+               !Trim(Src(e, k + 3)).empty() && !InWordsLower<kClauseConjunctions>(Src(e, k + 1));
+    }
+    return false;
+}
 
 /// The comparative before the previous word: "bigger than house".
 Flow ComparativeBefore(Engine& e) {
@@ -213,18 +228,19 @@ Flow Run_5_Genitives_Postpositions_And_Agreement(Engine& e, Locals& v) {
     // that you came").
     if (SameLowerCase(csw, "ett\xE4") && w() == "that" && i > 2 && Tgt(e, i - 1) == ", ")
         SetTgt(e, i - 1, " ");
-    // A relative clause after a noun: "who" for a person. After a common noun later in the
-    // sentence the clause restricts it and takes no comma ("I saw the man who lived here"); after a
-    // name it only adds to it and keeps it ("Matti, who lives here, ..."). A clause of the
-    // sentence's first noun keeps both its commas: the one that closes it also parts the Finnish
-    // words the later rules read.
+    // A relative clause after a noun: "who" for a person. After a common noun the clause restricts
+    // it and takes no comma ("I saw the man who lived here"); after a name it only adds to it and
+    // keeps it ("Matti, who lives here, ..."). A clause of the sentence's first noun loses its
+    // commas only where the main clause's verb and more words follow the one that closes it ("The
+    // man who lives here is a teacher."): that comma goes at the word after the verb, whose rules
+    // read it as the clause's end.
     if (LastCodeIs(e, code::Noun) && w() == "which" && InWordsLower<" joka jotka ">(csw) && i > 2 && j > 2 &&
         Tgt(e, i - 1) == ", ") {
         const std::string noun = prev();
         if (IsPersonNoun(e, noun)) set("who");
         const std::string& typed = Src(e, j - 2);
         const bool name = SameLowerCase(noun, typed) || (j > 3 && BeginsUpper(typed));
-        if (!name && i > 3) SetTgt(e, i - 1, " ");
+        if (!name && (i > 3 || MainClauseGoesOnAfterClause(e))) SetTgt(e, i - 1, " ");
     }
     // Adverbs and "will be" phrases are complete; a time or manner adverb right after its verb
     // goes after the verb's object or place, once that is written.
@@ -240,8 +256,20 @@ Flow Run_5_Genitives_Postpositions_And_Agreement(Engine& e, Locals& v) {
     }
     // A name in the singular counts as a noun.
     if (e.WordClass == cls::ProperNoun && e.PluralFlag == 0) e.WordClass = cls::Noun;
-    // An adjective at the start of a sentence.
+    // An adjective at the start of a sentence. Before a noun and its verb it opens the subject,
+    // which takes its "the" in front of it ("Iso koira haukkuu.": "The big dog is barking."); a
+    // genitive after it is no subject of its own ("Virheellinen merkkiluokan nimi.").
     if (i == 1 && e.WordClass == cls::Adjective && e.PendingWord.empty()) {
+        if (e.GenitiveMarks.get(1) == 0 && SameLowerCase(csw, e.CurrentEntryKey) && Src(e, j + 1) == " " &&
+            Src(e, j + 3) == " " && BeginsLower(Src(e, j + 2)) && !StartsInDigit(Src(e, j + 2)) &&
+            !EndsWith(Src(e, j + 2), "n") && ReadsAsFiniteVerb(Src(e, j + 4))) {
+            Choose_Article_For_Role(e, i, NounRole::FirstSubject, v.Article);
+            if (!v.Article.empty()) {
+                std::string adjective = w();
+                Lower(adjective, 1);
+                set(v.Article + " " + adjective);
+            }
+        }
         e.ClassCodes = code::Adjective;
         if (e.GenitiveMarks.get(1) > 0) SetTag(e, 1, tag::Genitive);
         return Leave();

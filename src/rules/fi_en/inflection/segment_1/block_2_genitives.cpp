@@ -4,6 +4,7 @@
 #include "rules/fi_en/inflection/segment_1/segment_1.h"
 
 #include "rules/common/base_forms/base_forms.h"
+#include "rules/en_fi/place_names.h"
 #include "rules/fi_en/helpers/fien_helpers.h"
 #include "rules/fi_en/helpers/question_words.h"
 #include "rules/fi_en/inflection/number_by_table.h"
@@ -26,6 +27,8 @@ bool Block2AfterTheyPronoun(Engine& e) {
 bool Block2BeforeOn(Engine& e) {
     // A season or a time of the day tells when, never who has ("Kes\xE4ll\xE4 on l\xE4mmin.").
     if (!Time_Adessive_Preposition(e.LookupKey).empty()) return false;
+    // Nor does an open place: things are in the yard, the yard has none ("Pihalla on koira.").
+    if (Is_Open_Place_Noun(Left(e.LookupKey, Len(e.LookupKey) - 3))) return false;
     return holds([&] { return Src(e, e.SourceIndex + 2) == "on"sv; });
 }
 bool Block2BeforeWordInT(Engine& e) {

@@ -29,10 +29,10 @@ TEST(Stage3SentencesTest, BuiltDataReachTheThirdStage) {
         // "reilu" before a number: "well over"; the number consumed, the noun joined after it.
         {"Reilu 100 kirjaa.", "well over 100 books."},
         // "be" after a plural subject.
-        {"Pojat innostuvat.", "boys are excited."},
+        {"Pojat innostuvat.", "the boys are excited."},
         // The negation word takes its code "78" here; the verb after it gets "does not"/"do not".
         {"Poika ei tule kotiin.", "the boy does not come home."},
-        {"Pojat eiv\xE4t tule kotiin.", "boys do not come home."},
+        {"Pojat eiv\xE4t tule kotiin.", "the boys do not come home."},
     };
     ExpectSentences(rows, std::size(rows));
 }

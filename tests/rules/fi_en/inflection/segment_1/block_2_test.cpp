@@ -42,6 +42,24 @@ TEST(InflectionBlock2Test, AdessiveBeforeOnIsPossession) {
     EXPECT_EQ(t.e.SourceIndex, 3);
 }
 
+// An open place in the adessive says where a thing is: the yard has nothing, and the "on" after
+// it stays for the rules ("Pihalla on koira.": "There is a dog in the yard."). Any other noun
+// still owns.
+TEST(InflectionBlock2Test, AnOpenPlaceBeforeOnIsNoPossessor) {
+    std::vector<FixtureHeadword> words = InflectionWords();
+    words.push_back({"piha", {{"yard", 1}}});
+    words.push_back({"tori", {{"marketplace", 1}}});
+    for (const char* word : {"pihalla", "torilla"}) {
+        SCOPED_TRACE(word);
+        InflectionEngine t(words);
+        const auto got = t.Analyse(word, {.source = {word, "on", "koira"}, .index = 1});
+        EXPECT_EQ(got.slot.find(" has"), std::string::npos) << got.slot;
+        EXPECT_EQ(t.e.SourceIndex, 1);
+    }
+    InflectionEngine owner(words);
+    EXPECT_EQ(owner.Analyse("talolla", {.source = {"talolla", "on", "auto"}, .index = 1}).slot, "house has");
+}
+
 TEST(InflectionBlock2Test, ThirdPersonPluralAfterAPluralSubjectSetsTheirPossessive) {
     InflectionEngine t;
     const auto got =
