@@ -84,9 +84,11 @@ void TakeLookupKey(Engine& e) {
             TgtOrEmpty(e, e.TargetIndex) == " ")
             SetTgt(e, e.TargetIndex, "");
         e.SourceIndex += 1;
-        // A separator that opens the next word (" (", " \"") is no word: without its blank the
-        // special tokens take its marks into a slot of their own.
-        if (StartsWith(Token(e), " ") && !AllBlanks(Token(e))) SetToken(e, LTrim(Token(e)));
+        // A separator that opens the next word with a bracket (" (") is no word: without its
+        // blank the special tokens take the bracket into a slot of its own.
+        if (const std::string marks = LTrim(Token(e));
+            StartsWith(Token(e), " ") && !marks.empty() && InStr("([{", Left(marks, 1)) > 0)
+            SetToken(e, marks);
         RefreshKey(e);
         if (e.LookupKey.find_first_not_of(' ') == std::string::npos) {
             e.SourceIndex += 1;
