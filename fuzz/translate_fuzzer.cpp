@@ -23,12 +23,14 @@
 // (OMBRIX_FUZZ_STRICT=0 reports each kind of loss once and goes on). An English "the" or "an"
 // alone in brackets before a word ("(The) dog") goes into Finnish with its brackets, as it
 // should: those brackets are not counted. Three losses are known and only reported: the
-// Finnish-to-English rules that move or join words around a bracket may still drop it ("nukkuu
-// pieni [] juoksee"; the joins of a word to the one before it keep it), a bracket or digit inside
-// a word ("ko(i", "is8") may go with the word's translation, and a closing bracket that closes
-// nothing after a word ("on) .") may go with it. The English-to-Finnish rules that rewrite the
-// first words of a sentence still drop a bracket or a number ("(came) he.", "\"  [a[  [at"): the
-// default fails on those, so CI runs with OMBRIX_FUZZ_STRICT=0.
+// Finnish-to-English rules that move or join words around a bracket may still drop it (the
+// joins of a word to the one before it keep it, and an emptied word is stepped over only across
+// a blank: "nukkuu pieni [] juoksee" keeps its brackets), a bracket or digit inside a word
+// ("ko(i", "is8") may go with the word's translation, and a closing bracket that closes nothing
+// after a word may go with it ("on) ." keeps it). The English-to-Finnish rules that rewrote the
+// first words of a sentence dropped a bracket or a number ("(came) he.", "\"  [a[  [at", "an The
+// (1) small a sleeps"; mended): the default fails on such a loss, and CI runs with
+// OMBRIX_FUZZ_STRICT=0 until strict runs of every mode pass reliably.
 //
 // The data folder is $OMBRIX_DATA, else the build folder's generated data.
 #include "core/engine.h"

@@ -42,4 +42,22 @@ foreach(case "English.wds;missing" "Finnish.db;empty" "Ombrix.mph;truncated" "En
     message(FATAL_ERROR "${file} ${fault}: a Finnish source run exited 0: '${out}' '${err}'")
   endif()
 endforeach()
+# A data folder without its list of common verbs, or with a folder in its place: the translation
+# goes on (exit 0) with a warning that names the file and the folder.
+foreach(fault missing folder)
+  file(REMOVE_RECURSE ${work})
+  file(MAKE_DIRECTORY ${work})
+  foreach(f ${files})
+    file(COPY ${DATA}/${f} DESTINATION ${work})
+  endforeach()
+  if(fault STREQUAL "folder")
+    file(MAKE_DIRECTORY ${work}/common_verbs.txt)
+  endif()
+  execute_process(COMMAND ${EXE} --data ${work} --from fi "Koira juoksee."
+                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
+  string(TOLOWER "${out}" lower)
+  if(NOT rc EQUAL 0 OR NOT lower MATCHES "dog" OR NOT err MATCHES "warning: [^\n]*\"common_verbs.txt\"[^\n]*${work}")
+    message(FATAL_ERROR "common_verbs.txt ${fault}: not named in a warning, or the run did not go on (${rc}): '${out}' '${err}'")
+  endif()
+endforeach()
 file(REMOVE_RECURSE ${work})

@@ -129,8 +129,8 @@ struct SharedState {
     WordFile TargetWordFile;
     /// What failed while loading the data files: one clear line each (file and folder).
     std::vector<std::string> LoadErrors;
-    /// What could not be read but leaves the translation going (a word-pair file of the user):
-    /// one clear line each, never the same line twice.
+    /// What could not be read but leaves the translation going (a word-pair file of the user, the
+    /// list of common verbs): one clear line each, never the same line twice.
     std::vector<std::string> LoadWarnings;
     /// How many of `LoadWarnings` the window has shown.
     size_t LoadWarningsShown = 0;

@@ -562,6 +562,11 @@ void Add_Load_Error(Engine& e, const std::string& line) {
         e.LoadErrors.push_back(line);
 }
 
+void Add_Load_Warning(Engine& e, const std::string& line) {
+    if (std::find(e.LoadWarnings.begin(), e.LoadWarnings.end(), line) == e.LoadWarnings.end())
+        e.LoadWarnings.push_back(line);
+}
+
 std::string Unreadable_File_Message(const Engine& e, const std::string& what, const std::string& name) {
     return "Cannot read the " + what + " \"" + name + "\" in the data folder \"" +
            e.rt.DataFolder().string() + "\".";

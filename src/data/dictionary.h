@@ -75,6 +75,8 @@ bool Open_Target_Word_File(Engine& e);
 
 /// Adds one line to `LoadErrors` unless the same line is already there.
 void Add_Load_Error(Engine& e, const std::string& line);
+/// Adds one line to `LoadWarnings` unless the same line is already there.
+void Add_Load_Warning(Engine& e, const std::string& line);
 
 /// The line that names a data file that could not be read, and the folder it was looked for in.
 std::string Unreadable_File_Message(const Engine& e, const std::string& what, const std::string& name);

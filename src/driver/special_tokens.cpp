@@ -242,18 +242,19 @@ void Handle_Special_Tokens(Engine& e) {
     // Leading punctuation gets a target slot of its own; a run of full stops (an ellipsis after
     // an emptied word) goes there whole. When a word follows in the token the mark is passed
     // through as a token with an empty separator after it, so that the word's translation still
-    // lands on a word slot and its class code in its place. A Finnish sentence's first word
-    // ("(iso" opening it) has the slot before the sentence for its mark: the word keeps the
-    // first target slot, level with its source slot, as the Finnish rules that read back from a
-    // word expect (with two slots more on the target side they read the source words before the
-    // sentence's first, and such a read counts as met).
+    // lands on a word slot and its class code in its place. A sentence's first word ("(iso",
+    // "(came" opening it) has the slot before the sentence for its mark: the word keeps the first
+    // target slot, level with its source slot, as the rules of both directions that read back
+    // from a word expect (with two slots more on the target side they read the source words
+    // before the sentence's first, and such a read counts as met: "(came) he" read the mark as a
+    // "to have" before the verb and wrote over it).
     if (!BlankToken(e)) {
         const std::string& t0 = Ahead(e, 0);
         if (FirstIn(e.PunctuationChars, t0)) {
             const std::string t = t0;
             const size_t n = t.front() == '.' ? std::min(t.find_first_not_of('.'), t.size()) : 1;
             const bool word_follows = t.substr(n).find_first_not_of(' ') != std::string::npos;
-            if (SourceIs(e, Language::Finnish) && e.TargetIndex == 0 && e.SourceIndex == 1 && word_follows)
+            if (e.TargetIndex == 0 && e.SourceIndex == 1 && word_follows)
                 SetTgt(e, 0, TgtOrEmpty(e, 0) + t.substr(0, n));
             else
                 CopyToTarget(e, t.substr(0, n));

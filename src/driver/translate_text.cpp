@@ -113,8 +113,7 @@ void ReadUserWordPairs(Engine& e) {
         const std::string line = "Cannot read the word-pair file \"" + e.UserDbFile +
                                  "\" in the user folder \"" + folder.string() +
                                  "\"; the translation goes on without its pairs.";
-        if (std::find(e.LoadWarnings.begin(), e.LoadWarnings.end(), line) == e.LoadWarnings.end())
-            e.LoadWarnings.push_back(line);
+        Add_Load_Warning(e, line);
         return;
     }
     // A pair is looked for after a line end; the file's first line is a pair as well, so the

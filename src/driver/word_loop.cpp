@@ -84,6 +84,11 @@ void TakeLookupKey(Engine& e) {
             TgtOrEmpty(e, e.TargetIndex) == " ")
             SetTgt(e, e.TargetIndex, "");
         e.SourceIndex += 1;
+        // A separator that opens the next word with a bracket (" (") is no word: without its
+        // blank the special tokens take the bracket into a slot of its own.
+        if (const std::string marks = LTrim(Token(e));
+            StartsWith(Token(e), " ") && !marks.empty() && InStr("([{", Left(marks, 1)) > 0)
+            SetToken(e, marks);
         RefreshKey(e);
         if (e.LookupKey.find_first_not_of(' ') == std::string::npos) {
             e.SourceIndex += 1;
@@ -112,17 +117,17 @@ bool ArticleBeforeMark(const Engine& e) {
 /// "the" or "an" alone in brackets before a word ("(The) dog", "I saw (the) dog"): no letter of a
 /// list, as "(a)" may be, but an article the writer marked as one that may stand. Finnish has none
 /// to give, and empty brackets would say nothing: the brackets go, and the article goes as one
-/// without them does. The target slot that holds the opening bracket, or 0 when the article is
+/// without them does. The target slot that holds the opening bracket, or -1 when the article is
 /// none such: the last one written that is not empty (at the sentence start the bracket stands
-/// in a slot before an empty one).
+/// in the slot before the sentence's first).
 int BracketBeforeArticleAlone(const Engine& e) {
     if (!InWordsLower<" the an ">(Token(e)) || !StartsWith(NextSeparator(e), ") ") ||
         e.SourceIndex + 2 > e.SourceLast)
-        return 0;
+        return -1;
     int k = e.TargetIndex;
     while (k > 0 && TgtOrEmpty(e, k).empty())
         --k;
-    return k > 0 && EndsWith(TgtOrEmpty(e, k), "(") ? k : 0;
+    return EndsWith(TgtOrEmpty(e, k), "(") ? k : -1;
 }
 
 /// English articles before a Finnish target: kept only when article and noun form an entry.
@@ -263,13 +268,16 @@ WordLoopExit TranslateToken(Engine& e) {
         SetToken(e, Mid(Token(e), 2));
     }
     if (TargetIs(e, Language::Finnish)) {
-        if (const int bracket = BracketBeforeArticleAlone(e); bracket > 0) {
+        if (const int bracket = BracketBeforeArticleAlone(e); bracket >= 0) {
             const std::string before = TgtOrEmpty(e, bracket);
             SetTgt(e, bracket, Left(before, Len(before) - 1));
             SetNextSeparator(e, Mid(NextSeparator(e), 2));
         }
-        // Such a word is no article, whether it stands alone or after one ("an A.").
-        if (!ArticleBeforeMark(e)) {
+        // Such a word is no article, whether it stands alone or after one ("an A."). Each article
+        // of a run ("an the dog", "an The (1) small") goes as one alone does: the word after the
+        // first is no word of its own to the rules that follow.
+        for (int article_at = 0; article_at != e.SourceIndex && !ArticleBeforeMark(e);) {
+            article_at = e.SourceIndex;
             HandleArticle(e);
             rule_trace::StepOver(e, "an English article, its place kept", "an English article, left out");
         }

@@ -138,9 +138,11 @@ const Row kRows[] = {
     {"NoBlankAfterBracketOpeningTheSentenceFromEnglishWithBlankInside", "en", "( Big) dog.", "(Iso) koira.",
      true},
     {"WordAfterTwoBracketedWordsKept", "fi", "(iso koira) juoksee.", ") run", true},
+    // (The first word in its bracket reads as it does without it: "Note: the meeting ..." opens
+    // with the verb.)
     {"NoBlankAfterBracketBeforeAJoinedNounFromEnglish", "en", "(Note: the meeting is at ten).",
-     "(Nuotti:", true},
-    {"NoBlankAfterBracketBeforeANounFromEnglish", "en", "(Note) the meeting is cancelled.", "(Nuotti) ",
+     "(Noteeraa:", true},
+    {"NoBlankAfterBracketBeforeANounFromEnglish", "en", "(Note) the meeting is cancelled.", "(Noteeraa) ",
      true},
     {"MinusOpeningTheSentenceKeptOnItsNumber", "en", "-5 degrees is cold.", "-5 aste", true},
     {"EllipsisOpeningTheSentenceKeptOnItsWord", "en", "...and then we left.", "...ja", true},
@@ -185,7 +187,8 @@ const Row kRows[] = {
     {"NoWordFromNowhereAfterLeadingBracket", "en", "(Data) dog.", "(Tieto) koira.", true},
     // A closing quote before an opening bracket stays, with a comma typed between them.
     {"ClosingQuoteBeforeOpeningBracketKept", "fi", "Pidän \"koirista\" (vanha).", "\" (", true},
-    {"ClosingQuoteBeforeOpeningBracketKeptFromEnglish", "en", "I like \"Star Wars\" (the film).", "\" (", true},
+    {"ClosingQuoteBeforeOpeningBracketKeptFromEnglish", "en", "I like \"Star Wars\" (the film).", "\" (",
+     true},
     {"ClosingQuoteAndCommaBeforeOpeningBracketKept", "en", "I like \"films\", (old) ones.", "\", (", true},
     // English to Finnish: a bracket between two words that a rule joins into one slot is kept.
     {"BracketKeptWhereAnAdjectiveJoinsItsNumeral", "en", "I have 123 (big) dogs.", "123 (iso) ", true},

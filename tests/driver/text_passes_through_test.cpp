@@ -53,7 +53,32 @@ TEST(TextPassesThrough, BracketOpeningAFinnishSentenceStaysAndGluesNoWord) {
                       {true, "Koira (talo) juoksee.", "Dog (house) run."},
                       {true, "Talo (iso.) on.", "House (big) is."},
                       {false, "(The dog runs.)", "(Koira juoksee.)"},
-                      {false, "(dog)", "(Koira)"},
+                      // The word in brackets translates as it does alone, or quoted.
+                      {false, "(dog)", "(Lukitse)"},
+                      {false, "\"dog\"", "\"Lukitse\""},
+                  });
+}
+
+TEST(TextPassesThrough, MarksAndNumbersStayWhereTheEnglishRulesRewriteTheFirstWords) {
+    BuiltProgram p{BuiltProgram::StartUp::AsWindow};
+    Check_Rows(p, {
+                      // A verb opening the sentence in brackets is no participle after "to have".
+                      {false, "(came) he.", "(Tuli) h\xC3\xA4n."},
+                      {false, "(went) he.", "(Meni) h\xC3\xA4n."},
+                      {false, "(Open) the door.", "(Avaa) ovi."},
+                      // Each article of a run goes as one alone does, the number in brackets
+                      // after them stays.
+                      {false, "an The (1) small a sleeps", "(1) pieni uni."},
+                      {false, "The (1) small a sleeps", "(1) pieni uni."},
+                      {false, "an the dog sleeps.", "Koira nukkuu."},
+                      {false, "I saw a the dog.", "N\xC3\xA4in koiran."},
+                      // An empty word before an opening bracket leaves the bracket a separator.
+                      {false, "\"  [a[  [at", "\"[A[ [."},
+                      // Where none of that is at stake, as before.
+                      {false, "The dog sleeps.", "Koira nukkuu."},
+                      {false, "He came home.", "H\xC3\xA4n tuli kotiin."},
+                      {false, "(He came) home.", "(H\xC3\xA4n tuli) kodin."},
+                      {false, "The end is near.", "Loput on l\xC3\xA4heinen."},
                   });
 }
 
@@ -129,6 +154,13 @@ TEST(TextPassesThrough, StrayAndEmptyBracketsStay) {
                       {true, "Koira () juoksee.", "Dog () runs."},
                       {false, "The dog [] runs.", "Koira [] juoksee."},
                       {false, "Eih []", "Eih []."},
+                      // An emptied word between brackets the Finnish rules step over keeps them,
+                      // as does a mark alone after a closing bracket.
+                      {true, "nukkuu pieni [] juoksee", "Sleep small [] run."},
+                      {true, "on) .", "Is)."},
+                      {true, "Talo (iso) .", "House (big)."},
+                      {true, "Talo (iso).", "House (big)."},
+                      {true, "Talo, .", "House."},
                       // A bracket closed before the next one opens.
                       {true, "Koira (iso) (talo) juoksee.", "Dog (big) (house) run."},
                       {false, "The dog (big) (red) runs.", "Koira (iso) (punainen) juoksee."},
@@ -171,13 +203,17 @@ TEST(TextPassesThrough, BracketStaysWhereTheFinnishRulesJoinWordsOverIt) {
 
 TEST(TextPassesThrough, CharacterOutsideTheCodePageIsACharacterNotASentenceEnd) {
     BuiltProgram p{BuiltProgram::StartUp::AsWindow};
-    Check_Rows(p, {
-                      {true, "Koira \xF0\x9F\x98\x80 juoksee.", "Dog ? runs."},
-                      {true, "Tapasin \xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD\xD0\xB0 eilen.",
-                       "I met the ????? yesterday."},
-                      // A question mark typed is still a sentence end.
-                      {true, "Mit\xC3\xA4? Ei mit\xC3\xA4\xC3\xA4n.", "What? No anything."},
-                  });
+    Check_Rows(
+        p, {
+               {true, "Koira \xF0\x9F\x98\x80 juoksee.", "Dog ? runs."},
+               // The "?" of characters the code page lacks is no noun: no article.
+               {true, "Tapasin \xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD\xD0\xB0 eilen.", "I met ????? yesterday."},
+               {true, "Tapasin miehen eilen.", "I met the man yesterday."},
+               {true, "Tapasin xyzzy eilen.", "I met the xyzzy yesterday."},
+               {true, "Ostin 5 eilen.", "I bought 5 yesterday."},
+               // A question mark typed is still a sentence end.
+               {true, "Mit\xC3\xA4? Ei mit\xC3\xA4\xC3\xA4n.", "What? No anything."},
+           });
 }
 
 TEST(TextPassesThrough, AddressesAndPathsAreOneUnchangedToken) {

@@ -16,6 +16,9 @@ namespace ombrix::testing {
 inline void Write_Word_Files(TestEngine& t) {
     t.data.write("English.wds", "-\r\n");
     t.data.write("finnish.wds", "-\r\n");
+    // The list of common verbs, which a Finnish translation reads (without it the run warns): one
+    // verb, of which a data folder without grammar tables builds no forms.
+    t.data.write("common_verbs.txt", "tulla\r\n");
 }
 
 class UiTest : public ::testing::Test {

@@ -75,14 +75,13 @@ void Apply_Token_Finishing(SentenceScan& s) {
     // (MidView(ModeString, 8, 1) == "E", read in place.)
     const auto english_source = [&] { return SourceIs(e, Language::English); };
     // An opening character becomes the separator before the word; an English "'s" standing alone
-    // keeps its apostrophe, so that it joins the word before it further on. A word in brackets
-    // that the marks split off emptied ("()", "[]") has no character to give: the separator
-    // keeps its opening bracket.
+    // keeps its apostrophe, so that it joins the word before it further on. A word that the marks
+    // split off emptied has no character to give: a separator with a bracket keeps it ("()",
+    // "[]", the mark alone after a closing bracket in "on) .").
     const bool possessive_s = english_source() && cur() == "'s";
-    const bool emptied_in_brackets =
-        cur().empty() && e.SourceLast > 1 && !s.SeparatorBefore().empty() &&
-        std::string_view("([{").find(s.SeparatorBefore().back()) != std::string_view::npos;
-    if (FirstIn(kOpeningPunctuation, cur()) && e.SourceLast > 1 && !possessive_s && !emptied_in_brackets) {
+    const bool emptied_after_bracket =
+        cur().empty() && e.SourceLast > 1 && s.SeparatorBefore().find_first_of("()[]{}") != std::string::npos;
+    if (FirstIn(kOpeningPunctuation, cur()) && e.SourceLast > 1 && !possessive_s && !emptied_after_bracket) {
         s.SeparatorBefore() = " " + Left(cur(), 1);
         cur() = Mid(cur(), 2);
     }

@@ -110,7 +110,7 @@ void Apply_Token_Merges_2(SentenceScan& s) {
         const std::string_view word = cur();
         const size_t opening = std::min(word.find_first_not_of('('), word.size());
         s.SeparatorBefore() = s.ClosingMarksBefore() + " " + std::string(opening, '(');
-        cur() = Replace(cur(), "(", "");
+        cur() = std::string(word.substr(opening));
     }
     // A closing bracket on the word before goes into the separator after it, in front of the
     // separator's own mark ("(iso), kissa" keeps its comma) (each of a run of them: "((iso))"

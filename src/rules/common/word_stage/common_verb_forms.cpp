@@ -116,17 +116,16 @@ bool Verb_Stems(Engine& e, const std::string& verb, std::string& stem, std::stri
     return true;
 }
 
-/// The common verbs of the data folder, most common first: false, with one line in `LoadErrors`,
-/// when the file cannot be read or is damaged (the forms are then left out). A folder without the
-/// file is told at start-up, by the check of the data folder's files; here it only leaves the
-/// forms out.
+/// The common verbs of the data folder, most common first: false when the file is missing or
+/// cannot be read, with one line in `LoadWarnings` (the translation goes on, its common verbs
+/// read without their forms), or when it is damaged, with one line in `LoadErrors`.
 bool Read_Common_Verbs(Engine& e, std::vector<std::string>& verbs) {
     std::string text;
     const std::filesystem::path path = e.rt.DataFolderInPlace() / kCommonVerbsFile;
-    std::error_code missing;
-    if (!std::filesystem::exists(path, missing)) return false;
     if (!ReadWholeFile(path, text)) {
-        Add_Load_Error(e, Unreadable_File_Message(e, "verb list", kCommonVerbsFile));
+        const std::string unreadable = Unreadable_File_Message(e, "verb list", kCommonVerbsFile);
+        Add_Load_Warning(e, Left(unreadable, Len(unreadable) - 1) +
+                                "; the translation goes on without the forms of the common verbs.");
         return false;
     }
     const std::string fault = Parse_Common_Verbs(text, verbs);

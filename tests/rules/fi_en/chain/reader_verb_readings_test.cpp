@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace ombrix::testing {
@@ -100,16 +102,17 @@ TEST(CommonVerbFormsTest, FormsTakeNothingFromTheTableTheyFindAndPutItBack) {
 }
 
 // Without its list of common verbs, or with a damaged one, the data folder gives no such forms;
-// a damaged list is named once in the load errors (a missing one is told by the start-up check
-// of the data folder's files).
+// a list that cannot be read (missing, a folder in its place) is named once in the load warnings,
+// the translation going on, and a damaged one once in the load errors.
 TEST(CommonVerbFormsTest, AMissingOrDamagedVerbListGivesNoFormsAndIsNamed) {
     struct Row {
         const char* name;
         const char* text;  // nullptr: no file
-        const char* named; // nullptr: no load error
+        const char* named; // nullptr: no load error, a warning instead
     };
     const std::vector<Row> rows = {
         {"missing", nullptr, nullptr},
+        {"a folder", nullptr, nullptr},
         {"a capital", "Tulla\r\n", "line 1 is no verb"},
         {"no last line end", "tulla", "its last line has no line end"},
         {"empty", "", "it holds no verbs"},
@@ -118,12 +121,20 @@ TEST(CommonVerbFormsTest, AMissingOrDamagedVerbListGivesNoFormsAndIsNamed) {
         SCOPED_TRACE(r.name);
         TestEngine t;
         if (r.text) t.data.write("common_verbs.txt", r.text);
+        if (std::string_view(r.name) == "a folder")
+            std::filesystem::create_directory(t.data.path() / "common_verbs.txt");
         EXPECT_EQ(word_stage::Common_Verb_Form(t.e, "tuli"), nullptr);
         EXPECT_EQ(word_stage::Common_Verb_Form(t.e, "tulen"), nullptr);
         if (!r.named) {
             EXPECT_TRUE(t.e.LoadErrors.empty());
+            ASSERT_EQ(t.e.LoadWarnings.size(), 1u);
+            EXPECT_NE(t.e.LoadWarnings[0].find("\"common_verbs.txt\""), std::string::npos)
+                << t.e.LoadWarnings[0];
+            EXPECT_NE(t.e.LoadWarnings[0].find(t.data.path().string()), std::string::npos)
+                << t.e.LoadWarnings[0];
             continue;
         }
+        EXPECT_TRUE(t.e.LoadWarnings.empty());
         ASSERT_EQ(t.e.LoadErrors.size(), 1u);
         EXPECT_NE(t.e.LoadErrors[0].find("common_verbs.txt"), std::string::npos) << t.e.LoadErrors[0];
         EXPECT_NE(t.e.LoadErrors[0].find(r.named), std::string::npos) << t.e.LoadErrors[0];

@@ -8,6 +8,8 @@
 #include "rules/fi_en/word_forms/word_forms.h"
 #include "rules/vocabulary.h"
 
+#include <algorithm>
+
 namespace ombrix::stage_1 {
 
 using namespace std::literals;
@@ -264,13 +266,14 @@ Flow Word_Senses_Infinitives_And_Agreement(Engine& e, Locals& v) {
         return Flow::Leave;
     }
     // A noun between a verb and the current word takes "the"; an amount of a mass noun none, nor
-    // a name or a language ("He speaks English well."), which is as complete a phrase.
+    // a name or a language ("He speaks English well."), which is as complete a phrase, nor a word
+    // without a letter (the "?" of characters the code page lacks), which is no noun.
     if (CodesEndIn(e, Seq<code::Verb, code::Noun>) &&
         !CodesEndIn(e, Seq<code::Noun, code::Verb, code::Noun>) && i > 2) {
         if (e.WordClass > cls::Verb && e.WordClass != cls::Phrase && e.PreviousPendingWord.empty() &&
             PositionOf(prev(), ' ') == 0 &&
             holds([&] { return !MassAmount(Src(e, j - 2), e.PreviousEntryKey, prev()); })) {
-            if (BeginsLower(prev()))
+            if (BeginsLower(prev()) && std::any_of(prev().begin(), prev().end(), IsLetter1252))
                 SetTgt(e, i - 2, "the " + prev());
             else
                 SetCode(e, i - 2, code::Consumed);

@@ -75,8 +75,9 @@ Flow Verb_Forms_First_Words_And_Perfect_Auxiliaries(Engine& e, Locals& v) {
         SetTgt(e, i, "with " + w(i));
         e.PendingWord.clear();
     }
-    // An emptied next word is stepped over.
-    if (TrimView(s(j + 2)).empty() && j + 4 <= e.SourceLast) MoveOn(e, 2);
+    // An emptied next word is stepped over, with the separator before it when that is a blank: a
+    // mark there ("pieni [] juoksee", "talo, , on") would go with it.
+    if (TrimView(s(j + 2)).empty() && TrimView(s(j + 1)).empty() && j + 4 <= e.SourceLast) MoveOn(e, 2);
     // An adjective opening the sentence.
     if (i == 1 && e.WordClass == cls::Adjective && e.PendingWord.empty() && g(i) == 0) {
         e.ClassCodes = code::Adjective;
