@@ -1,13 +1,12 @@
-// The engine's construction: the state it holds apart from its bases is made here.
+// The windows' state of an engine, made and destroyed where its type is known.
 #include "core/engine.h"
 
 #include "ui/state.h"
 
 namespace ombrix {
 
-Engine::Engine(Forms& forms, Runtime& runtime)
-    : ui(forms), rt(runtime), ui_state(std::make_unique<UiState>()) {}
+WindowStateHolder New_Window_State() { return WindowStateHolder(new UiState()); }
 
-Engine::~Engine() = default;
+void WindowStateDeleter::operator()(UiState* state) const { delete state; }
 
 } // namespace ombrix

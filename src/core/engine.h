@@ -38,6 +38,14 @@ class Runtime;
 struct Forms;
 struct UiState;
 
+/// The windows' state is made and destroyed in core/engine.cpp, where its type is known: the
+/// engine's own construction stays inline, as before, while the windows' state is declared only.
+struct WindowStateDeleter {
+    void operator()(UiState* state) const;
+};
+using WindowStateHolder = std::unique_ptr<UiState, WindowStateDeleter>;
+WindowStateHolder New_Window_State();
+
 /// One translator: the state of every subsystem, the windows it writes to and the platform it
 /// runs on. Rule code reads the state by its own names (`e.SourceWords`, `e.ClassCodes`).
 struct Engine : SharedState,
@@ -68,8 +76,7 @@ struct Engine : SharedState,
                 EnFiState,
                 FinnishFormState,
                 TraceState {
-    Engine(Forms& forms, Runtime& runtime);
-    ~Engine();
+    Engine(Forms& forms, Runtime& runtime) : ui(forms), rt(runtime), ui_state(New_Window_State()) {}
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
@@ -79,7 +86,7 @@ struct Engine : SharedState,
     Runtime& rt;
     /// The windows' own state (ui/state.h, read through `WindowState`): held apart, since only
     /// the windows' files read it, so that a change of it rebuilds those files alone.
-    std::unique_ptr<UiState> ui_state;
+    WindowStateHolder ui_state;
 };
 
 } // namespace ombrix
