@@ -7,6 +7,7 @@
 #include "forms/runtime.h"
 #include "forms/trace_output.h"
 #include "ui/form1.h"
+#include "ui/forms.h"
 
 #include <cstdio>
 #include <iostream>

@@ -5,6 +5,8 @@
 #include "core/slots.h"
 #include "core/text.h"
 #include "driver/driver.h"
+#include "forms/runtime.h"
+#include "ui/forms.h"
 
 #include <benchmark/benchmark.h>
 

@@ -4,6 +4,7 @@
 #include "data/dictionary.h"
 #include "data/look_up.h"
 #include "forms/runtime.h"
+#include "ui/forms.h"
 
 #include <benchmark/benchmark.h>
 

@@ -11,6 +11,7 @@
 #include "core/text.h"
 #include "forms/runtime.h"
 #include "ui/form1.h"
+#include "ui/forms.h"
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>

@@ -38,6 +38,7 @@
 #include "core/text.h"
 #include "forms/runtime.h"
 #include "ui/form1.h"
+#include "ui/forms.h"
 
 #include <algorithm>
 #include <array>

@@ -9,6 +9,7 @@
 #include "data/word_file.h"
 #include "forms/folders.h"
 #include "forms/runtime.h"
+#include "ui/forms.h"
 
 #include <algorithm>
 #include <memory>

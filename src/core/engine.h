@@ -5,10 +5,8 @@
 #include "core/trace_state.h"
 #include "data/state.h"
 #include "data/word_lists_state.h"
-#include "driver/repairs/repairs_state.h"
 #include "driver/state.h"
 #include "driver/tokenizer/tokenizer_state.h"
-#include "forms/runtime.h"
 #include "rules/common/analysers_en/state.h"
 #include "rules/common/state.h"
 #include "rules/common/unknown_words/state.h"
@@ -31,10 +29,22 @@
 #include "rules/fi_en/chain/block_b/state.h"
 #include "rules/fi_en/inflection/state.h"
 #include "rules/fi_en/word_forms/word_forms_state.h"
-#include "ui/forms.h"
-#include "ui/state.h"
+
+#include <memory>
 
 namespace ombrix {
+
+class Runtime;
+struct Forms;
+struct UiState;
+
+/// The windows' state is made and destroyed in core/engine.cpp, where its type is known: the
+/// engine's own construction stays inline, as before, while the windows' state is declared only.
+struct WindowStateDeleter {
+    void operator()(UiState* state) const;
+};
+using WindowStateHolder = std::unique_ptr<UiState, WindowStateDeleter>;
+WindowStateHolder New_Window_State();
 
 /// One translator: the state of every subsystem, the windows it writes to and the platform it
 /// runs on. Rule code reads the state by its own names (`e.SourceWords`, `e.ClassCodes`).
@@ -43,7 +53,6 @@ struct Engine : SharedState,
                 DataState,
                 WordListState,
                 TokenizerState,
-                RepairState,
                 CommonRuleState,
                 UnknownWordState,
                 EnglishAnalyserState,
@@ -66,17 +75,18 @@ struct Engine : SharedState,
                 FiEnChainState,
                 EnFiState,
                 FinnishFormState,
-                UiState,
                 TraceState {
-    Engine(Forms& forms, Runtime& runtime) : ui(forms), rt(runtime) {}
+    Engine(Forms& forms, Runtime& runtime) : ui(forms), rt(runtime), ui_state(New_Window_State()) {}
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
+    /// The windows (ui/forms.h) and the platform (forms/runtime.h; `DoEvents` in
+    /// core/do_events.h): only the files that reach them include their headers.
     Forms& ui;
     Runtime& rt;
+    /// The windows' own state (ui/state.h, read through `WindowState`): held apart, since only
+    /// the windows' files read it, so that a change of it rebuilds those files alone.
+    WindowStateHolder ui_state;
 };
-
-/// Lets the window's pending events run.
-inline void DoEvents(Engine& e) { e.rt.DoEvents(); }
 
 } // namespace ombrix

@@ -1,6 +1,7 @@
 // Word class choice from context: the entry guards and the first block of rows.
 #include "data/class_choice.h"
 
+#include "core/do_events.h"
 #include "data/class_context.h"
 #include "data/dictionary.h"
 #include "rules/vocabulary.h"

@@ -1,4 +1,5 @@
 // Word class choice from context: the later rows, after the checkpoint that sets the verb hint.
+#include "core/do_events.h"
 #include "data/class_choice.h"
 
 #include "data/class_context.h"

@@ -8,6 +8,7 @@
 #include "data/resource_lines.h"
 #include "data/resource_pack.h"
 #include "data/scramble.h"
+#include "forms/runtime.h"
 
 #include <array>
 #include <cstdint>

@@ -1,6 +1,7 @@
 // Loading the dictionary index files into buckets and fetching the bucket of a word.
 #include "data/dictionary.h"
 
+#include "core/do_events.h"
 #include "core/engine.h"
 #include "core/files.h"
 #include "core/text.h"
@@ -8,7 +9,9 @@
 #include "data/data_checks.h"
 #include "data/index_line_checks.h"
 #include "forms/folders.h"
+#include "forms/runtime.h"
 #include "rules/vocabulary.h"
+#include "ui/forms.h"
 
 #include <algorithm>
 #include <bit>

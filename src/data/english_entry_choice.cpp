@@ -1,6 +1,7 @@
 // Entry choice for English source words whose dictionary line offers a verb and a nominal sense.
 #include "data/english_entry_choice.h"
 
+#include "core/do_events.h"
 #include "core/engine.h"
 #include "core/literal_lists.h"
 #include "core/text.h"

@@ -1,9 +1,11 @@
 // Entry decoding: walking an entry list to a class and reading the entry's word-file line.
 #include "data/entries.h"
 
+#include "core/do_events.h"
 #include "core/engine.h"
 #include "core/text.h"
 #include "rules/vocabulary.h"
+#include "ui/forms.h"
 
 #include <algorithm>
 #include <string_view>

@@ -9,6 +9,7 @@
 #include "data/grammar_builtin.h"
 #include "data/resource_lines.h"
 #include "data/scramble.h"
+#include "forms/runtime.h"
 
 namespace ombrix {
 

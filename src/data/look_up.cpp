@@ -1,6 +1,7 @@
 // Word look-up: fixed cases, the user word pairs, then the dictionary line and its entry choice.
 #include "data/look_up.h"
 
+#include "core/do_events.h"
 #include "core/engine.h"
 #include "core/literal_lists.h"
 #include "core/text.h"

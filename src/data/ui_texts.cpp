@@ -6,7 +6,9 @@
 #include "core/text.h"
 #include "data/dictionary.h"
 #include "data/resource_lines.h"
+#include "forms/runtime.h"
 #include "rules/vocabulary.h"
+#include "ui/forms.h"
 #include "ui/ui_texts.h"
 
 namespace ombrix {

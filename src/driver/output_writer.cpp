@@ -1,8 +1,10 @@
 // Output writer: the source text's layout with every sentence replaced by its translation.
+#include "core/do_events.h"
 #include "core/engine.h"
 #include "core/text.h"
 #include "driver/driver.h"
 #include "driver/slot_access.h"
+#include "ui/forms.h"
 #include "ui/run_guard.h"
 #include "ui/ui_texts.h"
 

@@ -1,4 +1,5 @@
 // Sentence splitting: marks the sentence ends of the working text and cuts it at the marks.
+#include "core/do_events.h"
 #include "core/engine.h"
 #include "core/literal_lists.h"
 #include "core/text.h"

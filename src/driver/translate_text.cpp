@@ -1,8 +1,10 @@
 // The translation run: set-up, the sentence loop and the end of the run.
+#include "core/do_events.h"
 #include "core/engine.h"
 #include "core/files.h"
 #include "core/text.h"
 #include "driver/driver.h"
+#include "forms/runtime.h"
 #include "rules/vocabulary.h"
 
 #include "data/dictionary.h"
@@ -12,6 +14,7 @@
 #include "driver/tokenizer/tokenizer.h"
 #include "driver/working_text.h"
 #include "forms/folders.h"
+#include "ui/forms.h"
 
 #include <algorithm>
 #include <filesystem>

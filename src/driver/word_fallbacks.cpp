@@ -1,4 +1,5 @@
 // Word fall-backs, the unknown-word list and the class code of an English-to-Finnish word.
+#include "core/do_events.h"
 #include "core/engine.h"
 #include "core/literal_lists.h"
 #include "core/rule_trace.h"
@@ -9,6 +10,7 @@
 #include "driver/slot_access.h"
 #include "rules/common/unknown_words/unknown_words.h"
 #include "rules/vocabulary.h"
+#include "ui/forms.h"
 
 #include <algorithm>
 #include <array>

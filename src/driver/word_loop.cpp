@@ -1,4 +1,5 @@
 // The per-word loop: every token of one sentence through clean-up, look-up, rules and fall-backs.
+#include "core/do_events.h"
 #include "core/engine.h"
 #include "core/literal_lists.h"
 #include "core/rule_trace.h"

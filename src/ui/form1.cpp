@@ -1,6 +1,7 @@
 // The main window: start-up, layout, the translate trigger, the text buttons and the keys.
 #include "ui/form1.h"
 
+#include "core/do_events.h"
 #include "core/engine.h"
 #include "core/text.h"
 #include "data/common_verbs.h"
@@ -12,8 +13,10 @@
 #include "driver/driver.h"
 #include "driver/slot_access.h"
 #include "forms/folders.h"
+#include "forms/runtime.h"
 #include "rules/vocabulary.h"
 #include "ui/run_guard.h"
+#include "ui/state.h"
 #include "ui/ui_texts.h"
 #include "ui/windows.h"
 
@@ -238,7 +241,7 @@ void Form_Load(Engine& e) {
 
 void Form_Activate(Engine& e) {
     e.ui.ActiveForm = FormId::Form1;
-    if (++e.ActivationCount == 1) Start_Up(e);
+    if (++WindowState(e).ActivationCount == 1) Start_Up(e);
     DoEvents(e);
     e.ui.Form1.Pointer = MousePointer::Default;
     Close_Open_Files(e);
@@ -445,7 +448,7 @@ void Label1_Click(Engine& e, int Index) {
 
 void Text1_KeyDown(Engine& e, int, int, int) {
     auto& left = e.ui.Form1.Text1[0];
-    if (RunActive(e) && e.ActiveRun != RunKind::Loading) return;
+    if (RunActive(e) && WindowState(e).ActiveRun != RunKind::Loading) return;
     if (left.Text == kPlaceholderFinnish || left.Text == kPlaceholderEnglish) {
         left.SetText("");
         left.font.Italic = false;
@@ -454,7 +457,7 @@ void Text1_KeyDown(Engine& e, int, int, int) {
 
 void Text1_KeyUp(Engine& e, int, int KeyCode, int Shift) {
     if (KeyCode == kKeyEscape) {
-        if (e.TranslationRunning > 0 || e.ActiveRun == RunKind::Translation)
+        if (e.TranslationRunning > 0 || WindowState(e).ActiveRun == RunKind::Translation)
             Interrupt_Translation(e);
         else
             Exit_Program(e);
@@ -502,7 +505,7 @@ void Exit_Program(Engine& e) {
 }
 
 void Text1_GotFocus(Engine& e, int Index) {
-    if (Index == 0 || Index == 1) e.ActiveBoxIndex = Index;
+    if (Index == 0 || Index == 1) WindowState(e).ActiveBoxIndex = Index;
 }
 
 void Text1_MouseDown(Engine& e, int Index, int, int, int, int) {
@@ -548,7 +551,7 @@ void Text1_DblClick(Engine& e, int Index) {
 }
 
 void Menu_2_Click(Engine& e, int Index) {
-    auto& box = e.ui.Form1.Text1[e.ActiveBoxIndex];
+    auto& box = e.ui.Form1.Text1[WindowState(e).ActiveBoxIndex];
     switch (Index) {
     case 1:
         if (box.Locked) break;

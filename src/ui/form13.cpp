@@ -1,6 +1,7 @@
 // The dictionary window: a one-word run for the base form, its dictionary lines decoded, synonyms.
 #include "ui/form13.h"
 
+#include "core/do_events.h"
 #include "core/engine.h"
 #include "core/text.h"
 #include "data/dictionary.h"
@@ -8,6 +9,7 @@
 #include "data/ui_texts.h"
 #include "data/word_lists.h"
 #include "driver/driver.h"
+#include "forms/runtime.h"
 #include "rules/vocabulary.h"
 #include "ui/form1.h"
 #include "ui/run_guard.h"

@@ -7,6 +7,7 @@
 #include "rules/vocabulary.h"
 #include "ui/form1.h"
 #include "ui/form2.h"
+#include "ui/forms.h"
 #include "ui/run_guard.h"
 
 namespace ombrix {

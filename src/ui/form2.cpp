@@ -1,12 +1,15 @@
 // The user word-pair editor: candidates, class choice, and appending pairs to the user files.
 #include "ui/form2.h"
 
+#include "core/do_events.h"
 #include "core/engine.h"
 #include "core/files.h"
 #include "core/text.h"
+#include "forms/runtime.h"
 #include "rules/vocabulary.h"
 #include "ui/form1.h"
 #include "ui/run_guard.h"
+#include "ui/state.h"
 #include "ui/ui_texts.h"
 #include "ui/windows.h"
 
@@ -110,7 +113,7 @@ void Text1_KeyUp(Engine& e, int, int KeyCode, int) {
     if (KeyCode == kKeyEscape) {
         Hide_Form(e, FormId::Form2);
         attempt([&] {
-            if (e.ui.Form1.Text1[e.ActiveBoxIndex].SetFocus()) Text1_GotFocus(e, e.ActiveBoxIndex);
+            if (e.ui.Form1.Text1[WindowState(e).ActiveBoxIndex].SetFocus()) Text1_GotFocus(e, WindowState(e).ActiveBoxIndex);
         });
     } else if (KeyCode == kKeyEnter) {
         // Enter saves, as the default button of a dialog does.

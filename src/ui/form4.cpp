@@ -5,13 +5,14 @@
 #include "core/text.h"
 #include "ui/form1.h"
 #include "ui/run_guard.h"
+#include "ui/state.h"
 #include "ui/windows.h"
 
 namespace ombrix::form4 {
 
 void Form_Activate(Engine& e) {
     auto& w = e.ui.Form4;
-    const TextBox& other = e.ui.Form1.Text1.get(e.ActiveBoxIndex == 0 ? 1 : 0);
+    const TextBox& other = e.ui.Form1.Text1.get(WindowState(e).ActiveBoxIndex == 0 ? 1 : 0);
     w.Top = other.Top + 1000;
     w.Left = other.Left + 700;
     for (int k = 0; k <= 2; ++k)
@@ -28,19 +29,20 @@ namespace {
 /// Finds the text in the active box from `SearchStart` on and selects it there; false when it
 /// is not found (nothing changes then).
 bool Find_Next(Engine& e, const std::string& find) {
-    const int k = e.ActiveBoxIndex;
+    UiState& windows = WindowState(e);
+    const int k = windows.ActiveBoxIndex;
     TextBox& box = e.ui.Form1.Text1[k];
-    if (find != e.LastFoundText) e.SearchStart = 1;
+    if (find != windows.LastFoundText) windows.SearchStart = 1;
     int p = 0;
-    assign(p, [&] { return InStr(e.SearchStart, box.Text, find); });
+    assign(p, [&] { return InStr(windows.SearchStart, box.Text, find); });
     if (p == 0) return false;
     attempt([&] {
         if (box.SetFocus()) Text1_GotFocus(e, k);
     });
     box.SelStart = p - 1;
     box.SelLength = Len(find);
-    e.SearchStart = p + 1;
-    e.LastFoundText = find;
+    windows.SearchStart = p + 1;
+    windows.LastFoundText = find;
     return true;
 }
 
@@ -48,11 +50,12 @@ bool Find_Next(Engine& e, const std::string& find) {
 
 void Command1_Click(Engine& e, int Index) {
     auto& w = e.ui.Form4;
-    if (e.SearchStart == 0) e.SearchStart = 1;
+    UiState& windows = WindowState(e);
+    if (windows.SearchStart == 0) windows.SearchStart = 1;
     const std::string find = w.Text1[0].Text;
     // An empty find text would be "found" at every position and replace nothing.
     if (find.empty()) return;
-    TextBox& box = e.ui.Form1.Text1[e.ActiveBoxIndex];
+    TextBox& box = e.ui.Form1.Text1[windows.ActiveBoxIndex];
     if (Index == 0) {
         Find_Next(e, find);
         return;
@@ -71,8 +74,8 @@ void Command1_Click(Engine& e, int Index) {
             const int start = box.SelStart;
             box.ReplaceSelection(replacement);
             // The search goes on after what was put in, never inside it.
-            e.SearchStart = start + Len(replacement) + 1;
-            e.LastFoundText = find;
+            windows.SearchStart = start + Len(replacement) + 1;
+            windows.LastFoundText = find;
             if (!Find_Next(e, find)) box.Select(start, Len(replacement));
         } else {
             Find_Next(e, find);

@@ -2,16 +2,18 @@
 #include "ui/run_guard.h"
 
 #include "core/engine.h"
+#include "forms/runtime.h"
+#include "ui/forms.h"
 #include "ui/ui_texts.h"
 
 namespace ombrix {
 
 bool RunActive(const Engine& e) {
-    return e.ActiveRun != RunKind::None;
+    return WindowState(e).ActiveRun != RunKind::None;
 }
 
 RunScope::RunScope(Engine& e, RunKind kind) : e_(e) {
-    e_.ActiveRun = kind;
+    WindowState(e_).ActiveRun = kind;
     for (int k = 0; k <= 1; ++k) {
         locked_[k] = e_.ui.Form1.Text1.get(k).Locked;
         if (kind == RunKind::Translation) e_.ui.Form1.Text1[k].Locked = true;
@@ -19,13 +21,13 @@ RunScope::RunScope(Engine& e, RunKind kind) : e_(e) {
 }
 
 RunScope::~RunScope() {
-    e_.ActiveRun = RunKind::None;
+    WindowState(e_).ActiveRun = RunKind::None;
     for (int k = 0; k <= 1; ++k)
         e_.ui.Form1.Text1[k].Locked = locked_[k];
 }
 
 void Close_Open_Files(Engine& e) {
-    if (e.ActiveRun == RunKind::Translation || e.ActiveRun == RunKind::Lookup) return;
+    if (WindowState(e).ActiveRun == RunKind::Translation || WindowState(e).ActiveRun == RunKind::Lookup) return;
     e.TargetWordFile.Close();
 }
 

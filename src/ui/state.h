@@ -1,6 +1,8 @@
 // State owned by the windows.
 #pragma once
 
+#include "core/engine.h"
+
 #include <string>
 
 namespace ombrix {
@@ -23,5 +25,10 @@ struct UiState {
     // The help texts in both languages. Filled by the interface-text loader of the data subsystem;
     // declared here until that subsystem declares them.
 };
+
+/// The windows' state of the engine. The engine holds it apart from the state of the
+/// translation (core/engine.cpp makes it): the windows' files alone read it.
+inline UiState& WindowState(Engine& e) { return *e.ui_state; }
+inline const UiState& WindowState(const Engine& e) { return *e.ui_state; }
 
 } // namespace ombrix

@@ -2,6 +2,7 @@
 #include "ui/windows.h"
 
 #include "core/engine.h"
+#include "forms/runtime.h"
 #include "ui/form1.h"
 #include "ui/form13.h"
 #include "ui/form2.h"

@@ -10,6 +10,7 @@
 #include "forms/runtime.h"
 #include "sense_ranking.h"
 #include "support/test_engine.h"
+#include "ui/forms.h"
 
 #include <gtest/gtest.h>
 

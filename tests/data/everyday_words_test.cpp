@@ -9,6 +9,7 @@
 #include "encoding.h"
 #include "forms/runtime.h"
 #include "support/test_engine.h"
+#include "ui/forms.h"
 
 #include <gtest/gtest.h>
 

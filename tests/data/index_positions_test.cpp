@@ -6,6 +6,7 @@
 #include "data/data_checks.h"
 #include "support/test_engine.h"
 #include "ui/form1.h"
+#include "ui/forms.h"
 
 #include <gtest/gtest.h>
 

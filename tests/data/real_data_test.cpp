@@ -10,6 +10,7 @@
 #include "support/test_engine.h"
 #include "tools/mph_reader.h"
 #include "ui/form13.h"
+#include "ui/forms.h"
 
 #include <gtest/gtest.h>
 

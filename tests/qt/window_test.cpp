@@ -6,6 +6,7 @@
 #include "qt/qt_runtime.h"
 #include "support/test_engine.h"
 #include "ui/form1.h"
+#include "ui/state.h"
 #include "ui/windows.h"
 
 #include <QApplication>
@@ -96,7 +97,7 @@ TEST_F(WindowTest, StartUpShowsThePlaceholderInTheLeftBox) {
     auto* left = widget_of<QPlainTextEdit>(&forms.Form1.Text1[0]);
     EXPECT_EQ(left->toPlainText(), QString::fromUtf8("Liitä tai kirjoita tekstinne tähän"));
     EXPECT_TRUE(front->window(FormId::Form1)->isVisible());
-    EXPECT_EQ(e.ActivationCount, 1);
+    EXPECT_EQ(WindowState(e).ActivationCount, 1);
 }
 
 TEST_F(WindowTest, ClickingTranslatePutsTheTranslationInTheOtherBox) {
@@ -391,7 +392,7 @@ TEST_F(WindowTest, WindowStaysWhereTheUserMovedAndSizedIt) {
     click(&forms.Form1.Label1[3]);
     front->window(FormId::Form3)->close();
     settle();
-    EXPECT_EQ(e.ActivationCount, 2);
+    EXPECT_EQ(WindowState(e).ActivationCount, 2);
     EXPECT_EQ(main->pos(), QPoint(240, 160));
     EXPECT_EQ(main->size(), user_size);
 }

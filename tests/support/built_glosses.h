@@ -8,6 +8,7 @@
 #include "forms/runtime.h"
 #include "support/test_engine.h"
 #include "ui/form1.h"
+#include "ui/forms.h"
 
 #include <memory>
 #include <string>

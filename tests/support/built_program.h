@@ -7,6 +7,7 @@
 #include "forms/runtime.h"
 #include "support/test_engine.h"
 #include "ui/form1.h"
+#include "ui/forms.h"
 
 #include <memory>
 #include <string>

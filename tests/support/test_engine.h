@@ -3,6 +3,7 @@
 
 #include "core/engine.h"
 #include "forms/runtime.h"
+#include "ui/forms.h"
 
 #include <filesystem>
 #include <fstream>

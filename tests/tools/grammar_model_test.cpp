@@ -1,6 +1,7 @@
 // The grammar tables read the way the program reads them: loading, paradigm composition, verb parts,
 // base-form rule search.
 #include "grammar_model.h"
+#include "ui/forms.h"
 
 #include <gtest/gtest.h>
 

@@ -50,7 +50,7 @@ TEST_F(StartUpTest, LaterActivationsTouchNeitherWindowNorDirectionNorLanguage) {
     f.Text1[0].SetText("mine");
     ui.ActiveForm = FormId::None;
     Activate_Form(e, FormId::Form1);
-    EXPECT_EQ(e.ActivationCount, 2);
+    EXPECT_EQ(WindowState(e).ActivationCount, 2);
     EXPECT_EQ(f.Left, 700);
     EXPECT_EQ(f.Width, 9000);
     EXPECT_EQ(e.ModeString, "Ombrix_ES");
@@ -112,7 +112,7 @@ TEST_F(StartUpTest, ActivationDuringARunKeepsTheRunsWordFileOpen) {
     ui.Form1.Text1[0].SetText("talo");
     bool open_after = false, checked = false;
     rt.on_yield = [&] {
-        if (checked || e.ActiveRun != RunKind::Translation || e.TranslationRunning == 0) return;
+        if (checked || WindowState(e).ActiveRun != RunKind::Translation || e.TranslationRunning == 0) return;
         checked = true;
         e.TargetWordFile.Open(file); // as the driver holds it for the whole run
         ui.ActiveForm = FormId::None;
@@ -424,7 +424,7 @@ TEST_F(TriggerTest, WhileARunIsActiveRequestsThatWouldDisturbItAreRefused) {
         // The run itself finished and the boxes take typing again.
         EXPECT_FALSE(x.ui.Form1.Text1[1].Text.empty());
         EXPECT_FALSE(x.ui.Form1.Text1[0].Locked);
-        EXPECT_EQ(x.ActiveRun, RunKind::None);
+        EXPECT_EQ(WindowState(x).ActiveRun, RunKind::None);
     }
 }
 
@@ -538,7 +538,7 @@ TEST_F(EditTest, ReleasingInTheRightBoxMirrorsItsCaretIntoTheLeft) {
     Text1_MouseUp(e, 1, 1, 0, 0, 0);
     EXPECT_EQ(box[0].SelStart, 6);
     EXPECT_TRUE(box[1].HasFocus());
-    EXPECT_EQ(e.ActiveBoxIndex, 1);
+    EXPECT_EQ(WindowState(e).ActiveBoxIndex, 1);
     box[0].SelStart = 2;
     box[1].SelStart = 0;
     Text1_MouseUp(e, 0, 1, 0, 0, 0);

@@ -1,5 +1,6 @@
 // The find/replace window and the help window.
 #include "ui/form4.h"
+#include "ui/state.h"
 #include "ui/windows.h"
 #include "ui_fixture.h"
 
@@ -84,8 +85,8 @@ TEST_F(FindTest, ReplaceActsOnTheSelectedOccurrenceAndSelectsTheNext) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        e.SearchStart = 0;
-        e.LastFoundText.clear();
+        WindowState(e).SearchStart = 0;
+        WindowState(e).LastFoundText.clear();
         ui.Form1.Text1[0].SetText(c.box);
         ui.Form4.Text1[1].Text = c.replacement;
         const int steps_before = ui.Form1.Text1[0].UndoSteps;

@@ -6,6 +6,7 @@
 #include "forms/runtime.h"
 #include "support/test_engine.h"
 #include "ui/form1.h"
+#include "ui/forms.h"
 #include "ui/run_guard.h"
 
 #include <gtest/gtest.h>

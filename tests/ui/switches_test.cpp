@@ -129,7 +129,7 @@ TEST_F(DirectionTest, SwitchDuringATranslationSaysWhyItWaits) {
         rt.shown.clear();
         bool acted = false;
         rt.on_yield = [&] {
-            if (acted || e.ActiveRun != RunKind::Translation) return;
+            if (acted || WindowState(e).ActiveRun != RunKind::Translation) return;
             acted = true;
             c.act(e);
         };

@@ -4,6 +4,7 @@
 #include "core/engine.h"
 #include "support/test_engine.h"
 #include "ui/form1.h"
+#include "ui/forms.h"
 
 #include <gtest/gtest.h>
 

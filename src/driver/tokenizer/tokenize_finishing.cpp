@@ -1,6 +1,7 @@
 // Finishing rules of each piece: punctuation split off the word into its separators, the third-
 // person possessive, negations completed by "ole" and "ollut", the particle moved next to its verb,
 // English "'s" and "%", slashes, backslash words and dialect pronouns.
+#include "core/do_events.h"
 #include "driver/driver.h"
 #include "driver/tokenizer/tokenizer_rules.h"
 #include "driver/working_text.h"

@@ -1,8 +1,10 @@
 // First phase of the tokenizer: the stored sentence cleaned, shown in the source box and
 // rewritten into the working copy that the token builder splits at blanks.
+#include "core/do_events.h"
 #include "driver/slot_access.h"
 #include "driver/tokenizer/tokenizer_rules.h"
 #include "driver/working_text.h"
+#include "ui/forms.h"
 
 #include <algorithm>
 #include <iterator>

@@ -1,5 +1,6 @@
 // The English affix analysis: a word the plain look-up missed, taken apart by its inflection and
 // derivation affixes, with the Finnish form of a derivation built from the stem's translation.
+#include "core/do_events.h"
 #include "rules/common/analysers_en/analysers_en.h"
 
 #include "rules/common/analysers_en/analyser_rules.h"

@@ -1,6 +1,7 @@
 // Hyphenated English words, the last rules: number ranges and storeys, the word with a blank for
 // its hyphen, the walks over all its parts, numbers before the hyphen, and the rest after a first
 // part kept as typed. The last walk always writes the word.
+#include "core/do_events.h"
 #include "rules/common/analysers_en/analysers_en.h"
 
 #include "rules/common/analysers_en/hyphen_word_rules.h"

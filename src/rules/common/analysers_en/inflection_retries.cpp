@@ -1,5 +1,6 @@
 // The English inflection retries: the word looked up again without its past, plural, degree or
 // -ing ending, a hit kept only when its class suits the ending.
+#include "core/do_events.h"
 #include "rules/common/analysers_en/analysers_en.h"
 
 #include "rules/common/analysers_en/analyser_rules.h"

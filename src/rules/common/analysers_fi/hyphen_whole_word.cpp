@@ -1,6 +1,7 @@
 // Hyphenated Finnish words ("tv-ohjelmat", "mm-kisat", "5-vuotias", "pohjois-suomen"): the
 // entry with its repeat guard, the order of the rule blocks, and the first rules on the whole
 // word (plural, genitive and essive endings, contest prefixes, the word as it stands).
+#include "core/do_events.h"
 #include "rules/common/analysers_fi/analysers_fi.h"
 
 #include "rules/common/analysers_fi/analyser_rules.h"

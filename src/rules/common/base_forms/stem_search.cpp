@@ -1,5 +1,6 @@
 // The search over the ending rules of the grammar tables that rebuilds a Finnish dictionary form
 // from an inflected stem, shared by the verb and the noun base-form look-ups.
+#include "core/do_events.h"
 #include "data/dictionary.h"
 #include "data/look_up.h"
 #include "rules/common/base_forms/base_form_rules.h"

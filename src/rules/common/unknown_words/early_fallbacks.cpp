@@ -1,5 +1,6 @@
 // The first stages of the unknown-word fall-back: -laiskone and -laisen, unknown English words,
 // hyphenated Finnish words, the length guard and the prefix "vale" (fake).
+#include "core/do_events.h"
 #include "rules/common/analysers_fi/analysers_fi.h"
 #include "rules/common/unknown_words/stages.h"
 #include "rules/vocabulary.h"

@@ -1,5 +1,6 @@
 // Entry of the unknown-word fall-back: its guards, the short-word copy, the second whole-word
 // look-up and the order of its stages.
+#include "core/do_events.h"
 #include "rules/common/unknown_words/stages.h"
 #include "rules/common/unknown_words/unknown_words.h"
 #include "rules/vocabulary.h"

@@ -1,5 +1,6 @@
 // Set-up of the search for a compound's parts, the tables of fixed first parts, and words built
 // on -ilais- (the part after it translated, the place before it kept as typed).
+#include "core/do_events.h"
 #include "rules/common/analysers_fi/analysers_fi.h"
 #include "rules/common/unknown_words/stages.h"
 

@@ -1,5 +1,6 @@
 // The end of a pass of the multi-part split: the pass's part joins the collected translation and
 // the remainder is tried as the last part or becomes the text of the next pass.
+#include "core/do_events.h"
 #include "rules/common/analysers_en/analysers_en.h"
 #include "rules/common/unknown_words/stages.h"
 #include "rules/vocabulary.h"

@@ -9,6 +9,7 @@
 #include "data/common_verbs.h"
 #include "data/data_checks.h"
 #include "data/dictionary.h"
+#include "forms/runtime.h"
 #include "rules/common/word_stage/translate_word_rules.h"
 #include "rules/en_fi/forms/inflection_table.h"
 #include "rules/vocabulary.h"

@@ -1,5 +1,6 @@
 // The finishing step of the word translation stage: verb flags, capitals, his/her, slot parity,
 // the multi-word dictionary phrase that begins with the word, and the fall-backs of an unfound word.
+#include "core/do_events.h"
 #include "rules/common/analysers_en/analysers_en.h"
 #include "rules/common/unknown_words/unknown_words.h"
 #include "rules/common/word_stage/first_name_lists.h"

@@ -36,6 +36,111 @@ void Plural_On_The_Plural_Stem(Engine& e, const std::string& key) {
     if (Number_By_Table(e, lemma, key, 5, 6, ending) == 2) e.PluralFlag = 1;
 }
 
+/// The trace's account of what found the word: the first step after which it stands found.
+void Found_By(Engine& e, std::string_view how) {
+    if (e.Trace && Found(e)) [[unlikely]]
+        rule_trace::From(e, how);
+}
+void Found_By_Inflection(Engine& e) {
+    if (e.Trace && Found(e)) [[unlikely]]
+        rule_trace::FromInflection(e);
+}
+
+/// The analysis of a word's form in each source language: the English affixes, the Finnish
+/// inflection.
+void Analyse_English_Form(Engine& e) {
+    Analyse_English_Affixes(e);
+    Found_By(e, "the affix analysis");
+}
+void Analyse_Finnish_Form(Engine& e) {
+    Analyse_Finnish_Inflection_1(e);
+    Found_By_Inflection(e);
+}
+
+/// An English word before an article, or after the Finnish negative imperative "\xE4lk\xE4\xE4"
+/// already written, is looked up as a verb first.
+void Prefer_English_Senses(Engine& e) {
+    if (holds([&] { return InWords<" a an the ">(Next(e)); })) e.PreferVerbSense = 1;
+    if (holds([&] { return e.TargetIndex > 1 && Tgt(e, e.TargetIndex - 1) == "\xE4lk\xE4\xE4"sv; }))
+        e.PreferVerbSense = 1;
+}
+
+/// A Finnish word found past the plain look-up keeps the key it was looked up by (a verb its
+/// headword), on the plural stem a plural.
+void Settle_Finnish_Word(Engine& e, const std::string& key) {
+    Plural_On_The_Plural_Stem(e, key);
+    e.LookupKey = e.WordClass != cls::Verb ? key : e.CurrentEntryKey;
+}
+
+/// The look-up's retries, one sequence for both source languages: the look-up; the language's
+/// second chance (English: the sense the context chooses; Finnish: the second-chance analysis)
+/// and the look-up of the key it leaves; the analysis of the word's form; after the first tries,
+/// the look-up of the saved key and the form analysis once more. What differs is data.
+struct RetrySequence {
+    /// Sets the senses the neighbouring words prefer before the look-up (or null).
+    void (*prefer_senses)(Engine& e);
+    /// The dispatch's result when the plain look-up finds the word.
+    int found_by_look_up;
+    void (*second_chance)(Engine& e);
+    std::string_view second_chance_account;
+    std::string_view key_look_up_account;
+    void (*analyse_form)(Engine& e);
+    /// A word the form analysis finds as no verb is done at once (result 1).
+    bool form_ends_nominal;
+    /// What a word found past the plain look-up keeps (or null).
+    void (*settle)(Engine& e, const std::string& key);
+};
+
+constexpr RetrySequence kEnglishSource{
+    .prefer_senses = Prefer_English_Senses,
+    .found_by_look_up = 1,
+    .second_chance = Choose_English_Word_Sense,
+    .second_chance_account = "the sense chosen by context",
+    .key_look_up_account = "the look-up of the sense's key",
+    .analyse_form = Analyse_English_Form,
+    .form_ends_nominal = true,
+    .settle = nullptr,
+};
+constexpr RetrySequence kFinnishSource{
+    .prefer_senses = nullptr,
+    .found_by_look_up = 2,
+    .second_chance = Analyse_Finnish_Word,
+    .second_chance_account = "the second-chance analysis",
+    .key_look_up_account = "the look-up of the analysis's key",
+    .analyse_form = Analyse_Finnish_Form,
+    .form_ends_nominal = false,
+    .settle = Settle_Finnish_Word,
+};
+
+/// Runs the first tries; the dispatch's result when they found the word, else 0 with `key` the
+/// key the plain look-up missed.
+int First_Retries(Engine& e, const RetrySequence& tries, std::string& key) {
+    if (tries.prefer_senses) tries.prefer_senses(e);
+    LookUp(e, 0);
+    Found_By(e, "the look-up");
+    if (Found(e)) return tries.found_by_look_up;
+    key = e.LookupKey;
+    const int index = e.TargetIndex;
+    tries.second_chance(e);
+    Found_By(e, tries.second_chance_account);
+    if (e.LookupKey.empty()) {
+        e.LookupKey = key;
+        e.WordFound = 0;
+    }
+    if (!Found(e)) {
+        e.TargetIndex = index;
+        LookUp(e, 0);
+        Found_By(e, tries.key_look_up_account);
+    }
+    if (!Found(e)) {
+        tries.analyse_form(e);
+        if (tries.form_ends_nominal && Found(e) && e.WordClass != cls::Verb) return 1;
+    }
+    if (!Found(e)) return 0;
+    if (tries.settle) tries.settle(e, key);
+    return 2;
+}
+
 } // namespace
 
 void Look_Up_Or_Analyse_Word(Engine& e, int& DispatchResult) {
@@ -45,88 +150,18 @@ void Look_Up_Or_Analyse_Word(Engine& e, int& DispatchResult) {
     const bool toFinnish = TargetIsFinnish(e);
     const bool toEnglish = TargetIsEnglish(e);
     auto result = [&](int n) { DispatchResult = n; };
-    // The trace's account of what found the word: the first step after which it stands found.
-    const auto found_by = [&](std::string_view how) {
-        if (e.Trace && Found(e)) [[unlikely]]
-            rule_trace::From(e, how);
-    };
-    const auto found_by_inflection = [&] {
-        if (e.Trace && Found(e)) [[unlikely]]
-            rule_trace::FromInflection(e);
-    };
 
-    // English source: the look-up, the sense chosen by context, then the affixes.
-    if (toFinnish) {
-        if (holds([&] { return InWords<" a an the ">(Next(e)); })) e.PreferVerbSense = 1;
-        if (holds([&] { return e.TargetIndex > 1 && Tgt(e, e.TargetIndex - 1) == "\xE4lk\xE4\xE4"sv; }))
-            e.PreferVerbSense = 1;
-        LookUp(e, 0);
-        found_by("the look-up");
-        if (Found(e)) return result(1);
-        DispatchKey = e.LookupKey;
-        DispatchIndex = e.TargetIndex;
-        Choose_English_Word_Sense(e);
-        found_by("the sense chosen by context");
-        if (e.LookupKey.empty()) {
-            e.LookupKey = DispatchKey;
-            e.WordFound = 0;
-        }
-        if (!Found(e)) {
-            e.TargetIndex = DispatchIndex;
-            LookUp(e, 0);
-            found_by("the look-up of the sense's key");
-        }
-        if (!Found(e)) {
-            Analyse_English_Affixes(e);
-            found_by("the affix analysis");
-            if (Found(e) && e.WordClass != cls::Verb) return result(1);
-        }
-        if (Found(e)) return result(2);
-    }
-
-    // Finnish source: the look-up, the second-chance analysis, then the inflection analysis.
-    if (toEnglish) {
-        LookUp(e, 0);
-        found_by("the look-up");
-        if (Found(e)) return result(2);
-        DispatchKey = e.LookupKey;
-        DispatchIndex = e.TargetIndex;
-        Analyse_Finnish_Word(e);
-        found_by("the second-chance analysis");
-        if (e.LookupKey.empty()) {
-            e.LookupKey = DispatchKey;
-            e.WordFound = 0;
-        }
-        if (!Found(e)) {
-            e.TargetIndex = DispatchIndex;
-            LookUp(e, 0);
-            found_by("the look-up of the analysis's key");
-            if (!Found(e)) {
-                Analyse_Finnish_Inflection_1(e);
-                found_by_inflection();
-            }
-        }
-        if (Found(e)) {
-            Plural_On_The_Plural_Stem(e, DispatchKey);
-            e.LookupKey = e.WordClass != cls::Verb ? DispatchKey : e.CurrentEntryKey;
-            return result(2);
-        }
+    // The source language's retries; none for a mode whose target is neither language.
+    const RetrySequence* retries = toFinnish ? &kEnglishSource : toEnglish ? &kFinnishSource : nullptr;
+    if (retries) {
+        if (const int found = First_Retries(e, *retries, DispatchKey)) return result(found);
     }
 
     // Second try with the saved key.
     e.LookupKey = DispatchKey;
     LookUp(e, 0);
-    found_by("the look-up");
-    if (!Found(e)) {
-        if (toEnglish) {
-            Analyse_Finnish_Inflection_1(e);
-            found_by_inflection();
-        }
-        if (toFinnish) {
-            Analyse_English_Affixes(e);
-            found_by("the affix analysis");
-        }
-    }
+    Found_By(e, "the look-up");
+    if (!Found(e) && retries) retries->analyse_form(e);
     if (Found(e)) return result(1);
     e.LookupKey = DispatchKey;
 
@@ -136,7 +171,7 @@ void Look_Up_Or_Analyse_Word(Engine& e, int& DispatchResult) {
     // An English preposition is kept for the case rules of the Finnish target.
     if (toFinnish && IsCasePreposition(e, e.LookupKey)) {
         Write(e, LCase(Token(e)), cls::Preposition);
-        found_by("the preposition kept for the case rules");
+        Found_By(e, "the preposition kept for the case rules");
         return result(2);
     }
 
@@ -144,7 +179,7 @@ void Look_Up_Or_Analyse_Word(Engine& e, int& DispatchResult) {
     if (LastCodeIs(e, code::Auxiliary)) {
         if (LastChars(e.LookupKey, 1) == "d"sv) {
             LookUp(e, 1);
-            found_by("the look-up of a past form after an auxiliary");
+            Found_By(e, "the look-up of a past form after an auxiliary");
             if (Found(e)) e.Tense = 1;
         }
         return result(2);
@@ -160,28 +195,22 @@ void Look_Up_Or_Analyse_Word(Engine& e, int& DispatchResult) {
     // A word before punctuation gets one more pass of the look-up and the analysers.
     if (holds([&] { return Sep(e) != " "sv; })) {
         LookUp(e, 0);
-        found_by("the look-up before punctuation");
+        Found_By(e, "the look-up before punctuation");
         if (Found(e) && IsPostposition(e, e.FoundHeadword)) e.WordClass = cls::Phrase;
-        if (!Found(e) && toEnglish) {
-            Analyse_Finnish_Inflection_1(e);
-            found_by_inflection();
-        }
+        if (!Found(e) && toEnglish) Analyse_Finnish_Form(e);
         if (!Found(e) && InStr(e.LookupKey, "-") > 0) {
             Translate_Finnish_Hyphen_Word(e);
-            found_by("the hyphenated-word analysis");
+            Found_By(e, "the hyphenated-word analysis");
         }
         if (Found(e) && IsPostposition(e, e.FoundHeadword)) e.WordClass = cls::Phrase;
-        if (!Found(e) && toFinnish) {
-            Analyse_English_Affixes(e);
-            found_by("the affix analysis");
-        }
+        if (!Found(e) && toFinnish) Analyse_English_Form(e);
         if (Found(e)) return result(1);
     }
 
     // "öiden": the genitive plural of "yö", night.
     if (e.LookupKey == "\xF6iden"sv) {
         Write(e, "night", cls::Noun);
-        found_by("the dispatcher's own rules");
+        Found_By(e, "the dispatcher's own rules");
         e.PluralFlag = 1;
         e.GenitiveMarks.set(e.TargetIndex, 1);
         return result(1);
@@ -192,7 +221,7 @@ void Look_Up_Or_Analyse_Word(Engine& e, int& DispatchResult) {
         })) {
         e.PendingWord = "with";
         Write(e, CutRight(e.LookupKey, 4), cls::Adjective);
-        found_by("the dispatcher's own rules");
+        Found_By(e, "the dispatcher's own rules");
         return result(1);
     }
     // A present participle in the genitive before a postposition is read as a noun.
@@ -200,7 +229,7 @@ void Look_Up_Or_Analyse_Word(Engine& e, int& DispatchResult) {
             return InWords<" van v\xE4n ">(LastChars(e.LookupKey, 3)) && IsPostposition(e, Next(e));
         })) {
         LookUp(e, 1);
-        found_by("the look-up of a participle as a noun");
+        Found_By(e, "the look-up of a participle as a noun");
         if (Found(e) && e.WordClass < cls::Verb) {
             e.GenitiveMarks.set(e.TargetIndex, 1);
             return result(1);
@@ -216,7 +245,7 @@ void Look_Up_Or_Analyse_Word(Engine& e, int& DispatchResult) {
         if (EndsWith(w, " do not") || EndsWith(w, " does not") || EndsWith(w, " is not") ||
             EndsWith(w, " are not") || EndsWith(w, " was not") || EndsWith(w, " were not")) {
             Write(e, "able", cls::Adverbial);
-            found_by("the dispatcher's own rules");
+            Found_By(e, "the dispatcher's own rules");
             return result(1);
         }
     }
@@ -226,7 +255,7 @@ void Look_Up_Or_Analyse_Word(Engine& e, int& DispatchResult) {
         e.TargetIndex -= 1;
 
     Apply_Finnish_Rescue_Rules(e, DispatchResult);
-    found_by("the rescue rules");
+    Found_By(e, "the rescue rules");
     if (DispatchResult > 0) return;
 
     // An English preposition not before an article is kept; the steps below need an unfound word.
@@ -235,16 +264,15 @@ void Look_Up_Or_Analyse_Word(Engine& e, int& DispatchResult) {
                    !InWords<" a an the ">(Next(e));
         }))
         Write(e, e.LookupKey, cls::Preposition);
-    found_by("the preposition kept for the case rules");
+    Found_By(e, "the preposition kept for the case rules");
 
     e.LookupKey = DispatchKey;
     if (toEnglish && !Found(e)) {
         LookUp(e, 0);
-        found_by("the look-up");
+        Found_By(e, "the look-up");
         if (Found(e)) return result(2);
         DispatchIndex = e.TargetIndex;
-        Analyse_Finnish_Inflection_1(e);
-        found_by_inflection();
+        Analyse_Finnish_Form(e);
         e.LookupKey = DispatchKey;
         if (!Found(e)) e.TargetIndex = DispatchIndex;
         // A word that begins a two- or three-word headword is left to the phrase search.
@@ -266,7 +294,7 @@ void Look_Up_Or_Analyse_Word(Engine& e, int& DispatchResult) {
         if (!Found(e)) {
             e.LookupKey = DispatchKey;
             if (InStr(e.LookupKey, "-") > 0) Translate_Finnish_Hyphen_Word(e);
-            found_by("the hyphenated-word analysis");
+            Found_By(e, "the hyphenated-word analysis");
         }
         if (Found(e) && IsPostposition(e, Token(e))) e.WordClass = cls::Phrase;
         if (Found(e)) return result(e.WordClass != cls::Verb ? 1 : 2);
@@ -297,24 +325,20 @@ void Look_Up_Or_Analyse_Word(Engine& e, int& DispatchResult) {
             if (LastChars(e.LookupKey, 1) == "s"sv && e.SourceIndex == 1) {
                 e.LookupKey = CutRight(e.LookupKey, 1);
                 Look_Up_Word_Of_Class(e, noun);
-                found_by("the look-up of a plural noun without its -s");
+                Found_By(e, "the look-up of a plural noun without its -s");
                 if (Found(e)) e.PluralFlag = 1;
                 e.LookupKey = LCase(Token(e));
             }
             if (holds([&] { return !Found(e) && InWords<" am is are was were be ">(Next(e)); })) {
                 e.LookupKey = CutRight(e.LookupKey, 1);
                 Look_Up_Word_Of_Class(e, noun);
-                found_by("the look-up of a plural noun without its -s");
+                Found_By(e, "the look-up of a plural noun without its -s");
                 e.LookupKey = LCase(Token(e));
             }
-            if (!Found(e)) {
-                Analyse_English_Affixes(e);
-                found_by("the affix analysis");
-            }
+            if (!Found(e)) Analyse_English_Form(e);
             if (Found(e) && e.WordClass != cls::Verb) return result(1);
         } else if (toEnglish) {
-            Analyse_Finnish_Inflection_1(e);
-            found_by_inflection();
+            Analyse_Finnish_Form(e);
             if (Found(e)) return result(2);
         }
         // A verb with the rest of its key: the verb's headword with that rest.
@@ -348,7 +372,7 @@ void Look_Up_Or_Analyse_Word(Engine& e, int& DispatchResult) {
         const std::string before = e.LookupKey;
         e.LookupKey = e.LookupKey + " " + Next(e);
         LookUp(e, 0);
-        found_by("the look-up of the word with the next word");
+        Found_By(e, "the look-up of the word with the next word");
         if (!Found(e)) {
             e.LookupKey = before;
         } else {

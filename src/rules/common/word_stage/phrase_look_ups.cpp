@@ -2,6 +2,7 @@
 // without searching.
 #include "rules/common/word_stage/phrase_look_ups.h"
 
+#include "core/do_events.h"
 #include "core/text.h"
 #include "data/dictionary.h"
 #include "data/look_up.h"

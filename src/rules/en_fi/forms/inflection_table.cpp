@@ -1,6 +1,7 @@
 // The inflection-table fill: its stages in order, the ending look-up that chooses a paradigm, the
 // paradigm copy, the derived slots and the reading of override rows.
 #include "rules/en_fi/forms/inflection_table.h"
+#include "core/do_events.h"
 #include "core/engine.h"
 #include "core/fault.h"
 #include "core/text.h"

@@ -1,4 +1,5 @@
 // The entry of the English-source word pass and its rule list in order.
+#include "core/do_events.h"
 #include "rules/en_fi/source_pass/source_pass.h"
 #include "rules/en_fi/source_pass/pass_rules.h"
 

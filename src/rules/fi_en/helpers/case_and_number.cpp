@@ -1,5 +1,6 @@
 // Capitals and number of the current target word: the capitals follow the Finnish word as typed
 // and two word lists (prepositions, month and weekday names); the number follows `PluralFlag`.
+#include "core/do_events.h"
 #include "core/engine.h"
 #include "core/text.h"
 #include "rules/fi_en/helpers/fien_helpers.h"

@@ -2,6 +2,7 @@
 // its name instead of its dictionary translation, a title or first name is joined with the
 // capitalised words after it into one slot ("professor Liisa Heikkilä"), an adessive name before
 // "on" becomes "X has", and a listed first name sets the possessor's gender ("his"/"her").
+#include "core/do_events.h"
 #include "core/engine.h"
 #include "core/text.h"
 #include "data/look_up.h"

@@ -1,4 +1,5 @@
 // The -ing form of the last written English word: present participle and gerund.
+#include "core/do_events.h"
 #include "core/engine.h"
 #include "core/text.h"
 #include "rules/fi_en/word_forms/word_forms.h"

@@ -1,4 +1,5 @@
 // Past form and participle: irregular verbs from the list, then the regular -ed endings.
+#include "core/do_events.h"
 #include "core/engine.h"
 #include "core/text.h"
 #include "rules/fi_en/word_forms/word_forms_rules.h"

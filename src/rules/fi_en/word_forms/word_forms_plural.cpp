@@ -1,4 +1,5 @@
 // Plural and third-person form of the last written English word: entry and first exceptions.
+#include "core/do_events.h"
 #include "core/engine.h"
 #include "core/text.h"
 #include "rules/fi_en/word_forms/word_forms.h"

@@ -1,4 +1,5 @@
 // Plural and third-person form: words that keep their number, fixed plurals and context rules.
+#include "core/do_events.h"
 #include "core/engine.h"
 #include "core/text.h"
 #include "rules/fi_en/word_forms/word_forms_data.h"

@@ -1,5 +1,6 @@
 // Plural and third-person form: irregular nouns and verbs, verbs that keep their base form, and the
 // general ending rule.
+#include "core/do_events.h"
 #include "core/engine.h"
 #include "core/text.h"
 #include "rules/fi_en/word_forms/word_forms_data.h"

@@ -8,6 +8,7 @@
 #include "rules/common/base_forms/base_forms.h"
 #include "support/test_engine.h"
 #include "ui/form1.h"
+#include "ui/forms.h"
 
 #include <gtest/gtest.h>
 

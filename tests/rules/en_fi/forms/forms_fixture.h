@@ -8,6 +8,7 @@
 #include "data/word_lists.h"
 #include "rules/en_fi/forms/forms.h"
 #include "support/test_engine.h"
+#include "ui/forms.h"
 
 #include <gtest/gtest.h>
 

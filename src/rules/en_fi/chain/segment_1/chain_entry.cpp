@@ -1,4 +1,5 @@
 // The entry of the English-to-Finnish chain's first segment and its rule list in order.
+#include "core/do_events.h"
 #include "core/rule_trace.h"
 #include "rules/en_fi/chain/chain.h"
 #include "rules/en_fi/chain/segment_1/chain_rules.h"

@@ -5,6 +5,7 @@
 // a perfect), pronoun and possessive agreement, verbs after modals, hyphen coordinations, the
 // multi-word preposition phrases, and last a genitive, participle, genitive and postposition
 // merged into one phrase.
+#include "core/do_events.h"
 #include "rules/fi_en/chain/block_b/block_b_rules.h"
 
 #include "data/first_names.h"

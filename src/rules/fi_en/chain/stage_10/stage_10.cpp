@@ -3,6 +3,7 @@
 // stage for a word that no rule ended.
 #include "rules/fi_en/chain/stage_10/stage_10.h"
 
+#include "core/do_events.h"
 #include "core/engine.h"
 #include "core/fault.h"
 #include "rules/fi_en/chain/chain.h"

@@ -3,6 +3,7 @@
 // the nested block and the later rules read (the marked slot, the subject's number, classes);
 // the nested rule block, run once; the one yield of the word; a subject pronoun before its verb;
 // names after an untranslated noun and a capitalised genitive.
+#include "core/do_events.h"
 #include "core/engine.h"
 #include "core/text.h"
 #include "rules/fi_en/chain/chain.h"

@@ -2,6 +2,7 @@
 // phrase that shares its pending word or is a genitive, "former", "own"/"last" or a preposition
 // phrase; the triggers of the participle-phrase restructuring and the passive "is being";
 // articles, capitals and commas; comparatives ("than", "even more", "quite"); small word fixes.
+#include "core/do_events.h"
 #include "core/engine.h"
 #include "core/fault.h"
 #include "core/text.h"

@@ -3,6 +3,7 @@
 // possessive before participles, cases as pending prepositions, clitics, plurals and genitives;
 // in the middle, the guards that end the analysis of word groups and broken keys, the restart
 // point that takes the key again, five whole words, and "?" read as "ä".
+#include "core/do_events.h"
 #include "rules/fi_en/inflection/segment_4/segment_4.h"
 #include "rules/vocabulary.h"
 

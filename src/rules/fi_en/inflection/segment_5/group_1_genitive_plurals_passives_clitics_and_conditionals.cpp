@@ -1,6 +1,7 @@
 // First group of the fifth inflection segment: genitive plurals, elatives after a "from" phrase,
 // passive participles and the present passive, the clitics -han/-pas and -kaan, possessive
 // suffixes, the conditional with its person endings, the past in -si/-ni and the plural -t.
+#include "core/do_events.h"
 #include "rules/fi_en/inflection/segment_5/segment_5.h"
 
 #include "rules/common/analysers_fi/analysers_fi.h"

@@ -3,6 +3,7 @@
 // superlatives, passive participles, place names with a case ending, genitives of names, street
 // names, names of waters, roads and villages, and at the end the name genitive of a capitalised
 // word in -n/-in or the hand-off to the compound splitter.
+#include "core/do_events.h"
 #include "rules/fi_en/inflection/segment_7/segment_7.h"
 
 #include "rules/common/base_forms/base_forms.h"

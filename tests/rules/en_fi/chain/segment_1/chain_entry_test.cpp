@@ -5,6 +5,7 @@
 #include "rules/en_fi/chain/segment_2/segment_rules.h"
 #include "support/look_up_fixture.h"
 #include "ui/form2.h"
+#include "ui/forms.h"
 
 #include <gtest/gtest.h>
 
