@@ -266,4 +266,11 @@ void Strip_Leading_Article(Engine& e, int& Index) {
     SetTgt(e, Index, w);
 }
 
+void Put_Article_Before_First_Words(Engine& e, int Index, const std::string& article) {
+    if (article.empty()) return;
+    std::string words = Tgt(e, Index);
+    Lower(words, 1);
+    SetTgt(e, Index, article + " " + words);
+}
+
 } // namespace ombrix

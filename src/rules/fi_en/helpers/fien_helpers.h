@@ -42,6 +42,11 @@ enum class NounRole {
 /// the slot's source when `Index` is the current slot.
 void Choose_Article_For_Role(Engine& e, int Index, NounRole role, std::string& Article);
 
+/// Puts `article` in front of the words of target slot `Index`, which open the sentence and lose
+/// the capital they had only from standing first ("Koira haukkuu.": "The dog is barking."); an
+/// empty article leaves the slot as it is.
+void Put_Article_Before_First_Words(Engine& e, int Index, const std::string& article);
+
 /// Attaches the current word to a prepositional phrase: the pending preposition (or the one the
 /// slot begins with) goes in front, a preceding adjective, number, quantifier or genitive joins
 /// the phrase, a coordinated second phrase joins the first. Sets `Fired` to 1 when the word is

@@ -143,11 +143,7 @@ Flow Genitives_First_Words_And_Tenses(Engine& e, Locals& v) {
             if (SubjectForm(e) && !generic_matter && VerbFollowsFirstWord(e))
                 Choose_Article_For_Role(e, i, NounRole::FirstSubject, v.ArticleText);
             Fix_Target_Case_And_Number(e);
-            if (!v.ArticleText.empty()) {
-                std::string noun = w();
-                Lower(noun, 1);
-                set(v.ArticleText + " " + noun);
-            }
+            Put_Article_Before_First_Words(e, i, v.ArticleText);
             e.ClassCodes = code::Noun;
             return Leave();
         }
@@ -158,11 +154,7 @@ Flow Genitives_First_Words_And_Tenses(Engine& e, Locals& v) {
             v.ArticleText.clear();
             if (OwnerOfFirstSubject(e)) Choose_Article_For_Role(e, i, NounRole::FirstSubject, v.ArticleText);
             Fix_Target_Case_And_Number(e);
-            if (!v.ArticleText.empty()) {
-                std::string noun = w();
-                Lower(noun, 1);
-                set(v.ArticleText + " " + noun);
-            }
+            Put_Article_Before_First_Words(e, i, v.ArticleText);
             e.ClassCodes = code::Noun;
             SetTag(e, i, tag::Genitive);
             return Leave();

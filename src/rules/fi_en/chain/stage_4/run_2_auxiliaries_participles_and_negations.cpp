@@ -68,11 +68,7 @@ Flow Run_2_Auxiliaries_Participles_And_Negations(Engine& e, Locals& v) {
             ReadsAsFiniteVerb(Src(e, j + 2)))
             Choose_Article_For_Role(e, i, NounRole::FirstSubject, v.Article);
         Fix_Target_Case_And_Number(e);
-        if (!v.Article.empty()) {
-            std::string subject = w();
-            Lower(subject, 1);
-            set(v.Article + " " + subject);
-        }
+        Put_Article_Before_First_Words(e, i, v.Article);
         e.ClassCodes = code::Noun;
         return Leave();
     }

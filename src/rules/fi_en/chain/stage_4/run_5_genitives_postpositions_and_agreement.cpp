@@ -264,11 +264,7 @@ Flow Run_5_Genitives_Postpositions_And_Agreement(Engine& e, Locals& v) {
             Src(e, j + 3) == " " && BeginsLower(Src(e, j + 2)) && !StartsInDigit(Src(e, j + 2)) &&
             !EndsWith(Src(e, j + 2), "n") && ReadsAsFiniteVerb(Src(e, j + 4))) {
             Choose_Article_For_Role(e, i, NounRole::FirstSubject, v.Article);
-            if (!v.Article.empty()) {
-                std::string adjective = w();
-                Lower(adjective, 1);
-                set(v.Article + " " + adjective);
-            }
+            Put_Article_Before_First_Words(e, i, v.Article);
         }
         e.ClassCodes = code::Adjective;
         if (e.GenitiveMarks.get(1) > 0) SetTag(e, 1, tag::Genitive);
