@@ -886,17 +886,49 @@ bool Is_Dictionary_Headword(const Engine& e, std::string_view word) {
     return Is_Dictionary_Headword(e, word, Finnish_Mode(e.ModeString));
 }
 
-bool Is_Dictionary_Headword(const Engine& e, std::string_view word, bool finnish) {
+namespace {
+
+/// The bucket of `word` in the Finnish or the English dictionary and the 0-based position of the
+/// line end before its headword's line there; no bucket when it is no headword.
+struct HeadwordPlace {
+    const std::string* bucket = nullptr;
+    size_t line_end = 0;
+};
+
+HeadwordPlace Find_Headword_Place(const Engine& e, std::string_view word, bool finnish) {
     const FirstLetters first3(word);
-    if (first3.All_Blanks()) return false;
+    if (first3.All_Blanks()) return {};
     const int n = Bucket_Of(e, first3, finnish);
-    if (n <= 0) return false;
+    if (n <= 0) return {};
     const std::string& bucket = (finnish ? e.FinnishBuckets : e.EnglishBuckets).get(n);
     const HeadwordIndex& index = finnish ? e.FinnishHeadwords : e.EnglishHeadwords;
-    if (uint32_t h = 0; Plain_Key_Hash(word, h) && static_cast<size_t>(n) + 1 < index.First.size())
-        return Find_Hashed(index, bucket, n, word, h) > 0;
-    if (bucket.size() < word.size() + 2) return false;
-    return bucket.find(Line_Start(word, ";")) != std::string::npos;
+    if (uint32_t h = 0; Plain_Key_Hash(word, h) && static_cast<size_t>(n) + 1 < index.First.size()) {
+        const int p = Find_Hashed(index, bucket, n, word, h);
+        if (p <= 0) return {};
+        return {&bucket, static_cast<size_t>(p - 1)};
+    }
+    if (bucket.size() < word.size() + 2) return {};
+    const size_t at = bucket.find(Line_Start(word, ";"));
+    if (at == std::string::npos) return {};
+    return {&bucket, at};
+}
+
+} // namespace
+
+bool Is_Dictionary_Headword(const Engine& e, std::string_view word, bool finnish) {
+    return Find_Headword_Place(e, word, finnish).bucket != nullptr;
+}
+
+std::string_view Dictionary_Headword_Entries(const Engine& e, std::string_view word, bool finnish) {
+    const HeadwordPlace place = Find_Headword_Place(e, word, finnish);
+    if (!place.bucket) return {};
+    const std::string& bucket = *place.bucket;
+    // The line end, the headword and its ";".
+    const size_t from = place.line_end + 1 + word.size() + 1;
+    if (from > bucket.size()) return {};
+    size_t to = bucket.find_first_of("\r\n", from);
+    if (to == std::string::npos) to = bucket.size();
+    return std::string_view(bucket).substr(from, to - from);
 }
 
 namespace {

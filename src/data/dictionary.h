@@ -54,6 +54,10 @@ bool Is_Dictionary_Headword(const Engine& e, std::string_view word);
 /// Whether `word` is a headword of the Finnish dictionary (`finnish`) or of the English one, as
 /// `Is_Dictionary_Headword` asks it.
 bool Is_Dictionary_Headword(const Engine& e, std::string_view word, bool finnish);
+/// The entry list of `word`'s line in the Finnish dictionary (`finnish`) or the English one: what
+/// follows the headword's ";" up to the line's end ("3D9A4:1,3DFB0:1"), empty when `word` is no
+/// headword there. Asked as `Is_Dictionary_Headword` asks, nothing loaded.
+std::string_view Dictionary_Headword_Entries(const Engine& e, std::string_view word, bool finnish);
 
 /// Whether a line of the current bucket (`DictBucket`(1)) begins with `text`: what a search of
 /// the bucket for LF & text answers, from the headword index when the bucket is shown as loaded.

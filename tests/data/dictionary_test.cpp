@@ -138,6 +138,42 @@ TEST(LoadDictionaryBucketTest, TwoLetterKeysBesideThreeLetterKeysKeepTheirBucket
     }
 }
 
+// The entry list of a headword, of the Finnish or the English dictionary, as its index line
+// holds it after the ";": nothing for a word that only begins a headword or that a headword
+// begins, and the bucket that is loaded stays.
+TEST(DictionaryHeadwordEntriesTest, GivesTheHeadwordsOwnLineOfEitherDictionary) {
+    LookUpEngine t({{"talo", {{"house", 1}}}, {"talous", {{"economy", 1}, {"economic", 5}}}},
+                   {{"frozen", {{"j\xE4\xE4tynyt", 5}}}, {"karin", {{"Karin", 2}}}});
+    std::string word = "talossa";
+    Load_Dictionary_Bucket(t.e, word);
+    const auto line_of = [&](const std::string& w, bool finnish) {
+        const std::string& bucket = (finnish ? t.e.FinnishBuckets : t.e.EnglishBuckets).get(
+            (finnish ? t.e.FinnishKeyStarts : t.e.EnglishKeyStarts).FirstBucket.get(Left(w, 3)));
+        const size_t at = bucket.find("\n" + w + ";");
+        if (at == std::string::npos) return std::string();
+        const size_t from = at + w.size() + 2;
+        return bucket.substr(from, bucket.find_first_of("\r\n", from) - from);
+    };
+    const struct {
+        std::string word;
+        bool finnish;
+        std::string classes; // the class digits of the entries, in order
+    } cases[] = {
+        {"talo", true, "1"},   {"talous", true, "15"}, {"tal", true, ""},
+        {"taloa", true, ""},   {"", true, ""},         {"frozen", false, "5"}, {"karin", false, "2"},
+        {"froze", false, ""},  {"talo", false, ""},
+    };
+    for (const auto& c : cases) {
+        const std::string_view entries = Dictionary_Headword_Entries(t.e, c.word, c.finnish);
+        std::string classes;
+        for (size_t k = entries.find(':'); k != std::string_view::npos; k = entries.find(':', k + 1))
+            classes += entries[k + 1];
+        EXPECT_EQ(classes, c.classes) << c.word;
+        if (!c.classes.empty()) EXPECT_EQ(std::string(entries), line_of(c.word, c.finnish)) << c.word;
+        EXPECT_EQ(t.e.BucketKey, "tal") << c.word;
+    }
+}
+
 // A headword is asked of its own bucket whatever bucket is loaded, and the question loads none.
 TEST(IsDictionaryHeadwordTest, AnswersFromTheWordsOwnBucketWithoutLoadingIt) {
     LookUpEngine t({{"lukea", {{"read", 3}}}, {"talo", {{"house", 1}}}, {"talous", {{"economy", 1}}}, {"on", {{"is", 3}}}},

@@ -107,8 +107,9 @@ struct WordOutcome {
 
 /// An engine with the inflection dictionary and one word set up as the driver leaves it.
 struct InflectionEngine : LookUpEngine {
-    explicit InflectionEngine(const std::vector<FixtureHeadword>& words = InflectionWords())
-        : LookUpEngine(words, {}) {
+    explicit InflectionEngine(const std::vector<FixtureHeadword>& words = InflectionWords(),
+                              const std::vector<FixtureHeadword>& english = {})
+        : LookUpEngine(words, english) {
         e.IrregularVerbs = "*buy#bought,bought%*write#wrote,written%*read#read,read%*speak#spoke,spoken%"
                            "*come#came,come%*go#went,gone%*do#did,done%*swim#swam,swum%";
     }

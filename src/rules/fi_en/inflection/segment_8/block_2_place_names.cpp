@@ -6,6 +6,7 @@
 #include "core/do_events.h"
 #include "rules/fi_en/inflection/segment_7/segment_7.h"
 
+#include "data/dictionary.h"
 #include "rules/common/base_forms/base_forms.h"
 #include "rules/common/unknown_words/unknown_words.h"
 #include "rules/fi_en/inflection/passive_participle.h"
@@ -489,6 +490,25 @@ Flow WaterAndRoadNames(Engine& e, ClosingRun& run) {
     return Flow::GoOn;
 }
 
+/// The last part of a word written in parts by its capitals ("Description" of
+/// "ShowHideDescription", "Login" of "Acquire::ftp::ProxyLogin"), lower-cased; the whole word
+/// lower-cased when no capital follows its first letter.
+std::string LastCapitalPart(const std::string& typed) {
+    size_t from = 0;
+    for (size_t k = 1; k < typed.size(); ++k)
+        if (IsLetter1252(typed[k]) && UCaseChar(typed[k]) == typed[k]) from = k;
+    return LCase(std::string_view(typed).substr(from));
+}
+
+/// Whether `word` is a common word of the English dictionary: a headword with a sense of
+/// another class than a name's ("frozen", "login"; not "karin", which only names a person).
+bool CommonEnglishWord(Engine& e, const std::string& word) {
+    const std::string_view entries = Dictionary_Headword_Entries(e, word, false);
+    for (size_t k = entries.find(':'); k != std::string_view::npos; k = entries.find(':', k + 1))
+        if (k + 1 < entries.size() && entries[k + 1] != static_cast<char>('0' + cls::ProperNoun)) return true;
+    return false;
+}
+
 // A capitalised word in -n/-in is a name in the genitive; any other word that nothing found
 // goes to the compound splitter.
 void NameGenitiveOrCompound(Engine& e, bool look_ahead) {
@@ -505,6 +525,17 @@ void NameGenitiveOrCompound(Engine& e, bool look_ahead) {
         if (Typed(e) && Tail(key, 2) == "in") cut = 2;
     }
     if (Holds(key, "-")) cut = 0;
+    // The cut is made on the typed word, so only where the key is that word: a part of a
+    // hyphenated word ("column" of "Column-määritysten") would cut the whole word's last letter.
+    if (cut > 0 && LCase(Near(e, 0)) != key) cut = 0;
+    // An English word or a program's name in parts that is one ("Frozen Bubble",
+    // "ShowHideDescription", "Acquire::ftp::ProxyLogin") is cited as typed: a Finnish ending on
+    // it follows a colon or its last consonant ("ShowHideDescriptionin"). It stays as typed, a
+    // name, without the genitive mark.
+    if (cut > 0 && CommonEnglishWord(e, LastCapitalPart(Near(e, 0)))) {
+        Write(e, Near(e, 0), cls::ProperNoun);
+        return;
+    }
     if (cut > 0) {
         Write(e, TypedLess(e, cut), cls::ProperNoun);
         SetMark(e, e.TargetIndex);

@@ -100,6 +100,58 @@ TEST(InflectionSegment8Test, NameGenitiveOrHandOff) {
                {}, EighthReanalysing);
 }
 
+// The name genitive cuts the typed word, so it stands only where the word is what it looks like:
+// a Finnish name whose base the analysis does not know. An English word cited as typed, or a
+// name in parts whose last part is one, keeps every letter and takes no mark; a part of a
+// hyphenated word that the analysis is on cuts nothing of the whole word.
+TEST(InflectionSegment8Test, TheNameGenitiveCutsOnlyAFinnishNamesOwnTypedWord) {
+    const std::vector<FixtureHeadword> english = {
+        {"frozen", {{"j\xE4\xE4tynyt", 5}}},
+        {"karin", {{"Karin", 2}}},
+        {"login", {{"kirjautuminen", 1}}},
+        {"description", {{"kuvaus", 1}}},
+    };
+    struct Row {
+        const char* name;
+        std::string typed;
+        std::string key;
+        WordOutcome want;
+    };
+    const std::vector<Row> rows = {
+        {"an English word as typed", "Frozen", "frozen",
+         {.slot = "Frozen", .found = 1, .word_class = 2, .genitive = 0}},
+        {"a name in parts whose last part is an English word", "ShowHideDescription", "showhidedescription",
+         {.slot = "ShowHideDescription", .found = 1, .word_class = 2, .genitive = 0}},
+        {"a setting's path whose last part is one", "Acquire::ftp::ProxyLogin", "acquire::ftp::proxylogin",
+         {.slot = "Acquire::ftp::ProxyLogin", .found = 1, .word_class = 2, .genitive = 0}},
+        // the rule's own cases
+        {"an English headword that only names a person: a name's genitive", "Karin", "karin",
+         {.slot = "Kar", .found = 1, .word_class = 2, .genitive = 1}},
+        {"a name in parts whose last part is no English word", "MacBookin", "macbookin",
+         {.slot = "MacBook", .found = 1, .word_class = 2, .genitive = 1}},
+        {"a Finnish name", "Pekan", "pekan", {.slot = "Peka", .found = 1, .word_class = 2, .genitive = 1}},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        InflectionEngine t(InflectionWords(), english);
+        t.Place(r.key, {.source = {"t\xE4m\xE4", "on", r.typed}});
+        EighthReanalysing(t.e);
+        const WordOutcome got = t.Result();
+        EXPECT_EQ(got.slot, r.want.slot);
+        EXPECT_EQ(got.found, r.want.found);
+        EXPECT_EQ(got.word_class, r.want.word_class);
+        EXPECT_EQ(got.genitive, r.want.genitive);
+    }
+    // The head "column" of "Column-m\xE4\xE4ritysten", analysed by itself: the typed word is not
+    // cut, and the head goes on to the compound splitter, which copies the short part.
+    InflectionEngine t(InflectionWords(), english);
+    t.Place("column", {.source = {"t\xE4m\xE4", "on", "Column-m\xE4\xE4ritysten"}});
+    Eighth(t.e);
+    EXPECT_EQ(t.e.GenitiveMarks.get(t.e.TargetIndex), 0);
+    EXPECT_EQ(t.e.TargetWords.get(t.e.TargetIndex).find("m\xE4\xE4rityste"), std::string::npos)
+        << t.e.TargetWords.get(t.e.TargetIndex);
+}
+
 // Second persons and the person endings -mme/-tte.
 TEST(InflectionSegment8Test, PersonEndings) {
     const std::vector<FixtureHeadword> words = {
