@@ -19,6 +19,7 @@
 #include "rules/fi_en/helpers/question_words.h"
 #include "rules/vocabulary.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -471,6 +472,25 @@ void Give_Person_Verb_Its_Subject(const Engine& e, std::string& s) {
     }
 }
 
+/// A "has" closing the sentence where the source closes with "on" after an owner in the
+/// adessive is that verb, its object said before it ("mit\xE4 tietoa n\xE4yt\xF6ll\xE4 on": what
+/// information the screen has): the row that drops a closing "has" left without its object keeps
+/// it then.
+void Shield_Closing_Possession_Verb(const Engine& e, std::string& s) {
+    if (!EndsWith(s, " has.")) return;
+    int k = e.SourceLast;
+    const auto is_word = [&](int at) {
+        const std::string& token = e.SourceWords.get(at);
+        return std::any_of(token.begin(), token.end(), IsLetter1252);
+    };
+    while (k > 0 && !is_word(k))
+        --k;
+    if (k < 3 || LCase(TrimView(e.SourceWords.get(k))) != "on") return;
+    const std::string owner = LCase(TrimView(e.SourceWords.get(k - 2)));
+    if (!InList(" lla ll\xE4 ", Right(owner, 3))) return;
+    s.insert(s.size() - 2, 1, kShield);
+}
+
 /// The row that writes the organisation "WHO" takes up the question word "Who" opening a
 /// question of "kuka" too ("Kuka sin\xE4 olet?" gave "WHO are you?"): such an opening is the
 /// question word again. A source that writes "KUKA" in capitals keeps the organisation.
@@ -532,8 +552,10 @@ void Polish_Translated_Sentence(Engine& e) {
         Apply_English_Opening_Repairs(s);
         Give_Person_Verb_Its_Subject(e, s);
         Shield_Source_Brackets(e, s);
+        Shield_Closing_Possession_Verb(e, s);
         Apply_Listed_Rows<kEnglishRows1, kEnglishRows2, kEnglishRows3, kEnglishRows4, kEnglishRows5,
                           kEnglishRows6>(s);
+        Drop_Shields(s);
         Unshield_Source_Brackets(s);
         Give_Verb_Its_Preposition(s);
         Keep_Question_Word_Who(e, s);

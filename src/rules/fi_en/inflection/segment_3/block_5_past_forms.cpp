@@ -61,9 +61,10 @@ bool Block5BeforeOn(Engine& e) {
 
 constexpr auto kBlock5Possessives = table<Row>({
     row(ends(5, " nneet "), look({{5, "da"}, {5, "ta"}}, {tense(2)})),
-    // -tolla + "on": "... have", the "on" belongs to this word
+    // -tolla + "on": "... has", the "on" belongs to this word: the owner is a noun in the
+    // singular, the third person
     row(ends(5, " tolla t\xF6ll\xE4 "), Block5BeforeOn,
-        look({{4, "to"}}, {suffix(" have"), word_class(8), consume_next()})),
+        look({{4, "to"}}, {suffix(" has"), word_class(8), consume_next()})),
     row(ends(6, " lutkin lytkin "), look({{5, "a"}}, Keep::Verb, {tense(2)})),
     row(ends(5, " sivat siv\xE4t "), look({{5, "ta"}}, Keep::Verb, {tense(1)})),
     row(ends(4, " paan p\xE4\xE4n "), look({{3, "i"}}, {genitive()})),
