@@ -173,6 +173,9 @@ inline constexpr CorrectionRow kEnglishRows4[] = {
     {" his his ", " his "},
     {"hhas ", "his "},
     {" no information ", " xx information "},
+    // "no longer" is kept from the next row as "no information" is, also where it closes the
+    // sentence and the row after that, which mends " not longer ", does not see it.
+    {" no longer", " xx longer"},
     {" no ", " not "},
     {" Sea ", " Meri "}, // name
     {" xx ", " no "},
