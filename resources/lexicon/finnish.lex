@@ -1311,9 +1311,12 @@ useampia | other | several
 useammin | adv | more often
 etuala | n | foreground
 // The tokenizer joins "ei enää" into one token and the "ole" after it too, as it joins "ei ole
-// enää": "riippuvuusongelmia ei enää ole" kept "ei enää ole" Finnish.
-ei enää ole | other | is not any longer
-eivät enää ole | other | are not any longer
+// enää": "riippuvuusongelmia ei enää ole" kept "ei enää ole" Finnish. "No longer" as "ei ole
+// enää" has it ("Hän ei enää ole täällä." gave "He is not any longer here."); the first person
+// too, which the analysis cut to "e" ("En enää ole väsynyt." gave "E tired.").
+ei enää ole | other | is no longer
+eivät enää ole | other | are no longer
+en enää ole | other | am no longer
 // "tahansa" after a question word makes it free choice ("mistä tahansa": from anywhere); the word
 // alone is no headword, so "voivat alkaa mistä tahansa" kept it Finnish.
 mistä tahansa | adv | from anywhere
@@ -1321,3 +1324,12 @@ missä tahansa | adv | anywhere
 milloin tahansa | adv | at any time
 kuka tahansa | other | anyone
 mitä tahansa | other | anything
+// "tehdä ruokaa" is the dictionary's idiom for cooking, the verb with its partitive object ("Tytöt
+// tekevät ruokaa." gave "The girls do food."). The forms the word-group look-up meets whole: the
+// infinitive and the present; a past form as a group loses its tense, so it keeps the verb's own
+// analysis.
+tehdä ruokaa | v | cook
+tekee ruokaa | v | cook
+tekevät ruokaa | v | cook
+teen ruokaa | v | cook
+teemme ruokaa | v | cook
