@@ -1326,10 +1326,8 @@ kuka tahansa | other | anyone
 mitä tahansa | other | anything
 // "tehdä ruokaa" is the dictionary's idiom for cooking, the verb with its partitive object ("Tytöt
 // tekevät ruokaa." gave "The girls do food."). The forms the word-group look-up meets whole: the
-// infinitive and the present; a past form as a group loses its tense, so it keeps the verb's own
-// analysis.
+// infinitive and the third persons of the present, whose subject is written; a past form as a
+// group loses its tense, and a first person its subject, so they keep the verb's own analysis.
 tehdä ruokaa | v | cook
 tekee ruokaa | v | cook
 tekevät ruokaa | v | cook
-teen ruokaa | v | cook
-teemme ruokaa | v | cook
