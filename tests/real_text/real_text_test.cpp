@@ -190,11 +190,10 @@ TEST(RealFinnishText, ProgramMessagesLeaveNoFinnishAndNoFragments) {
 TEST(RealFinnishText, DocumentationProseLeavesLittleFinnishAndNoFragments) {
     const Figures f = Measure({"aptitude-doc.fi.txt", "manpages.fi.txt", "libreoffice-help.fi.txt"});
     EXPECT_LE(Left_Share(f), 3.0) << Listing(f);
-    // Four fragments are still the analysis's, not the dictionary's: the "-n" of an unknown
-    // capitalised word read as a name's genitive ("ShowHideDescription" -> "ShowHideDescriptio's",
-    // "Frozen" -> "Froze's"), and the case ending of a hyphenated compound's tail cut off with the
-    // tail left Finnish ("Siirtymä-arvoa", "Column-määritysten"). None may be added.
-    EXPECT_LE(f.fragments, 4) << Listing(f);
+    // An English word or a program's name in the prose ("Frozen Bubble", "ShowHideDescription")
+    // and the head of a hyphenated word ("Column-määritysten") keep their letters: no "-n" of
+    // theirs is read as a name's genitive.
+    EXPECT_EQ(f.fragments, 0) << Listing(f);
 }
 
 } // namespace

@@ -312,5 +312,43 @@ TEST(RepairsEnglish, AQuestionWordsFormOfOllaTakesItsSubject) {
     }
 }
 
+// A "has" closing the sentence is dropped as a word left without its object, unless it is the
+// verb the source closes with after an owner in the adessive, its object said before it; "no
+// longer" stays "no", also where it closes the sentence.
+TEST(RepairsEnglish, AClosingHasOfThePossessionAndNoLongerStay) {
+    struct Row {
+        std::vector<const char*> tokens;
+        const char* in;
+        const char* out;
+    };
+    const Row rows[] = {
+        {{"mit\xE4", " ", "tietoa", " ", "n\xE4yt\xF6ll\xE4", " ", "on", "."}, "what the information screen has",
+         "What the information screen has."},
+        {{"Kirja", " ", "pojalla", " ", "on", "."}, "book boy has.", "Book boy has."},
+        // no owner in the adessive before the closing "on", or another verb closing: the row acts
+        {{"Se", " ", "kirja", " ", "on", "."}, "it book has.", "It book."},
+        {{"Pojalla", " ", "oli", "."}, "boy has.", "Boy."},
+        {{"Ongelmia", " ", "ei", " ", "en\xE4\xE4", " ", "ole", "."}, "problems is no longer.",
+         "Problems is no longer."},
+        {{"H\xE4n", " ", "ei", " ", "en\xE4\xE4", " ", "ole", " ", "t\xE4\xE4ll\xE4", "."},
+         "he is no longer here.", "He is no longer here."},
+        // "no" before another word still becomes "not", as the row has it
+        {{"Aikaa", " ", "ei", " ", "ole", "."}, "There is no time.", "There is not time."},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.in);
+        testing::TestEngine t;
+        Engine& e = t.e;
+        e.ModeString = "Ombrix_SE";
+        int k = 0;
+        for (const char* token : r.tokens)
+            e.SourceWords[++k] = token;
+        e.SourceLast = k;
+        e.TranslatedSentence = r.in;
+        Polish_Translated_Sentence(e);
+        EXPECT_EQ(e.TranslatedSentence, r.out);
+    }
+}
+
 } // namespace
 } // namespace ombrix

@@ -200,7 +200,7 @@ TEST(ReaderVerbReadingsTest, DoIsDoesOnlyForTheThirdPerson) {
         // the third person, the noun "tee" and a question keep theirs
         {"H\xE4n tekee sen.", {"he does it"}, {}},
         // the continuous of the third person "does" is built on "do"
-        {"Tytt\xF6 tekee ruokaa.", {"is doing"}, {"doesing"}},
+        {"Tytt\xF6 tekee ty\xF6t\xE4.", {"is doing"}, {"doesing"}},
         {"Tee on kuumaa.", {"tea is hot"}, {"do"}},
         {"Juon teet\xE4.", {"i drink tea"}, {}},
         {"Tuleeko h\xE4n?", {"does he come"}, {}},
@@ -306,14 +306,14 @@ TEST(ReaderVerbReadingsTest, KokoAfterAGenitiveWithNoNounAfterItIsTheSize) {
 // noun with a possessive the third person's -s.
 TEST(ReaderVerbReadingsTest, TheVerbAgreesWithItsSubject) {
     ExpectRows({
-        {"Tyt\xF6t tekev\xE4t ruokaa.", {"girls do"}, {"does"}},
+        {"Tyt\xF6t tekev\xE4t ty\xF6t\xE4.", {"girls do"}, {"does"}},
         {"Lapset tekev\xE4t sen.", {"children do it"}, {"does"}},
         {"Veljeni asuu Jyv\xE4skyl\xE4ss\xE4.", {"my brother lives in jyv\xE4skyl\xE4"}, {}},
         {"Autoni toimii hyvin.", {"my car functions well"}, {}},
         // the third person singular, the other persons and the plural pronoun keep theirs
         {"H\xE4n tekee sen.", {"he does it"}, {}},
-        {"He tekev\xE4t ruokaa.", {"they do"}, {"does"}},
-        {"Me teemme ruokaa.", {"we do"}, {"does"}},
+        {"He tekev\xE4t ty\xF6t\xE4.", {"they do"}, {"does"}},
+        {"Me teemme ty\xF6t\xE4.", {"we do"}, {"does"}},
         {"Veljeni juoksee kotiin.", {"my brother runs"}, {}},
         {"Asun Oulussa.", {"i live in oulu"}, {"lives"}},
         {"Asumme Porissa.", {"we live in pori"}, {"lives"}},
