@@ -24,7 +24,9 @@
 // "the" or "an" alone in brackets before a word ("(The) dog") goes into Finnish with its
 // brackets, as it should: those brackets are not counted. The losses still known are only
 // reported, each for its reason:
-// - a bracket or digit inside a word ("()osi1", "r01oa-At", "E]]i12l"): the word is translated,
+// - a bracket or digit inside a word ("()osi1", "r01oa-At", "E]]i12l", an opening bracket at a
+//   word's end, "gos[ ia", which is read as a round one after a blank inside round ones was taken
+//   out, and so stays on its word): the word is translated,
 //   split or analysed as a whole (a hyphenated word of digits and letters whose last part is a
 //   preposition, "x 7-at", leaves only the preposition's place), and what it held may go with it;
 // - a bracket around words the Finnish-to-English rules move or join ("kolme]]]]]]"): the joins
@@ -221,6 +223,10 @@ bool Glued_Into_A_Word(const std::string& text) {
     for (size_t k = 0; k < text.size(); ++k) {
         const bool bracket = std::string_view("()[]{}").find(text[k]) != std::string_view::npos;
         if (bracket && k > 0 && letter(k - 1) && (letter(k + 1) || digit(k + 1))) return true;
+        // An opening bracket at a word's end, before a blank ("gos[ ia"), is inside its word too.
+        if (std::string_view("([{").find(text[k]) != std::string_view::npos && k > 0 && letter(k - 1) &&
+            (k + 1 == text.size() || text[k + 1] == ' '))
+            return true;
         if (digit(k) && ((k > 0 && letter(k - 1)) || letter(k + 1))) return true;
     }
     return false;

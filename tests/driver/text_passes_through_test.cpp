@@ -289,6 +289,12 @@ TEST(TextPassesThrough, WhatTheFuzzerFoundLostComesOut) {
                       {false, "with (alla", "(Allan kanssa."},
                       {false, "I came with (my dog).", "Tulin (minun koiran kanssa)."},
                       {false, "I came with the dog.", "Tulin koiran kanssa."},
+                      // A "by" that leaves nothing leaves the bracket before it.
+                      {false, "I sat (by the door).", "Istuin (oven)."},
+                      {false, "He lives (by the sea) here.", "H\xC3\xA4n asuu (meren) t\xC3\xA4\xC3\xA4ll\xC3\xA4."},
+                      {false, "I sat by the door.", "Istuin oven."},
+                      // Empty brackets fold only where a bracket closes them.
+                      {false, "I saw (  a dog).", "N\xC3\xA4in (koiran)."},
                   });
 }
 

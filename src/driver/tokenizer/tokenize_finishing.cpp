@@ -93,7 +93,7 @@ void Apply_Token_Finishing(SentenceScan& s) {
     // separator, with no word slot of their own: the next word takes the slot after the word
     // before, as its class code takes the place after that word's.
     if (cur().empty() && after_bracket && e.SourceLast > 2 && LastIn("([{", RTrim(s.SeparatorBefore())) &&
-        FirstIn(")]}", LTrim(s.SeparatorText))) {
+        FirstIn(")]}", LTrim(s.SeparatorText)) && !AllBlanks(s.SeparatorText)) {
         std::string brackets = RTrim(s.SeparatorBefore()) + s.SeparatorText;
         s.Drop(2);
         e.SourceLast += 1;
