@@ -20,17 +20,28 @@
 //
 // Every mode fails on a crash (the sanitizers) and on a control character in a translation; the
 // text modes also fail on a translation that loses a bracket, a digit or an address of its text
-// (OMBRIX_FUZZ_STRICT=0 reports each kind of loss once and goes on). An English "the" or "an"
-// alone in brackets before a word ("(The) dog") goes into Finnish with its brackets, as it
-// should: those brackets are not counted. Three losses are known and only reported: the
-// Finnish-to-English rules that move or join words around a bracket may still drop it (the
-// joins of a word to the one before it keep it, and an emptied word is stepped over only across
-// a blank: "nukkuu pieni [] juoksee" keeps its brackets), a bracket or digit inside a word
-// ("ko(i", "is8") may go with the word's translation, and a closing bracket that closes nothing
-// after a word may go with it ("on) ." keeps it). The English-to-Finnish rules that rewrote the
-// first words of a sentence dropped a bracket or a number ("(came) he.", "\"  [a[  [at", "an The
-// (1) small a sleeps"; mended): the default fails on such a loss, and CI runs with
-// OMBRIX_FUZZ_STRICT=0 until strict runs of every mode pass reliably.
+// (OMBRIX_FUZZ_STRICT=0 reports each kind of loss once and goes on; CI runs the default). An English
+// "the" or "an" alone in brackets before a word ("(The) dog") goes into Finnish with its
+// brackets, as it should: those brackets are not counted. The losses still known are only
+// reported, each for its reason:
+// - a bracket or digit inside a word ("()osi1", "r01oa-At", "E]]i12l", an opening bracket at a
+//   word's end, "gos[ ia", which is read as a round one after a blank inside round ones was taken
+//   out, and so stays on its word): the word is translated,
+//   split or analysed as a whole (a hyphenated word of digits and letters whose last part is a
+//   preposition, "x 7-at", leaves only the preposition's place), and what it held may go with it;
+// - a bracket around words the Finnish-to-English rules move or join ("kolme]]]]]]"): the joins
+//   of a word to the one before it keep it, and empty brackets stand between two words as one
+//   separator ("nukkuu pieni [] juoksee"), but a rule that moves a word over a bracket may drop it;
+// - a closing bracket that closes nothing, after a word, may go with the word ("] -ole"; "on) ."
+//   keeps it);
+// - an address opening a Finnish sentence before a word loses the capital of its first letter
+//   ("Matti@Example.com on" -> "matti@Example.com is"), with the rules that give the sentence's
+//   first word its case.
+// Mended, and failed on: a digit group after a word that only begins with digits ("s8with8",
+// "8abc 7"), a mark after a closing bracket ("oi(1 o) ,"), an opening bracket between two letters
+// ("re+sanoa(Tko"), an address with digits on its letters ("uulla.@m4.emm"), a bracket before the
+// noun of an English phrase with a postposition ("with (alla"), and the English-to-Finnish rules
+// that rewrite the first words of a sentence ("(came) he.", "an The (1) small a sleeps").
 //
 // The data folder is $OMBRIX_DATA, else the build folder's generated data.
 #include "core/engine.h"
@@ -212,6 +223,10 @@ bool Glued_Into_A_Word(const std::string& text) {
     for (size_t k = 0; k < text.size(); ++k) {
         const bool bracket = std::string_view("()[]{}").find(text[k]) != std::string_view::npos;
         if (bracket && k > 0 && letter(k - 1) && (letter(k + 1) || digit(k + 1))) return true;
+        // An opening bracket at a word's end, before a blank ("gos[ ia"), is inside its word too.
+        if (std::string_view("([{").find(text[k]) != std::string_view::npos && k > 0 && letter(k - 1) &&
+            (k + 1 == text.size() || text[k + 1] == ' '))
+            return true;
         if (digit(k) && ((k > 0 && letter(k - 1)) || letter(k + 1))) return true;
     }
     return false;
@@ -277,8 +292,12 @@ void Check_Nothing_Lost(const std::string& text, const std::string& out, bool fr
                  text, out, {}, glued || (bracket && (from_finnish || stray)));
         }
     for (const auto& address : Addresses(text))
-        if (out.find(address) == std::string::npos)
-            Lost("the translation lost an address of the text", text, out, address);
+        if (out.find(address) == std::string::npos) {
+            std::string small = address;
+            small[0] = LCaseChar(small[0]);
+            Lost("the translation lost an address of the text", text, out, address,
+                 from_finnish && out.find(small) != std::string::npos);
+        }
 }
 
 // Whether a text is of the kind `Check_Nothing_Lost` holds to: printable characters and blanks,

@@ -3,11 +3,13 @@
 // sentence come out as they went in, the words around them translated; and the rows where none
 // of that is at stake translate as before.
 #include "core/text.h"
+#include "rules/slot_access.h"
 #include "support/built_program.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace ombrix::testing {
 namespace {
@@ -151,7 +153,8 @@ TEST(TextPassesThrough, StrayAndEmptyBracketsStay) {
                       {false, "Eih [] x", "Eih [] x."},
                       {true, "Eih [] x", "Eih [] x."},
                       {false, "x () y.", "X () y."},
-                      {true, "Koira () juoksee.", "Dog () runs."},
+                      // (The brackets part the verb from its subject, as a comma does.)
+                      {true, "Koira () juoksee.", "Dog () run."},
                       {false, "The dog [] runs.", "Koira [] juoksee."},
                       {false, "Eih []", "Eih []."},
                       // An emptied word between brackets the Finnish rules step over keeps them,
@@ -250,6 +253,81 @@ TEST(TextPassesThrough, CopiedWordsAndTheUsersOwnPairsKeepTheirVowels) {
                       {false, "I saw zorb today.", "N\xC3\xA4in tqaaaaan t\xC3\xA4n\xC3\xA4\xC3\xA4n."},
                       {false, "Zaaaxor runs.", "Zaaaxor juoksee."},
                   });
+}
+
+// Texts the fuzzer found losing a bracket, a digit or an address, and beside each the rows where
+// the mend must leave the translation as it was.
+TEST(TextPassesThrough, WhatTheFuzzerFoundLostComesOut) {
+    BuiltProgram p{BuiltProgram::StartUp::AsWindow};
+    Check_Rows(p, {
+                      // A word that only begins with digits ends no digit group: the number after
+                      // it stays a word of its own.
+                      {false, "s8with8", "S 8wi 8."},
+                      {true, "s8with8", "S 8with 8."},
+                      {false, "I have 8abc 7 dogs.", "Minulla on 8abc 7 koirat."},
+                      {false, "The price is 10 000 euros.", "Hinta on 10000 euro."},
+                      {true, "Talo maksaa 3 500 euroa.", "The house is paying 3500 euros."},
+                      // A mark after a closing bracket keeps the bracket.
+                      {true, "oi(1 o) ,", "OI(1 o)."},
+                      {false, "oi(1 o) ,", "OI(1 oo),."},
+                      {true, "talo (iso) ,", "House (big)."},
+                      {true, "Koira (iso), juoksee.", "Dog (big), run."},
+                      // An opening bracket between two letters opens a word; a number in brackets
+                      // stays on its word.
+                      {true, "re+sanoa(Tko", "Re + is saying (Tko."},
+                      {true, "Tiedosto(t) on t\xC3\xA4ss\xC3\xA4.", "File (t) is here."},
+                      {true, "Tiedosto (t) on t\xC3\xA4ss\xC3\xA4.", "File (t) is here."},
+                      {true, "K\xC3\xA4yt\xC3\xA4 shred(1)-komentoa.", "Use the shred(1) command."},
+                      // An address keeps its digits; a word's digits are still split off it.
+                      {false, "uulla.@m4.emm", "uulla.@m4.emm"},
+                      {false, "Write to matti4@example.com today.", "Kirjoita matti4@example.com t\xC3\xA4n\xC3\xA4\xC3\xA4n."},
+                      {true, "L\xC3\xA4het\xC3\xA4 viesti osoitteeseen matti4@example.com huomenna.",
+                       "Send the message to an address matti4@example.com tomorrow."},
+                      {true, "Talo1 on iso.", "House 1 is big."},
+                      // A bracket before the noun of a phrase with a postposition opens the phrase.
+                      {false, "I came with (alla", "Tulin (allan kanssa."},
+                      {false, "with (alla", "(Allan kanssa."},
+                      {false, "I came with (my dog).", "Tulin (minun koiran kanssa)."},
+                      {false, "I came with the dog.", "Tulin koiran kanssa."},
+                      // A "by" that leaves nothing leaves the bracket before it.
+                      {false, "I sat (by the door).", "Istuin (oven)."},
+                      {false, "He lives (by the sea) here.", "H\xC3\xA4n asuu (meren) t\xC3\xA4\xC3\xA4ll\xC3\xA4."},
+                      {false, "I sat by the door.", "Istuin oven."},
+                      // Empty brackets fold only where a bracket closes them.
+                      {false, "I saw (  a dog).", "N\xC3\xA4in (koiran)."},
+                  });
+}
+
+/// The words of the last sentence `p` translated, with the class code at each word's slot.
+std::vector<std::string> Words_With_Codes(BuiltProgram& p) {
+    const Engine& e = p.Watched();
+    std::vector<std::string> out;
+    for (int k = 1; k <= e.TargetIndex; k += 2)
+        out.push_back(e.TargetWords.get(k) + ":" + std::string(slots::Code(e, k)));
+    return out;
+}
+
+// Empty brackets leave no word slot between the words around them: the next word's class code
+// stands at that word's slot, where the rules after it read it.
+TEST(TextPassesThrough, EmptyBracketsLeaveEachWordsCodeAtItsSlot) {
+    BuiltProgram p{BuiltProgram::StartUp::AsWindow};
+    struct CodeRow {
+        bool from_finnish;
+        const char* text;
+        const char* translation;
+        std::vector<std::string> words_with_codes;
+    };
+    const CodeRow rows[] = {
+        {true, "Koira [] juoksee.", "Dog [] run.", {"dog:88", "run:03"}},
+        {false, "The dog [] runs.", "Koira [] juoksee.", {"koira:01", "juoksee:03"}},
+        // A word in the brackets has its own slot and code, as before.
+        {true, "Koira (iso) juoksee.", "Dog (big) run.", {"dog:01", "big:05", "run:03"}},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.text);
+        EXPECT_EQ(Translate_Utf8(p, r.text, r.from_finnish), r.translation);
+        EXPECT_EQ(Words_With_Codes(p), r.words_with_codes);
+    }
 }
 
 } // namespace

@@ -78,13 +78,28 @@ void Apply_Token_Finishing(SentenceScan& s) {
     // An opening character becomes the separator before the word; an English "'s" standing alone
     // keeps its apostrophe, so that it joins the word before it further on. A word that the marks
     // split off emptied has no character to give: a separator with a bracket keeps it ("()",
-    // "[]", the mark alone after a closing bracket in "on) .").
+    // "[]", the mark alone after a closing bracket in "on) ."), and a mark after the bracket goes
+    // after it in the separator ("(iso) ,").
     const bool possessive_s = english_source() && cur() == "'s";
-    const bool emptied_after_bracket =
-        cur().empty() && e.SourceLast > 1 && s.SeparatorBefore().find_first_of("()[]{}") != std::string::npos;
-    if (FirstIn(kOpeningPunctuation, cur()) && e.SourceLast > 1 && !possessive_s && !emptied_after_bracket) {
-        s.SeparatorBefore() = " " + Left(cur(), 1);
+    const bool after_bracket = e.SourceLast > 1 && s.SeparatorBefore().find_first_of("()[]{}") != std::string::npos;
+    if (FirstIn(kOpeningPunctuation, cur()) && e.SourceLast > 1 && !possessive_s && !(cur().empty() && after_bracket)) {
+        if (after_bracket)
+            s.SeparatorBefore() = RTrim(s.SeparatorBefore()) + " " + Left(cur(), 1);
+        else
+            s.SeparatorBefore() = " " + Left(cur(), 1);
         cur() = Mid(cur(), 2);
+    }
+    // Brackets that closed on nothing ("[]", "()") stand between the words on either side as one
+    // separator, with no word slot of their own: the next word takes the slot after the word
+    // before, as its class code takes the place after that word's.
+    if (cur().empty() && after_bracket && e.SourceLast > 2 && LastIn("([{", RTrim(s.SeparatorBefore())) &&
+        FirstIn(")]}", LTrim(s.SeparatorText)) && !AllBlanks(s.SeparatorText)) {
+        std::string brackets = RTrim(s.SeparatorBefore()) + s.SeparatorText;
+        s.Drop(2);
+        e.SourceLast += 1;
+        s.Tok(e.SourceLast) = std::move(brackets);
+        s.IterationEnded = true;
+        return;
     }
     // "he" (they) and "se" (it) decide the possessive of the sentence
     if (cur() == "he") e.Possessive = "their";

@@ -1,6 +1,7 @@
 // First phase of the tokenizer: the stored sentence cleaned, shown in the source box and
 // rewritten into the working copy that the token builder splits at blanks.
 #include "core/do_events.h"
+#include "driver/driver.h"
 #include "driver/slot_access.h"
 #include "driver/tokenizer/tokenizer_rules.h"
 #include "driver/working_text.h"
@@ -124,13 +125,25 @@ bool Normalise_Sentence(Engine& e, std::string& WorkingCopy) {
     ReplaceRows(w, held, kRewritesBeforeDigits);
     // Digits written onto a word ("abc1" -> "abc 1"), each where it stands: the digits of a
     // number elsewhere stay together, and a letter between digits ("1e5") is part of the number.
+    // An opening bracket written between two letters ("sanoa(tko", "tiedosto(t)") opens a word of
+    // its own, as it does after a blank; a number in brackets stays on its word ("shred(1)"). An address or a path keeps its characters together ("matti@m4.fi").
     const auto digit = [](char c) { return c >= '0' && c <= '9'; };
-    if (std::any_of(w.begin(), w.end(), digit)) {
+    if (held.Holds('(') || std::any_of(w.begin(), w.end(), digit)) {
         std::string split;
         split.reserve(w.size() + 8);
         for (size_t k = 0; k < w.size(); ++k) {
+            if (k == 0 || w[k - 1] == ' ') {
+                const size_t end = std::min(w.find(' ', k), w.size());
+                if (IsAddress(std::string_view(w).substr(k, end - k))) {
+                    split.append(w, k, end - k);
+                    k = end - 1;
+                    continue;
+                }
+            }
             if (k > 0 && digit(w[k]) && kLowerLetters.find(w[k - 1]) != std::string_view::npos &&
                 !(k > 1 && digit(w[k - 2])))
+                split += ' ';
+            if (k > 0 && w[k] == '(' && IsLetter1252(w[k - 1]) && k + 1 < w.size() && IsLetter1252(w[k + 1]))
                 split += ' ';
             split += w[k];
         }

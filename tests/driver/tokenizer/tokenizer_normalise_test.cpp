@@ -32,6 +32,14 @@ TEST(TokenizerNormalise, RewritesTheWorkingCopyAndKeepsTheStoredSentenceClean) {
         {"abc1 101", "abc 1 101.", "abc1 101"},
         {"on 1e5", "on 1e5.", "on 1e5"},
         {"A4 on", "A4 on.", "A4 on"},
+        // An address keeps its digits on its letters; a word beside it still gives them up.
+        {"matti4@m4.fi abc1", "matti4@m4.fi abc 1.", "matti4@m4.fi abc1"},
+        {"www.abc1.fi", "www.abc1.fi.", "www.abc1.fi"},
+        // An opening bracket between two letters opens a word; one before a number stays.
+        {"sanoa(tko", "sanoa (tko.", "sanoa(tko"},
+        {"tiedosto(t) on", "tiedosto (t) on.", "tiedosto(t) on"},
+        {"shred(1) on", "shred(1) on.", "shred(1) on"},
+        {"x((y", "x((y.", "x((y"},
         {"kello 8", "kello 8.", "kello 8"},
         {"\xE4\x35", "\xE4 5.", "\xE4\x35"}, // a-umlaut and the digit 5
         {"a+b", "a + b.", "a+b"},

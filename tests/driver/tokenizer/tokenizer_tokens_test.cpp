@@ -113,8 +113,13 @@ TEST(TokenizerTokens, QuotesDashesAndBracketsGoIntoSeparators) {
         {") hei sin\xE4", {"", ") ", "hei", " ", "sin\xE4", "."}},
         // A closing bracket before the next opening one stays with it.
         {"koira (iso) (talo) juoksee", {"koira", " (", "iso", ") (", "talo", ") ", "juoksee", "."}},
-        // Empty brackets: an empty word between its two marks.
-        {"x () y", {"x", " (", "", ") ", "y", "."}},
+        // Empty brackets stand between the words as one separator, with no word slot between
+        // them: the next word stands where a word after the first stands.
+        {"x () y", {"x", " () ", "y", "."}},
+        {"Koira [] juoksee", {"Koira", " () ", "juoksee", "."}},
+        {"x (iso) y", {"x", " (", "iso", ") ", "y", "."}},
+        // A mark after the closing bracket goes after it in the separator.
+        {"talo (iso) ,", {"talo", " (", "iso", ") ,", "", "."}},
         {"Hei, maailma", {"Hei", ", ", "maailma", "."}},
         // A question mark with a closing quote, alone: the separator ends as one blank.
         {"?\" h\xE4n", {"", " ", "h\xE4n", "."}},

@@ -310,9 +310,11 @@ Exit Apply_Word_Rules_2(Engine& e, WordStage& st) {
         e.SourceIndex += 2;
         assign(key, [&] { return LCase(e.SourceWords[e.SourceIndex]); });
     }
-    // A number followed by a number is one number (digit groups).
+    // A number followed by a number is one number (digit groups). A word that only begins with
+    // digits ("8abc 7") ends no digit group: the number after it is a word of its own.
     if (holds([&] {
-            return Val(key) > 0 && InStr(key, ":") == 0 && Val(Next(e)) > 0 && DigitGroups(key, Next(e));
+            return Val(key) > 0 && IsDigit(LastChars(key, 1)) && InStr(key, ":") == 0 && Val(Next(e)) > 0 &&
+                   DigitGroups(key, Next(e));
         })) {
         key = key + Next(e);
         e.SourceIndex += 2;

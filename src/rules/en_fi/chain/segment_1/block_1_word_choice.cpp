@@ -178,7 +178,13 @@ Flow Apply_Word_Choice_Rules(Engine& e, ChainCall&) {
 
     // "by" leaves nothing: the next separator and word overwrite this slot and the one before.
     // Before an -ing form it stays for the word stage, which makes the two one -malla form.
+    // A bracket before it ("(by the door)") goes into the separator after it, which takes that
+    // place.
     if (holds([&] { return (word() == "by"sv) & !EndsWith(Src(e, j + 2), "ing"); })) {
+        attempt([&] {
+            if (Tgt(e, i - 1).find_first_of("([{") != std::string::npos)
+                e.SourceWords[j + 1] = Tgt(e, i - 1) + LTrim(Src(e, j + 1));
+        });
         e.TargetIndex -= 2;
         return Flow::Leave;
     }

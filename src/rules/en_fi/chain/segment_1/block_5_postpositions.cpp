@@ -77,7 +77,14 @@ Flow Apply_Postposition_Rules(Engine& e, ChainCall& call) {
     // A noun closing its phrase after a postposition: its genitive before the postposition.
     if (CodesEndIn(e, code::Article) && holds([&] { return Punctuation_Follows(e); })) {
         Make_Genitive(e);
-        assign(TgtRef(e, i - 2), [&] { return word() + " " + Tgt(e, i - 2); });
+        // A bracket opening the noun ("with (alla") opens the phrase: the separator's slot is the
+        // next separator's.
+        std::string opening;
+        assign(opening, [&] {
+            const std::string_view separator = TrimView(Tgt(e, i - 1));
+            return std::string(separator.find_first_of("([{") != std::string_view::npos ? separator : "");
+        });
+        assign(TgtRef(e, i - 2), [&] { return opening + word() + " " + Tgt(e, i - 2); });
         e.TargetIndex -= 2;
         SetCode(e, i, code::Consumed);
         return Flow::Leave;
