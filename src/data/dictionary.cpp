@@ -899,6 +899,26 @@ bool Is_Dictionary_Headword(const Engine& e, std::string_view word, bool finnish
     return bucket.find(Line_Start(word, ";")) != std::string::npos;
 }
 
+std::string_view Dictionary_Entry_List(const Engine& e, std::string_view word) {
+    const FirstLetters first3(word);
+    if (first3.All_Blanks()) return {};
+    const bool finnish = Finnish_Mode(e.ModeString);
+    const int n = Bucket_Of(e, first3, finnish);
+    if (n <= 0) return {};
+    const std::string& bucket = (finnish ? e.FinnishBuckets : e.EnglishBuckets).get(n);
+    const HeadwordIndex& index = finnish ? e.FinnishHeadwords : e.EnglishHeadwords;
+    size_t lf = std::string::npos;
+    if (uint32_t h = 0; Plain_Key_Hash(word, h) && static_cast<size_t>(n) + 1 < index.First.size()) {
+        if (const int at = Find_Hashed(index, bucket, n, word, h); at > 0) lf = static_cast<size_t>(at) - 1;
+    } else if (bucket.size() >= word.size() + 2) {
+        lf = bucket.find(Line_Start(word, ";"));
+    }
+    if (lf == std::string::npos) return {};
+    const size_t from = lf + 1 + word.size() + 1;
+    const size_t to = bucket.find_first_of("\r\n", from);
+    return std::string_view(bucket).substr(from, (to == std::string::npos ? bucket.size() : to) - from);
+}
+
 namespace {
 
 /// `Load_Dictionary_Bucket` after its first yield.

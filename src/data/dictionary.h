@@ -54,6 +54,10 @@ bool Is_Dictionary_Headword(const Engine& e, std::string_view word);
 /// Whether `word` is a headword of the Finnish dictionary (`finnish`) or of the English one, as
 /// `Is_Dictionary_Headword` asks it.
 bool Is_Dictionary_Headword(const Engine& e, std::string_view word, bool finnish);
+/// The entry list of `word`'s line in the source language's dictionary (the text after its ";",
+/// such as "24F4D:1,368D6:3"), empty when `word` is no headword; asked as `Is_Dictionary_Headword`
+/// asks, so nothing is loaded. The view lives as long as the dictionaries do.
+std::string_view Dictionary_Entry_List(const Engine& e, std::string_view word);
 
 /// Whether a line of the current bucket (`DictBucket`(1)) begins with `text`: what a search of
 /// the bucket for LF & text answers, from the headword index when the bucket is shown as loaded.

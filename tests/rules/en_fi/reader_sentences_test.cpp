@@ -270,5 +270,35 @@ TEST(ReaderSentences, ObjectPronounsAndMust) {
         ExpectFragments(p, r);
 }
 
+// Every sentence's first word was read as the verb of a request: a word alone came out as an
+// imperative ("dog" -> "Lukitse", "File" -> "Viilaa"), and so did a subject before its verb
+// ("Cat sleeps." -> "Yr uneja."). A word alone takes the class its dictionary line gives first;
+// before a finite verb it is the subject; before an object or a determiner it stays the verb.
+TEST(ReaderSentences, FirstWordIsARequestOnlyWhereTheSentenceGoesOnAsOne) {
+    const FragmentRow rows[] = {
+        {"dog", "koira", " lukitse "},
+        {"cat", "kissa", ""},
+        {"File", "tiedosto", ""},
+        {"(dog)", "(koira)", ""},
+        {"cat sleeps.", "kissa nukkuu.", " uneja. "},
+        {"Dog barks.", "koira haukkuu.", ""},
+        {"Water boils.", "vesi kiehuu.", ""},
+        // a heading's or a button's name in capitals is no request
+        {"OWN DATABASE opens the editor.", "oma tietokanta avaa", " omista "},
+        // the mend must not act: a line that gives the verb first, a verb before an object or a
+        // determiner, a verb after a subject pronoun, a request of several words
+        {"Open", "avaa", ""},
+        {"Help", "auta", ""},
+        {"Save the file.", "tallenna tiedosto.", ""},
+        {"Book a table.", "varaa p\xF6yt\xE4.", ""},
+        {"Water the plants.", "kastele kasvit.", ""},
+        {"He sleeps.", "h\xE4n nukkuu.", ""},
+        {"Open the door and close the window.", "avaa ovi", ""},
+    };
+    BuiltProgram p;
+    for (const FragmentRow& r : rows)
+        ExpectFragments(p, r);
+}
+
 } // namespace
 } // namespace ombrix::testing
