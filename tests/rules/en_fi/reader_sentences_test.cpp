@@ -300,5 +300,32 @@ TEST(ReaderSentences, FirstWordIsARequestOnlyWhereTheSentenceGoesOnAsOne) {
         ExpectFragments(p, r);
 }
 
+// A source word with no lower-case letter wrote its whole slot in capitals, and a single capital
+// letter has none: "(Ctrl+D opens" closed the slot "Etsint\xE4 painike (Ctrl + D" and gave
+// "ETSINT\xC4 PAINIKE (CTRL + D". Only a word of two letters or more keeps its capitals.
+TEST(ReaderSentences, OnlyAWordOfCapitalsWritesItsTranslationInCapitals) {
+    struct Row {
+        const char* english;
+        const char* contains;
+        const char* absent;
+    };
+    const Row rows[] = {
+        {"Press Enter or the search button (Ctrl+D opens the window).", "(Ctrl + D avaa", "CTRL"},
+        {"Press Ctrl+D now.", "Ctrl + D", "CTRL"},
+        {"Press F1 now.", "F1", ""},
+        // the capitals stay on words of capitals
+        {"OWN DATABASE opens it.", "OMA TIETOKANTA", ""},
+        {"DIRECTION AND LANGUAGE", "SUUNTA JA KIELI", ""},
+        {"The NATO meeting is long.", "NATO", ""},
+    };
+    BuiltProgram p;
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.english);
+        const std::string finnish = p.TranslateAsWritten("Ombrix_ES", r.english);
+        EXPECT_NE(finnish.find(r.contains), std::string::npos) << finnish;
+        if (*r.absent != '\0') EXPECT_EQ(finnish.find(r.absent), std::string::npos) << finnish;
+    }
+}
+
 } // namespace
 } // namespace ombrix::testing
