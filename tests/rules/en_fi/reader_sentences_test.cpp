@@ -327,5 +327,30 @@ TEST(ReaderSentences, OnlyAWordOfCapitalsWritesItsTranslationInCapitals) {
     }
 }
 
+// A translation that ends in "-" is a compound's first part ("p\xE4\xE4-" for "head"), and no rule
+// joins it to the word after it: taken as the word's own translation it gave "P\xE4\xE4-" for "head"
+// and "Minun p\xE4\xE4-ini sattuu." The next sense of its class stands in for it, or the word keeps
+// its noun.
+TEST(ReaderSentences, ACompoundsFirstPartIsNoWordsTranslation) {
+    struct Row {
+        const char* english;
+        const char* finnish;
+    };
+    const Row rows[] = {
+        {"head", "P\xE4\xE4"},
+        {"Head", "P\xE4\xE4"},
+        {"My head hurts.", "Minun p\xE4\xE4ni sattuu."},
+        {"Your head is big.", "Sinun p\xE4\xE4si on iso."},
+        // the senses that are whole words stay as they were chosen
+        {"The head of the school is here.", "Koulun johtaja on t\xE4\xE4ll\xE4."},
+        {"The cars are new.", "Autot ovat uusia."},
+    };
+    BuiltProgram p;
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.english);
+        EXPECT_EQ(p.TranslateAsWritten("Ombrix_ES", r.english), r.finnish);
+    }
+}
+
 } // namespace
 } // namespace ombrix::testing
