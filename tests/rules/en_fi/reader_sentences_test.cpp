@@ -323,7 +323,9 @@ TEST(ReaderSentences, OnlyAWordOfCapitalsWritesItsTranslationInCapitals) {
         SCOPED_TRACE(r.english);
         const std::string finnish = p.TranslateAsWritten("Ombrix_ES", r.english);
         EXPECT_NE(finnish.find(r.contains), std::string::npos) << finnish;
-        if (*r.absent != '\0') EXPECT_EQ(finnish.find(r.absent), std::string::npos) << finnish;
+        if (*r.absent != '\0') {
+            EXPECT_EQ(finnish.find(r.absent), std::string::npos) << finnish;
+        }
     }
 }
 
@@ -351,6 +353,34 @@ TEST(ReaderSentences, ACompoundsFirstPartIsNoWordsTranslation) {
         EXPECT_EQ(p.TranslateAsWritten("Ombrix_ES", r.english), r.finnish);
     }
 }
+
+// The English preposition that a case ending stands for is dropped where it opens the sentence
+// or stands after a blank; after an opening bracket it stayed: "(from him)" gave
+// "(From h\xE4nest\xE4)". A bracket opens its phrase as the sentence does.
+TEST(ReaderSentences, APrepositionTheCaseStandsForGoesAfterAnOpeningBracketToo) {
+    struct Row {
+        const char* english;
+        const char* finnish;
+    };
+    const Row rows[] = {
+        {"(from him)", "(H\xE4nest\xE4)"},
+        {"from him", "h\xE4nest\xE4"},
+        {"(from the house)", "(Talosta)"},
+        {"from the house", "talosta"},
+        {"I got a letter (from my mother).", "Sain kirjeen (minun \xE4idist\xE4ni)."},
+        {"I got a letter from my mother.", "Sain kirjeen minun \xE4idist\xE4ni."},
+        // the prepositions that the word rules empty already, and "on" as the Finnish "is"
+        {"He sleeps (on the floor).", "H\xE4n nukkuu (lattialla)."},
+        {"He sleeps (in the house).", "H\xE4n nukkuu (talossa)."},
+        {"(There is a cat.)", "(On kissa.)"},
+    };
+    BuiltProgram p;
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.english);
+        EXPECT_EQ(p.TranslateAsWritten("Ombrix_ES", r.english), r.finnish);
+    }
+}
+
 
 } // namespace
 } // namespace ombrix::testing
