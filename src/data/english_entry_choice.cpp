@@ -7,7 +7,9 @@
 #include "core/text.h"
 #include "data/class_choice.h"
 #include "data/class_context.h"
+#include "data/dictionary.h"
 #include "data/entries.h"
+#include "rules/en_fi/capitals.h"
 #include "rules/vocabulary.h"
 
 // Conditions join their tests with & so that every test runs, as the fault model needs.
@@ -31,6 +33,28 @@ bool Fetch_Chosen(Engine& e, const char* selector, bool* stands = nullptr) {
     Fetch(e, selector, stands);
     e.ClassChosenFlag = 0;
     return true;
+}
+
+// Whether the dictionary gives `word` a verb sense.
+bool Has_Verb_Sense(const Engine& e, std::string_view word) {
+    return !word.empty() && Dictionary_Headword_Entries(e, word, false).find(":3") != std::string_view::npos;
+}
+
+// Whether a source word is a finite verb form: a form of be, have or do, a modal, or an -s or -ed
+// form of a word the dictionary gives a verb sense (sleeps, barks, barked).
+bool Is_Finite_Verb(const Engine& e, const std::string& word) {
+    if (InWordsLower<" is are was were has have had does did will would can could shall should must may "
+                     "might ">(word))
+        return true;
+    const std::string w = LCase(word);
+    const std::string_view v = w;
+    if (EndsWith(w, "ies")) return Has_Verb_Sense(e, w.substr(0, w.size() - 3) + "y");
+    if (EndsWith(w, "s") && !EndsWith(w, "ss") && !EndsWith(w, "'s"))
+        return Has_Verb_Sense(e, v.substr(0, v.size() - 1)) ||
+               (EndsWith(w, "es") && Has_Verb_Sense(e, v.substr(0, v.size() - 2)));
+    if (EndsWith(w, "ed"))
+        return Has_Verb_Sense(e, v.substr(0, v.size() - 2)) || Has_Verb_Sense(e, v.substr(0, v.size() - 1));
+    return false;
 }
 
 } // namespace
@@ -69,6 +93,28 @@ bool Choose_English_Entry(Engine& e) {
             return article_two_back() |
                    (class_context::CodesEnd(e, code::Preposition) & !InWordsLower<" to ">(two_back()));
         })) {
+        e.PreferVerbSense = 0;
+        e.PreferNominalSense = 1;
+    }
+    // Every sentence's first word comes asking for the verb of a request. A word whose line gives
+    // a noun first is that noun where nothing follows it in its phrase, the whole sentence or a
+    // bracket or a quote closing on it ("Dog.", "(File)"), and before a finite verb, whose subject
+    // it is ("Cat sleeps."); before an object or a determiner it stays the verb ("Save the file.").
+    // A word of capitals before another is a heading's or a button's name (OWN DATABASE): it takes
+    // the noun or the adjective its line gives first.
+    if (e.Tense == 0 && e.IngFlag == 0 && e.PreferVerbSense > 0 && e.SourceIndex == 1 &&
+        [&] {
+            const std::string first = First_Entry_Tag(list);
+            const bool noun_first = first == ":1" || first == ":2";
+            const std::string& after = next_token();
+            if (after == " " && e.SourceIndex + 2 <= e.SourceLast) {
+                if (Is_Capitals_Word(e.SourceWords[e.SourceIndex]) && Is_Capitals_Word(next_word()))
+                    return noun_first || first == ":5";
+                return noun_first && Is_Finite_Verb(e, next_word());
+            }
+            return noun_first && (e.SourceIndex + 1 >= e.SourceLast || InStr(after, ")") > 0 ||
+                                  InStr(after, "\"") > 0 || InStr(after, ":") > 0);
+        }()) {
         e.PreferVerbSense = 0;
         e.PreferNominalSense = 1;
     }

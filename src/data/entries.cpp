@@ -78,6 +78,33 @@ bool Holds_Tag(const std::string& list, const char* tag) {
     return InStr(list, tag) > 0;
 }
 
+bool Is_Compound_First_Part(std::string_view line) {
+    const std::string_view translation = TrimView(line.substr(0, line.find(';')));
+    return translation.size() > 1 && translation.back() == '-';
+}
+
+void Pass_Compound_First_Part(const Engine& e, const std::string& list, std::string& selector, std::string& line) {
+    if (!TargetIs(e, Language::Finnish) || !Is_Compound_First_Part(line)) return;
+    // First the senses of the chosen class, in list order, then those of the others.
+    for (const bool same_class : {true, false}) {
+        std::string_view rest = list;
+        while (!rest.empty()) {
+            const size_t comma = rest.find(',');
+            const std::string_view entry = rest.substr(0, comma);
+            rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
+            const size_t colon = entry.find(':');
+            if (colon == std::string_view::npos || colon + 2 > entry.size()) continue;
+            const std::string_view tag = entry.substr(colon, 2);
+            if ((tag == std::string_view(selector)) != same_class) continue;
+            std::string other;
+            if (!Read_First_Entry_Line(e, std::string(entry), other) || Is_Compound_First_Part(other)) continue;
+            line = std::move(other);
+            selector = std::string(tag);
+            return;
+        }
+    }
+}
+
 namespace {
 
 // The translation part of a word-file line for a fetch: the text before its first ";".
@@ -127,6 +154,7 @@ bool Fetch_Direct(Engine& e, std::string& selector, std::string& list) {
     // An empty selector, or one of a class the list does not offer, takes the first entry: the
     // entry read then always matches the class recorded for it.
     if (selector.empty() || !Holds_Tag(list, selector.c_str())) selector = First_Entry_Tag(list);
+    const std::string whole = list;
     const int at = Tag_Position(list, selector);
     if (at > 0) list.resize(std::min(list.size(), static_cast<size_t>(at) + 1));
     if (at > 0) {
@@ -141,6 +169,7 @@ bool Fetch_Direct(Engine& e, std::string& selector, std::string& list) {
         e.WordFound = 0;
         return false;
     }
+    Pass_Compound_First_Part(e, whole, selector, line);
     Cut_At_Semicolon(line);
     DoEvents(e);
     Write_Hit(e, selector, std::move(line));
@@ -176,6 +205,7 @@ bool Fetch_In_Context(Engine& e, std::string& selector, std::string& list) {
         e.WordFound = 0;
         return false;
     }
+    Pass_Compound_First_Part(e, copy, selector, line);
     const std::string translation = Before_Semicolon(line);
     DoEvents(e);
     Write_Hit(e, selector, translation);

@@ -68,4 +68,13 @@ int Class_Code_Value(std::string_view code);
 /// position is not hexadecimal or does not name a line of the open word file.
 bool Read_First_Entry_Line(const Engine& e, const std::string& list, std::string& line);
 
+/// Whether a word-file line's translation (before its ";") ends in "-": a compound's first part
+/// ("p\xE4\xE4-" for "head"), never a word's whole translation.
+bool Is_Compound_First_Part(std::string_view line);
+/// Where `line`, read from `list`'s entry of class `selector`, is a compound's first part and the
+/// target is Finnish, the next entry of the same class that is none takes its place, or else the
+/// list's first such entry of another class (a noun's, where the class offers no other sense);
+/// `line` and `selector` are rewritten to it. A list with no other translation leaves both.
+void Pass_Compound_First_Part(const Engine& e, const std::string& list, std::string& selector, std::string& line);
+
 } // namespace ombrix

@@ -340,6 +340,7 @@ void Choose_Entry_Generic(Engine& e, const std::string& Ending, int Cut) {
         e.WordFound = 0;
         return;
     }
+    Pass_Compound_First_Part(e, copy, selector, line);
     if (!line.empty() && static_cast<unsigned char>(line[0]) < static_cast<unsigned char>('!'))
         line.erase(0, 1);
     DoEvents(e);

@@ -138,11 +138,11 @@ const Row kRows[] = {
     {"NoBlankAfterBracketOpeningTheSentenceFromEnglishWithBlankInside", "en", "( Big) dog.", "(Iso) koira.",
      true},
     {"WordAfterTwoBracketedWordsKept", "fi", "(iso koira) juoksee.", ") run", true},
-    // (The first word in its bracket reads as it does without it: "Note: the meeting ..." opens
-    // with the verb.)
+    // (The first word in its bracket reads as it does without it: a word that the bracket or a
+    // colon closes on is the noun its dictionary line gives first.)
     {"NoBlankAfterBracketBeforeAJoinedNounFromEnglish", "en", "(Note: the meeting is at ten).",
-     "(Noteeraa:", true},
-    {"NoBlankAfterBracketBeforeANounFromEnglish", "en", "(Note) the meeting is cancelled.", "(Noteeraa) ",
+     "(Nuotti:", true},
+    {"NoBlankAfterBracketBeforeANounFromEnglish", "en", "(Note) the meeting is cancelled.", "(Nuotti) ",
      true},
     {"MinusOpeningTheSentenceKeptOnItsNumber", "en", "-5 degrees is cold.", "-5 aste", true},
     {"EllipsisOpeningTheSentenceKeptOnItsWord", "en", "...and then we left.", "...ja", true},

@@ -56,8 +56,8 @@ TEST(TextPassesThrough, BracketOpeningAFinnishSentenceStaysAndGluesNoWord) {
                       {true, "Talo (iso.) on.", "House (big) is."},
                       {false, "(The dog runs.)", "(Koira juoksee.)"},
                       // The word in brackets translates as it does alone, or quoted.
-                      {false, "(dog)", "(Lukitse)"},
-                      {false, "\"dog\"", "\"Lukitse\""},
+                      {false, "(dog)", "(Koira)"},
+                      {false, "\"dog\"", "\"Koira\""},
                   });
 }
 

@@ -210,6 +210,20 @@ bool Ends_With_Conjunction(const std::string& sentence) {
     return last == "ja" || last == "and";
 }
 
+namespace {
+
+/// Drops the word that begins at `at` and the blank after it; a capital it began with goes over
+/// to the word after it ("(From talosta" -> "(Talosta").
+void Drop_Word_At(std::string& s, size_t at) {
+    const size_t blank = s.find(' ', at);
+    if (blank == std::string::npos) return;
+    const bool capital = IsLetter1252(s[at]) && s[at] == UCaseChar(s[at]);
+    s.erase(at, blank + 1 - at);
+    if (capital && at < s.size()) s[at] = UCaseChar(s[at]);
+}
+
+} // namespace
+
 void Apply_General_Repairs(Engine& e) {
     std::string& s = e.TranslatedSentence;
 
@@ -260,6 +274,14 @@ void Apply_General_Repairs(Engine& e) {
             const std::string_view first = std::string_view(s).substr(0, blank);
             const bool finnish_on = LCaseEquals(first, "on") && !LCaseEquals(e.SourceWords.get(1), "on");
             if (word_stage::IsCasePreposition(e, LCase(first)) && !finnish_on) s.erase(0, blank + 1);
+        }
+        // So is one that opens a bracket, which opens its phrase as the sentence does: "(from
+        // him)" is "(h\xE4nest\xE4)". "on" inside the sentence may be the Finnish "is" and stays.
+        for (size_t open = s.find('('); open != std::string::npos; open = s.find('(', open + 1)) {
+            const size_t blank = s.find(' ', open + 1);
+            if (blank == std::string::npos) break;
+            const std::string word = LCase(s.substr(open + 1, blank - open - 1));
+            if (!word.empty() && word != "on" && word_stage::IsCasePreposition(e, word)) Drop_Word_At(s, open + 1);
         }
     }
 }

@@ -270,5 +270,117 @@ TEST(ReaderSentences, ObjectPronounsAndMust) {
         ExpectFragments(p, r);
 }
 
+// Every sentence's first word was read as the verb of a request: a word alone came out as an
+// imperative ("dog" -> "Lukitse", "File" -> "Viilaa"), and so did a subject before its verb
+// ("Cat sleeps." -> "Yr uneja."). A word alone takes the class its dictionary line gives first;
+// before a finite verb it is the subject; before an object or a determiner it stays the verb.
+TEST(ReaderSentences, FirstWordIsARequestOnlyWhereTheSentenceGoesOnAsOne) {
+    const FragmentRow rows[] = {
+        {"dog", "koira", " lukitse "},
+        {"cat", "kissa", ""},
+        {"File", "tiedosto", ""},
+        {"(dog)", "(koira)", ""},
+        {"cat sleeps.", "kissa nukkuu.", " uneja. "},
+        {"Dog barks.", "koira haukkuu.", ""},
+        {"Water boils.", "vesi kiehuu.", ""},
+        // a heading's or a button's name in capitals is no request
+        {"OWN DATABASE opens the editor.", "oma tietokanta avaa", " omista "},
+        // the mend must not act: a line that gives the verb first, a verb before an object or a
+        // determiner, a verb after a subject pronoun, a request of several words
+        {"Open", "avaa", ""},
+        {"Help", "auta", ""},
+        {"Save the file.", "tallenna tiedosto.", ""},
+        {"Book a table.", "varaa p\xF6yt\xE4.", ""},
+        {"Water the plants.", "kastele kasvit.", ""},
+        {"He sleeps.", "h\xE4n nukkuu.", ""},
+        {"Open the door and close the window.", "avaa ovi", ""},
+    };
+    BuiltProgram p;
+    for (const FragmentRow& r : rows)
+        ExpectFragments(p, r);
+}
+
+// A source word with no lower-case letter wrote its whole slot in capitals, and a single capital
+// letter has none: "(Ctrl+D opens" closed the slot "Etsint\xE4 painike (Ctrl + D" and gave
+// "ETSINT\xC4 PAINIKE (CTRL + D". Only a word of two letters or more keeps its capitals.
+TEST(ReaderSentences, OnlyAWordOfCapitalsWritesItsTranslationInCapitals) {
+    struct Row {
+        const char* english;
+        const char* contains;
+        const char* absent;
+    };
+    const Row rows[] = {
+        {"Press Enter or the search button (Ctrl+D opens the window).", "(Ctrl + D avaa", "CTRL"},
+        {"Press Ctrl+D now.", "Ctrl + D", "CTRL"},
+        {"Press F1 now.", "F1", ""},
+        // the capitals stay on words of capitals
+        {"OWN DATABASE opens it.", "OMA TIETOKANTA", ""},
+        {"DIRECTION AND LANGUAGE", "SUUNTA JA KIELI", ""},
+        {"The NATO meeting is long.", "NATO", ""},
+    };
+    BuiltProgram p;
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.english);
+        const std::string finnish = p.TranslateAsWritten("Ombrix_ES", r.english);
+        EXPECT_NE(finnish.find(r.contains), std::string::npos) << finnish;
+        if (*r.absent != '\0') {
+            EXPECT_EQ(finnish.find(r.absent), std::string::npos) << finnish;
+        }
+    }
+}
+
+// A translation that ends in "-" is a compound's first part ("p\xE4\xE4-" for "head"), and no rule
+// joins it to the word after it: taken as the word's own translation it gave "P\xE4\xE4-" for "head"
+// and "Minun p\xE4\xE4-ini sattuu." The next sense of its class stands in for it, or the word keeps
+// its noun.
+TEST(ReaderSentences, ACompoundsFirstPartIsNoWordsTranslation) {
+    struct Row {
+        const char* english;
+        const char* finnish;
+    };
+    const Row rows[] = {
+        {"head", "P\xE4\xE4"},
+        {"Head", "P\xE4\xE4"},
+        {"My head hurts.", "Minun p\xE4\xE4ni sattuu."},
+        {"Your head is big.", "Sinun p\xE4\xE4si on iso."},
+        // the senses that are whole words stay as they were chosen
+        {"The head of the school is here.", "Koulun johtaja on t\xE4\xE4ll\xE4."},
+        {"The cars are new.", "Autot ovat uusia."},
+    };
+    BuiltProgram p;
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.english);
+        EXPECT_EQ(p.TranslateAsWritten("Ombrix_ES", r.english), r.finnish);
+    }
+}
+
+// The English preposition that a case ending stands for is dropped where it opens the sentence
+// or stands after a blank; after an opening bracket it stayed: "(from him)" gave
+// "(From h\xE4nest\xE4)". A bracket opens its phrase as the sentence does.
+TEST(ReaderSentences, APrepositionTheCaseStandsForGoesAfterAnOpeningBracketToo) {
+    struct Row {
+        const char* english;
+        const char* finnish;
+    };
+    const Row rows[] = {
+        {"(from him)", "(H\xE4nest\xE4)"},
+        {"from him", "h\xE4nest\xE4"},
+        {"(from the house)", "(Talosta)"},
+        {"from the house", "talosta"},
+        {"I got a letter (from my mother).", "Sain kirjeen (minun \xE4idist\xE4ni)."},
+        {"I got a letter from my mother.", "Sain kirjeen minun \xE4idist\xE4ni."},
+        // the prepositions that the word rules empty already, and "on" as the Finnish "is"
+        {"He sleeps (on the floor).", "H\xE4n nukkuu (lattialla)."},
+        {"He sleeps (in the house).", "H\xE4n nukkuu (talossa)."},
+        {"(There is a cat.)", "(On kissa.)"},
+    };
+    BuiltProgram p;
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.english);
+        EXPECT_EQ(p.TranslateAsWritten("Ombrix_ES", r.english), r.finnish);
+    }
+}
+
+
 } // namespace
 } // namespace ombrix::testing

@@ -132,8 +132,9 @@ std::string Singular_Strong_Stem(const StringSlots& t) {
     // maahan, tiehen: h and the stem's last vowel again
     if (n >= 4 && illative[n - 3] == 'h' && illative[n - 4] == illative[n - 2])
         return illative.substr(0, n - 3);
-    // vapaaseen, huoneeseen: -seen after a long vowel; ihmiseen and lapseen keep their s
-    if (n >= 6 && EndsWith(illative.substr(0, n - 1), "s" + std::string(2, illative[n - 2])) &&
+    // vapaaseen, huoneeseen: -seen after a long vowel; ihmiseen and lapseen keep their s, and so
+    // does a stem that ends in a long vowel and si (poliisiin, kriisiin: poliisina)
+    if (n >= 6 && illative[n - 2] == 'e' && EndsWith(illative.substr(0, n - 1), "see") &&
         IsFinnishVowel(illative[n - 5]) && illative[n - 5] == illative[n - 6])
         return illative.substr(0, n - 4);
     return illative.substr(0, n - 2);

@@ -1,5 +1,5 @@
 // The first stretch of the nominal override rules: single words and endings whose principal parts
-// the paradigm lists get wrong (rae, muu, leveä, -ava, -airas, -apaus, nato, -ausi ...).
+// the paradigm lists get wrong (rae, muu, leveä, -ava, -airas, -apaus, nato, -ausi, -ikä ...).
 #pragma once
 
 #include "rules/en_fi/forms/inflection_table.h"
@@ -9,7 +9,7 @@
 namespace ombrix::finnish_forms {
 
 // clang-format off
-inline constexpr std::array<Row, 12> kNominalOverrides1{{
+inline constexpr std::array<Row, 14> kNominalOverrides1{{
     // rae -> rakeen, rakeita (only when no list ending took it)
     {WordTest::IsExactly, "rae",
      {{{1, "raen"}, {2, "rakeiden"}, {3, "raet"}, {4, "rakeita"}, {5, "rae"}, {6, "rakei"},
@@ -44,6 +44,13 @@ inline constexpr std::array<Row, 12> kNominalOverrides1{{
     {WordTest::IsAnyCase, "nato", {{{1, "aton"}, {8, "atoon"}}}},
     // -ausi: the singular stem in -aude-, the plural one in -ausi- (kaudessa, kausissa)
     {WordTest::Ends, "ausi", {{{5, "aude"}, {6, "ausi"}}}},
+    // -ikä (ikä, reikä, elinikä): the k goes in the weak grade (iän, reiässä, reiissä)
+    {WordTest::Ends, "ik\xE4",
+     {{{1, "i\xE4n"}, {2, "ikien"}, {3, "i\xE4t"}, {4, "iki\xE4"}, {5, "i\xE4"}, {6, "ii"},
+       {7, "ik\xE4\xE4"}, {8, "ik\xE4\xE4n"}, {9, "ikiin"}}},
+     3, true},
+    // after a vowel the two i of the plural stem meet across syllables: rei'issä
+    {WordTest::Ends, "eik\xE4", {{{6, "i'i"}}}, 3},
 }};
 // clang-format on
 

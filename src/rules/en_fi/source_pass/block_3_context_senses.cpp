@@ -3,6 +3,7 @@
 // decades after "in", capitalised words inside a sentence, and source words rewritten for the
 // later stages.
 #include "data/dictionary.h"
+#include "rules/en_fi/capitals.h"
 #include "rules/en_fi/column_filter.h"
 #include "rules/en_fi/forms/forms.h"
 #include "rules/en_fi/source_pass/names.h"
@@ -13,15 +14,6 @@
 namespace ombrix::source_pass {
 
 namespace {
-
-/// A word of three letters or more, all of them capitals (an abbreviation of two letters, or one
-/// with a hyphen or a digit, is none).
-bool Is_Capitals_Word(const std::string& word) {
-    if (word.size() < 3) return false;
-    for (const char c : word)
-        if (LCaseChar(c) == c || UCaseChar(c) != c) return false;
-    return true;
-}
 
 /// "back" after a plural noun: a phrasal verb of the dictionary ("back up") is left to the word
 /// stage; otherwise the verb is read as "support".

@@ -91,10 +91,10 @@ std::vector<std::pair<std::string, std::string>> Frequent_Nouns(size_t n) {
 // The prepositions whose cases the builders attach, each in the singular and the plural, the
 // partitive and the genitive the chain asks for, and the principal parts the other builders
 // compose. The misses left: words the dictionary gives in the plural (lehdet, markkinat), -ys and
-// -us nouns (risteydessä), words whose forms need an apostrophe (reikä), stems the ending's
-// paradigm does not fit (hovi: hovessa, veri: vereissä), the harmony of a loan or compound of both
-// kinds of vowel (käyräsapeli) or of a compound whose last part the dictionary lacks
-// (taivaansini), and translations that are no nouns (milloin, ei).
+// -us nouns, whose two paradigms share their endings (risteys: risteyksessä, pimeys: pimeydessä),
+// stems the ending's paradigm does not fit (hovi: hovessa, veri: vereissä), the harmony of a loan
+// or compound of both kinds of vowel (käyräsapeli) or of a compound whose last part the dictionary
+// lacks (taivaansini), and translations that are no nouns (milloin, ei).
 TEST(FrequentNounsForms, CaseFormsOfTheFirstTranslationsAreFinnishWords) {
     ASSERT_TRUE(Voikko().ok()) << Voikko().error();
     const auto nouns = Frequent_Nouns(2000);
@@ -150,7 +150,7 @@ TEST(FrequentNounsForms, CaseFormsOfTheFirstTranslationsAreFinnishWords) {
     for (const std::string& m : misses)
         list += "\n  " + m;
     const double accepted = 1.0 - static_cast<double>(misses.size()) / built;
-    EXPECT_GE(accepted, 0.979) << misses.size() << " of " << built << " forms refused:" << list;
+    EXPECT_GE(accepted, 0.9799) << misses.size() << " of " << built << " forms refused:" << list;
     std::printf("%zu of %d forms refused:%s\n", misses.size(), built, list.c_str());
 }
 

@@ -222,6 +222,18 @@ TEST(PrepositionCase, TheGradeOfTheStemFollowsTheCase) {
         {"aika", "in", 1, "ajoissa"},
         {"poika", "with", 0, "pojalla"},
         {"poika", "from", 1, "pojista"},
+        // a stem in a long vowel and si keeps its s in the essive (not "poliina"); -seen after a
+        // long vowel still goes
+        {"poliisi", "as", 0, "poliisina"},
+        {"kriisi", "as", 0, "kriisin\xE4"},
+        {"huone", "as", 0, "huoneena"},
+        // -ik\xE4 in the weak grade, with the apostrophe where two i meet after a vowel
+        {"ik\xE4", "in", 0, "i\xE4ss\xE4"},
+        {"ik\xE4", "from", 1, "iist\xE4"},
+        {"reik\xE4", "in", 0, "rei\xE4ss\xE4"},
+        {"reik\xE4", "in", 1, "rei'iss\xE4"},
+        {"reik\xE4", "as", 0, "reik\xE4n\xE4"},
+        {"aika", "with", 0, "ajalla"},
     };
     GeneratedFormsEngine t;
     for (const GradeRow& r : rows) {

@@ -46,8 +46,12 @@ Flow Apply_Code_Clean_Up_And_Number_Mark_Rules(Engine& e, ChainCall&) {
         holds([&] { return (LastChars(word(), 5) == "minen"sv) & (LastChars(Src(e, j), 3) == "ing"sv); }))
         e.WordClass = cls::ProperNoun;
 
-    // A source word without lower-case letters keeps its capitals (NATO, I).
-    if (e.CurrentSourceWord == UCase(e.CurrentSourceWord)) attempt([&] { TgtRef(e, i) = UCase(Tgt(e, i)); });
+    // A source word without lower-case letters keeps its capitals (NATO, OWN). It takes two
+    // letters to tell: a single letter, a number or a sign has no lower case to lack, and the
+    // slot it closes may hold the words before it ("(Ctrl + D" is no "(CTRL + D").
+    if (e.CurrentSourceWord == UCase(e.CurrentSourceWord) &&
+        std::count_if(e.CurrentSourceWord.begin(), e.CurrentSourceWord.end(), IsLetter1252) >= 2)
+        attempt([&] { TgtRef(e, i) = UCase(Tgt(e, i)); });
 
     if (CodesEndIn(e, code::Consumed) && e.WordClass == cls::Adjective) {
         EmitCode(e, code::Adjective);

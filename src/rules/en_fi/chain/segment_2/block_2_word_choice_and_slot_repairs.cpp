@@ -36,9 +36,29 @@ void Take_Adjective_Reading(Engine& e) {
     }
     e.DictionaryLine = line;
     if (q == 0 || !e.SlotEntryLists.in_range(e.EntrySlotIndex)) return;
-    e.SlotEntryLists.set(e.EntrySlotIndex, line);
-    std::string selector = ":5";
-    attempt([&] { Get_Translation_By_Class(e, TgtRef(e, e.TargetIndex), selector); });
+    // An adjective sense that is a compound's first part ("p\xE4\xE4-" for "head") gives way to
+    // the next one; where every one is, the word keeps its noun.
+    const std::string noun_list = e.SlotEntryLists.get(e.EntrySlotIndex);
+    for (;;) {
+        e.SlotEntryLists.set(e.EntrySlotIndex, line);
+        std::string selector = ":5";
+        std::string translation;
+        attempt([&] { Get_Translation_By_Class(e, translation, selector); });
+        if (selector == ":5") return;
+        if (!Is_Compound_First_Part(translation)) {
+            TgtRef(e, e.TargetIndex) = std::move(translation);
+            return;
+        }
+        while (q > 0) {
+            line = Mid(line, q + 2);
+            q = PositionOf(line, ':');
+            if (q > 0 && MidView(line, q + 1, 1) == "5"sv) break;
+        }
+        if (q == 0) {
+            e.SlotEntryLists.set(e.EntrySlotIndex, noun_list);
+            return;
+        }
+    }
 }
 
 /// The verb after do, does or did takes the auxiliary's slot in its present or past stem, with
