@@ -1321,3 +1321,7 @@ missä tahansa | adv | anywhere
 milloin tahansa | adv | at any time
 kuka tahansa | other | anyone
 mitä tahansa | other | anything
+// "kotona" is where one is, "at home"; the dictionary's "home" is the adverb of going there, which
+// "kotiin" gives ("Koko perhe oli kotona." gave "The whole family was home.", "Hän työskentelee
+// kotona." "works home").
+kotona | adv | at home

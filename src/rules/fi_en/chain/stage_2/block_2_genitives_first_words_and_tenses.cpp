@@ -64,6 +64,8 @@ bool OwnerOfFirstSubject(Engine& e) {
     const std::string& owned = Src(e, j + 2);
     if (owned.empty() || !BeginsLower(owned) || StartsInDigit(owned) || IsPostposition(e, LCase(owned)))
         return false;
+    // A noun in a local case is a place, no subject ("Joen rannalla on talo.").
+    if (InWords<" ssa ss\xE4 sta st\xE4 lla ll\xE4 lta lt\xE4 lle ">(LastChars(owned, 3))) return false;
     return ReadsAsFiniteVerb(Src(e, j + 4));
 }
 /// Whether the sentence's first word is a noun in its dictionary form or in the nominative
