@@ -281,7 +281,7 @@ void Put_Article_Before_First_Owner(Engine& e) {
         return;
     // The owner is the sentence's first word, whose capital is the sentence's own, also where
     // the analysis has already taken in the "on" after it.
-    if (e.SourceIndex < 1 || Src(e, 1) != e.CurrentSourceWord) return;
+    if (e.SourceIndex < 1 || !SameLowerCase(Src(e, 1), e.CurrentSourceWord)) return;
     const int at = std::exchange(e.SourceIndex, 1);
     std::string article;
     Choose_Article_For_Role(e, 1, NounRole::FirstSubject, article);

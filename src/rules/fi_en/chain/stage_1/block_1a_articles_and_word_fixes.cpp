@@ -86,6 +86,13 @@ Flow Articles_And_Word_Fixes(Engine& e, Locals& v) {
     if (i > 2 && (LastCodeIs(e, code::Verb) || LastCodeIs(e, code::Auxiliary)) &&
         ClosesFirstNounsRelativeClause(e, i - 3))
         SetTgt(e, i - 3, " ");
+    // A main clause of its verb alone has no word after it: its comma goes at the verb, the last
+    // word of the sentence ("The man who lives here is sleeping.").
+    if (i > 2 && e.SourceIndex + 1 >= e.SourceLast && ClosesFirstNounsRelativeClause(e, i - 1))
+        SetTgt(e, i - 1, " ");
+    // Nor has "ja" that adds a second subject to that noun: "The man who lives here and his wife
+    // came."
+    if (i > 2 && SameLowerCase(csw, "ja") && ClosesFirstNounsRelativeClause(e, i - 1)) SetTgt(e, i - 1, " ");
     // A plural noun after a noun: "a" and "an" inside the previous phrase become "the".
     if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && e.PluralFlag > 0 && e.PendingWord.empty() &&
         BeginsLower(Src(e, j))) {

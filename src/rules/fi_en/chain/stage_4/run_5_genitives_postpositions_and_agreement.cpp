@@ -22,12 +22,32 @@ constexpr std::string_view kDigits = "0123456789";
 constexpr WordList kClauseConjunctions =
     " ja tai mutta vaan sek\xE4 jos kun koska vaikka ett\xE4 jotta kuin kunnes ennen ";
 
+/// Source word k is the sentence's last: at most its closing mark follows it.
+bool LastWordOfSentence(const Engine& e, int k) {
+    return k + 1 >= e.SourceLast;
+}
+
+/// After the comma in source slot k, "ja" adds a second subject to the noun the clause is about:
+/// words with no mark between them and a plural verb ("..., ja h\xE4nen vaimonsa tulivat.").
+bool SecondSubjectAfter(const Engine& e, int k) {
+    if (Src(e, k) != ", " || !SameLowerCase(Src(e, k + 1), "ja")) return false;
+    for (int m = k + 3; m <= e.SourceLast; m += 2) {
+        if (InWords<" vat v\xE4t ">(LastChars(Src(e, m), 3))) return BeginsLower(Src(e, m));
+        if (Src(e, m + 1) != " ") return false;
+    }
+    return false;
+}
+
 /// The relative clause the current "joka" opens ends at a comma after which the main clause goes
-/// on with its verb and at least one word more: no conjunction opens another clause there.
+/// on with its verb and at least one word more, no conjunction opening another clause there, with
+/// its verb alone as the sentence's last word ("Mies, joka asuu t\xE4\xE4ll\xE4, nukkuu."), or
+/// with "ja" and a second subject of the main clause's verb.
 bool MainClauseGoesOnAfterClause(const Engine& e) {
     for (int k = e.SourceIndex + 1; k < e.SourceLast; k += 2) {
         const std::string& separator = Src(e, k);
         if (separator == " ") continue;
+        if (separator == ", " && LastWordOfSentence(e, k + 1) && ReadsAsFiniteVerb(Src(e, k + 1))) return true;
+        if (SecondSubjectAfter(e, k)) return true;
         return separator == ", " && k + 3 <= e.SourceLast && Src(e, k + 2) == " " &&
                !Trim(Src(e, k + 3)).empty() && !InWordsLower<kClauseConjunctions>(Src(e, k + 1));
     }
