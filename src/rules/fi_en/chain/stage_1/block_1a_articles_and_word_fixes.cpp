@@ -52,13 +52,13 @@ bool ClosesTheFactThatClause(const Engine& e, int k) {
 }
 
 /// Whether the separator in slot k closes a relative clause of the sentence's first noun whose
-/// opening comma is gone ("the man who lives here, is"): the Finnish clause opened with ", joka"
-/// or ", jotka", the English with "who" or "which" in slot 3 and a blank before it, and no other
-/// separator stands in the clause.
+/// opening comma is gone ("the man who lives here, is"): the Finnish clause opened with ", " and
+/// a relative pronoun, the English with a relative word in slot 3 and a blank before it, and no
+/// other separator stands in the clause.
 bool ClosesFirstNounsRelativeClause(const Engine& e, int k) {
     if (k < 6 || e.TargetWords.get(k) != ", " || e.TargetWords.get(2) != " " ||
-        !IsRelativePronoun(e.TargetWords.get(3)) || e.SourceWords.get(2) != ", " ||
-        !InWordsLower<" joka jotka ">(e.SourceWords.get(3)))
+        !IsRelativeWord(e.TargetWords.get(3)) || e.SourceWords.get(2) != ", " ||
+        !InWordsLower<kFinnishRelativePronouns>(e.SourceWords.get(3)))
         return false;
     for (int m = 4; m < k; m += 2)
         if (e.TargetWords.get(m) != " ") return false;

@@ -44,7 +44,7 @@ bool VerbFollowsFirstWord(Engine& e) {
     const int j = e.SourceIndex;
     if (j != 1) return false;
     const std::string& next = Src(e, j + 2);
-    if (Src(e, j + 1) == ", ") return Src(e, j + 3) == " " && InWords<" joka jotka ">(next);
+    if (Src(e, j + 1) == ", ") return Src(e, j + 3) == " " && InWords<kFinnishRelativePronouns>(next);
     if (Src(e, j + 1) != " ") return false;
     if (InWords<" ja tai ">(next)) {
         for (int k = j + 6; k <= j + 10 && k <= e.SourceLast && Src(e, k - 1) == " "; k += 2)
