@@ -254,18 +254,18 @@ Flow Run_5_Genitives_Postpositions_And_Agreement(Engine& e, Locals& v) {
     // commas only where the main clause's verb and more words follow the one that closes it ("The
     // man who lives here is a teacher."): that comma goes at the word after the verb, whose rules
     // read it as the clause's end.
-    // The genitive "jonka", "joiden" is "whose" before the noun it owns and that noun's verb ("the
-    // man whose car is red"); before a subject pronoun or a verb it is the clause's object, as
-    // "jota" and "joita" are: "which", "whom" for a person ("the woman whom I saw").
+    // The genitive "jonka", "joiden" is "whose" before the noun it owns ("the man whose car is
+    // red"); before a subject pronoun, or a verb that closes the clause, it is the clause's object,
+    // as "jota" and "joita" are: "which", "whom" for a person ("the woman whom I saw").
     if (LastCodeIs(e, code::Noun) && IsRelativeWord(w()) && InWordsLower<kFinnishRelativePronouns>(csw) && i > 2 &&
         j > 2 && Tgt(e, i - 1) == ", ") {
         const std::string noun = prev();
         const std::string& typed = Src(e, j - 2);
         const bool name = SameLowerCase(noun, typed) || (j > 3 && BeginsUpper(typed));
         const bool person = IsPersonNoun(e, noun);
-        const bool owner = InWordsLower<" jonka joiden ">(csw) && Src(e, j + 1) == " " && Src(e, j + 3) == " " &&
-                           !InWordsLower<kFinnishSubjectPronouns>(Src(e, j + 2)) && ReadsAsFiniteVerb(Src(e, j + 4));
-        const bool object = InWordsLower<" jonka joiden jota joita ">(csw) && !owner;
+        const bool object_of_verb = Src(e, j + 1) == " " && (InWordsLower<kFinnishSubjectPronouns>(Src(e, j + 2)) ||
+                                                             (Src(e, j + 3) != " " && BeginsLower(Src(e, j + 2))));
+        const bool object = InWordsLower<" jota joita ">(csw) || (InWordsLower<" jonka joiden ">(csw) && object_of_verb);
         if (object) set(person ? "whom" : "which");
         if (person && w() == "which") set("who");
         // "jossa" after its noun is "in which": "where" would read as a question word to the rules
