@@ -1331,3 +1331,7 @@ mitä tahansa | other | anything
 tehdä ruokaa | v | cook
 tekee ruokaa | v | cook
 tekevät ruokaa | v | cook
+// "kotona" is where one is, "at home"; the dictionary's "home" is the adverb of going there, which
+// "kotiin" gives ("Koko perhe oli kotona." gave "The whole family was home.", "Hän työskentelee
+// kotona." "works home").
+kotona | adv | at home

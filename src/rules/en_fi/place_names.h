@@ -31,4 +31,22 @@ inline bool Is_Open_Place_Noun(std::string_view noun) {
     return InWords<kOpenPlaceNouns>(noun);
 }
 
+/// Finnish nouns of places one is on in English as well (on the shore: rannalla, on the island:
+/// saarella, on the hill: m\xE4ell\xE4), and the surfaces things stand or hang on (on the table:
+/// p\xF6yd\xE4ll\xE4, on the wall: sein\xE4ll\xE4). Like an open place, such a place's adessive says where a
+/// thing is, never who has it ("Rannalla on vene.": "There is a boat on the shore.").
+inline constexpr WordList kSurfacePlaceNouns =
+    " ranta saari niemi laituri parveke m\xE4ki vuori tunturi p\xF6yt\xE4 lattia hylly katto sein\xE4 ";
+
+/// `noun`, a Finnish noun in its dictionary form, names a place one is on (ranta: rannalla).
+inline bool Is_Surface_Place_Noun(std::string_view noun) {
+    return InWords<kSurfacePlaceNouns>(noun);
+}
+
+/// `noun`, a Finnish noun in its dictionary form, names a place said with the outer local cases,
+/// open or a surface: its adessive before "olla" is where something is, not its owner.
+inline bool Is_Outer_Case_Place_Noun(std::string_view noun) {
+    return Is_Open_Place_Noun(noun) || Is_Surface_Place_Noun(noun);
+}
+
 } // namespace ombrix

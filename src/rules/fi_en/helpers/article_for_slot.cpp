@@ -9,6 +9,8 @@
 #include "rules/fi_en/word_forms/word_forms_data.h"
 #include "rules/vocabulary.h"
 
+#include <utility>
+
 namespace ombrix {
 
 using namespace fien_rules;
@@ -271,6 +273,20 @@ void Put_Article_Before_First_Words(Engine& e, int Index, const std::string& art
     std::string words = Tgt(e, Index);
     Lower(words, 1);
     SetTgt(e, Index, article + " " + words);
+}
+
+void Put_Article_Before_First_Owner(Engine& e) {
+    // A personal pronoun owns as the subject it has become ("Minulla on": "I have").
+    if (e.TargetIndex != 1 || InWordsLower<" i you we they he she it me us them him her ">(FirstWord(Tgt(e, 1))))
+        return;
+    // The owner is the sentence's first word, whose capital is the sentence's own, also where
+    // the analysis has already taken in the "on" after it.
+    if (e.SourceIndex < 1 || !SameLowerCase(Src(e, 1), e.CurrentSourceWord)) return;
+    const int at = std::exchange(e.SourceIndex, 1);
+    std::string article;
+    Choose_Article_For_Role(e, 1, NounRole::FirstSubject, article);
+    e.SourceIndex = at;
+    Put_Article_Before_First_Words(e, 1, article);
 }
 
 } // namespace ombrix

@@ -47,6 +47,11 @@ void Choose_Article_For_Role(Engine& e, int Index, NounRole role, std::string& A
 /// empty article leaves the slot as it is.
 void Put_Article_Before_First_Words(Engine& e, int Index, const std::string& article);
 
+/// The current word, an adessive owner opening the sentence, has become "X has" (or "had", "does
+/// not have") in target slot 1: a common noun there is the subject of "have" and takes its "the"
+/// ("Pojalla on kirja.": "The boy has a book."); a pronoun, a name or a determined phrase none.
+void Put_Article_Before_First_Owner(Engine& e);
+
 /// Attaches the current word to a prepositional phrase: the pending preposition (or the one the
 /// slot begins with) goes in front, a preceding adjective, number, quantifier or genitive joins
 /// the phrase, a coordinated second phrase joins the first. Sets `Fired` to 1 when the word is

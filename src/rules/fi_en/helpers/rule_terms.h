@@ -576,6 +576,18 @@ inline bool CountedByNumberWord(const Engine& e, int k) {
 inline bool IsTitleNoun(const Engine& e, std::string_view w) {
     return e.TitleNounSet.InList(e.TitleNouns, w, e.FixedListsRun);
 }
+/// Finnish relative pronouns in their cases, "joka" and "mik\xE4" in the singular and the plural.
+inline constexpr WordList kFinnishRelativePronouns =
+    " joka jonka jota jossa josta johon jolla jolta jolle jona joksi jotka joiden joita joissa "
+    "joista joihin joilla joilta joille mik\xE4 mink\xE4 mit\xE4 miss\xE4 mist\xE4 mihin mill\xE4 "
+    "milt\xE4 mille mitk\xE4 ";
+/// Finnish personal pronouns as subjects.
+inline constexpr WordList kFinnishSubjectPronouns = " min\xE4 sin\xE4 h\xE4n me te he se ne ";
+/// The English words that open a relative clause after its noun: the pronouns in their cases,
+/// "where" and "in which".
+inline bool IsRelativeWord(std::string_view w) {
+    return InWordsLower<" which who whom whose where ">(w) || LowerCaseIs(w, "in which");
+}
 /// The English relative pronoun the rules write for "joka" and "jotka": "which", or "who" after
 /// a person, in either case.
 inline bool IsRelativePronoun(std::string_view w) {
@@ -586,7 +598,7 @@ inline bool IsRelativePronoun(std::string_view w) {
 inline constexpr WordList kPersonNouns =
     " man men woman women boy boys girl girls child children person people friend friends mother "
     "father brother sister son daughter wife husband parent parents king queen teacher teachers "
-    "student students pupil pupils worker workers neighbour neighbours ";
+    "student students pupil pupils worker workers neighbour neighbours persons ";
 /// Whether the English noun phrase `noun` ends in a person noun (one of `kPersonNouns`, a title
 /// or office noun) or a first name.
 inline bool IsPersonNoun(Engine& e, std::string_view noun) {

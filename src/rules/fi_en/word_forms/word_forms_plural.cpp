@@ -2,6 +2,7 @@
 #include "core/do_events.h"
 #include "core/engine.h"
 #include "core/text.h"
+#include "rules/fi_en/helpers/fien_helpers.h"
 #include "rules/fi_en/word_forms/word_forms.h"
 #include "rules/fi_en/word_forms/word_forms_data.h"
 #include "rules/fi_en/word_forms/word_forms_rules.h"
@@ -286,6 +287,10 @@ bool HabitualPresent(Engine& e) {
     // A verb group that another rule has formed already ("is blowing") is left as it stands.
     if (PositionOf(e.TargetWords.get(e.TargetIndex), ' ') > 0) return false;
     const int j = e.SourceIndex;
+    // A season or a time of the day opening the clause before its verb tells when things are done
+    // as a rule ("Talvella nukkuu monta el\xE4int\xE4.": "Many animals sleep in winter.").
+    if (j == 3 && e.SourceWords.get(2) == " " && !Time_Adessive_Preposition(LCase(e.SourceWords.get(1))).empty())
+        return true;
     for (int k = j + 2; k <= j + 4 && k <= e.SourceLast; k += 2) {
         if (e.SourceWords.get(k - 1) != " ") return false;
         const std::string word = LCase(e.SourceWords.get(k));

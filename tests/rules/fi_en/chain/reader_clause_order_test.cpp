@@ -16,20 +16,20 @@ namespace {
 // before the subject, "not" after it, and the verb after a modal keeps its dictionary form.
 TEST(ReaderClauseOrderTest, ANegatedGroupAfterAQuestionWordTakesItsAuxiliaryBeforeTheSubject) {
     ExpectRows({
-        {"Miksi sin\xE4 et ole kotona?", {"why are you not home?"}, {"you are"}},
+        {"Miksi sin\xE4 et ole kotona?", {"why are you not at home?"}, {"you are"}},
         {"Miksi h\xE4n ei voi tulla?", {"why can he not come?"}, {"cannot", "to come"}},
-        {"Miksi poika ei ole kotona?", {"why is the boy not home?"}, {"a boy"}},
-        {"Miksi he eiv\xE4t ole kotona?", {"why are they not home?"}, {}},
-        {"Miksi h\xE4n ei ollut kotona?", {"why was he not home?"}, {}},
-        {"Miksi sin\xE4 et ollut kotona?", {"why were you not home?"}, {}},
+        {"Miksi poika ei ole kotona?", {"why is the boy not at home?"}, {"a boy"}},
+        {"Miksi he eiv\xE4t ole kotona?", {"why are they not at home?"}, {}},
+        {"Miksi h\xE4n ei ollut kotona?", {"why was he not at home?"}, {}},
+        {"Miksi sin\xE4 et ollut kotona?", {"why were you not at home?"}, {}},
         {"Miksi lapset eiv\xE4t saa tulla?", {"why must the children not come?"}, {}},
         {"Miksi h\xE4n ei voisi tulla?", {"why could he not come?"}, {}},
         {"Miksi min\xE4 en voi tulla?", {"why can i not come?"}, {}},
         {"Miksi h\xE4n ei voi sy\xF6" "d\xE4 kalaa?", {"why can he not eat"}, {"to eat"}},
         {"Miksi he eiv\xE4t tunne h\xE4nt\xE4?", {"why do they not know"}, {}},
-        {"Miksi h\xE4n ei olisi kotona?", {"why would he not be home?"}, {}},
+        {"Miksi h\xE4n ei olisi kotona?", {"why would he not be at home?"}, {}},
         // The negation and its verb as words of their own, or as a phrase of the dictionary.
-        {"Miksi te ette ole kotona?", {"why are you not home?"}, {}},
+        {"Miksi te ette ole kotona?", {"why are you not at home?"}, {}},
         {"Miksi te ette voi tulla?", {"why can you not come?"}, {"to come"}},
         // "saa" before an infinitive is "can": the subject and "not" stay after it.
         {"Miksi min\xE4 en saa tulla?", {"why can i not come?"}, {}},
@@ -39,7 +39,7 @@ TEST(ReaderClauseOrderTest, ANegatedGroupAfterAQuestionWordTakesItsAuxiliaryBefo
         {"Miksi et tullut?", {"why did you not come?"}, {}},
         {"Miksi et tule kotiin?", {"why do you not come home?"}, {}},
         {"Mit\xE4 et tied\xE4?", {"what do you not know?"}, {}},
-        {"Miksi et ole kotona?", {"why are you not home?"}, {}},
+        {"Miksi et ole kotona?", {"why are you not at home?"}, {}},
         {"Miksi emme voi tulla?", {"why can we not come?"}, {}},
         // A modal and a noun subject: the verb after them keeps its dictionary form.
         {"Mit\xE4 lapset voivat sy\xF6" "d\xE4?", {"what can the children eat?"}, {"to eat"}},

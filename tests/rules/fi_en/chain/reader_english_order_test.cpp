@@ -52,9 +52,9 @@ TEST(ReaderEnglishOrderTest, ThatAndRestrictingRelativeClausesStandWithoutCommas
         {"Kirja, joka oli p\xF6yd\xE4ll\xE4, oli kallis.", {"the book which was on the table"}, {","}},
         // After a name the clause only adds to it: its commas stay.
         {"Matti, joka asuu t\xE4\xE4ll\xE4, on opettaja.", {"matti, who lives here,"}, {}},
-        // A verb that ends the sentence, or a conjunction after the clause, leaves both commas.
-        {"Mies, joka asuu t\xE4\xE4ll\xE4, nukkuu.", {"man, who lives here,"}, {}},
-        {"Mies, joka asuu t\xE4\xE4ll\xE4, ja h\xE4nen vaimonsa tulivat.", {"man, who lives here,"}, {}},
+        // A verb that ends the sentence, or "ja" adding a second subject, takes both away too.
+        {"Mies, joka asuu t\xE4\xE4ll\xE4, nukkuu.", {"man who lives here is"}, {","}},
+        {"Mies, joka asuu t\xE4\xE4ll\xE4, ja h\xE4nen vaimonsa tulivat.", {"man who lives here and"}, {","}},
     });
 }
 

@@ -15,9 +15,9 @@ namespace {
 // subject before it gives it no "is" and no -ing form.
 TEST(ReaderModalVerbsTest, AModalGroupTakesNoProgressive) {
     ExpectRows({
-        {"Poika voi olla kotona.", {"boy may be home"}, {"is ", "maying"}},
+        {"Poika voi olla kotona.", {"boy may be at home"}, {"is ", "maying"}},
         {"Poika voi olla v\xE4synyt.", {"boy may be tired"}, {"is ", "maying"}},
-        {"Pojat voivat olla kotona.", {"boys can be home"}, {"are ", "ing"}},
+        {"Pojat voivat olla kotona.", {"boys can be at home"}, {"are ", "ing"}},
         // a plain verb after a singular noun keeps its forms
         {"Poika laulaa.", {"boy sings"}, {}},
         {"Poika laulaa nyt.", {"boy is now singing"}, {}},
@@ -27,10 +27,10 @@ TEST(ReaderModalVerbsTest, AModalGroupTakesNoProgressive) {
 // "ovat olleet" is one token, "have been": the perfect after a plural noun stays a perfect.
 TEST(ReaderModalVerbsTest, AJoinedPerfectAfterANounTakesNoProgressive) {
     ExpectRows({
-        {"Pojat ovat olleet kotona.", {"boys have been home"}, {"having", "are "}},
-        {"Tyt\xF6t ovat olleet kotona.", {"girls have been home"}, {"having", "are "}},
-        {"Poika on ollut kotona.", {"boy has been home"}, {"having"}},
-        {"He ovat olleet kotona.", {"they have been home"}, {"having"}},
+        {"Pojat ovat olleet kotona.", {"boys have been at home"}, {"having", "are "}},
+        {"Tyt\xF6t ovat olleet kotona.", {"girls have been at home"}, {"having", "are "}},
+        {"Poika on ollut kotona.", {"boy has been at home"}, {"having"}},
+        {"He ovat olleet kotona.", {"they have been at home"}, {"having"}},
     });
 }
 
@@ -41,7 +41,7 @@ TEST(ReaderModalVerbsTest, BeenAfterAPastFormOfOllaIsThePluperfect) {
         {"Olit ollut siell\xE4.", {"you had been there"}, {"to been", "were"}},
         {"Olimme olleet siell\xE4.", {"we had been there"}, {"to been", "were"}},
         {"Olitte olleet siell\xE4.", {"you had been there"}, {"to been", "were"}},
-        {"Pojat olivat olleet kotona.", {"boys had been home"}, {"to been"}},
+        {"Pojat olivat olleet kotona.", {"boys had been at home"}, {"to been"}},
         {"H\xE4n oli ollut siell\xE4.", {"he had been there"}, {}},
         // the joined present perfect of the first person stays as it was
         {"Olen ollut t\xE4\xE4ll\xE4.", {"i have been here"}, {}},
@@ -70,7 +70,7 @@ TEST(ReaderModalVerbsTest, AVerbPhraseTokenTakesTheThirdPerson) {
     ExpectRows({
         {"H\xE4n pit\xE4\xE4 puheen huomenna.", {"he gives a speech tomorrow"}, {"he give "}},
         {"H\xE4n antaa kirjan huomenna.", {"he gives the book tomorrow"}, {}},
-        {"H\xE4n voi olla kotona.", {"he may be home"}, {"mays"}},
+        {"H\xE4n voi olla kotona.", {"he may be at home"}, {"mays"}},
     });
 }
 

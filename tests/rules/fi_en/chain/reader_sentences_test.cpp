@@ -97,15 +97,15 @@ TEST(ReaderSentencesTest, AJoinedPerfectKeepsItsSubjectAndPerson) {
         {"Sin\xE4 olet ollut t\xE4\xE4ll\xE4.", {"you have been here."}, {"you here", "having"}},
         {"H\xE4n on ollut sairas.", {"he has been sick."}, {" to "}},
         {"He ovat olleet t\xE4\xE4ll\xE4.", {"they have been here."}, {"has", "having"}},
-        {"Poika on ollut kotona.", {"has been home"}, {}},
+        {"Poika on ollut kotona.", {"has been at home"}, {}},
         {"Olen n\xE4hnyt sen.", {"i have seen it."}, {}},
         {"Me olemme k\xE4yneet Ruotsissa.", {"we have visited sweden."}, {}},
         {"Emme ole k\xE4yneet Ruotsissa.", {"we have not visited sweden."}, {"has not"}},
-        {"H\xE4n voi olla kotona.", {"he may be home."}, {}},
+        {"H\xE4n voi olla kotona.", {"he may be at home."}, {}},
         // the participle written apart ("olleet" has a headword of its own): no "to"
-        {"Olemme olleet kotona.", {"we have been home."}, {" to "}},
+        {"Olemme olleet kotona.", {"we have been at home."}, {" to "}},
         {"Te olette olleet t\xE4\xE4ll\xE4.", {"you have been here."}, {" to "}},
-        {"Pojat olivat olleet kotona.", {"boys had been home."}, {" to ", "is been", "had has"}},
+        {"Pojat olivat olleet kotona.", {"boys had been at home."}, {" to ", "is been", "had has"}},
         {"Me olemme olleet Ruotsissa.", {"we have been in sweden."}, {" to "}},
     });
 }
@@ -207,10 +207,10 @@ TEST(ReaderSentencesTest, AtWorkToWorkFromWork) {
 // sentence's opening gets its subject back from the verb's person.
 TEST(ReaderSentencesTest, APronounBeforeOllaAfterAConjunctionIsKept) {
     ExpectRows({
-        {"Min\xE4 olen kotona, mutta sin\xE4 olet t\xF6iss\xE4.", {"i am home, but you are at work."}, {}},
+        {"Min\xE4 olen kotona, mutta sin\xE4 olet t\xF6iss\xE4.", {"i am at home, but you are at work."}, {}},
         {"Min\xE4 olen kotona ja sin\xE4 olet t\xF6iss\xE4.", {"and you are"}, {}},
         {"H\xE4n on kotona, mutta min\xE4 olen t\xF6iss\xE4.", {"but i am"}, {}},
-        {"Kun te olitte poissa, me olimme kotona.", {"you were away", "we were home"}, {" po"}},
+        {"Kun te olitte poissa, me olimme kotona.", {"you were away", "we were at home"}, {" po"}},
         {"Min\xE4 olen t\xE4\xE4ll\xE4.", {"i am here."}, {"i i "}},
     });
 }
@@ -380,7 +380,7 @@ TEST(ReaderSentencesTest, TheTimeTold) {
 TEST(ReaderSentencesTest, AFirstNameThatIsAlsoAWord) {
     ExpectRows({
         {"H\xE4nen nimens\xE4 on Anna.", {"his name is anna."}, {"give"}},
-        {"H\xE4nen nimens\xE4 on Anna. H\xE4n on kotona.", {"she is home."}, {"give"}},
+        {"H\xE4nen nimens\xE4 on Anna. H\xE4n on kotona.", {"she is at home."}, {"give"}},
         {"Min\xE4 annan sen.", {"give"}, {}},
     });
 }

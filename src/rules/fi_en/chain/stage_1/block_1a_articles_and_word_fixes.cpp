@@ -52,13 +52,13 @@ bool ClosesTheFactThatClause(const Engine& e, int k) {
 }
 
 /// Whether the separator in slot k closes a relative clause of the sentence's first noun whose
-/// opening comma is gone ("the man who lives here, is"): the Finnish clause opened with ", joka"
-/// or ", jotka", the English with "who" or "which" in slot 3 and a blank before it, and no other
-/// separator stands in the clause.
+/// opening comma is gone ("the man who lives here, is"): the Finnish clause opened with ", " and
+/// a relative pronoun, the English with a relative word in slot 3 and a blank before it, and no
+/// other separator stands in the clause.
 bool ClosesFirstNounsRelativeClause(const Engine& e, int k) {
     if (k < 6 || e.TargetWords.get(k) != ", " || e.TargetWords.get(2) != " " ||
-        !IsRelativePronoun(e.TargetWords.get(3)) || e.SourceWords.get(2) != ", " ||
-        !InWordsLower<" joka jotka ">(e.SourceWords.get(3)))
+        !IsRelativeWord(e.TargetWords.get(3)) || e.SourceWords.get(2) != ", " ||
+        !InWordsLower<kFinnishRelativePronouns>(e.SourceWords.get(3)))
         return false;
     for (int m = 4; m < k; m += 2)
         if (e.TargetWords.get(m) != " ") return false;
@@ -86,6 +86,13 @@ Flow Articles_And_Word_Fixes(Engine& e, Locals& v) {
     if (i > 2 && (LastCodeIs(e, code::Verb) || LastCodeIs(e, code::Auxiliary)) &&
         ClosesFirstNounsRelativeClause(e, i - 3))
         SetTgt(e, i - 3, " ");
+    // A main clause of its verb alone has no word after it: its comma goes at the verb, the last
+    // word of the sentence ("The man who lives here is sleeping.").
+    if (i > 2 && e.SourceIndex + 1 >= e.SourceLast && ClosesFirstNounsRelativeClause(e, i - 1))
+        SetTgt(e, i - 1, " ");
+    // Nor has "ja" that adds a second subject to that noun: "The man who lives here and his wife
+    // came."
+    if (i > 2 && SameLowerCase(csw, "ja") && ClosesFirstNounsRelativeClause(e, i - 1)) SetTgt(e, i - 1, " ");
     // A plural noun after a noun: "a" and "an" inside the previous phrase become "the".
     if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && e.PluralFlag > 0 && e.PendingWord.empty() &&
         BeginsLower(Src(e, j))) {

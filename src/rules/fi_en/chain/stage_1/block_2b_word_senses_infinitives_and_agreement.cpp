@@ -71,9 +71,10 @@ Flow Word_Senses_Infinitives_And_Agreement(Engine& e, Locals& v) {
         !e.PreviousPendingWord.empty() &&
         holds([&] { return InWords<" can cannot should ">(Tgt(e, i - 4)); }))
         return Emit(e, code::Verb);
-    // The infinitive with "to".
+    // The infinitive with "to": a verb in its dictionary form, which ends in -a or -\xE4, not a
+    // finite form with a headword of its own ("on", "oli").
     if (j > 4 && LastCodeIs(e, code::Noun) && base_form && e.WordClass == cls::Verb && e.Tense == 0 &&
-        nothing_held && !e.PreviousPendingWord.empty()) {
+        nothing_held && !e.PreviousPendingWord.empty() && InWords<" a \xE4 ">(LastChars(LCase(e.CurrentSourceWord), 1))) {
         set("to " + w());
         return Emit(e, code::Verb);
     }

@@ -82,16 +82,21 @@ bool ExistentialSubject(Engine& e, const ExistentialQuantity*& quantity, int& ve
     verb = quantity == nullptr ? j - 2 : j - 4;
     if (!InWords<" on oli ">(Src(e, verb)) || !InWords<" is was ">(Tgt(e, 3)) || Src(e, 2) != " ")
         return false;
-    const bool case_place = verb == 3 && (Tag(e, 1) == tag::Prepositional || Code(e, 1) == code::Adverbial);
+    // The place phrase is the first word, or a genitive and its noun in the first slot ("Joen
+    // rannalla on talo.": "on the river shore").
+    const bool genitive_place = verb == 5 && Tag(e, 1) == tag::Prepositional && Src(e, 4) == " " &&
+                                EndsWith(Src(e, 1), "n") && !IsPostposition(e, LCase(Src(e, 3)));
+    const bool case_place =
+        (verb == 3 || genitive_place) && (Tag(e, 1) == tag::Prepositional || Code(e, 1) == code::Adverbial);
     // A place is said in the inessive or the adessive ("puistossa", "pihalla"); "Is\xE4ni on
     // l\xE4\xE4k\xE4ri." has a subject first.
-    const bool place_case = InWords<" ssa ss\xE4 lla ll\xE4 ">(LastChars(LCase(Src(e, 1)), 3));
+    const bool place_case = InWords<" ssa ss\xE4 lla ll\xE4 ">(LastChars(LCase(Src(e, verb - 2)), 3));
     const bool postposition_place = verb == 5 && IsPostposition(e, LCase(Src(e, 3))) && Src(e, 4) == " ";
     if (!case_place && !postposition_place) return false;
     // A noun in its dictionary form is the subject only after a phrase of place: after a time
     // phrase it may be the glossed adjective of "it is cold" ("Talvella on kylm\xE4.").
     const bool place = postposition_place || (Tag(e, 1) == tag::Prepositional && place_case &&
-                                              Time_Adessive_Preposition(LCase(Src(e, 1))).empty());
+                                              Time_Adessive_Preposition(LCase(Src(e, verb - 2))).empty());
     const bool nominative =
         place && e.WordClass == cls::Noun && e.PluralFlag == 0 && e.CurrentSourceWord == e.CurrentEntryKey;
     if (quantity == nullptr && !nominative && !PartitiveSpelling(e.CurrentSourceWord, e.CurrentEntryKey))
@@ -103,9 +108,12 @@ bool ExistentialSubject(Engine& e, const ExistentialQuantity*& quantity, int& ve
 
 bool PluralSubjectAfterPlaceAndVerb(const Engine& e) {
     if (e.SourceLast < 7 || Src(e, 2) != " " || Src(e, 4) != " " || Src(e, 6) != " ") return false;
-    if (Tag(e, 1) != tag::Prepositional || InWords<" on oli ">(Src(e, 3))) return false;
+    if (InWords<" on oli ">(Src(e, 3))) return false;
+    // A place phrase, or a season's or a time of the day's ("Talvella nukkuu monta el\xE4int\xE4.":
+    // "Many animals sleep in winter.").
     const std::string place = LCase(Src(e, 1));
-    if (!InWords<" ssa ss\xE4 lla ll\xE4 ">(LastChars(place, 3)) || !Time_Adessive_Preposition(place).empty())
+    const bool time = !Time_Adessive_Preposition(place).empty() && Code(e, 1) == code::Adverbial;
+    if (!time && (Tag(e, 1) != tag::Prepositional || !InWords<" ssa ss\xE4 lla ll\xE4 ">(LastChars(place, 3))))
         return false;
     for (const ExistentialQuantity& q : kExistentialQuantities)
         if (q.plural && SameLowerCase(Src(e, 5), q.finnish)) return true;
@@ -438,10 +446,11 @@ Flow Joins_Articles_And_Possession(Engine& e, Locals& v) {
         return Leave();
     }
     // An adessive possessor before "on", "oli", "ei ole" or "tulee olla": "has", "had", "does not
-    // have", "must have". An open place has nothing: what is there is in it ("Pihalla on koira.").
+    // have", "must have". A place said with the outer cases has nothing: what is there is in or on
+    // it ("Pihalla on koira.", "Rannalla on vene.").
     if (Src(e, j + 1) == " " && InWords<" lla ll\xE4 ">(LastChars(Src(e, j), 3)) &&
         InWords<" at in on with ">(e.PendingWord) && !e.PendingWord.empty() && e.WordClass < cls::Verb &&
-        !Is_Open_Place_Noun(e.CurrentEntryKey)) {
+        !Is_Outer_Case_Place_Noun(e.CurrentEntryKey)) {
         v.AuxText.clear();
         if (Src(e, j + 2) == "tulee" && Src(e, j + 4) == "olla") {
             v.AuxText = "must have";
@@ -454,6 +463,7 @@ Flow Joins_Articles_And_Possession(Engine& e, Locals& v) {
         if (e.PluralFlag > 0 && !v.AuxText.empty()) Make_Plural_Form(e);
         if (!v.AuxText.empty()) {
             set(Possessor_With_Have(w(), v.AuxText));
+            Put_Article_Before_First_Owner(e);
             e.WordClass = cls::Adverbial;
             EmitCode(e, code::Consumed);
             MoveOn(e, 2);

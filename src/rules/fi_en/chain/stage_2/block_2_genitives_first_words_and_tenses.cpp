@@ -44,7 +44,7 @@ bool VerbFollowsFirstWord(Engine& e) {
     const int j = e.SourceIndex;
     if (j != 1) return false;
     const std::string& next = Src(e, j + 2);
-    if (Src(e, j + 1) == ", ") return Src(e, j + 3) == " " && InWords<" joka jotka ">(next);
+    if (Src(e, j + 1) == ", ") return Src(e, j + 3) == " " && InWords<kFinnishRelativePronouns>(next);
     if (Src(e, j + 1) != " ") return false;
     if (InWords<" ja tai ">(next)) {
         for (int k = j + 6; k <= j + 10 && k <= e.SourceLast && Src(e, k - 1) == " "; k += 2)
@@ -64,6 +64,8 @@ bool OwnerOfFirstSubject(Engine& e) {
     const std::string& owned = Src(e, j + 2);
     if (owned.empty() || !BeginsLower(owned) || StartsInDigit(owned) || IsPostposition(e, LCase(owned)))
         return false;
+    // A noun in a local case is a place, no subject ("Joen rannalla on talo.").
+    if (InWords<" ssa ss\xE4 sta st\xE4 lla ll\xE4 lta lt\xE4 lle ">(LastChars(owned, 3))) return false;
     return ReadsAsFiniteVerb(Src(e, j + 4));
 }
 /// Whether the sentence's first word is a noun in its dictionary form or in the nominative

@@ -64,7 +64,8 @@ std::span<const MultiwordPreposition> Multiword_Prepositions();
 bool Multiword_Preposition_May_Fire(std::string_view text, std::string_view token);
 // The eighth block: third person, infinitives, progressives, merges and months.
 Flow Verb_Forms_Merges_And_Months(Engine& e, Locals& v);
-/// Whether the sentence opens with a phrase of place in the inessive or the adessive, a verb
+/// Whether the sentence opens with a phrase of place in the inessive or the adessive (or a
+/// season or a time of the day in the adessive: "Talvella", "Aamulla"), a verb
 /// other than "olla" and a plural quantity word ("monta", "useita"): the verb's subject follows
 /// it, a number of things that are or do something there ("Mets\xE4ss\xE4 el\xE4\xE4 monta
 /// el\xE4int\xE4.": "Many animals live in the forest."). The verb agrees with it.

@@ -102,8 +102,13 @@ Flow Auxiliaries_Numbers_And_Genitive_Joins(Engine& e, Locals& v) {
     if (LastCodeIs(e, code::Noun) && w() == "station" && FirstChars(csw, 5) == "asema"sv &&
         tag_before(tag::Genitive))
         set("position");
-    // An adverbial opening the sentence is complete.
-    if (i == 1 && e.WordClass == cls::Adverbial) return Emit(e, code::Consumed);
+    // An adverbial opening the sentence is complete; an adessive owner that the inflection
+    // analysis has made "X has" takes the subject's article.
+    if (i == 1 && e.WordClass == cls::Adverbial) {
+        if (InWords<" lla ll\xE4 ">(LastChars(LCase(csw), 3)) && InWords<" has had hasn't ">(LastWordOf(w())))
+            Put_Article_Before_First_Owner(e);
+        return Emit(e, code::Consumed);
+    }
     // A noun after a present participle and a noun: noun, participle, "the" and the first noun.
     if (CodesEndIn(e, Seq<code::Noun, code::Adjective>) && e.WordClass < cls::Verb && e.PendingWord.empty() &&
         g() == 0 &&

@@ -15,13 +15,6 @@ using namespace fien_rules;
 
 namespace {
 
-/// Finnish relative pronouns: a clause they open after a comma still belongs to the noun before
-/// it ("siit\xE4 ikkunasta, jossa ...").
-constexpr WordList kRelativePronouns =
-    " joka jonka jota jossa josta johon jolla jolta jolle jona joksi jotka joiden joita joissa "
-    "joista joihin joilla joilta joille mik\xE4 mink\xE4 mit\xE4 miss\xE4 mist\xE4 mihin mill\xE4 "
-    "milt\xE4 mille mitk\xE4 ";
-
 /// The separator after source token k ends the clause: a mark of punctuation, or no word after;
 /// a comma before a relative pronoun does not.
 bool ClauseEndsAfter(const Engine& e, int k) {
@@ -29,7 +22,9 @@ bool ClauseEndsAfter(const Engine& e, int k) {
     const std::string& after = slots::SrcOrEmpty(e, k + 1);
     if (after.empty() || std::string_view(",.;:!?").find(after.front()) == std::string_view::npos)
         return false;
-    return !(after == ", " && InWordsLower<kRelativePronouns>(slots::SrcOrEmpty(e, k + 2)));
+    // A relative clause after a comma still belongs to the noun before it ("siit\xE4 ikkunasta,
+    // jossa ...").
+    return !(after == ", " && InWordsLower<kFinnishRelativePronouns>(slots::SrcOrEmpty(e, k + 2)));
 }
 
 /// The word in slot k is what a verb governs: a noun, a name or a prepositional phrase (the

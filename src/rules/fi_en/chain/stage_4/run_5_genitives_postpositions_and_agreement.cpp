@@ -22,12 +22,32 @@ constexpr std::string_view kDigits = "0123456789";
 constexpr WordList kClauseConjunctions =
     " ja tai mutta vaan sek\xE4 jos kun koska vaikka ett\xE4 jotta kuin kunnes ennen ";
 
+/// Source word k is the sentence's last: at most its closing mark follows it.
+bool LastWordOfSentence(const Engine& e, int k) {
+    return k + 1 >= e.SourceLast;
+}
+
+/// After the comma in source slot k, "ja" adds a second subject to the noun the clause is about:
+/// words with no mark between them and a plural verb ("..., ja h\xE4nen vaimonsa tulivat.").
+bool SecondSubjectAfter(const Engine& e, int k) {
+    if (Src(e, k) != ", " || !SameLowerCase(Src(e, k + 1), "ja")) return false;
+    for (int m = k + 3; m <= e.SourceLast; m += 2) {
+        if (InWords<" vat v\xE4t ">(LastChars(Src(e, m), 3))) return BeginsLower(Src(e, m));
+        if (Src(e, m + 1) != " ") return false;
+    }
+    return false;
+}
+
 /// The relative clause the current "joka" opens ends at a comma after which the main clause goes
-/// on with its verb and at least one word more: no conjunction opens another clause there.
+/// on with its verb and at least one word more, no conjunction opening another clause there, with
+/// its verb alone as the sentence's last word ("Mies, joka asuu t\xE4\xE4ll\xE4, nukkuu."), or
+/// with "ja" and a second subject of the main clause's verb.
 bool MainClauseGoesOnAfterClause(const Engine& e) {
     for (int k = e.SourceIndex + 1; k < e.SourceLast; k += 2) {
         const std::string& separator = Src(e, k);
         if (separator == " ") continue;
+        if (separator == ", " && LastWordOfSentence(e, k + 1) && ReadsAsFiniteVerb(Src(e, k + 1))) return true;
+        if (SecondSubjectAfter(e, k)) return true;
         return separator == ", " && k + 3 <= e.SourceLast && Src(e, k + 2) == " " &&
                !Trim(Src(e, k + 3)).empty() && !InWordsLower<kClauseConjunctions>(Src(e, k + 1));
     }
@@ -234,12 +254,23 @@ Flow Run_5_Genitives_Postpositions_And_Agreement(Engine& e, Locals& v) {
     // commas only where the main clause's verb and more words follow the one that closes it ("The
     // man who lives here is a teacher."): that comma goes at the word after the verb, whose rules
     // read it as the clause's end.
-    if (LastCodeIs(e, code::Noun) && w() == "which" && InWordsLower<" joka jotka ">(csw) && i > 2 && j > 2 &&
-        Tgt(e, i - 1) == ", ") {
+    // The genitive "jonka", "joiden" is "whose" before the noun it owns ("the man whose car is
+    // red"); before a subject pronoun, or a verb that closes the clause, it is the clause's object,
+    // as "jota" and "joita" are: "which", "whom" for a person ("the woman whom I saw").
+    if (LastCodeIs(e, code::Noun) && IsRelativeWord(w()) && InWordsLower<kFinnishRelativePronouns>(csw) && i > 2 &&
+        j > 2 && Tgt(e, i - 1) == ", ") {
         const std::string noun = prev();
-        if (IsPersonNoun(e, noun)) set("who");
         const std::string& typed = Src(e, j - 2);
         const bool name = SameLowerCase(noun, typed) || (j > 3 && BeginsUpper(typed));
+        const bool person = IsPersonNoun(e, noun);
+        const bool object_of_verb = Src(e, j + 1) == " " && (InWordsLower<kFinnishSubjectPronouns>(Src(e, j + 2)) ||
+                                                             (Src(e, j + 3) != " " && BeginsLower(Src(e, j + 2))));
+        const bool object = InWordsLower<" jota joita ">(csw) || (InWordsLower<" jonka joiden ">(csw) && object_of_verb);
+        if (object) set(person ? "whom" : "which");
+        if (person && w() == "which") set("who");
+        // "jossa" after its noun is "in which": "where" would read as a question word to the rules
+        // of the words after it ("the house in which we live").
+        if (SameLowerCase(csw, "jossa") && w() == "where") set("in which");
         if (!name && (i > 3 || MainClauseGoesOnAfterClause(e))) SetTgt(e, i - 1, " ");
     }
     // Adverbs and "will be" phrases are complete; a time or manner adverb right after its verb

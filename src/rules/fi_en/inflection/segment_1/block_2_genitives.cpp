@@ -27,8 +27,9 @@ bool Block2AfterTheyPronoun(Engine& e) {
 bool Block2BeforeOn(Engine& e) {
     // A season or a time of the day tells when, never who has ("Kes\xE4ll\xE4 on l\xE4mmin.").
     if (!Time_Adessive_Preposition(e.LookupKey).empty()) return false;
-    // Nor does an open place: things are in the yard, the yard has none ("Pihalla on koira.").
-    if (Is_Open_Place_Noun(Left(e.LookupKey, Len(e.LookupKey) - 3))) return false;
+    // Nor does a place said with the outer cases: things are in the yard or on the shore, which
+    // have none ("Pihalla on koira.").
+    if (Is_Outer_Case_Place_Noun(Left(e.LookupKey, Len(e.LookupKey) - 3))) return false;
     return holds([&] { return Src(e, e.SourceIndex + 2) == "on"sv; });
 }
 bool Block2BeforeWordInT(Engine& e) {
