@@ -15,6 +15,7 @@
 #include "rules/fi_en/chain/stage_7/state.h"
 #include "rules/fi_en/chain/stage_8/state.h"
 #include "rules/fi_en/chain/stage_9/state.h"
+#include "ui/forms.h"
 #include "ui/state.h"
 
 namespace ombrix {
@@ -60,5 +61,8 @@ template HeldApart<BlockBState> New_Held_Apart<BlockBState>();
 template struct HeldApartDeleter<BlockBState>;
 template HeldApart<EnFiState> New_Held_Apart<EnFiState>();
 template struct HeldApartDeleter<EnFiState>;
+// The window model, held so by the tests' engines (tests/support/test_engine.h).
+template HeldApart<Forms> New_Held_Apart<Forms>();
+template struct HeldApartDeleter<Forms>;
 
 } // namespace ombrix
