@@ -1,6 +1,10 @@
 // The reset points of a translation: what a run, a sentence and a word start afresh with.
 #include "core/engine.h"
 #include "driver/driver.h"
+#include "driver/tokenizer/tokenizer_state.h"
+#include "rules/en_fi/chain/state.h"
+#include "rules/fi_en/chain/stage_1/state.h"
+#include "rules/fi_en/chain/stage_8/state.h"
 #include "rules/vocabulary.h"
 
 namespace ombrix {
@@ -11,8 +15,8 @@ namespace {
 /// (`LookupSpacePos`, `VerbSenseLock`) declare in their own state; the word start resets them
 /// wherever the engine has them.
 template <class E> void ResetTokenizerMarks(E& e) {
-    e.SekaTokenIndex = 0;
-    e.EikaTokenIndex = 0;
+    Tokenizer(e).SekaTokenIndex = 0;
+    Tokenizer(e).EikaTokenIndex = 0;
 }
 template <class E> void ResetLookUpWordValues(E& e) {
     e.LookupSpacePos = 0;
@@ -45,18 +49,18 @@ void Reset_Run_State(Engine& e) {
     // Indices of the Finnish-to-English rules that point into a sentence; the list of mentioned
     // nouns is indexed afresh with it.
     e.NumberFollowerIndex = 0;
-    e.GenitiveAttributeIndex = 0;
+    Stage1(e).GenitiveAttributeIndex = 0;
     e.NumberWordIndex = 0;
     e.MovableAdverbSlot = 0;
-    e.MentionedIndex = {};
+    Stage1(e).MentionedIndex = {};
     // The words stage 8 keeps for a later word compare within one sentence only.
-    e.SavedTargetWord.clear();
-    e.SavedSourceEnding.clear();
+    Stage8(e).SavedTargetWord.clear();
+    Stage8(e).SavedSourceEnding.clear();
     // How the previous sentence ended matters within a text only.
     e.PreviousSentenceEnd.clear();
     // A do-question's step back and an "a"/"an" phrase belong to their sentence.
-    e.QuestionRewindIndex = 0;
-    e.ArticledWordIndex = 0;
+    EnFiChain(e).QuestionRewindIndex = 0;
+    EnFiChain(e).ArticledWordIndex = 0;
     e.SavedAnalysisWord.clear();
     // `TranslationRunning` stays as the caller raised it: the main window refuses a second
     // translate request while it is set, and Esc interrupts the run only while it is set.
@@ -132,18 +136,18 @@ void Reset_Sentence_State(Engine& e) {
     e.ExtraText.clear();
     e.SplitTail.clear();
     static_cast<UnknownWordState&>(e) = UnknownWordState{};
-    e.QuestionRewindIndex = 0;
-    e.ArticledWordIndex = 0;
-    e.ToRereadPositions.clear();
+    EnFiChain(e).QuestionRewindIndex = 0;
+    EnFiChain(e).ArticledWordIndex = 0;
+    EnFiChain(e).ToRereadPositions.clear();
     e.CurrentSentence += 1;
     // Slots of an earlier sentence: a number word's follower, a genitive attribute, a number
     // word.
     e.NumberFollowerIndex = 0;
-    e.GenitiveAttributeIndex = 0;
+    Stage1(e).GenitiveAttributeIndex = 0;
     e.NumberWordIndex = 0;
     e.MovableAdverbSlot = 0;
-    e.SavedTargetWord.clear();
-    e.SavedSourceEnding.clear();
+    Stage8(e).SavedTargetWord.clear();
+    Stage8(e).SavedSourceEnding.clear();
 }
 
 void Reset_Word_State(Engine& e) {

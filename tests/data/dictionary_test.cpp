@@ -3,6 +3,7 @@
 
 #include "data/look_up.h"
 #include "support/look_up_fixture.h"
+#include "ui/forms.h"
 
 #include <gtest/gtest.h>
 

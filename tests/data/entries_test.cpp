@@ -4,6 +4,7 @@
 #include "core/text.h"
 
 #include "support/look_up_fixture.h"
+#include "ui/forms.h"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,7 @@
 
 #include "support/dictionary_fixture.h"
 #include "support/test_engine.h"
+#include "ui/forms.h"
 
 #include <gtest/gtest.h>
 

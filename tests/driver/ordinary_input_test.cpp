@@ -5,6 +5,7 @@
 #include "driver/driver.h"
 #include "driver_fixture.h"
 #include "ui/form1.h"
+#include "ui/forms.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 // Output writer: each source sentence replaced in place by its translation.
 #include "driver/driver.h"
 #include "driver_fixture.h"
+#include "ui/forms.h"
 
 #include <gtest/gtest.h>
 

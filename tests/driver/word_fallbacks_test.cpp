@@ -4,6 +4,7 @@
 #include "driver_fixture.h"
 #include "support/built_data.h"
 #include "support/look_up_fixture.h"
+#include "ui/forms.h"
 
 #include <gtest/gtest.h>
 

@@ -2,6 +2,7 @@
 #include "driver/driver.h"
 #include "driver_fixture.h"
 #include "support/look_up_fixture.h"
+#include "ui/forms.h"
 
 #include <gtest/gtest.h>
 

@@ -2,6 +2,7 @@
 // pushed.
 #include "forms/controls.h"
 #include "forms/item_list.h"
+#include "ui/forms.h"
 
 #include <gtest/gtest.h>
 

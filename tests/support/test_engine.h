@@ -3,7 +3,6 @@
 
 #include "core/engine.h"
 #include "forms/runtime.h"
-#include "ui/forms.h"
 
 #include <filesystem>
 #include <fstream>
@@ -39,12 +38,15 @@ private:
     std::filesystem::path path_;
 };
 
-/// Everything a test needs to run engine code headless.
+/// Everything a test needs to run engine code headless. The window model is held apart, as the
+/// engine's own held-apart states are (core/engine.h): a test that reads its boxes and lists
+/// includes ui/forms.h, and only such tests are rebuilt when the window model changes.
 struct TestEngine {
     TempFolder data;
     TempFolder user;
     HeadlessRuntime rt{data.path(), user.path()};
-    Forms forms;
+    HeldApart<Forms> forms_holder = New_Held_Apart<Forms>();
+    Forms& forms = *forms_holder;
     std::unique_ptr<Engine> engine = std::make_unique<Engine>(forms, rt);
     Engine& e = *engine;
 };

@@ -2,6 +2,7 @@
 #include "core/text.h"
 #include "data/dictionary.h"
 #include "ui/form13.h"
+#include "ui/forms.h"
 #include "ui/run_guard.h"
 #include "ui/ui_texts.h"
 #include "ui/windows.h"

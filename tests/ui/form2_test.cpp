@@ -3,6 +3,7 @@
 #include "core/text.h"
 #include "support/file_size_limit.h"
 #include "ui/form2.h"
+#include "ui/forms.h"
 #include "ui/run_guard.h"
 #include "ui/ui_texts.h"
 #include "ui/windows.h"

@@ -1,5 +1,6 @@
 // The find/replace window and the help window.
 #include "ui/form4.h"
+#include "ui/forms.h"
 #include "ui/state.h"
 #include "ui/windows.h"
 #include "ui_fixture.h"

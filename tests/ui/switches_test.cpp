@@ -2,6 +2,7 @@
 #include "core/files.h"
 #include "ui/form13.h"
 #include "ui/form2.h"
+#include "ui/forms.h"
 #include "ui/run_guard.h"
 #include "ui/ui_texts.h"
 #include "ui/windows.h"

@@ -6,6 +6,7 @@
 #include "support/test_engine.h"
 #include "ui/form1.h"
 #include "ui/form2.h"
+#include "ui/forms.h"
 #include "ui/windows.h"
 
 #include <algorithm>

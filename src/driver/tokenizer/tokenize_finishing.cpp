@@ -4,6 +4,7 @@
 #include "core/do_events.h"
 #include "driver/driver.h"
 #include "driver/tokenizer/tokenizer_rules.h"
+#include "driver/tokenizer/tokenizer_state.h"
 #include "driver/working_text.h"
 #include "rules/vocabulary.h"
 
@@ -132,17 +133,17 @@ void Apply_Token_Finishing(SentenceScan& s) {
         s.Insert(" ", "is");
     }
     if (s.Lower() == "saada") s.SaadaTokenIndex = e.SourceLast;
-    if (s.Lower() == "sek\xE4") e.SekaTokenIndex = e.SourceLast;
+    if (s.Lower() == "sek\xE4") Tokenizer(e).SekaTokenIndex = e.SourceLast;
     if (cur() == "etteiv\xE4t") s.EivatTokenIndex = e.SourceLast;
     // siitä että -> "että"
     if (s.Lower() == "ett\xE4" && e.SourceLast > 2 && s.Previous() == "siit\xE4") {
         if (!s.Drop(2)) return;
         cur() = "ett\xE4";
     }
-    if (s.Lower() == "olisi" && e.EikaTokenIndex > 0) {
-        s.Tok(e.EikaTokenIndex) = "ja";
+    if (s.Lower() == "olisi" && Tokenizer(e).EikaTokenIndex > 0) {
+        s.Tok(Tokenizer(e).EikaTokenIndex) = "ja";
         cur() = "ei olisi";
-        e.EikaTokenIndex = 0;
+        Tokenizer(e).EikaTokenIndex = 0;
     }
     if (cur() == "uus") cur() = "uusi";
     // One more final punctuation mark is dropped; a closing quote before the mark split off

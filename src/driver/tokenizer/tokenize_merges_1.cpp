@@ -2,6 +2,7 @@
 // complements, numbers in digit groups, quotes and dashes on a word.
 #include "driver/slot_access.h"
 #include "driver/tokenizer/tokenizer_rules.h"
+#include "driver/tokenizer/tokenizer_state.h"
 #include "rules/vocabulary.h"
 
 #include <algorithm>
@@ -152,10 +153,10 @@ void Apply_Token_Merges_1(SentenceScan& s) {
         if (!s.Drop(2)) return;
     }
     // eikä ... ole -> "ja" ... "ei ole"
-    if (cur() == "ole" && e.EikaTokenIndex > 0) {
+    if (cur() == "ole" && Tokenizer(e).EikaTokenIndex > 0) {
         cur() = "ei ole";
-        s.Tok(e.EikaTokenIndex) = "ja";
-        e.EikaTokenIndex = 0;
+        s.Tok(Tokenizer(e).EikaTokenIndex) = "ja";
+        Tokenizer(e).EikaTokenIndex = 0;
     }
     // A number written in groups of three digits: "10 000" -> "10000"
     if (EndsWith(cur(), "00") && e.SourceLast > 2) {

@@ -1,6 +1,7 @@
 // Word-group merges, second block: verbs that wait for a later word, brackets and question marks
 // inside a word, soft hyphens, and the points where pending negations end.
 #include "driver/tokenizer/tokenizer_rules.h"
+#include "driver/tokenizer/tokenizer_state.h"
 
 #include <algorithm>
 #include <string>
@@ -19,9 +20,9 @@ void Clear_Marks_At_Comma(SentenceScan& s) {
     s.PaaseTokenIndex = 0;
     s.AinaTokenIndex = 0;
     s.EiTokenIndex = 0;
-    s.e.EikaTokenIndex = 0;
+    Tokenizer(s.e).EikaTokenIndex = 0;
     s.EikoTokenIndex = 0;
-    s.e.SekaTokenIndex = 0;
+    Tokenizer(s.e).SekaTokenIndex = 0;
     s.SaadaTokenIndex = 0;
     s.EivatTokenIndex = 0;
     s.OnTokenIndex = 0;
@@ -49,10 +50,10 @@ void Apply_Token_Merges_2(SentenceScan& s) {
     if (cur() == "p\xE4\xE4sseet") s.PaastaTokenIndex = e.SourceLast;
     if (cur() == "tekee" || cur() == "tehd\xE4") s.TekeeTokenIndex = e.SourceLast;
     // eikä ... pysty -> "ja" ... "ei pysty"
-    if (cur() == "pysty" && e.EikaTokenIndex > 0) {
+    if (cur() == "pysty" && Tokenizer(e).EikaTokenIndex > 0) {
         cur() = "ei pysty";
-        s.Tok(e.EikaTokenIndex) = "ja";
-        e.EikaTokenIndex = 0;
+        s.Tok(Tokenizer(e).EikaTokenIndex) = "ja";
+        Tokenizer(e).EikaTokenIndex = 0;
     }
     // A group of thousands: "2 000000" -> "2000000"
     if (StartsWith(cur(), "000") && e.SourceLast > 2) {
@@ -131,10 +132,10 @@ void Apply_Token_Merges_2(SentenceScan& s) {
         s.NegationVerbTokenIndex = 0;
     }
     // eikä ... ole, for a word reached by a move
-    if (cur() == "ole" && e.EikaTokenIndex > 0) {
+    if (cur() == "ole" && Tokenizer(e).EikaTokenIndex > 0) {
         cur() = "ei ole";
-        s.Tok(e.EikaTokenIndex) = "ja";
-        e.EikaTokenIndex = 0;
+        s.Tok(Tokenizer(e).EikaTokenIndex) = "ja";
+        Tokenizer(e).EikaTokenIndex = 0;
     }
     // A question mark inside a number is a decimal comma
     {
@@ -209,7 +210,7 @@ void Apply_Token_Merges_2(SentenceScan& s) {
     if (cur() == "pit\xE4isi") s.PitaisiTokenIndex = e.SourceLast;
     if (cur() == "eKr") cur() = "BC";
     if (cur() == "etteiv\xE4t") s.EtteivatTokenIndex = e.SourceLast;
-    if (cur() == "eik\xE4") e.EikaTokenIndex = e.SourceLast;
+    if (cur() == "eik\xE4") Tokenizer(e).EikaTokenIndex = e.SourceLast;
     if (cur() == "mihin") s.MihinTokenIndex = e.SourceLast;
     if (cur() == "pyyt\xE4m\xE4\xE4n") s.PyytamaanTokenIndex = e.SourceLast;
     if (cur() == "l\xE4hell\xE4") s.LahellaTokenIndex = e.SourceLast;
@@ -218,7 +219,7 @@ void Apply_Token_Merges_2(SentenceScan& s) {
     if (cur() == "olevissa") {
         if (!s.Drop(2)) return;
     }
-    if (cur() == "eik\xE4") e.EikaTokenIndex = e.SourceLast;
+    if (cur() == "eik\xE4") Tokenizer(e).EikaTokenIndex = e.SourceLast;
     if (cur() == "ottamaan") s.OttaaTokenIndex = e.SourceLast;
     if (cur() == "eiv\xE4t") s.EivatTokenIndex = e.SourceLast;
     if (cur() == "p\xE4\xE4si") s.PaasiTokenIndex = e.SourceLast;
@@ -243,7 +244,7 @@ void Apply_Token_Merges_2(SentenceScan& s) {
     // Soft hyphens, twice
     if (const int p = PositionOf(cur(), '\xAD'); p > 0) MidSet(cur(), p, 1, "-");
     if (const int p = PositionOf(cur(), '\xAD'); p > 0) MidSet(cur(), p, 1, "-");
-    if (cur() == "sek\xE4") e.SekaTokenIndex = e.SourceLast;
+    if (cur() == "sek\xE4") Tokenizer(e).SekaTokenIndex = e.SourceLast;
     if (cur() == "maksaa") s.MaksaaTokenIndex = e.SourceLast;
 }
 

@@ -1,6 +1,7 @@
 // Word-group merges, third block: later verb groups and negations, English contractions, word
 // order swaps and the merge of a verb with its particle.
 #include "driver/tokenizer/tokenizer_rules.h"
+#include "driver/tokenizer/tokenizer_state.h"
 
 namespace ombrix {
 
@@ -36,10 +37,10 @@ void Apply_Token_Merges_3(SentenceScan& s) {
     };
 
     // sekä ... että -> "molemmat" ... "ja"
-    if (cur() == "ett\xE4" && e.SekaTokenIndex > 0) {
-        s.Tok(e.SekaTokenIndex) = "molemmat";
+    if (cur() == "ett\xE4" && Tokenizer(e).SekaTokenIndex > 0) {
+        s.Tok(Tokenizer(e).SekaTokenIndex) = "molemmat";
         cur() = "ja";
-        e.SekaTokenIndex = 0;
+        Tokenizer(e).SekaTokenIndex = 0;
     }
     // Verbs completed by a later word
     if (cur() == "v\xE4list\xE4" && s.JattaaValistaTokenIndex > 0) {
@@ -160,10 +161,10 @@ void Apply_Token_Merges_3(SentenceScan& s) {
         if (!join(s.EiTokenIndex, "ei voida")) return;
     }
     // eikä ... enää -> "ja" ... "ei enää"
-    if (cur() == "en\xE4\xE4" && e.EikaTokenIndex > 0) {
-        s.Tok(e.EikaTokenIndex) = "ja";
+    if (cur() == "en\xE4\xE4" && Tokenizer(e).EikaTokenIndex > 0) {
+        s.Tok(Tokenizer(e).EikaTokenIndex) = "ja";
         cur() = "ei en\xE4\xE4";
-        e.EikaTokenIndex = 0;
+        Tokenizer(e).EikaTokenIndex = 0;
     }
     // eivät as the first word waits for nothing; later, eivät ... ole -> "eivät ole"
     if (cur() == "ole" && s.EivatTokenIndex == 1) s.EivatTokenIndex = 0;
@@ -186,7 +187,7 @@ void Apply_Token_Merges_3(SentenceScan& s) {
         s.EiOleTokenIndex = e.SourceLast;
     }
     // Punctuation before the word ends "sekä"
-    if (e.SekaTokenIndex > 0 && !TrimView(s.SeparatorBefore()).empty()) e.SekaTokenIndex = 0;
+    if (Tokenizer(e).SekaTokenIndex > 0 && !TrimView(s.SeparatorBefore()).empty()) Tokenizer(e).SekaTokenIndex = 0;
     // English contractions: you're, I'm, we'll
     if (EndsWith(cur(), "'re")) {
         s.Cut(3);
@@ -255,10 +256,10 @@ void Apply_Token_Merges_3(SentenceScan& s) {
     if (s.Lower() == "mukaan" && s.PaaseTokenIndex > 0) {
         if (!append(s.PaaseTokenIndex, " mukaan")) return;
     }
-    if (s.Lower() == "lainkaan" && e.EikaTokenIndex > 0) {
-        s.Tok(e.EikaTokenIndex) = "ja";
+    if (s.Lower() == "lainkaan" && Tokenizer(e).EikaTokenIndex > 0) {
+        s.Tok(Tokenizer(e).EikaTokenIndex) = "ja";
         cur() = "ei lainkaan";
-        e.EikaTokenIndex = 0;
+        Tokenizer(e).EikaTokenIndex = 0;
     }
     // miksei -> miksi ei; it's, here's, there's
     if (s.Lower() == "miksei") {
@@ -283,10 +284,10 @@ void Apply_Token_Merges_3(SentenceScan& s) {
         cur() = "ovat kesken";
         s.OvatTokenIndex = 0;
     }
-    if (s.Lower() == "ole" && e.EikaTokenIndex > 0) {
-        s.Tok(e.EikaTokenIndex) = "ja";
+    if (s.Lower() == "ole" && Tokenizer(e).EikaTokenIndex > 0) {
+        s.Tok(Tokenizer(e).EikaTokenIndex) = "ja";
         cur() = "ei ole";
-        e.EikaTokenIndex = 0;
+        Tokenizer(e).EikaTokenIndex = 0;
     }
     if (InWords<" can should could must ">(cur())) s.ModalTokenIndex = e.SourceLast;
     if (s.Lower() == "saatu" && s.OnTokenIndex > 0) {
@@ -307,10 +308,10 @@ void Apply_Token_Merges_3(SentenceScan& s) {
         cur() = "on";
         s.Previous() = "h\xE4n";
     }
-    if (s.Lower() == "ett\xE4" && e.SekaTokenIndex > 0) {
-        s.Tok(e.SekaTokenIndex) = "molempi";
+    if (s.Lower() == "ett\xE4" && Tokenizer(e).SekaTokenIndex > 0) {
+        s.Tok(Tokenizer(e).SekaTokenIndex) = "molempi";
         cur() = "ja";
-        e.SekaTokenIndex = 0;
+        Tokenizer(e).SekaTokenIndex = 0;
     }
     Join_Particle_To_Verb(s);
     if (s.IterationEnded) return;

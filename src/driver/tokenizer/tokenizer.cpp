@@ -3,6 +3,7 @@
 #include "driver/tokenizer/tokenizer.h"
 
 #include "driver/tokenizer/tokenizer_rules.h"
+#include "driver/tokenizer/tokenizer_state.h"
 
 #include <algorithm>
 
@@ -89,8 +90,8 @@ void Tokenize_Sentence(Engine& e) {
 
     SentenceScan s(e);
     if (!working.empty()) s.Pieces = Split_At_Blanks(working);
-    e.EikaTokenIndex = 0;
-    e.SekaTokenIndex = 0;
+    Tokenizer(e).EikaTokenIndex = 0;
+    Tokenizer(e).SekaTokenIndex = 0;
     e.PitaaTokenIndex = 0;
 
     // The last token of an overlong sentence: the pieces left, joined by blanks.

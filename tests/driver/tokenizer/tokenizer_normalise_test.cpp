@@ -2,6 +2,7 @@
 // caret placed in the source box.
 #include "driver/tokenizer/tokenizer_fixture.h"
 #include "driver/tokenizer/tokenizer_rules.h"
+#include "ui/forms.h"
 
 #include <gtest/gtest.h>
 

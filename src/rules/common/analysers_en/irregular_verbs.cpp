@@ -1,5 +1,6 @@
 // The irregular verbs' past forms and participles, answered from an index of the list.
 #include "rules/common/analysers_en/analyser_rules.h"
+#include "rules/common/analysers_en/state.h"
 
 namespace ombrix::analysers_en {
 
@@ -27,7 +28,7 @@ int Find(const std::string& list, const std::unordered_map<std::string, int>& in
 } // namespace
 
 int Find_Irregular_Verb(Engine& e, const std::string& form, std::string& base) {
-    IrregularVerbIndex& index = e.IrregularVerbForms;
+    IrregularVerbIndex& index = EnglishAnalyser(e).IrregularVerbForms;
     const std::string& list = e.IrregularVerbs;
     if (index.list != list || (index.past.empty() && !list.empty())) {
         index.list = list;

@@ -1,6 +1,8 @@
 // State of the English word analysers that outlives one call: an index of the irregular verbs.
 #pragma once
 
+#include "core/engine.h"
+
 #include <string>
 #include <unordered_map>
 
@@ -18,5 +20,10 @@ struct IrregularVerbIndex {
 struct EnglishAnalyserState {
     IrregularVerbIndex IrregularVerbForms;
 };
+
+/// The English analysers' state, held apart from the engine's bases (core/engine.h):
+/// only the files that read it include this header, and only they are rebuilt when it changes.
+inline EnglishAnalyserState& EnglishAnalyser(Engine& e) { return *e.english_analyser_state; }
+inline const EnglishAnalyserState& EnglishAnalyser(const Engine& e) { return *e.english_analyser_state; }
 
 } // namespace ombrix

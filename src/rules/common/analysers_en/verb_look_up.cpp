@@ -4,6 +4,7 @@
 
 #include "data/entries.h"
 #include "rules/common/analysers_en/analyser_rules.h"
+#include "rules/en_fi/chain/state.h"
 #include "rules/vocabulary.h"
 
 namespace ombrix {
@@ -81,7 +82,7 @@ void Regular_Forms(Engine& e, VerbSearch& s) {
 
     // After an article: the word is a noun unless its line has a verb sense too. The noun's slot
     // is given up first, so the verb sense takes the same slot.
-    if (LastCodeIs(e, code::Noun) && e.ArticledWordIndex == e.TargetIndex - 1) {
+    if (LastCodeIs(e, code::Noun) && EnFiChain(e).ArticledWordIndex == e.TargetIndex - 1) {
         s.look(e, 0);
         if (Found(e)) {
             const bool verb = s.verb_line(e);

@@ -2,6 +2,7 @@
 // "when" or "after", two names kept as they are, "has to" as "on pakko", irregular past forms,
 // and the opening of the block for words that begin with a lower-case letter.
 #include "rules/common/analysers_en/word_sense.h"
+#include "rules/en_fi/chain/state.h"
 #include "rules/vocabulary.h"
 
 namespace ombrix::analysers_en::word_sense {
@@ -48,7 +49,7 @@ void Lower_Case_Block(Engine& e, SenseCall& s) {
     // -ing after an auxiliary.
     if (EndsWith(Word(e), "ing") && LastCodeIs(e, code::Auxiliary) && NotFound(e)) Look_Up_English_Verb(e);
     // After a noun that followed an article.
-    if (LastCodeIs(e, code::Noun) && NotFound(e) && e.SourceIndex - 2 == e.ArticledWordIndex)
+    if (LastCodeIs(e, code::Noun) && NotFound(e) && e.SourceIndex - 2 == EnFiChain(e).ArticledWordIndex)
         Look_Up_English_Verb(e);
     // A long -ing form somewhere after an auxiliary.
     if (EndsWith(Word(e), "ing") && Len(Word(e)) > 6 && NotFound(e) && e.TargetIndex > 1 &&

@@ -1,6 +1,7 @@
 // State of the English-to-Finnish rule chain that lives beyond one call of its segments.
 #pragma once
 
+#include "core/engine.h"
 #include "core/slots.h"
 
 #include <string>
@@ -21,5 +22,10 @@ struct EnFiState {
     /// Set while the chain's plural-verb rule decides on the current verb; 1 = third person plural.
     int ThirdPersonPluralFlag = 0;
 };
+
+/// The English-to-Finnish chain's state, held apart from the engine's bases (core/engine.h):
+/// only the files that read it include this header, and only they are rebuilt when it changes.
+inline EnFiState& EnFiChain(Engine& e) { return *e.en_fi_chain_state; }
+inline const EnFiState& EnFiChain(const Engine& e) { return *e.en_fi_chain_state; }
 
 } // namespace ombrix

@@ -4,6 +4,7 @@
 #include "core/engine.h"
 #include "core/text.h"
 #include "data/look_up.h"
+#include "rules/fi_en/chain/stage_1/state.h"
 #include "rules/fi_en/helpers/fien_helpers.h"
 #include "rules/fi_en/helpers/rule_terms.h"
 #include "rules/fi_en/word_forms/word_forms_data.h"
@@ -71,7 +72,7 @@ void Choose_Article_For_Slot(Engine& e, int& Index, std::string& Article) {
     // "in a that house"; "in many countries").
     if (holds([&] { return InWords<kSlotDeterminers>(FirstWord(slot())); })) return;
     // The first mention of a noun.
-    if (e.FirstMentionFlag > 0) {
+    if (Stage1(e).FirstMentionFlag > 0) {
         std::string lower;
         assign(lower, [&] { return LCase(slot()); });
         Article = InWords<kUWords>(lower) ? "a" : VowelFirst(lower) ? "an" : "a";

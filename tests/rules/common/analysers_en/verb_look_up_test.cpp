@@ -1,6 +1,7 @@
 // The English verb look-up: inflected forms traced back to the base form's verb sense, and the
 // contexts where a word is no verb.
 #include "analysers_en_fixture.h"
+#include "rules/en_fi/chain/state.h"
 
 #include <gtest/gtest.h>
 
@@ -122,7 +123,7 @@ TEST(EnglishVerbLookUp, ContextsWithoutAVerb) {
 TEST(EnglishVerbLookUp, ArticledNounWithVerbSenseTakesOneSlot) {
     EnglishAnalyserEngine t(kDictionary);
     t.Place({"a", "house", "cook"}, 3, "0901");
-    t.e.ArticledWordIndex = t.e.TargetIndex - 1;
+    EnFiChain(t.e).ArticledWordIndex = t.e.TargetIndex - 1;
     Look_Up_English_Verb(t.e);
     const AnalysedWord o = t.Result();
     EXPECT_EQ(o.found, 1);
@@ -134,7 +135,7 @@ TEST(EnglishVerbLookUp, ArticledNounWithVerbSenseTakesOneSlot) {
 TEST(EnglishVerbLookUp, ArticledNounWithoutVerbSenseIsNoVerb) {
     EnglishAnalyserEngine t(kDictionary);
     t.Place({"a", "big", "building"}, 3, "0901");
-    t.e.ArticledWordIndex = t.e.TargetIndex - 1;
+    EnFiChain(t.e).ArticledWordIndex = t.e.TargetIndex - 1;
     Look_Up_English_Verb(t.e);
     EXPECT_EQ(t.e.WordFound, 0);
     EXPECT_EQ(t.e.TargetIndex, t.start);

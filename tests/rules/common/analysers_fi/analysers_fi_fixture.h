@@ -7,6 +7,7 @@
 #include "data/word_lists.h"
 #include "rules/common/analysers_fi/analysers_fi.h"
 #include "support/look_up_fixture.h"
+#include "ui/forms.h"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,7 @@
 // class back.
 #include "base_forms_fixture.h"
 #include "rules/common/analysers_fi/analysers_fi.h"
+#include "ui/forms.h"
 
 namespace ombrix::testing {
 namespace {

@@ -1,6 +1,7 @@
 // The last resorts for a word that no stage translated, and the unknown-word list they add to.
 #include "driver/driver.h"
 #include "rules/common/unknown_words/stages.h"
+#include "ui/forms.h"
 #include "unknown_words_fixture.h"
 
 #include <gtest/gtest.h>

@@ -6,6 +6,7 @@
 #include "rules/common/unknown_words/unknown_words.h"
 #include "rules/common/unknown_words/stages.h"
 #include "support/look_up_fixture.h"
+#include "ui/forms.h"
 
 #include <gtest/gtest.h>
 

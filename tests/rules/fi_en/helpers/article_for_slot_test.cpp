@@ -1,6 +1,7 @@
 // Article choice for a target slot, the coordination look-ahead it makes, and the removal of a
 // leading article.
 #include "fien_rules_fixture.h"
+#include "rules/fi_en/chain/stage_1/state.h"
 #include "rules/fi_en/helpers/fien_helpers.h"
 
 #include <gtest/gtest.h>
@@ -23,7 +24,7 @@ void ExpectArticleRows(const std::vector<ArticleRow>& rows) {
         // Not in its dictionary form unless a row says so.
         if (c.entry_key.empty()) c.entry_key = "xxx";
         t.Place(c);
-        t.e.FirstMentionFlag = r.first_mention;
+        Stage1(t.e).FirstMentionFlag = r.first_mention;
         std::string article = "?";
         Choose_Article_For_Slot(t.e, t.e.TargetIndex, article);
         EXPECT_EQ(article, r.want);

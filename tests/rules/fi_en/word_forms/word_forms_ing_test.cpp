@@ -2,6 +2,7 @@
 #include "core/text.h"
 #include "rules/fi_en/word_forms/word_forms.h"
 #include "support/test_engine.h"
+#include "ui/forms.h"
 #include "word_forms_fixture.h"
 
 #include <gtest/gtest.h>

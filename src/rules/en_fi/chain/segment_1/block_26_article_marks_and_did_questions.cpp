@@ -2,6 +2,7 @@
 // from a question, codes of pronouns, possessives and adverbials, an adjective agreeing with its
 // plural noun, an agent-participle phrase put in order when its verb comes, and slot joins.
 #include "rules/en_fi/chain/segment_1/chain_rules.h"
+#include "rules/en_fi/chain/state.h"
 #include "rules/vocabulary.h"
 
 namespace ombrix::enfi_chain {
@@ -11,19 +12,19 @@ Flow Apply_Article_Mark_And_Did_Question_Rules(Engine& e, ChainCall& call) {
     const int& j = e.SourceIndex;
     auto word = [&]() -> const std::string& { return Tgt(e, i); };
 
-    if (e.WordClass < cls::Verb && e.ArticledWordIndex > 0) e.ArticledWordIndex = e.SourceIndex;
-    if (e.WordClass > cls::ProperNoun && e.ArticledWordIndex > 0) e.ArticledWordIndex = 0;
+    if (e.WordClass < cls::Verb && EnFiChain(e).ArticledWordIndex > 0) EnFiChain(e).ArticledWordIndex = e.SourceIndex;
+    if (e.WordClass > cls::ProperNoun && EnFiChain(e).ArticledWordIndex > 0) EnFiChain(e).ArticledWordIndex = 0;
 
     // "did" in a question is dropped; the question's verb takes the past.
     if (i > 2 && holds([&] {
             return (word() == "tehd\xE4"sv) & (LowerCaseIs(Src(e, j), "did")) & (Src(e, e.SourceLast) == "?"sv);
         })) {
-        e.QuestionRewindIndex = e.TargetIndex;
+        EnFiChain(e).QuestionRewindIndex = e.TargetIndex;
         e.TargetIndex -= 2;
         return Flow::Leave;
     }
-    if (e.WordClass == cls::Verb && e.QuestionRewindIndex > 0) {
-        e.QuestionRewindIndex = 0;
+    if (e.WordClass == cls::Verb && EnFiChain(e).QuestionRewindIndex > 0) {
+        EnFiChain(e).QuestionRewindIndex = 0;
         e.Tense = 1;
     }
 
@@ -48,7 +49,7 @@ Flow Apply_Article_Mark_And_Did_Question_Rules(Engine& e, ChainCall& call) {
 
     if (j > 2 && (e.WordClass < cls::Verb || e.WordClass == cls::Adjective) &&
         holds([&] { return InWordsLower<" a an ">(Src(e, j - 2)); }))
-        e.ArticledWordIndex = e.TargetIndex;
+        EnFiChain(e).ArticledWordIndex = e.TargetIndex;
 
     // A word without a rendering stands as typed.
     if (holds([&] { return word().empty(); })) {

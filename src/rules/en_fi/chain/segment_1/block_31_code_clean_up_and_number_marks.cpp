@@ -4,6 +4,7 @@
 // before a -minen noun and number words two slots back.
 #include "rules/en_fi/chain/segment_1/chain_rules.h"
 
+#include "rules/en_fi/chain/state.h"
 #include "rules/vocabulary.h"
 
 #include <algorithm>
@@ -61,9 +62,9 @@ Flow Apply_Code_Clean_Up_And_Number_Mark_Rules(Engine& e, ChainCall&) {
     // been to: a form of "k\xE4yd\xE4" reads the current position again as "to". Once per position:
     // a "to" that is itself rendered so must not bring the reader back for ever.
     if (holds([&] { return (LastChars(word(), 7) == " k\xE4ynyt"sv) | (LastChars(word(), 8) == " k\xE4yneet"sv); }) &&
-        std::find(e.ToRereadPositions.begin(), e.ToRereadPositions.end(), j) == e.ToRereadPositions.end()) {
+        std::find(EnFiChain(e).ToRereadPositions.begin(), EnFiChain(e).ToRereadPositions.end(), j) == EnFiChain(e).ToRereadPositions.end()) {
         const int position = j;
-        e.ToRereadPositions.push_back(position);
+        EnFiChain(e).ToRereadPositions.push_back(position);
         Move_Source(e, -2);
         attempt([&] { e.SourceWords[position] = "to"; });
         EmitCode(e, code::Adverbial);

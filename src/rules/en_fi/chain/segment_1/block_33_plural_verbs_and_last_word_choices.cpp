@@ -3,6 +3,7 @@
 // genitive pronouns classed, the last fixed word choices and codes, a word group headed by a
 // preposition split in two, and a multiword adverbial moved before its article.
 #include "rules/en_fi/chain/segment_1/chain_rules.h"
+#include "rules/en_fi/chain/state.h"
 #include "rules/vocabulary.h"
 
 namespace ombrix::enfi_chain {
@@ -34,12 +35,12 @@ Flow Apply_Plural_Verb_And_Last_Word_Rules(Engine& e, ChainCall& call) {
     auto word = [&]() -> const std::string& { return Tgt(e, i); };
 
     // A verb after a plural noun (its slot ends in "t"): the third person plural.
-    e.ThirdPersonPluralFlag = 0;
+    EnFiChain(e).ThirdPersonPluralFlag = 0;
     if (CodesEndIn(e, code::Noun) && e.WordClass == cls::Verb && e.SubjectPlural > 0 && e.Tense < 2)
-        e.ThirdPersonPluralFlag = 1;
+        EnFiChain(e).ThirdPersonPluralFlag = 1;
     if (CodesEndIn(e, code::PossessivePhrase) && e.WordClass == cls::Verb && e.Tense < 2)
-        e.ThirdPersonPluralFlag = 1;
-    if (e.ThirdPersonPluralFlag > 0 && holds([&] { return LastChars(Tgt(e, i - 2), 1) == "t"sv; })) {
+        EnFiChain(e).ThirdPersonPluralFlag = 1;
+    if (EnFiChain(e).ThirdPersonPluralFlag > 0 && holds([&] { return LastChars(Tgt(e, i - 2), 1) == "t"sv; })) {
         Third_Person_Plural(e);
         EmitCode(e, code::Verb);
         return Flow::Leave;

@@ -2,6 +2,7 @@
 // possessive, a noun after "of" before "and"/"or", progressives after "is"/"are", the do-word of
 // a question, and the word state put in order for the rules after them.
 #include "rules/en_fi/chain/segment_1/chain_rules.h"
+#include "rules/en_fi/chain/state.h"
 #include "rules/en_fi/forms/forms_rules.h"
 #include "rules/vocabulary.h"
 
@@ -152,7 +153,7 @@ Flow Apply_Possessive_And_Question_Rules(Engine& e, ChainCall& call) {
 
     // The word state in order: names as nouns, no class as an adverbial, the word on its odd slot.
     if (e.WordClass == cls::ProperNoun) e.WordClass = cls::Noun;
-    if (i == 1) e.QuestionRewindIndex = 0;
+    if (i == 1) EnFiChain(e).QuestionRewindIndex = 0;
     if (e.WordClass == cls::None) e.WordClass = cls::Adverbial;
     if (i == 0) {
         e.TargetIndex = 1;

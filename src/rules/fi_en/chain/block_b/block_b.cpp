@@ -5,6 +5,7 @@
 
 #include "core/engine.h"
 #include "core/rule_trace.h"
+#include "rules/fi_en/chain/block_b/state.h"
 #include "rules/fi_en/chain/chain.h"
 #include "rules/vocabulary.h"
 
@@ -29,7 +30,7 @@ void Apply_FiEn_Rules_7_Inner(Engine& e, int& FiredFlag) {
     if (stage_flow::Probed(e, kBlockB, &FiredFlag)) return;
     clear_fault();
     // The Finnish negative verb of the sentence, found at a code boundary only.
-    e.NegationCodePosition = slots::FirstCode(e, code::Negation);
+    BlockB(e).NegationCodePosition = slots::FirstCode(e, code::Negation);
     block_b::Locals v(FiredFlag);
     rule_trace::NestedFired(e, "block B", {});
     for (size_t k = 0; k < std::size(kSegments); ++k) {

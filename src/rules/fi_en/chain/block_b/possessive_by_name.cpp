@@ -8,6 +8,7 @@
 #include "data/look_up.h"
 #include "rules/common/word_stage/first_name_lists.h"
 #include "rules/fi_en/chain/block_b/block_b.h"
+#include "rules/fi_en/chain/block_b/state.h"
 #include "rules/fi_en/helpers/fien_helpers.h"
 #include "rules/fi_en/helpers/rule_terms.h"
 #include "rules/fi_en/inflection/finnish_inflection.h"
@@ -39,17 +40,17 @@ void Choose_Possessive_By_Name(Engine& e, int& Fired) {
     if (Src(e, j + 1) != " ") return;
     if (BeginsLower(Src(e, j + 2))) return;
     // The name's slot already holds more than one word.
-    const int several = PositionOf(e.TargetWords.get(i), ' ') > 0 && e.FirstNameFound > 0 ? 1 : 0;
+    const int several = PositionOf(e.TargetWords.get(i), ' ') > 0 && BlockB(e).FirstNameFound > 0 ? 1 : 0;
     const std::string name = LCase(Src(e, j));
     if (InFemaleFirstNames(e, name)) {
         e.Possessive = "her";
-        e.FirstNameFound = 1;
+        BlockB(e).FirstNameFound = 1;
     }
     if (InMaleFirstNames(e, name)) {
         e.Possessive = "his";
-        e.FirstNameFound = 1;
+        BlockB(e).FirstNameFound = 1;
     }
-    if (e.FirstNameFound <= 0) return;
+    if (BlockB(e).FirstNameFound <= 0) return;
 
     // The next word: the dictionary first, then the inflection analysis.
     int cut = 0;

@@ -7,6 +7,7 @@
 
 #include "rules/common/word_stage/first_name_lists.h"
 #include "rules/fi_en/chain/block_b/block_b.h"
+#include "rules/fi_en/chain/block_b/state.h"
 #include "rules/fi_en/helpers/fien_helpers.h"
 #include "rules/fi_en/participles/participles.h"
 #include "rules/fi_en/word_forms/word_forms.h"
@@ -260,17 +261,17 @@ Flow Segment_2_Names_Possessives_And_Word_Pairs(Engine& e, Locals& v) {
         BeginsUpper(Src(e, j)) && e.WordClass < cls::Verb && BeginsUpper(Src(e, j + 2)))
         Handle_Proper_Name(e);
     // A first name: his or her, and the word after the name.
-    e.FirstNameFound = 0;
+    BlockB(e).FirstNameFound = 0;
     const std::string name = LCase(Src(e, j));
     if (InFemaleFirstNames(e, name)) {
         e.Possessive = "her";
-        e.FirstNameFound = 1;
+        BlockB(e).FirstNameFound = 1;
     }
     if (InMaleFirstNames(e, name)) {
         e.Possessive = "his";
-        e.FirstNameFound = 1;
+        BlockB(e).FirstNameFound = 1;
     }
-    if (e.FirstNameFound > 0) {
+    if (BlockB(e).FirstNameFound > 0) {
         Choose_Possessive_By_Name(e, v.FiredFlag);
         if (v.FiredFlag > 0) {
             EmitCode(e, code::Noun);

@@ -6,6 +6,7 @@
 #include "rules/fi_en/chain/block_b/block_b_rules.h"
 
 #include "rules/fi_en/chain/block_b/block_b.h"
+#include "rules/fi_en/chain/block_b/state.h"
 #include "rules/fi_en/helpers/fien_helpers.h"
 #include "rules/fi_en/word_forms/word_forms.h"
 #include "rules/vocabulary.h"
@@ -40,7 +41,7 @@ constexpr NegatedPerfect kNegatedPerfects[] = {
 Flow Segment_4_Negative_Verb_And_Perfects(Engine& e, Locals& v) {
     int& i = e.TargetIndex;
     int& j = e.SourceIndex;
-    int& n = e.NegationCodePosition;
+    int& n = BlockB(e).NegationCodePosition;
     const auto t = [&]() -> const std::string& { return e.TargetWords.get(i); };
     const auto set = [&](std::string text) { SetTgt(e, i, std::move(text)); };
     const auto T = [&](int k) -> const std::string& { return Tgt(e, k); };

@@ -1,6 +1,8 @@
 // State of nested block B that outlives one call: what other words, sentences or procedures read.
 #pragma once
 
+#include "core/engine.h"
+
 namespace ombrix {
 
 struct BlockBState {
@@ -12,5 +14,10 @@ struct BlockBState {
     /// possessive choice by name reads it during the same word.
     int FirstNameFound = 0;
 };
+
+/// Nested block B's state, held apart from the engine's bases (core/engine.h):
+/// only the files that read it include this header, and only they are rebuilt when it changes.
+inline BlockBState& BlockB(Engine& e) { return *e.block_b_state; }
+inline const BlockBState& BlockB(const Engine& e) { return *e.block_b_state; }
 
 } // namespace ombrix

@@ -3,6 +3,7 @@
 // expressions completed, word choices mended by the Finnish word or the word before, multi-word
 // prepositions, numbers and names reclassified.
 #include "rules/fi_en/chain/stage_1/stage_1.h"
+#include "rules/fi_en/chain/stage_1/state.h"
 #include "rules/fi_en/helpers/fien_helpers.h"
 #include "rules/fi_en/helpers/row_filter.h"
 #include "rules/vocabulary.h"
@@ -160,7 +161,7 @@ Flow Articles_And_Word_Fixes(Engine& e, Locals& v) {
     if (e.PreviousTense == 2 && LastCodeIs(e, code::Verb) && !e.PreviousPendingWord.empty() &&
         e.WordClass < cls::Verb && InBaseForm(e)) {
         v.Article = "the";
-        if (e.FirstMentionFlag == 1) Choose_Article_For_Slot(e, e.TargetIndex, v.Article);
+        if (Stage1(e).FirstMentionFlag == 1) Choose_Article_For_Slot(e, e.TargetIndex, v.Article);
         return WithArticle(e, v);
     }
     // Genitive + "varrelta": "from the" before the genitive noun; the word itself is dropped.

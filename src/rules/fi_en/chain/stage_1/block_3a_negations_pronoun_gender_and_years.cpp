@@ -4,6 +4,7 @@
 // on the English and the Finnish word, years and times built with the next source words, and
 // joins after numbers and possessives.
 #include "rules/fi_en/chain/stage_1/stage_1.h"
+#include "rules/fi_en/chain/stage_1/state.h"
 #include "rules/fi_en/helpers/fien_helpers.h"
 #include "rules/fi_en/word_forms/word_forms.h"
 #include "rules/vocabulary.h"
@@ -178,7 +179,7 @@ Flow Negations_Pronoun_Gender_And_Years(Engine& e, Locals& v) {
     }
     if (e.PendingWord.empty() && g() == 0 && InWordsLower<" quarter half third ">(w()))
         return Emit(e, code::Noun);
-    if ((!e.PendingWord.empty() && g() == 0) || e.WordClass > cls::ProperNoun) e.GenitiveAttributeIndex = 0;
+    if ((!e.PendingWord.empty() && g() == 0) || e.WordClass > cls::ProperNoun) Stage1(e).GenitiveAttributeIndex = 0;
     if (FirstChars(w(), 5) == "fuss "sv) set(Replace(w(), "fuss ", "fussed "));
     if (w() == "was" && e.PreviousWordClass < cls::Verb && e.SubjectPlural > 0) set("were");
     if (w() == "tell" && csw == "kerro") e.WordClass = cls::Verb;

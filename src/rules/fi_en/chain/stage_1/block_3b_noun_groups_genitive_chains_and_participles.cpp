@@ -4,6 +4,7 @@
 // that ends a clause after a verb, a held verb or phrase follows its noun, and years, clock
 // times and a few word senses are mended.
 #include "rules/fi_en/chain/stage_1/stage_1.h"
+#include "rules/fi_en/chain/stage_1/state.h"
 #include "rules/fi_en/helpers/fien_helpers.h"
 #include "rules/fi_en/helpers/proper_name_words.h"
 #include "rules/fi_en/participles/participles.h"
@@ -134,7 +135,7 @@ Flow Noun_Groups_Genitive_Chains_And_Participles(Engine& e, Locals& v) {
     }
     if (CodesEndIn(e, Seq<code::Verb, code::Adjective>) && e.WordClass < cls::Verb && g() > 0 &&
         holds([&] { return Tag(e, i - 2) == tag::Genitive; }))
-        e.GenitiveAttributeIndex = i - 2;
+        Stage1(e).GenitiveAttributeIndex = i - 2;
     // "vuoden 1990": the year joins.
     if (csw == "vuoden" && Src(e, j() + 1) == " " && EndsInDigit(Src(e, j() + 2))) {
         set(w() + " " + Src(e, j() + 2));

@@ -5,6 +5,7 @@
 // "of", and "would not" for a pending negation.
 #include "rules/common/word_stage/common_verb_forms.h"
 #include "rules/fi_en/chain/stage_1/stage_1.h"
+#include "rules/fi_en/chain/stage_1/state.h"
 #include "rules/fi_en/helpers/fien_helpers.h"
 #include "rules/fi_en/helpers/row_filter.h"
 #include "rules/fi_en/participles/participles.h"
@@ -81,7 +82,7 @@ Flow Agreement_Set_Phrases_And_Quantities(Engine& e, Locals& v) {
         if (v.ParticipleFired > 0) return Flow::Leave;
     }
     // The genitive noun after an adjective recorded between a verb and a genitive consumes it.
-    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && g() > 0 && i - 2 == e.GenitiveAttributeIndex)
+    if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && g() > 0 && i - 2 == Stage1(e).GenitiveAttributeIndex)
         SetCode(e, i - 2, code::Consumed);
     // The sentence's first noun is written in lower case (the sentence's capital comes back at
     // its end); a name keeps its own capitals ("United States", "Linus Torvalds", "TET").

@@ -5,6 +5,7 @@
 #include "core/engine.h"
 #include "core/text.h"
 #include "rules/fi_en/chain/chain.h"
+#include "rules/fi_en/chain/stage_1/state.h"
 #include "rules/vocabulary.h"
 
 namespace ombrix {
@@ -30,7 +31,7 @@ constexpr stage_1::Block kBlocks[] = {
 
 /// `MentionedWords` as a set of its nouns, rebuilt when the list is not the one it was built from.
 MentionIndex& Mentions(Engine& e) {
-    MentionIndex& m = e.MentionedIndex;
+    MentionIndex& m = Stage1(e).MentionedIndex;
     if (!m.Built || m.BuiltLength != e.MentionedWords.size()) {
         m.Words.clear();
         const std::string list = LCase(e.MentionedWords);
@@ -80,18 +81,18 @@ void SetUp(Engine& e, stage_1::Locals& v) {
     // The compound splitting may take the word up again.
     e.LastSplitSourceIndex = 0;
     e.SavedPluralFlag = 0;
-    e.EntryPreviousClass = e.LookupClass;
+    Stage1(e).EntryPreviousClass = e.LookupClass;
     e.LookupClass = e.WordClass;
     // A rule of the previous word stepped past the sentence's end.
     if (e.SourceIndex > e.SourceLast) SetTgt(e, i, "");
     if (e.TargetWords.get(i) == "other" && e.CurrentSourceWord == "muita") e.PluralFlag = 1;
-    e.FirstMentionFlag = 0;
+    Stage1(e).FirstMentionFlag = 0;
     v.RuleFlag = NounCandidate(e) ? 1 : 0;
     if (v.RuleFlag == 1 && e.PluralFlag == 0) {
         const std::string noun = LCase(e.TargetWords.get(i));
         if (Val(noun) == 0 && !AlreadyMentioned(e, noun)) {
             Mention(e, noun);
-            e.FirstMentionFlag = 1;
+            Stage1(e).FirstMentionFlag = 1;
         }
     }
 }

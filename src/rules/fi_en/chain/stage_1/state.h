@@ -1,6 +1,8 @@
 // State of the first Finnish-to-English rule stage that outlives one word.
 #pragma once
 
+#include "core/engine.h"
+
 #include <string>
 #include <unordered_set>
 
@@ -26,5 +28,10 @@ struct Stage1State {
     int GenitiveAttributeIndex = 0;
     MentionIndex MentionedIndex;
 };
+
+/// Stage 1's state, held apart from the engine's bases (core/engine.h):
+/// only the files that read it include this header, and only they are rebuilt when it changes.
+inline Stage1State& Stage1(Engine& e) { return *e.stage1_state; }
+inline const Stage1State& Stage1(const Engine& e) { return *e.stage1_state; }
 
 } // namespace ombrix

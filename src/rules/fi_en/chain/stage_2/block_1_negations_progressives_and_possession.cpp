@@ -6,6 +6,7 @@
 // turned into "has", "had", "does not have", "did not have" or "must have", or after "onko" into
 // "does ... have".
 #include "rules/en_fi/place_names.h"
+#include "rules/fi_en/chain/stage_1/state.h"
 #include "rules/fi_en/chain/stage_2/stage_2.h"
 #include "rules/fi_en/helpers/fien_helpers.h"
 #include "rules/fi_en/participles/participles.h"
@@ -372,7 +373,7 @@ Flow Joins_Articles_And_Possession(Engine& e, Locals& v) {
     // An adjective with a case preposition pending: the preposition (and a first mention's
     // article) before it.
     if (e.WordClass == cls::Adjective && !e.PendingWord.empty() && IsCasePreposition(e, e.PendingWord)) {
-        if (e.FirstMentionFlag > 0) Choose_Article_For_Slot(e, e.TargetIndex, v.ArticleText);
+        if (Stage1(e).FirstMentionFlag > 0) Choose_Article_For_Slot(e, e.TargetIndex, v.ArticleText);
         set(e.PendingWord + " " + v.ArticleText + " " + w());
         return EmitTagged(e, code::Adjective, tag::Prepositional);
     }

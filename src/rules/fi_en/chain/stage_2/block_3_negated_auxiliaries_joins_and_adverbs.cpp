@@ -5,6 +5,7 @@
 // after "he", "she", "it", "is"/"are" with the -ing form of -massa/-mässä, and the fired-flag
 // blocks for "still", participle phrases and possession clauses.
 #include "rules/fi_en/chain/block_b/block_b.h"
+#include "rules/fi_en/chain/stage_1/state.h"
 #include "rules/fi_en/chain/stage_2/stage_2.h"
 #include "rules/fi_en/helpers/fien_helpers.h"
 #include "rules/fi_en/participles/participles.h"
@@ -133,7 +134,7 @@ Flow Negated_Auxiliaries_Joins_And_Adverbs(Engine& e, Locals& v) {
     // father,".
     if (LastCodeIs(e, code::Noun) && e.WordClass == cls::Phrase && tag_before(tag::Genitive)) {
         v.ArticleText = "the";
-        if (e.FirstMentionFlag == 1) {
+        if (Stage1(e).FirstMentionFlag == 1) {
             int k = i - 2;
             Choose_Article_For_Slot(e, k, v.ArticleText);
         }

@@ -4,6 +4,7 @@
 // word in -lla/-llä), passives with "is"/"are" and "was"/"were", "to" before an infinitive,
 // genitive and adjective joins into the slot before, code repairs of the previous slot, and word
 // senses keyed on the English and the Finnish word ("well over" for "reilu", "free", "year 1990").
+#include "rules/fi_en/chain/stage_1/state.h"
 #include "rules/fi_en/chain/stage_3/stage_3.h"
 #include "rules/fi_en/helpers/fien_helpers.h"
 #include "rules/fi_en/participles/participles.h"
@@ -239,7 +240,7 @@ Flow Participles_Prepositions_And_Passives(Engine& e, Locals& v) {
     // The pending preposition after a consumed slot: with the article ("a" at a first mention).
     // A name (a capital letter first) takes none, whether it is mentioned for the first time or not.
     if (LastCodeIs(e, code::Consumed) && e.WordClass < cls::Verb && !e.PendingWord.empty()) {
-        if (e.FirstMentionFlag == 1)
+        if (Stage1(e).FirstMentionFlag == 1)
             Choose_Article_For_Slot(e, e.TargetIndex, v.ArticleText);
         else
             v.ArticleText = BeginsLower(w()) ? "the" : "";

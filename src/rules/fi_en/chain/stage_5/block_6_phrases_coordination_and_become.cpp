@@ -5,6 +5,7 @@
 // previous slot; "both" dropped before a later "että", which becomes "ja"; plural and third-person
 // forms; capitals from the source; "at" with a number; the sentence's auxiliary made
 // has/have/had before a perfect; possessive pronouns, past forms and closing codes.
+#include "rules/fi_en/chain/stage_1/state.h"
 #include "rules/fi_en/chain/stage_5/stage_5.h"
 #include "rules/fi_en/helpers/fien_helpers.h"
 #include "rules/fi_en/word_forms/word_forms.h"
@@ -111,7 +112,7 @@ Flow Phrases_Coordination_And_Become(Engine& e, Locals& v) {
         e.WordClass = cls::Phrase;
     }
     // An adjective with a pending word after a word that had one: the noun before is an adjective.
-    if (LastCodeIs(e, code::Noun) && e.EntryPreviousClass == 9 && !e.PreviousPendingWord.empty() &&
+    if (LastCodeIs(e, code::Noun) && Stage1(e).EntryPreviousClass == 9 && !e.PreviousPendingWord.empty() &&
         e.WordClass == cls::Adjective && !e.PendingWord.empty())
         SetCode(e, i - 2, code::Adjective);
     // A noun in its dictionary form after a phrase: the noun goes before that slot.

@@ -8,6 +8,7 @@
 #include "core/text.h"
 #include "rules/fi_en/chain/stage_8/later_groups.h"
 #include "rules/fi_en/chain/stage_8/stage_8.h"
+#include "rules/fi_en/chain/stage_8/state.h"
 #include "rules/fi_en/helpers/fien_helpers.h"
 #include "rules/fi_en/helpers/proper_name_words.h"
 #include "rules/fi_en/helpers/rule_terms.h"
@@ -124,7 +125,7 @@ Flow Block_5_Pending_Words_Genitive_Merges_And_Gender_Words(Engine& e, Locals& v
     }
     // A capitalised genitive after a word that kept its Finnish form: one name.
     if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && BeginsUpper(src(0)) && g() == 1 &&
-        holds([&] { return SameLowerCase(src(-2), e.SavedTargetWord); })) {
+        holds([&] { return SameLowerCase(src(-2), Stage8(e).SavedTargetWord); })) {
         Fix_Target_Case_And_Number(e);
         JoinWithSeparator(e);
         SetG(e, i, 1);
@@ -132,7 +133,7 @@ Flow Block_5_Pending_Words_Genitive_Merges_And_Gender_Words(Engine& e, Locals& v
         return Leave();
     }
     // Every word that comes this far is remembered for the next word's test above.
-    e.SavedTargetWord = w();
+    Stage8(e).SavedTargetWord = w();
     // Capitalised genitives in a row: one name.
     if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && BeginsUpper(src(0)) && g() == 1 &&
         holds([&] { return BeginsUpper(src(-2)) & (G(e, i - 2) > 0); })) {
@@ -237,9 +238,9 @@ Flow Block_5_Pending_Words_Genitive_Merges_And_Gender_Words(Engine& e, Locals& v
     // The same pending word as an earlier noun with another case ending: the earlier noun is
     // consumed, and the later rules no longer see the two pending words as one.
     if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && !pending.empty() &&
-        e.SavedSourceEnding != "xxx" && pending == e.PreviousPendingWord) {
+        Stage8(e).SavedSourceEnding != "xxx" && pending == e.PreviousPendingWord) {
         v.ScratchText1 = Right(src(0), 3);
-        if (Left(v.ScratchText1, 2) != Left(e.SavedSourceEnding, 2)) {
+        if (Left(v.ScratchText1, 2) != Left(Stage8(e).SavedSourceEnding, 2)) {
             SetCode(e, i - 2, code::Consumed);
             e.PreviousPendingWord = "xxx";
         }

@@ -7,6 +7,7 @@
 #include "core/text.h"
 #include "rules/fi_en/chain/stage_8/later_groups.h"
 #include "rules/fi_en/chain/stage_8/stage_8.h"
+#include "rules/fi_en/chain/stage_8/state.h"
 #include "rules/fi_en/helpers/fien_helpers.h"
 #include "rules/fi_en/helpers/rule_terms.h"
 #include "rules/fi_en/word_forms/word_forms.h"
@@ -245,8 +246,8 @@ Flow Block_6_Merges_After_Genitives_Numerals_And_Coordinated_Nouns(Engine& e, Lo
         holds([&] { return InStr(prev(), "'s") > 0; }))
         SetCode(e, i - 2, code::Consumed);
     // The source ending of a noun with a pending word, for a later word; "xxx" after any other word.
-    if (!pending.empty() && e.WordClass < cls::Verb) e.SavedSourceEnding = Right(src(0), 3);
-    if (e.WordClass > cls::ProperNoun) e.SavedSourceEnding = "xxx";
+    if (!pending.empty() && e.WordClass < cls::Verb) Stage8(e).SavedSourceEnding = Right(src(0), 3);
+    if (e.WordClass > cls::ProperNoun) Stage8(e).SavedSourceEnding = "xxx";
     // A held phrase after a noun with a pending word.
     if (!pending.empty() && !e.HeldPhrase.empty() && e.WordClass < cls::Verb) {
         Fix_Target_Case_And_Number(e);

@@ -1,6 +1,8 @@
 // State of stage 8 that outlives one call: what other words of the same sentence read.
 #pragma once
 
+#include "core/engine.h"
+
 #include <string>
 
 namespace ombrix {
@@ -12,5 +14,10 @@ struct Stage8State {
     /// class above 2), kept for a later word.
     std::string SavedSourceEnding;
 };
+
+/// Stage 8's state, held apart from the engine's bases (core/engine.h):
+/// only the files that read it include this header, and only they are rebuilt when it changes.
+inline Stage8State& Stage8(Engine& e) { return *e.stage8_state; }
+inline const Stage8State& Stage8(const Engine& e) { return *e.stage8_state; }
 
 } // namespace ombrix

@@ -1,6 +1,7 @@
 // Twenty-sixth block of the chain: the "a"/"an" phrase mark, did-questions, codes, agreement and
 // slot joins.
 #include "chain_fixture.h"
+#include "rules/en_fi/chain/state.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,7 @@ using enfi_chain::Apply_Article_Mark_And_Did_Question_Rules;
 
 /// `ArticledWordIndex` once the block has run.
 std::function<void(const Engine&)> Articled_Is(int index) {
-    return [index](const Engine& e) { EXPECT_EQ(e.ArticledWordIndex, index); };
+    return [index](const Engine& e) { EXPECT_EQ(EnFiChain(e).ArticledWordIndex, index); };
 }
 
 // clang-format off
@@ -19,7 +20,7 @@ TEST(ArticleMarkRules, DidQuestionsAndCodes) {
     Expect_Block(Apply_Article_Mark_And_Did_Question_Rules, {
         {"did in a question", "where did he go ?", {"miss\xE4", "tehd\xE4"}, "08", {.word_class = 3},
          {.exit = Flow::Leave, .target_step = -2,
-          .check = [](const Engine& e) { EXPECT_EQ(e.QuestionRewindIndex, 3); }}},
+          .check = [](const Engine& e) { EXPECT_EQ(EnFiChain(e).QuestionRewindIndex, 3); }}},
         {"DID in capitals", "where DID he go ?", {"miss\xE4", "tehd\xE4"}, "08", {.word_class = 3},
          {.exit = Flow::Leave, .target_step = -2}},
         {"did outside a question", "where did he go .", {"miss\xE4", "tehd\xE4"}, "08", {.word_class = 3},
@@ -27,7 +28,7 @@ TEST(ArticleMarkRules, DidQuestionsAndCodes) {
         {"did as the first word", "did he go ?", {"tehd\xE4"}, "", {.word_class = 3}},
         {"the question's verb takes the past", "where he go ?", {"miss\xE4", "h\xE4n", "menn\xE4"}, "0829",
          {.word_class = 3, .question_rewind = 3},
-         {.tense = 1, .check = [](const Engine& e) { EXPECT_EQ(e.QuestionRewindIndex, 0); }}},
+         {.tense = 1, .check = [](const Engine& e) { EXPECT_EQ(EnFiChain(e).QuestionRewindIndex, 0); }}},
         {"a pronoun", "he", {"h\xE4n"}, "", {.word_class = 29}, {.exit = Flow::Leave, .codes = "29"}},
         {"a possessive", "my", {"minun"}, "", {.word_class = 98}, {.exit = Flow::Leave, .codes = "98"}},
         {"an empty rendering", "xyz", {""}, "", {.word_class = 1},
@@ -46,15 +47,15 @@ TEST(ArticleMarkRules, ArticlePhraseMark) {
     // A noun inside the phrase moves the mark to its source position; a verb ends the phrase.
     ChainEngine t;
     t.Set_Up({"", "a big house stands", {"a", "iso", "talo"}, "6105", {}});
-    t.e.ArticledWordIndex = 3;
+    EnFiChain(t.e).ArticledWordIndex = 3;
     ChainCall call;
     Apply_Article_Mark_And_Did_Question_Rules(t.e, call);
-    EXPECT_EQ(t.e.ArticledWordIndex, 5);
+    EXPECT_EQ(EnFiChain(t.e).ArticledWordIndex, 5);
     ChainEngine v;
     v.Set_Up({"", "a big house stands", {"a", "iso", "talo", "seist\xE4"}, "610501", {.word_class = 3}});
-    v.e.ArticledWordIndex = 5;
+    EnFiChain(v.e).ArticledWordIndex = 5;
     Apply_Article_Mark_And_Did_Question_Rules(v.e, call);
-    EXPECT_EQ(v.e.ArticledWordIndex, 0);
+    EXPECT_EQ(EnFiChain(v.e).ArticledWordIndex, 0);
 }
 
 TEST(ArticleMarkRules, AgreementReorderingAndJoins) {

@@ -4,6 +4,7 @@
 #include "data/look_up.h"
 #include "driver/driver.h"
 #include "rules/en_fi/chain/segment_1/chain_rules.h"
+#include "rules/en_fi/chain/state.h"
 #include "support/test_engine.h"
 
 #include <gtest/gtest.h>
@@ -86,16 +87,16 @@ TEST(IllativeAfterToEntry, AVerbAfterItIsOnlyProbed) {
 TEST(ChainState, ArticlePhraseAndReReadsStartAfresh) {
     TestEngine t;
     Engine& e = t.e;
-    e.ArticledWordIndex = 5;
-    e.ToRereadPositions = {3};
+    EnFiChain(e).ArticledWordIndex = 5;
+    EnFiChain(e).ToRereadPositions = {3};
     Reset_Sentence_State(e);
-    EXPECT_EQ(e.ArticledWordIndex, 0);
-    EXPECT_TRUE(e.ToRereadPositions.empty());
-    e.ArticledWordIndex = 7;
-    e.QuestionRewindIndex = 3;
+    EXPECT_EQ(EnFiChain(e).ArticledWordIndex, 0);
+    EXPECT_TRUE(EnFiChain(e).ToRereadPositions.empty());
+    EnFiChain(e).ArticledWordIndex = 7;
+    EnFiChain(e).QuestionRewindIndex = 3;
     Reset_Run_State(e);
-    EXPECT_EQ(e.ArticledWordIndex, 0);
-    EXPECT_EQ(e.QuestionRewindIndex, 0);
+    EXPECT_EQ(EnFiChain(e).ArticledWordIndex, 0);
+    EXPECT_EQ(EnFiChain(e).QuestionRewindIndex, 0);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // Third block of the chain: possessive determiners, "yli" with a possessive, coordination after
 // "of", progressives, question auxiliaries and the word state put in order.
 #include "chain_fixture.h"
+#include "rules/en_fi/chain/state.h"
 
 #include <gtest/gtest.h>
 
@@ -117,18 +118,18 @@ TEST(PossessiveRules, WordBeforeTheFirstSlotMovesOntoIt) {
     e.TargetWords.set(0, "talo");
     e.TargetIndex = 0;
     e.WordClass = 1;
-    e.QuestionRewindIndex = 5;
+    EnFiChain(e).QuestionRewindIndex = 5;
     ChainCall call;
     EXPECT_EQ(Apply_Possessive_And_Question_Rules(e, call), Flow::GoOn);
     EXPECT_EQ(e.TargetIndex, 1);
     EXPECT_EQ(e.TargetWords.get(1), "talo");
     EXPECT_EQ(e.ClassCodes, "");
     // Only a word that is on the first slot when the step runs clears the question's step back.
-    EXPECT_EQ(e.QuestionRewindIndex, 5);
+    EXPECT_EQ(EnFiChain(e).QuestionRewindIndex, 5);
 
-    e.QuestionRewindIndex = 5;
+    EnFiChain(e).QuestionRewindIndex = 5;
     EXPECT_EQ(Apply_Possessive_And_Question_Rules(e, call), Flow::GoOn);
-    EXPECT_EQ(e.QuestionRewindIndex, 0);
+    EXPECT_EQ(EnFiChain(e).QuestionRewindIndex, 0);
 }
 
 } // namespace

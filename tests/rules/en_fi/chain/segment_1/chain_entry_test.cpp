@@ -3,6 +3,7 @@
 #include "chain_fixture.h"
 #include "driver/driver.h"
 #include "rules/en_fi/chain/segment_2/segment_rules.h"
+#include "rules/en_fi/chain/state.h"
 #include "support/look_up_fixture.h"
 #include "ui/form2.h"
 #include "ui/forms.h"
@@ -265,12 +266,12 @@ TEST(ChainEntry, ByAsTheFirstWordLeavesNothing) {
 // without one.
 TEST(ChainEntry, QuestionRewindStartsEmptyAtEachRunAndSentence) {
     TestEngine t;
-    t.e.QuestionRewindIndex = 7;
+    EnFiChain(t.e).QuestionRewindIndex = 7;
     Reset_Run_State(t.e);
-    EXPECT_EQ(t.e.QuestionRewindIndex, 0);
-    t.e.QuestionRewindIndex = 7;
+    EXPECT_EQ(EnFiChain(t.e).QuestionRewindIndex, 0);
+    EnFiChain(t.e).QuestionRewindIndex = 7;
     Reset_Sentence_State(t.e);
-    EXPECT_EQ(t.e.QuestionRewindIndex, 0);
+    EXPECT_EQ(EnFiChain(t.e).QuestionRewindIndex, 0);
 }
 
 } // namespace

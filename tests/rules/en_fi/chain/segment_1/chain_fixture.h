@@ -6,6 +6,7 @@
 #include "core/text.h"
 #include "rules/en_fi/chain/chain.h"
 #include "rules/en_fi/chain/segment_1/chain_rules.h"
+#include "rules/en_fi/chain/state.h"
 #include "rules/en_fi/forms/forms_fixture.h"
 
 #include <gtest/gtest.h>
@@ -133,7 +134,7 @@ struct ChainEngine : GeneratedFormsEngine {
         e.FoundHeadword = c.before.found_headword;
         if (!c.before.separator.empty()) e.TargetWords.set(e.TargetIndex - 1, c.before.separator);
         e.PastFormIndex = c.before.past_form_index;
-        e.QuestionRewindIndex = c.before.question_rewind;
+        EnFiChain(e).QuestionRewindIndex = c.before.question_rewind;
     }
 };
 

@@ -7,6 +7,7 @@
 #include "core/text.h"
 #include "data/first_names.h"
 #include "rules/fi_en/chain/block_b/block_b_rules.h"
+#include "rules/fi_en/chain/block_b/state.h"
 #include "rules/fi_en/chain/block_rows.h"
 
 #include <gtest/gtest.h>
@@ -33,7 +34,7 @@ inline void ExpectSegmentRows(block_b::Segment segment, const std::vector<Segmen
         BlockRow row = r.row;
         row.setup = [&r](Engine& e) {
             UseFirstNames(e);
-            e.NegationCodePosition = r.row.negation > 0 ? r.row.negation : 0;
+            BlockB(e).NegationCodePosition = r.row.negation > 0 ? r.row.negation : 0;
             if (r.row.setup) r.row.setup(e);
         };
         int flag = r.fired_before;

@@ -2,6 +2,7 @@
 // yield, the working text of one run, and a flag that a callee set surviving the later rules.
 #include "block_b_rows.h"
 
+#include "rules/fi_en/chain/block_b/state.h"
 #include "rules/fi_en/chain/chain.h"
 
 #include <gtest/gtest.h>
@@ -30,7 +31,7 @@ BlockRun RunBlock(RuleEngine& t, int flag_before = 7) {
     const int yields = t.rt.yields;
     int fired = flag_before;
     Apply_FiEn_Rules_7_Inner(t.e, fired);
-    return {fired, t.e.NegationCodePosition, t.rt.yields - yields};
+    return {fired, BlockB(t.e).NegationCodePosition, t.rt.yields - yields};
 }
 
 TEST(BlockBTest, NothingActsTheFlagIsClearAndTheNegationSlotTaken) {

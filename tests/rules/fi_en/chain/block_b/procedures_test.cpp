@@ -4,6 +4,7 @@
 #include "block_b_rows.h"
 
 #include "rules/fi_en/chain/block_b/block_b.h"
+#include "rules/fi_en/chain/block_b/state.h"
 
 #include <gtest/gtest.h>
 
@@ -258,7 +259,7 @@ void ExpectNameRows(const std::vector<std::pair<NameRow, NameResult>>& rows) {
         UseFirstNames(t.e);
         t.e.Possessive = "its";
         t.e.SavedPluralFlag = r.subject_plural;
-        t.e.FirstNameFound = r.first_name_found;
+        BlockB(t.e).FirstNameFound = r.first_name_found;
         int fired = 0;
         Choose_Possessive_By_Name(t.e, fired);
         EXPECT_EQ(fired, want.fired);

@@ -1,6 +1,7 @@
 // The second segment of nested block B: person words, word pairs, verb forms, articles between a
 // verb and an adverbial, proper names and possessives from first names.
 #include "block_b_rows.h"
+#include "rules/fi_en/chain/block_b/state.h"
 
 #include <gtest/gtest.h>
 
@@ -187,7 +188,7 @@ TEST(BlockBSegment2Test, FirstNamesSetThePossessive) {
                            setup,
                            [possessive](const Engine& e) {
                                EXPECT_EQ(e.Possessive, possessive);
-                               EXPECT_EQ(e.FirstNameFound, 1);
+                               EXPECT_EQ(BlockB(e).FirstNameFound, 1);
                            }},
                           0};
     };

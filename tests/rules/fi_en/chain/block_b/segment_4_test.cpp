@@ -1,6 +1,7 @@
 // The fourth segment of nested block B: the Finnish negative verb finished in the verb group,
 // perfect and past forms, possessive cues and joins keyed on the last codes and tags.
 #include "block_b_rows.h"
+#include "rules/fi_en/chain/block_b/state.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,7 @@ constexpr auto kSegment = block_b::Segment_4_Negative_Verb_And_Perfects;
 
 /// The negation slot the block keeps for the rest of the run.
 std::function<void(const Engine&)> NegationSlotIs(int slot) {
-    return [slot](const Engine& e) { EXPECT_EQ(e.NegationCodePosition, slot); };
+    return [slot](const Engine& e) { EXPECT_EQ(BlockB(e).NegationCodePosition, slot); };
 }
 
 TEST(BlockBSegment4Test, NegativeVerb) {
@@ -37,7 +38,7 @@ TEST(BlockBSegment4Test, NegativeVerb) {
                             false,
                             nullptr,
                             [](const Engine& e) {
-                                EXPECT_EQ(e.NegationCodePosition, 0);
+                                EXPECT_EQ(BlockB(e).NegationCodePosition, 0);
                                 EXPECT_EQ(e.Possessive, "its");
                             }},
                            1},
@@ -138,7 +139,7 @@ TEST(BlockBSegment4Test, NegativeVerb) {
                             nullptr,
                             [](const Engine& e) {
                                 EXPECT_EQ(e.PendingWord, "could not");
-                                EXPECT_EQ(e.NegationCodePosition, 3);
+                                EXPECT_EQ(BlockB(e).NegationCodePosition, 3);
                             }},
                            0},
                       });

@@ -1,6 +1,7 @@
 // The per-word set-up of the first stage: trimming, the classes saved, the first mention of a
 // noun, and the hand-off to the next stage.
 #include "driver/driver.h"
+#include "rules/fi_en/chain/stage_1/state.h"
 #include "stage_1_fixture.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +19,7 @@ TEST(Stage1SetupTest, WordIsTrimmedAndHandedOnWithItsCode) {
     Apply_FiEn_Rules_1(t.e);
     EXPECT_EQ(t.W(1), "house");
     EXPECT_EQ(t.e.ClassCodes, "01");
-    EXPECT_EQ(t.e.EntryPreviousClass, 2);
+    EXPECT_EQ(Stage1(t.e).EntryPreviousClass, 2);
     EXPECT_EQ(t.e.LookupClass, 1);
     EXPECT_EQ(t.e.LastSplitSourceIndex, 0);
     EXPECT_EQ(t.e.SavedPluralFlag, 0);
@@ -77,7 +78,7 @@ TEST(Stage1SetupTest, FirstMentionsOfNounsAreListed) {
         CloseAtSecondStage(t.e);
         Apply_FiEn_Rules_1(t.e);
         EXPECT_EQ(t.e.MentionedWords, r.mentioned);
-        EXPECT_EQ(t.e.FirstMentionFlag, r.first);
+        EXPECT_EQ(Stage1(t.e).FirstMentionFlag, r.first);
     }
 }
 
@@ -91,18 +92,18 @@ TEST(Stage1SetupTest, ASecondMentionIsNoFirstMentionWhateverItsCase) {
     CloseAtSecondStage(t.e);
     Apply_FiEn_Rules_1(t.e);
     EXPECT_EQ(t.e.MentionedWords, "*house*");
-    EXPECT_EQ(t.e.FirstMentionFlag, 0);
+    EXPECT_EQ(Stage1(t.e).FirstMentionFlag, 0);
     // The list the driver starts a translation with is taken as it stands.
     t.e.MentionedWords = "*";
     t.Place({.source = {"talo", "on"}, .index = 1, .english = {"house"}});
     CloseAtSecondStage(t.e);
     Apply_FiEn_Rules_1(t.e);
-    EXPECT_EQ(t.e.FirstMentionFlag, 1);
+    EXPECT_EQ(Stage1(t.e).FirstMentionFlag, 1);
     t.e.MentionedWords = "*dog*house*";
     t.Place({.source = {"talo", "on"}, .index = 1, .english = {"house"}});
     CloseAtSecondStage(t.e);
     Apply_FiEn_Rules_1(t.e);
-    EXPECT_EQ(t.e.FirstMentionFlag, 0);
+    EXPECT_EQ(Stage1(t.e).FirstMentionFlag, 0);
 }
 
 // The genitive attribute slot points into one sentence: a slot of an earlier sentence or
@@ -110,9 +111,9 @@ TEST(Stage1SetupTest, ASecondMentionIsNoFirstMentionWhateverItsCase) {
 TEST(Stage1SetupTest, GenitiveAttributeIndexIsClearedAtRunAndSentenceStart) {
     for (auto reset : {&Reset_Sentence_State, &Reset_Run_State}) {
         RuleEngine t;
-        t.e.GenitiveAttributeIndex = 5;
+        Stage1(t.e).GenitiveAttributeIndex = 5;
         reset(t.e);
-        EXPECT_EQ(t.e.GenitiveAttributeIndex, 0);
+        EXPECT_EQ(Stage1(t.e).GenitiveAttributeIndex, 0);
     }
 }
 

@@ -1,6 +1,7 @@
 // The second block of the third stage: prepositional phrases, passives, -minen phrases,
 // genitive and adjective joins, code repairs of the previous slot, word senses.
 #include "block_rows.h"
+#include "rules/fi_en/chain/stage_1/state.h"
 
 #include <gtest/gtest.h>
 
@@ -126,7 +127,7 @@ TEST(Stage3Block2Test, PrepositionalPhrases) {
          .want = "in  Helsinki",
          .codes = "8801",
          .ends_word = true,
-         .setup = [](Engine& e) { e.FirstMentionFlag = 1; }},
+         .setup = [](Engine& e) { Stage1(e).FirstMentionFlag = 1; }},
         {.name = "... a number keeps \"the\"",
          .context =
              {.source = {"se", "1990-luvulla"}, .english = {"it", "1990s"}, .codes = "88", .pending = "in"},
@@ -138,7 +139,7 @@ TEST(Stage3Block2Test, PrepositionalPhrases) {
          .want = "in a house",
          .codes = "8801",
          .ends_word = true,
-         .setup = [](Engine& e) { e.FirstMentionFlag = 1; }},
+         .setup = [](Engine& e) { Stage1(e).FirstMentionFlag = 1; }},
         {.name = "an inessive in -sessa after a genitive: \"in the\" genitive and the noun",
          .context = {.source = {"talon", "kokouksessa"},
                      .english = {"house", "meeting"},

@@ -1,6 +1,7 @@
 // The fourth stage's first run, each half alone: numbers after "jopa", essives, the simple past
 // and participles, the progressive and its negations (before the word-choice block); word fixes,
 // held verbs, genitives and number words joined (after it).
+#include "rules/fi_en/chain/stage_1/state.h"
 #include "stage_4_rows.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +16,7 @@ void ExpectSecondHalfRows(const std::vector<BlockRow>& rows) {
     ExpectRunRows(stage_4::Run_1b_Word_Fixes_Genitives_And_Joins, rows);
 }
 
-const auto kFirstMention = [](Engine& e) { e.FirstMentionFlag = 1; };
+const auto kFirstMention = [](Engine& e) { Stage1(e).FirstMentionFlag = 1; };
 const auto kBaseFormVerb = [](Engine& e) { e.BaseFormVerbFlag = 1; };
 
 TEST(Stage4Run1Test, JopaWithANumber) {

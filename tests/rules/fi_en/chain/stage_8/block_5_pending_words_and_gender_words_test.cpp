@@ -5,6 +5,7 @@
 
 #include "core/engine.h"
 #include "driver/driver.h"
+#include "rules/fi_en/chain/stage_8/state.h"
 #include "rules/fi_en/helpers/proper_name_words.h"
 
 #include <gtest/gtest.h>
@@ -213,7 +214,7 @@ TEST(Stage8Block5Test, PossessiveAndGenitiveJoins) {
          .ends_word = true,
          .target_index = 1,
          .tags = {{1, "g1"}},
-         .setup = [](Engine& e) { e.SavedTargetWord = "matti"; },
+         .setup = [](Engine& e) { Stage8(e).SavedTargetWord = "matti"; },
          .check = [](const Engine& e) { EXPECT_EQ(e.GenitiveMarks.get(1), 1); }},
         {.name = "capitalised genitives in a row: one slot",
          .context = {.source = {"Matin", "Virtasen"},
@@ -224,8 +225,8 @@ TEST(Stage8Block5Test, PossessiveAndGenitiveJoins) {
          .codes = "01",
          .ends_word = true,
          .target_index = 1,
-         .setup = [](Engine& e) { e.SavedTargetWord = "other"; },
-         .check = [](const Engine& e) { EXPECT_EQ(e.SavedTargetWord, "Virtanen"); }},
+         .setup = [](Engine& e) { Stage8(e).SavedTargetWord = "other"; },
+         .check = [](const Engine& e) { EXPECT_EQ(Stage8(e).SavedTargetWord, "Virtanen"); }},
         {.name = "genitives in -sen in a row: one slot",
          .context = {.source = {"rakennuksen", "katon"},
                      .english = {"building", "roof"},
@@ -243,7 +244,7 @@ TEST(Stage8Block5Test, PossessiveAndGenitiveJoins) {
          .want = "beautiful",
          .codes = "01",
          .ends_word = false,
-         .check = [](const Engine& e) { EXPECT_EQ(e.SavedTargetWord, "beautiful"); }},
+         .check = [](const Engine& e) { EXPECT_EQ(Stage8(e).SavedTargetWord, "beautiful"); }},
     });
 }
 
@@ -462,7 +463,7 @@ TEST(Stage8Block5Test, SharedPendingPrepositions) {
          .want = "room",
          .codes = "88",
          .ends_word = false,
-         .setup = [](Engine& e) { e.SavedSourceEnding = "ssa"; },
+         .setup = [](Engine& e) { Stage8(e).SavedSourceEnding = "ssa"; },
          .check = [](const Engine& e) { EXPECT_EQ(e.PreviousPendingWord, "xxx"); }},
         {.name =
              "the same case ending: the earlier noun stays; the shared preposition heads both in its slot",
@@ -475,7 +476,7 @@ TEST(Stage8Block5Test, SharedPendingPrepositions) {
          .codes = "01",
          .ends_word = true,
          .target_index = 1,
-         .setup = [](Engine& e) { e.SavedSourceEnding = "ssa"; }},
+         .setup = [](Engine& e) { Stage8(e).SavedSourceEnding = "ssa"; }},
         {.name =
              "a pending word that begins with the previous one: both words in the previous slot, one blank",
          .context = {.source = {"talossa", "keskell\xE4"},
@@ -517,8 +518,8 @@ TEST(Stage8Block5Test, SavedWordsDoNotCrossASentence) {
     // noun with a pending word.
     t.Place({.source = {"talo", "Matti"}, .english = {"house", "matti"}, .codes = "01", .word_class = 9});
     stage_8::Block_5_Pending_Words_Genitive_Merges_And_Gender_Words(t.e, v);
-    ASSERT_EQ(t.e.SavedTargetWord, "matti");
-    t.e.SavedSourceEnding = "ssa";
+    ASSERT_EQ(Stage8(t.e).SavedTargetWord, "matti");
+    Stage8(t.e).SavedSourceEnding = "ssa";
 
     Reset_Sentence_State(t.e);
     // The next sentence: "Matti Virtasen" would join as one name with the remembered word.
@@ -532,7 +533,7 @@ TEST(Stage8Block5Test, SavedWordsDoNotCrossASentence) {
 
     // Two nouns with one pending preposition: with no ending kept from the last sentence the
     // earlier one is consumed.
-    t.e.SavedSourceEnding = "ssa";
+    Stage8(t.e).SavedSourceEnding = "ssa";
     Reset_Sentence_State(t.e);
     t.Place({.source = {"talossa", "huoneessa"},
              .english = {"house", "room"},
@@ -564,7 +565,7 @@ TEST(Stage8Block5Test, ParticiplePhraseAfterTwoGenitives) {
          .want = "house",
          .codes = "0103",
          .ends_word = false,
-         .check = [](const Engine& e) { EXPECT_EQ(e.SavedTargetWord, "house"); }},
+         .check = [](const Engine& e) { EXPECT_EQ(Stage8(e).SavedTargetWord, "house"); }},
     });
 }
 

@@ -4,6 +4,7 @@
 #include "stage_8_fixture.h"
 
 #include "core/engine.h"
+#include "rules/fi_en/chain/stage_8/state.h"
 
 #include <gtest/gtest.h>
 
@@ -306,21 +307,21 @@ TEST(Stage8Block6Test, PendingWordsAndHeldPhrases) {
          .want = "house",
          .codes = "01",
          .ends_word = false,
-         .check = [](const Engine& e) { EXPECT_EQ(e.SavedSourceEnding, "ssa"); }},
+         .check = [](const Engine& e) { EXPECT_EQ(Stage8(e).SavedSourceEnding, "ssa"); }},
         {.name = "any word of class 3 or above: \"xxx\"",
          .context =
              {.source = {"mies", "juoksee"}, .english = {"man", "runs"}, .codes = "01", .word_class = 9},
          .want = "runs",
          .codes = "01",
          .ends_word = false,
-         .check = [](const Engine& e) { EXPECT_EQ(e.SavedSourceEnding, "xxx"); }},
+         .check = [](const Engine& e) { EXPECT_EQ(Stage8(e).SavedSourceEnding, "xxx"); }},
         {.name = "a noun without a pending word: the ending of an earlier word stays",
          .context = {.source = {"mies", "talo"}, .english = {"man", "house"}, .codes = "01"},
          .want = "house",
          .codes = "01",
          .ends_word = false,
-         .setup = [](Engine& e) { e.SavedSourceEnding = "lla"; },
-         .check = [](const Engine& e) { EXPECT_EQ(e.SavedSourceEnding, "lla"); }},
+         .setup = [](Engine& e) { Stage8(e).SavedSourceEnding = "lla"; },
+         .check = [](const Engine& e) { EXPECT_EQ(Stage8(e).SavedSourceEnding, "lla"); }},
         {.name = "a held phrase after a noun with a pending word",
          .context =
              {.source = {"mies", "talossa"}, .english = {"man", "house"}, .codes = "01", .pending = "in"},

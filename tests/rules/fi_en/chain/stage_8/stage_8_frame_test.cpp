@@ -2,6 +2,7 @@
 #include "stage_8_fixture.h"
 
 #include "driver/driver.h"
+#include "rules/fi_en/chain/stage_8/state.h"
 
 #include <gtest/gtest.h>
 
@@ -70,16 +71,16 @@ TEST(Stage8FrameTest, AWordTheFirstBlockEndsNeverReachesTheNinthStage) {
 // The words stage 8 keeps for a later word never reach another sentence or another run.
 TEST(Stage8FrameTest, TheKeptWordsStartEmptyAtEverySentenceAndRun) {
     RuleEngine t;
-    t.e.SavedTargetWord = "house";
-    t.e.SavedSourceEnding = "lla";
+    Stage8(t.e).SavedTargetWord = "house";
+    Stage8(t.e).SavedSourceEnding = "lla";
     Reset_Sentence_State(t.e);
-    EXPECT_EQ(t.e.SavedTargetWord, "");
-    EXPECT_EQ(t.e.SavedSourceEnding, "");
-    t.e.SavedTargetWord = "house";
-    t.e.SavedSourceEnding = "xxx";
+    EXPECT_EQ(Stage8(t.e).SavedTargetWord, "");
+    EXPECT_EQ(Stage8(t.e).SavedSourceEnding, "");
+    Stage8(t.e).SavedTargetWord = "house";
+    Stage8(t.e).SavedSourceEnding = "xxx";
     Reset_Run_State(t.e);
-    EXPECT_EQ(t.e.SavedTargetWord, "");
-    EXPECT_EQ(t.e.SavedSourceEnding, "");
+    EXPECT_EQ(Stage8(t.e).SavedTargetWord, "");
+    EXPECT_EQ(Stage8(t.e).SavedSourceEnding, "");
 }
 
 } // namespace
