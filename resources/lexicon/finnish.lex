@@ -1321,3 +1321,8 @@ missä tahansa | adv | anywhere
 milloin tahansa | adv | at any time
 kuka tahansa | other | anyone
 mitä tahansa | other | anything
+// "eri mieltä" and "samaa mieltä" are one opinion, said with "olla": "olen eri mieltä" is "I am of a
+// different opinion" (with a later "vastaan": "... against you"), "olemme samaa mieltä" "we are of
+// the same opinion"; word by word they gave "a various mind" and "same mind".
+eri mieltä | other | of a different opinion
+samaa mieltä | other | of the same opinion
