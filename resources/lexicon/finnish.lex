@@ -1326,3 +1326,6 @@ mitä tahansa | other | anything
 // the same opinion"; word by word they gave "a various mind" and "same mind".
 eri mieltä | other | of a different opinion
 samaa mieltä | other | of the same opinion
+// "panna" is first the everyday verb "put" ("Hän pani kirjan pöydälle."); the dictionary's index
+// line opens with the noun "excommunication", which the analysis of "pani" took.
+panna | v | put
