@@ -1335,3 +1335,11 @@ tekevät ruokaa | v | cook
 // "kotiin" gives ("Koko perhe oli kotona." gave "The whole family was home.", "Hän työskentelee
 // kotona." "works home").
 kotona | adv | at home
+// "eri mieltä" and "samaa mieltä" are one opinion, said with "olla": "olen eri mieltä" is "I am of a
+// different opinion" (with a later "vastaan": "... against you"), "olemme samaa mieltä" "we are of
+// the same opinion"; word by word they gave "a various mind" and "same mind".
+eri mieltä | other | of a different opinion
+samaa mieltä | other | of the same opinion
+// "panna" is first the everyday verb "put" ("Hän pani kirjan pöydälle."); the dictionary's index
+// line opens with the noun "excommunication", which the analysis of "pani" took.
+panna | v | put

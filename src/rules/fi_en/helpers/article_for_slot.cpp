@@ -58,6 +58,32 @@ void JoinCoordinatedNextWord(Engine& e) {
     }
 }
 
+/// Forms of "voida" that open a request: "Voisitko avata ikkunan?".
+constexpr WordList kRequestModals = " voisitko voitko voisitteko voitteko ";
+
+/// Whether the English verb `verb` is a third person in -s ("sees", "opens"; "pass" is none).
+bool ThirdPersonForm(std::string_view verb) {
+    return EndsWith(verb, "s") && !EndsWith(verb, "ss");
+}
+
+/// Whether the current word is the whole (not partitive) object of a command or a request, the
+/// verb just before it: the sentence opens with the verb as a bare imperative ("Laita kirja
+/// p\xF6yd\xE4lle."; one English word, no subject, no past, no third person) or with a
+/// request form of "voida" and the verb's infinitive ("Voisitko avata ikkunan?"). What is asked
+/// for is a thing both speakers know: "Put the book on the table.", "Could you open the window?".
+/// "be" has a complement, not an object ("Ole varovainen.": "Be careful.").
+bool ObjectOfCommandOrRequest(const Engine& e) {
+    const int verb = e.TargetIndex - 2;
+    if (!LastCodeIs(e, code::Verb) || PartitiveSpelling(e.CurrentSourceWord, e.CurrentEntryKey) ||
+        Tgt(e, verb) == "be")
+        return false;
+    if (verb == 1)
+        return e.PreviousTense == 0 && Tag(e, 1) != tag::SimplePast && PositionOf(Tgt(e, 1), ' ') == 0 &&
+               !ThirdPersonForm(Tgt(e, 1)) && Src(e, e.SourceLast) != "?";
+    return verb == 3 && Code(e, 1) == code::Auxiliary && InWordsLower<kRequestModals>(Src(e, 1)) &&
+           Src(e, e.SourceLast) == "?";
+}
+
 } // namespace
 
 void Choose_Article_For_Slot(Engine& e, int& Index, std::string& Article) {
@@ -71,6 +97,11 @@ void Choose_Article_For_Slot(Engine& e, int& Index, std::string& Article) {
     // Nor a slot its demonstrative or word of quantity already determines ("in that house", not
     // "in a that house"; "in many countries").
     if (holds([&] { return InWords<kSlotDeterminers>(FirstWord(slot())); })) return;
+    // The object of a command or a request, right after its verb: "the".
+    if (Index == i && holds([&] { return ObjectOfCommandOrRequest(e); })) {
+        Article = "the";
+        return;
+    }
     // The first mention of a noun.
     if (Stage1(e).FirstMentionFlag > 0) {
         std::string lower;
@@ -206,6 +237,11 @@ bool OpensDefinite(const PhraseAtSlot& p) {
 template <NounRole R> bool HasRole(const PhraseAtSlot& p) {
     return p.role == R;
 }
+/// An object of a command or a request, right after its verb ("Voisitko ostaa uuden puhelimen?":
+/// "Could you buy the new telephone?").
+bool CommandOrRequestObject(const PhraseAtSlot& p) {
+    return p.role == NounRole::Object && p.current && holds([&] { return ObjectOfCommandOrRequest(p.e); });
+}
 /// The sentence's first noun as its subject names the things the sentence is about, also in the
 /// plural ("Kaupat sulkeutuvat.": "The shops close.").
 bool PluralFirstSubject(const PhraseAtSlot& p) {
@@ -230,6 +266,7 @@ constexpr ArticleCase kArticleCases[] = {
     {OpensDefinite, ArticleKind::Definite},
     {IsMassAmount, ArticleKind::None},
     {HasRole<NounRole::FirstSubject>, ArticleKind::Definite},
+    {CommandOrRequestObject, ArticleKind::Definite},
     {HasRole<NounRole::Object>, ArticleKind::Indefinite},
     {AdjectiveComplement, ArticleKind::None},
     {HasRole<NounRole::Complement>, ArticleKind::Indefinite},

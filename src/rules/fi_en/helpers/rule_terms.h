@@ -290,6 +290,24 @@ inline bool IsSentenceFinalVerb(const Engine& e) {
     return e.SourceIndex + 2 >= e.SourceLast && e.WordClass == cls::Verb && e.TargetIndex > 2 &&
            e.TargetWords.get(e.TargetIndex).find(' ') == std::string::npos && e.PendingWord.empty();
 }
+/// English verbs of putting: the allative after their object is where the thing is put ("put the
+/// book on the table").
+inline constexpr WordList kPuttingVerbs =
+    " put puts putting place places placed placing set sets setting lay lays laid laying ";
+/// An allative after the object of a verb of putting ("put", "i put"; the object a noun, or
+/// consumed once it took its article; the verb coded a verb, or a simple past whose code the
+/// object's rules consumed) is the surface the thing goes on: the held "to" becomes "on" ("Laita
+/// kirja p\xF6yd\xE4lle.": "Put the book on the table.").
+inline void OnAfterObjectOfPutting(Engine& e) {
+    if (e.PendingWord == "to" && LastChars(e.CurrentSourceWord, 3) == "lle" &&
+        (LastCodeIs(e, code::Noun) || LastCodeIs(e, code::Consumed)) &&
+        holds([&] {
+            const int verb = e.TargetIndex - 4;
+            return ((slots::Code(e, verb) == code::Verb) | (slots::Tag(e, verb) == tag::SimplePast)) &&
+                   InWordsLower<kPuttingVerbs>(LastWordOf(slots::Tgt(e, verb)));
+        }))
+        e.PendingWord = "on";
+}
 /// Case endings with the third person's possessive suffix after them ("\xE4idilleen", "talossaan").
 inline constexpr WordList kCaseEndingsWithOwner =
     " lleen llaan ll\xE4\xE4n ssaan ss\xE4\xE4n ltaan lt\xE4\xE4n kseen ";
@@ -298,7 +316,9 @@ inline constexpr WordList kCaseEndingsWithOwner =
 /// \xE4idille": "gave the flower to mother"). Only after an active verb: after a passive or a
 /// negated verb the object is no genitive form, so there the genitive owns the word ("annetaan
 /// paketin asennukselle"). A recipient is a person: before a thing or a place in the allative
-/// the genitive is its owner ("meni talon katolle": "went to the roof of the house").
+/// the genitive is its owner ("meni talon katolle": "went to the roof of the house"), but after
+/// a verb of putting the allative is where the object goes ("laittoi kirjan p\xF6yd\xE4lle":
+/// "put the book on the table").
 inline bool IsPersonNoun(Engine& e, std::string_view noun);
 inline bool GenitiveIsObjectBeforeRecipient(Engine& e) {
     const std::string& word = slots::Src(e, e.SourceIndex);
@@ -317,7 +337,8 @@ inline bool GenitiveIsObjectBeforeRecipient(Engine& e) {
         return false;
     const std::string& english = slots::Tgt(e, verb);
     if (InWords<" is are was were be been ">(FirstWord(english)) && !EndsWith(english, "ing")) return false;
-    return IsPersonNoun(e, slots::TgtOrEmpty(e, e.TargetIndex));
+    return IsPersonNoun(e, slots::TgtOrEmpty(e, e.TargetIndex)) ||
+           InWordsLower<kPuttingVerbs>(LastWordOf(english));
 }
 /// Whether a genitive noun before the current Finnish word can be its owner ("talon katolla":
 /// "on the roof of the house"). Not over a time phrase the word opens with "viime" or "ensi"

@@ -260,5 +260,55 @@ TEST(ReaderRuleFaultsTest, AnAllativeAfterAVerbOfPutting) {
     });
 }
 
+// "eri mieltä" and "samaa mieltä" are an opinion said with "olla"; a "vastaan" closing the
+// sentence is what the opinion is against.
+TEST(ReaderRuleFaultsTest, AnOpinionAgainstSomeone) {
+    ExpectRows({
+        {"Olen eri mielt\xE4 sinua vastaan.",
+         {"i am of a different opinion against you."},
+         {"various", "mind", "you against"}},
+        {"H\xE4n oli eri mielt\xE4 minua vastaan.", {"of a different opinion against me."}, {"me against"}},
+        {"Olen samaa mielt\xE4.", {"i am of the same opinion."}, {"same mind"}},
+        // Without "vastaan" the opinion stands alone.
+        {"Olen eri mielt\xE4.", {"i am of a different opinion."}, {"against"}},
+        // A "vastaan" after another word keeps its own rules.
+        {"H\xE4n taisteli vihollista vastaan.", {"against"}, {"opinion"}},
+    });
+}
+
+// The whole object of a command or of a request names a thing both speakers know: "the"; a
+// statement's object and a partitive keep their own articles.
+TEST(ReaderRuleFaultsTest, TheObjectOfACommandOrARequest) {
+    ExpectRows({
+        {"Voisitko avata ikkunan?", {"could you open the window?"}, {"a window"}},
+        {"Voitko antaa kyn\xE4n?", {"can you give the pencil?"}, {"a pencil"}},
+        {"Laita kirja p\xF6yd\xE4lle.", {"put the book on the table."}, {"a book", "to the table"}},
+        {"Ota kirja hyllylt\xE4.", {"take the book from the shelf."}, {"a book"}},
+        {"Osta uusi puhelin.", {"buy the new telephone."}, {"a new"}},
+        // A statement keeps "a".
+        {"Ostin uuden puhelimen.", {"i bought a new telephone."}, {"the new"}},
+        {"H\xE4n avasi ikkunan.", {"he opened a window."}, {"the window"}},
+        // A partitive object keeps none, nor does what "be" says of the one told.
+        {"Juo vett\xE4.", {"drink water."}, {"the water"}},
+        {"Ole varovainen.", {}, {"the"}},
+    });
+}
+
+// A genitive after a verb of putting, before an allative, is the verb's object and the allative
+// the surface it goes on, whatever the allative names.
+TEST(ReaderRuleFaultsTest, TheObjectOfAVerbOfPuttingBeforeItsPlace) {
+    ExpectRows({
+        {"H\xE4n laittoi kirjan p\xF6yd\xE4lle.",
+         {"he put the book on the table."},
+         {"book table", "book's"}},
+        {"H\xE4n pani kirjan p\xF6yd\xE4lle.", {"he put the book on the table."}, {"excommunication"}},
+        {"Laitoin kirjan p\xF6yd\xE4lle.", {"i put the book on the table."}, {"to the"}},
+        {"Mies laittoi kirjan p\xF6yd\xE4lle.", {"the man put the book on the table."}, {"to the"}},
+        // Another verb keeps the genitive's owner before a thing, and its recipient's "to".
+        {"H\xE4n meni talon katolle.", {"to the house roof"}, {"on the"}},
+        {"H\xE4n antoi kirjan pojalle.", {"gave the book to the boy"}, {"on the"}},
+    });
+}
+
 } // namespace
 } // namespace ombrix::testing

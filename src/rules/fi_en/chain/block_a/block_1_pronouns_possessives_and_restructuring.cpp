@@ -153,7 +153,7 @@ Flow Pronouns_Possessives_And_Restructuring(Engine& e, Locals& v) {
         holds([&] { return (Src(e, j - 3) == "- ") & InWords<" and or ">(Tgt(e, i - 2)); }))
         JoinIntoWordTwoBack(e);
     // Preposition phrase + auxiliary + participle + noun: "noun which participle ... phrase",
-    // followed by a comma.
+    // followed by a comma over a plain blank (the sentence's closing mark stays).
     if (CodesEndIn(e, Seq<code::Noun, code::Auxiliary, code::Verb>) && e.WordClass < cls::Verb &&
         e.PendingWord.empty() && e.GenitiveMarks.get(i) == 0) {
         Fix_Target_Case_And_Number(e);
@@ -166,7 +166,7 @@ Flow Pronouns_Possessives_And_Restructuring(Engine& e, Locals& v) {
             i -= 6;
             DropCodes(e, 3);
             e.WordClass = cls::Adverbial;
-            SetSrc(e, j + 1, ", ");
+            CommaAfterWord(e);
         }
     }
     // A noun after a preposition phrase and a present participle joins the participle's slot.

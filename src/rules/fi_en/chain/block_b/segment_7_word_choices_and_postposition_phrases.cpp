@@ -143,7 +143,8 @@ Flow Segment_7_Word_Choices_And_Postposition_Phrases(Engine& e, Locals& v) {
         DropCodes(e);
         e.WordClass = cls::Noun;
     }
-    // Noun, participle, noun: "the noun which participle the noun", and a comma.
+    // Noun, participle, noun: "the noun which participle the noun", and a comma over a plain
+    // blank (the sentence's closing mark stays).
     if (e.ClassCodes == Seq<code::Noun, code::Verb> && e.PendingWord.empty() && e.WordClass < cls::Verb &&
         g(i) == 0 && e.PreviousTense > 1 &&
         holds([&] { return Mid(e.WordTags, 1, 4) == Seq<tag::None, tag::PastParticiple>; })) {
@@ -152,7 +153,7 @@ Flow Segment_7_Word_Choices_And_Postposition_Phrases(Engine& e, Locals& v) {
         i = 1;
         e.ClassCodes = code::Consumed;
         attempt([&] { MidSet(e.WordTags, 1, 4, Seq<tag::None, tag::None>); });
-        SetSrc(e, j + 1, ", ");
+        CommaAfterWord(e);
         return Fire(v);
     }
     // The sentence's second word a perfect verb: the participle.

@@ -1,7 +1,7 @@
-// First block, first half: no comma before the verb after a subject clause, articles before nouns
-// (and off the previous word where a plural or a preposition phrase follows), numerals and fixed
-// expressions completed, word choices mended by the Finnish word or the word before, multi-word
-// prepositions, numbers and names reclassified.
+// First block, first half: "against" for an opinion against someone, no comma before the verb
+// after a subject clause, articles before nouns (and off the previous word where a plural or a
+// preposition phrase follows), numerals and fixed expressions completed, word choices mended by
+// the Finnish word or the word before, multi-word prepositions, numbers and names reclassified.
 #include "rules/fi_en/chain/stage_1/stage_1.h"
 #include "rules/fi_en/chain/stage_1/state.h"
 #include "rules/fi_en/helpers/fien_helpers.h"
@@ -75,6 +75,16 @@ Flow Articles_And_Word_Fixes(Engine& e, Locals& v) {
     const auto set = [&](std::string text) { SetTgt(e, i, std::move(text)); };
     const std::string& csw = e.CurrentSourceWord;
 
+    // An opinion "... mielt\xE4" ("eri mielt\xE4", "samaa mielt\xE4") with "vastaan" closing the
+    // sentence: "... against", the "vastaan" consumed. The word group's look-up leaves the current
+    // source word at its last word, "mielt\xE4"; the rule of stage 7 that reads a group joined
+    // into one token comes too late, after the rules of the verb before it end the group ("Olen
+    // eri mielt\xE4 sinua vastaan.": "I am of a different opinion against you.").
+    if (LastWordOf(Src(e, j)) == "mielt\xE4" &&
+        holds([&] { return Src(e, e.SourceLast - 1) == "vastaan"; })) {
+        set(w() + " against");
+        SetSrc(e, e.SourceLast - 1, "");
+    }
     // The verb after a subject clause takes no comma before it: "The fact that he left was good."
     // The comma goes once the verb is complete, at the word after it: the verb's own rules read it
     // as the clause's end.

@@ -18,10 +18,6 @@ using namespace fien_rules;
 
 /// English degree and time words that go with the word after them.
 constexpr WordList kDegreeWords = " extremely all almost over next already still also again after ";
-/// English verbs of putting: the allative after their object is where the thing is put ("put the
-/// book on the table").
-constexpr WordList kPuttingVerbs =
-    " put puts putting place places placed placing set sets setting lay lays laid laying ";
 
 /// "has"/"have" at the end of the slot after a negation word: the negated verb.
 struct NegatedHave {
@@ -121,10 +117,7 @@ Flow Run_4b_Held_Prepositions_Quantities_And_Numbers(Engine& e, Locals& v) {
         IsCasePreposition(e, e.PendingWord)) {
         v.JoiningText = article_before(BeginsUpper(Src(e, j)));
         if (holds([&] { return (Tag(e, i - 2) == tag::None) & (G(e, i - 2) == 0); })) {
-            if (e.PendingWord == "to" && LastChars(e.CurrentSourceWord, 3) == "lle"sv &&
-                CodesEndIn(e, Seq<code::Verb, code::Noun>) &&
-                holds([&] { return InWordsLower<kPuttingVerbs>(Tgt(e, i - 4)); }))
-                e.PendingWord = "on";
+            if (i > 4) OnAfterObjectOfPutting(e);
             return HeldPrepositionBefore(e, v.JoiningText);
         }
     }
@@ -280,9 +273,11 @@ Flow Run_4b_Held_Prepositions_Quantities_And_Numbers(Engine& e, Locals& v) {
         holds([&] { return Tag(e, i - 2) == tag::Genitive; }) && !GenitiveCanOwnWord(e)) {
         ClearTag(e, i - 2);
         SetG(e, i - 2, 0);
-        // The object of the verb before it takes "the", as a noun after a verb does.
+        // The object of the verb before it takes "the", as a noun after a verb does; after a verb
+        // of putting the allative is the surface it goes on.
         if (GenitiveIsObjectBeforeRecipient(e) && PositionOf(prev(), ' ') == 0)
             SetTgt(e, i - 2, "the " + prev());
+        if (i > 4) OnAfterObjectOfPutting(e);
     }
     // A held preposition before a genitive + noun: "in the house of ...".
     if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && held() &&

@@ -76,7 +76,7 @@ Flow Leading_Prepositions_And_Genitive_Phrases(Engine& e, Locals& v) {
     // Adverbials are consumed.
     if (e.WordClass == cls::Adverbial) return Emit(e, code::Consumed);
     // A preposition phrase, a participle and the current noun: "noun participle phrase", with a
-    // comma after it.
+    // comma after it over a plain blank (the sentence's closing mark stays).
     if (CodesEndIn(e, Seq<code::Noun, code::Adjective>) && g() == 0 && pending().empty() &&
         e.WordClass < cls::Verb && i > 4 && Tag(e, i - 4) == tag::Prepositional &&
         Tag(e, i - 2) == tag::MovedPreposition) {
@@ -88,7 +88,7 @@ Flow Leading_Prepositions_And_Genitive_Phrases(Engine& e, Locals& v) {
         DropCodes(e, 2);
         EmitCode(e, code::Consumed);
         i -= 4;
-        SetSrc(e, j + 1, ", ");
+        CommaAfterWord(e);
         ClearTag(e, i);
         ClearTag(e, i + 2);
         return Leave();

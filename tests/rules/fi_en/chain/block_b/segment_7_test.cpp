@@ -164,6 +164,32 @@ TEST(BlockBSegment7Test, PrepositionPhrases) {
                       });
 }
 
+// Noun, past participle, noun: one slot, "the noun which participle the noun", with a comma after
+// it over a plain blank; the sentence's closing mark stays.
+TEST(BlockBSegment7Test, NounParticipleNounAsARelativeClause) {
+    const RuleContext clause{.source = {"miehen", "rakentama", "talo", "on"},
+                             .index = 3,
+                             .english = {"man", "built", "house"},
+                             .codes = "0103",
+                             .tags = {{2, "pp"}},
+                             .previous_tense = 2};
+    RuleContext closing = clause;
+    closing.source = {"miehen", "rakentama", "talo"};
+    const auto separator = [](const char* want) {
+        return [want](const Engine& e) { EXPECT_EQ(e.SourceWords.get(6), want); };
+    };
+    BlockRow joined{"one slot, a comma after it", clause, "the house which built the man", "88", true, 1};
+    joined.check = separator(", ");
+    BlockRow at_end{"at the sentence's end the closing mark stays",
+                    closing,
+                    "the house which built the man",
+                    "88",
+                    true,
+                    1};
+    at_end.check = separator(".");
+    ExpectSegmentRows(kSegment, {{joined, 1}, {at_end, 1}});
+}
+
 // The last rule: a genitive, a participle, a genitive and a postposition in one slot; any other
 // word ends the block there, with the flag as an earlier callee left it (so every row above that
 // reaches it ends the word too).

@@ -82,6 +82,60 @@ TEST(Stage1Block1Test, Articles) {
     });
 }
 
+// An opinion "... mieltä" with "vastaan" closing the sentence: "against" joins the opinion and
+// "vastaan" is consumed, whether the word group's look-up left the current word at "mieltä" or
+// the group stands in one token. "vastaan" elsewhere, or after another word, is left alone.
+TEST(Stage1Block1Test, AnOpinionAgainstSomeone) {
+    const auto vastaan = [](int k, const char* want) {
+        return [k, want](const Engine& e) { EXPECT_EQ(e.SourceWords.get(k), want); };
+    };
+    ExpectBlockRows(stage_1::Articles_And_Word_Fixes,
+                    {
+                        {.name = "the group's look-up left the current word at \"mielt\xE4\"",
+                         .context = {.source = {"olen", "eri", "mielt\xE4", "sinua", "vastaan"},
+                                     .index = 3,
+                                     .slot = 3,
+                                     .english = {"am", "of a different opinion"},
+                                     .codes = "03",
+                                     .word_class = 9},
+                         .want = "of a different opinion against",
+                         .codes = "03",
+                         .ends_word = false,
+                         .check = vastaan(9, "")},
+                        {.name = "the group in one token",
+                         .context = {.source = {"olen", "eri mielt\xE4", "sinua", "vastaan"},
+                                     .index = 2,
+                                     .english = {"am", "of a different opinion"},
+                                     .codes = "03",
+                                     .word_class = 9},
+                         .want = "of a different opinion against",
+                         .codes = "03",
+                         .ends_word = false,
+                         .check = vastaan(7, "")},
+                        {.name = "\"vastaan\" not closing the sentence stays",
+                         .context = {.source = {"olen", "eri", "mielt\xE4", "vastaan", "nyt"},
+                                     .index = 3,
+                                     .slot = 3,
+                                     .english = {"am", "of a different opinion"},
+                                     .codes = "03",
+                                     .word_class = 9},
+                         .want = "of a different opinion",
+                         .codes = "03",
+                         .ends_word = false,
+                         .check = vastaan(7, "vastaan")},
+                        {.name = "another word before \"vastaan\" stays",
+                         .context = {.source = {"taisteli", "vihollista", "vastaan"},
+                                     .index = 2,
+                                     .english = {"battled", "enemy"},
+                                     .codes = "03",
+                                     .word_class = 9},
+                         .want = "enemy",
+                         .codes = "03",
+                         .ends_word = false,
+                         .check = vastaan(5, "vastaan")},
+                    });
+}
+
 TEST(Stage1Block1Test, WordFixesAndNumbers) {
     ExpectStageRows({
         {"genitive + varrelta: \"from the\" and the word is dropped",
