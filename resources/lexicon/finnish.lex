@@ -1343,3 +1343,6 @@ samaa mieltä | other | of the same opinion
 // "panna" is first the everyday verb "put" ("Hän pani kirjan pöydälle."); the dictionary's index
 // line opens with the noun "excommunication", which the analysis of "pani" took.
 panna | v | put
+// "nimeltä" is the fixed adverb "named, by the name of" ("tiedosto nimeltä raportti.txt" is "a file
+// named raportti.txt"); as the ablative of "nimi" it gave "from the name".
+nimeltä | adv | named
