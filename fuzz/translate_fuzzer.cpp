@@ -20,7 +20,7 @@
 //
 // Every mode fails on a crash (the sanitizers) and on a control character in a translation; the
 // text modes also fail on a translation that loses a bracket, a digit or an address of its text
-// (OMBRIX_FUZZ_STRICT=0 reports each kind of loss once and goes on; CI runs the default). An English
+// (OMBRIX_FUZZ_STRICT=0, as CI runs it, reports each kind of loss once and goes on). An English
 // "the" or "an" alone in brackets before a word ("(The) dog") goes into Finnish with its
 // brackets, as it should: those brackets are not counted. The losses still known are only
 // reported, each for its reason:
