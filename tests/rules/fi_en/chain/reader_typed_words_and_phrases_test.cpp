@@ -79,5 +79,14 @@ TEST(ReaderTypedWordsTest, TehdaRuokaaIsCooking) {
     });
 }
 
+// "nimelt\xE4" after a noun is the adverb "named", not the ablative of "nimi".
+TEST(ReaderTypedWordsTest, NimeltaIsNamed) {
+    ExpectRows({
+        {"Kirjoita tiedosto nimelt\xE4 raportti.txt ja l\xE4het\xE4 se.", {"file named raportti.txt"},
+         {"from the name", "from a name"}},
+        {"H\xE4nell\xE4 on koira nimelt\xE4 Musti.", {"dog named musti"}, {"the name", "from"}},
+    });
+}
+
 } // namespace
 } // namespace ombrix::testing
