@@ -299,6 +299,8 @@ inline constexpr WordList kPuttingVerbs =
 /// object's rules consumed) is the surface the thing goes on: the held "to" becomes "on" ("Laita
 /// kirja p\xF6yd\xE4lle.": "Put the book on the table.").
 inline void OnAfterObjectOfPutting(Engine& e) {
+    // The verb stands two words (four slots) back, so at slot 1 at the earliest.
+    if (e.TargetIndex <= 4) return;
     if (e.PendingWord == "to" && LastChars(e.CurrentSourceWord, 3) == "lle" &&
         (LastCodeIs(e, code::Noun) || LastCodeIs(e, code::Consumed)) &&
         holds([&] {

@@ -241,7 +241,7 @@ Flow Participles_Prepositions_And_Passives(Engine& e, Locals& v) {
     // A name (a capital letter first) takes none, whether it is mentioned for the first time or not.
     // After the object of a verb of putting, two words back, an allative is the surface: "on".
     if (LastCodeIs(e, code::Consumed) && e.WordClass < cls::Verb && !e.PendingWord.empty()) {
-        if (i > 4) OnAfterObjectOfPutting(e);
+        OnAfterObjectOfPutting(e);
         if (Stage1(e).FirstMentionFlag == 1)
             Choose_Article_For_Slot(e, e.TargetIndex, v.ArticleText);
         else

@@ -117,7 +117,7 @@ Flow Run_4b_Held_Prepositions_Quantities_And_Numbers(Engine& e, Locals& v) {
         IsCasePreposition(e, e.PendingWord)) {
         v.JoiningText = article_before(BeginsUpper(Src(e, j)));
         if (holds([&] { return (Tag(e, i - 2) == tag::None) & (G(e, i - 2) == 0); })) {
-            if (i > 4) OnAfterObjectOfPutting(e);
+            OnAfterObjectOfPutting(e);
             return HeldPrepositionBefore(e, v.JoiningText);
         }
     }
@@ -277,7 +277,7 @@ Flow Run_4b_Held_Prepositions_Quantities_And_Numbers(Engine& e, Locals& v) {
         // of putting the allative is the surface it goes on.
         if (GenitiveIsObjectBeforeRecipient(e) && PositionOf(prev(), ' ') == 0)
             SetTgt(e, i - 2, "the " + prev());
-        if (i > 4) OnAfterObjectOfPutting(e);
+        OnAfterObjectOfPutting(e);
     }
     // A held preposition before a genitive + noun: "in the house of ...".
     if (LastCodeIs(e, code::Noun) && e.WordClass < cls::Verb && held() &&
