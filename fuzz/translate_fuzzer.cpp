@@ -40,7 +40,8 @@
 // Mended, and failed on: a digit group after a word that only begins with digits ("s8with8",
 // "8abc 7"), a mark after a closing bracket ("oi(1 o) ,"), an opening bracket between two letters
 // ("re+sanoa(Tko"), an address with digits on its letters ("uulla.@m4.emm"), a bracket before the
-// noun of an English phrase with a postposition ("with (alla"), and the English-to-Finnish rules
+// noun of an English phrase with a postposition ("with (alla"), a run of hyphens in an address
+// ("www.-------sllaa"), and the English-to-Finnish rules
 // that rewrite the first words of a sentence ("(came) he.", "an The (1) small a sleeps").
 //
 // The data folder is $OMBRIX_DATA, else the build folder's generated data.

@@ -117,8 +117,9 @@ void HandleFinnishPatterns(Engine& e) {
     RefreshKey(e);
     // "välisenä aikana": "aikana" adds nothing to "välisenä".
     if (Is(e, 0, "v\xE4lisen\xE4") && Is(e, 2, "aikana")) e.SourceIndex += 2;
-    // Leading hyphen ("yksi -kaksi"): the hyphen goes to the slot before the separator.
-    if (StartsWith(e.LookupKey, "-") && Len(e.LookupKey) > 2) {
+    // Leading hyphen ("yksi -kaksi"): the hyphen goes to the slot before the separator. A long
+    // option ("--help") is copied as typed, as an address is.
+    if (StartsWith(e.LookupKey, "-") && Len(e.LookupKey) > 2 && !IsAddress(e.LookupKey)) {
         if (e.TargetIndex > 0) SetTgt(e, e.TargetIndex - 1, TgtOrEmpty(e, e.TargetIndex - 1) + "-");
         DropFirstChar(e);
         RefreshKey(e);
@@ -174,6 +175,8 @@ bool IsAddress(std::string_view t) {
     };
     for (const std::string_view scheme : {"http://", "https://", "ftp://", "file://", "www."})
         if (starts(scheme)) return t.size() > scheme.size();
+    // A command's long option ("--help", "--fix-missing", "--from=en") is copied as typed too.
+    if (t.starts_with("--") && t.size() > 3 && IsLetter1252(t[2])) return true;
     if (t.starts_with("/") || t.starts_with("~/") || t.starts_with("./") || t.starts_with("../"))
         return t.find('/', 1) != std::string_view::npos && t.size() > 2;
     // An e-mail address: a name, "@" and a domain with a point in it.

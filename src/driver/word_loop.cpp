@@ -52,8 +52,10 @@ void CleanUpToken(Engine& e) {
         const std::string t = Token(e);
         SetToken(e, t.substr(0, t.size() - 1));
     }
-    // A hyphenated continuation after a noun ("-kauppa") keeps its dash in the separator.
-    if (EndsWith(e.ClassCodes, code::Noun) && StartsWith(Token(e), "-") && Len(Token(e)) > 3) {
+    // A hyphenated continuation after a noun ("-kauppa") keeps its dash in the separator; a long
+    // option ("valitsinta --help") is copied as typed.
+    if (EndsWith(e.ClassCodes, code::Noun) && StartsWith(Token(e), "-") && Len(Token(e)) > 3 &&
+        !IsAddress(Token(e))) {
         SetTgt(e, e.TargetIndex, " -");
         SetToken(e, Replace(Token(e), "-", ""));
     }

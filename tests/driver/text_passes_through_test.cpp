@@ -295,6 +295,14 @@ TEST(TextPassesThrough, WhatTheFuzzerFoundLostComesOut) {
                       {false, "I sat by the door.", "Istuin oven."},
                       // Empty brackets fold only where a bracket closes them.
                       {false, "I saw (  a dog).", "N\xC3\xA4in (koiran)."},
+                      // A run of hyphens in an address stays as typed; a command's long option
+                      // is copied as typed, also after a noun; a single dash before a word still
+                      // goes to the separator.
+                      {true, "www.-------sllaa", "www.-------sllaa"},
+                      {true, "www.a---b.fi on auki.", "www.a---b.fi is open."},
+                      {true, "Kokeile --fix-missing.", "Experiment --fix-missing."},
+                      {true, "K\xC3\xA4yt\xC3\xA4 valitsinta --help.", "Use the selector --help."},
+                      {true, "yksi -kaksi", "One -two."},
                   });
 }
 

@@ -416,24 +416,32 @@ void Drop_Shields(std::string& s) {
     std::erase(s, kShield);
 }
 
-/// Stands for a closing bracket of a run that the source sentence has, while the rows run.
+/// Stand for a run of closing brackets and for a run of hyphens that the source sentence has,
+/// while the rows run.
 constexpr char kSourceBracket = '\x04';
+constexpr char kSourceHyphen = '\x05';
 
-/// A run of closing brackets that the source sentence has ("((iso))") stays as it is: the rows
-/// mend only the doubled bracket that the rules make.
-void Shield_Source_Brackets(const Engine& e, std::string& s) {
-    if (s.find("))") == std::string::npos ||
-        e.SourceSentences.get(e.CurrentSentence).find("))") == std::string::npos)
+/// A run of `mark` that the source sentence has ("((iso))", "www.a---b.fi") stays as it is: the
+/// rows mend only the doubled mark that the rules make ("))", "--").
+void Shield_Source_Run(const Engine& e, std::string& s, char mark, char placeholder) {
+    const std::string pair(2, mark);
+    if (s.find(pair) == std::string::npos ||
+        e.SourceSentences.get(e.CurrentSentence).find(pair) == std::string::npos)
         return;
-    for (size_t at = s.find("))"); at != std::string::npos; at = s.find("))", at)) {
-        const size_t end = std::min(s.find_first_not_of(')', at), s.size());
+    for (size_t at = s.find(pair); at != std::string::npos; at = s.find(pair, at)) {
+        const size_t end = std::min(s.find_first_not_of(mark, at), s.size());
         std::fill(s.begin() + static_cast<std::ptrdiff_t>(at), s.begin() + static_cast<std::ptrdiff_t>(end),
-                  kSourceBracket);
+                  placeholder);
         at = end;
     }
 }
-void Unshield_Source_Brackets(std::string& s) {
+void Shield_Source_Runs(const Engine& e, std::string& s) {
+    Shield_Source_Run(e, s, ')', kSourceBracket);
+    Shield_Source_Run(e, s, '-', kSourceHyphen);
+}
+void Unshield_Source_Runs(std::string& s) {
     std::replace(s.begin(), s.end(), kSourceBracket, ')');
+    std::replace(s.begin(), s.end(), kSourceHyphen, '-');
 }
 
 /// A first- or second-person form of "olla" or of the negation verb that opens a Finnish sentence
@@ -573,12 +581,12 @@ void Polish_Translated_Sentence(Engine& e) {
     if (ModeEndsInAnyCase(e, Language::English)) {
         Apply_English_Opening_Repairs(s);
         Give_Person_Verb_Its_Subject(e, s);
-        Shield_Source_Brackets(e, s);
+        Shield_Source_Runs(e, s);
         Shield_Closing_Possession_Verb(e, s);
         Apply_Listed_Rows<kEnglishRows1, kEnglishRows2, kEnglishRows3, kEnglishRows4, kEnglishRows5,
                           kEnglishRows6>(s);
         Drop_Shields(s);
-        Unshield_Source_Brackets(s);
+        Unshield_Source_Runs(s);
         Give_Verb_Its_Preposition(s);
         Keep_Question_Word_Who(e, s);
         // A row whose replacement ends in a blank (" in a year" -> " per year ") leaves that

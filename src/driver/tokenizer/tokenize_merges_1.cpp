@@ -1,5 +1,6 @@
 // Word-group merges, first block: negations and auxiliaries with their verbs, verbs with their
 // complements, numbers in digit groups, quotes and dashes on a word.
+#include "driver/driver.h"
 #include "driver/slot_access.h"
 #include "driver/tokenizer/tokenizer_rules.h"
 #include "driver/tokenizer/tokenizer_state.h"
@@ -251,8 +252,9 @@ void Apply_Token_Merges_1(SentenceScan& s) {
             s.Previous() = "selvityksen";
         }
     }
-    // A leading dash goes into the separator before the word
-    if (StartsWith(cur(), "-") && e.SourceLast > 2) {
+    // A leading dash goes into the separator before the word; a long option ("--help") stays as
+    // typed, an address of its own
+    if (StartsWith(cur(), "-") && e.SourceLast > 2 && !IsAddress(cur())) {
         cur() = Replace(cur(), "-", "");
         s.SeparatorBefore() = " -";
     }
