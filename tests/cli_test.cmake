@@ -32,10 +32,10 @@ string(TOLOWER "${out}" lower)
 if(NOT rc EQUAL 0 OR NOT lower MATCHES "koira")
   message(FATAL_ERROR "--from=en was not taken (${rc}): ${out} ${err}")
 endif()
-# ("--data" is then an English word with two leading hyphens: "--tieto").
+# ("--data" is then text: a command's long option, which goes through as typed, before "koira").
 execute_process(COMMAND ${EXE} --from en -- --data "dog" RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 string(TOLOWER "${out}" lower)
-if(NOT rc EQUAL 0 OR NOT lower MATCHES "tieto koira")
+if(NOT rc EQUAL 0 OR NOT lower MATCHES "--data koira")
   message(FATAL_ERROR "words after -- were not translated as text (${rc}): ${out} ${err}")
 endif()
 execute_process(COMMAND ${EXE} --version RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
