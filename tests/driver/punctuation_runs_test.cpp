@@ -183,8 +183,9 @@ const Row kRows[] = {
     {"NumberEndsTheSentence", "fi", "Juna lähtee kello 10.", "", true},
     {"ColonAfterNumber", "fi", "Luku 3: koirat.", "3:", true},
     // A mark that opens the sentence gives the first word target slots before it: the rules that
-    // read the source word before it (there is none) do not act there ("from" came from nowhere).
-    {"NoWordFromNowhereAfterTwoLeadingHyphens", "en", "--data dog.", "tieto koira.", false},
+    // read the source word before it (there is none) do not act there ("from" came from nowhere;
+    // "--data" is a long option, copied as typed).
+    {"NoWordFromNowhereAfterTwoLeadingHyphens", "en", "--data dog.", "--data koira.", false},
     {"NoWordFromNowhereAfterLeadingBracket", "en", "(Data) dog.", "(Tieto) koira.", true},
     // A closing quote before an opening bracket stays, with a comma typed between them.
     {"ClosingQuoteBeforeOpeningBracketKept", "fi", "Pidän \"koirista\" (vanha).", "\" (", true},
