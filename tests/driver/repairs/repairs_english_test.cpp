@@ -41,6 +41,20 @@ std::string Polish(const std::string& in, const std::string& mode = "Ombrix_SE")
     return t.e.TranslatedSentence;
 }
 
+/// `in` polished from Finnish as the driver calls it: the source sentence's tokens still in place.
+std::string Polish_With_Source(const std::string& in, std::span<const char* const> tokens) {
+    testing::TestEngine t;
+    Engine& e = t.e;
+    e.ModeString = "Ombrix_SE";
+    int k = 0;
+    for (const char* token : tokens)
+        e.SourceWords[++k] = token;
+    e.SourceLast = k;
+    e.TranslatedSentence = in;
+    Polish_Translated_Sentence(e);
+    return e.TranslatedSentence;
+}
+
 TEST(RepairsEnglishRows, FirstStretch) {
     const Case cases[] = {
         {"I dream from you", "I dream about you"},
@@ -265,17 +279,9 @@ TEST(RepairsEnglish, NamesRenderedAsCommonWordsAreRestored) {
 // As the driver calls it: the source tokens of the sentence are still in place and the joined
 // translation has lost the source's final full stop.
 TEST(RepairsEnglish, AfterTheDriverJoinedTheWords) {
-    testing::TestEngine t;
-    Engine& e = t.e;
-    e.ModeString = "Ombrix_SE";
     const char* tokens[] = {"Ohjelma", " ", "k\xE4\xE4nsi", " ", "tekstin", " ", "englanniksi", "."};
-    int k = 0;
-    for (const char* token : tokens)
-        e.SourceWords[++k] = token;
-    e.SourceLast = k;
-    e.TranslatedSentence = "the program turned the text into English";
-    Polish_Translated_Sentence(e);
-    EXPECT_EQ(e.TranslatedSentence, "The program translated the text into English.");
+    EXPECT_EQ(Polish_With_Source("the program turned the text into English", tokens),
+              "The program translated the text into English.");
 }
 
 // A form of "olla" closing a question right after its question word carries the subject: it
@@ -299,16 +305,7 @@ TEST(RepairsEnglish, AQuestionWordsFormOfOllaTakesItsSubject) {
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.in);
-        testing::TestEngine t;
-        Engine& e = t.e;
-        e.ModeString = "Ombrix_SE";
-        int k = 0;
-        for (const char* token : r.tokens)
-            e.SourceWords[++k] = token;
-        e.SourceLast = k;
-        e.TranslatedSentence = r.in;
-        Polish_Translated_Sentence(e);
-        EXPECT_EQ(e.TranslatedSentence, r.out);
+        EXPECT_EQ(Polish_With_Source(r.in, r.tokens), r.out);
     }
 }
 
@@ -337,16 +334,7 @@ TEST(RepairsEnglish, AClosingHasOfThePossessionAndNoLongerStay) {
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.in);
-        testing::TestEngine t;
-        Engine& e = t.e;
-        e.ModeString = "Ombrix_SE";
-        int k = 0;
-        for (const char* token : r.tokens)
-            e.SourceWords[++k] = token;
-        e.SourceLast = k;
-        e.TranslatedSentence = r.in;
-        Polish_Translated_Sentence(e);
-        EXPECT_EQ(e.TranslatedSentence, r.out);
+        EXPECT_EQ(Polish_With_Source(r.in, r.tokens), r.out);
     }
 }
 
